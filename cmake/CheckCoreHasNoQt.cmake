@@ -1,0 +1,10 @@
+# Fails when a file of the core folders includes a Qt header.
+foreach(folder geometry board io render plans units platform)
+  file(GLOB_RECURSE files "${ROOT}/${folder}/*.h" "${ROOT}/${folder}/*.cpp")
+  foreach(f ${files})
+    file(STRINGS "${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](Q|qt|Qt)")
+    if(hits)
+      message(FATAL_ERROR "${f} includes Qt (${hits}); the core must stay standard C++ only")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,66 @@
+// A control-point curve of the board: the hull, the thickness profile, the half outline or a
+// half slice. Each control point carries an incoming handle (tangent1), an outgoing handle
+// (tangent2) and a tangent type; between consecutive points the curve is a cubic Bezier
+// segment. The inherited point list holds the dense samples that every measure, drawing, mesh
+// and file downstream works on; they are recomputed after each edit while `autoRecompute` is set.
+#pragma once
+
+#include "geometry/Polygone3d.h"
+
+#include <vector>
+
+namespace marelune {
+
+enum class TangentType : int { Continuous = 0, Angular = 1, Symmetric = 2 };
+
+class CourbeBezier : public Polygone3d {
+public:
+    CourbeBezier() : CourbeBezier(0, 1.0) {}
+    CourbeBezier(int n, double precision);
+    CourbeBezier(const CourbeBezier& other) = default;
+    CourbeBezier& operator=(const CourbeBezier& other);
+
+    Polygone3d points;    // control points, n entries
+    Polygone3d tangent1;  // incoming handle of each point, absolute position
+    Polygone3d tangent2;  // outgoing handle of each point, absolute position
+    std::vector<TangentType> tangentTypes;
+    double precision = 1.0;  // multiplier of the per-segment sample count
+    bool autoRecompute = true;
+
+    int pointCount() const { return points.count; }
+
+    void assign(const CourbeBezier& other);
+    void move(int i, const Point3d& d) override;  // the point with both its handles
+    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const override;
+
+    // Transforms of the samples and the control data alike; they do not resample.
+    void translate(const Point3d& v) override;
+    void untranslate(const Point3d& v) override;
+    void scaleBy(const Point3d& s) override;
+    void rotateXZ(const Point3d& centre, double angle) override;
+
+    // mode 0: sampled x range onto [a, b]; 1: first..last control x onto [a, b]; 2: [0, a] onto [a, b].
+    void rescaleControlX(double a, double b, int mode);
+
+    void setPoint(int i, const Point3d& position, const Point3d& handle1, const Point3d& handle2, TangentType type);
+    void setTangent1(int i, const Point3d& h);  // then the point's tangent rule sets handle 2
+    void setTangent2(int i, const Point3d& h);  // then the point's tangent rule sets handle 1
+    void moveTo(int i, const Point3d& position);
+    int insertPoint(const Point3d& position, TangentType type);  // index of the new point
+    int removePoint(int i);                                      // i, or -1 when fewer than 3 points
+    int removeCurrentPoint();
+    void resample();
+
+    // A section at station x between two slices (lower has the smaller x), scaled to the full
+    // width and height given (cm).
+    static CourbeBezier blendSections(double x, const CourbeBezier& lower, const CourbeBezier& upper, double width,
+                                      double height);
+
+    // Control point i marked with radius1, its handles joined to it and marked with radius2.
+    void drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const;
+
+private:
+    void applyTangentRule(int i, const Point3d& moved, Point3d& other) const;
+};
+
+}  // namespace marelune

@@ -1,0 +1,124 @@
+// A list of board points: the samples of a curve, its control points, a derived line (deck,
+// rail, offset) or a mesh row. Besides the points it knows whether it is open, whether it is one
+// half of a shape mirrored about the centre plane y = 0, and which axis plane it lies in.
+// Searches leave the index where they stopped in `cursor`, which callers chain on.
+// Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count.
+#pragma once
+
+#include "geometry/Point3d.h"
+
+#include <span>
+#include <vector>
+
+namespace marelune {
+
+class Camera;
+class DeviceContext;
+class Polygone;
+
+// Mirror modes of `symetrique`.
+constexpr int kNoMirror = 0;
+constexpr int kMirrorY = 6;  // the list is one half of a shape mirrored about y = 0
+
+// Plane codes of `plan`.
+enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 };
+
+class Polygone3d {
+public:
+    Polygone3d() : Polygone3d(0, true, kNoMirror) {}
+    Polygone3d(int n, bool ouvert, int symetrique);
+    Polygone3d(const Polygone3d& other);
+    Polygone3d& operator=(const Polygone3d& other);
+    virtual ~Polygone3d() = default;
+
+    int count = 0;            // points in use
+    std::vector<Point3d> pts;  // storage, at least `count` points; grows, never shrinks
+    bool ouvert = true;       // open polyline; closed (last joins first) when false and not mirrored
+    int symetrique = kNoMirror;
+    int plan = PlaneGeneral;
+    mutable int cursor = 0;   // where the last search or edit stopped
+
+    int capacity() const { return int(pts.size()); }
+    Point3d& operator[](int i) { return pts[std::size_t(i)]; }
+    const Point3d& operator[](int i) const { return pts[std::size_t(i)]; }
+    const Point3d& last() const { return pts[std::size_t(count - 1)]; }
+
+    // --- storage and editing ---
+    virtual void assign(const Polygone3d& other);
+    virtual void store(int i, const Point3d& p);
+    virtual void set(int i, const Point3d& p);
+    virtual void move(int i, const Point3d& d);
+    virtual void setSymetrique(int s);
+    void insertAt(int i, const Point3d& p);
+    void removeAt(int i);
+    void append(const Point3d& p);  // count + 1, growing the storage when full
+
+    // --- whole-list transforms (in place) ---
+    virtual void translate(const Point3d& v);
+    virtual void untranslate(const Point3d& v);  // subtracts v
+    virtual void scaleBy(const Point3d& s);      // componentwise; (1, -1, 1) mirrors about y = 0
+    virtual void rotateXZ(const Point3d& centre, double angle);
+    void rotateYZ(const Point3d& centre, double angle);
+    void rotateAboutZ(double angle);
+    void rotateAboutY(double angle);
+    virtual void rescaleX(double a, double b);
+
+    // --- lengths, nearest points, extents ---
+    double lengthBetween(int i, int j) const;
+    double length() const;
+    int nearestPoint(const Point3d& p, double* distance2 = nullptr) const;
+    int indexOf(const Point3d& p) const;  // -1 when no point lies within 0.0001
+    double minX() const;
+    double maxX() const;
+    double minY() const;
+    double maxY() const;
+    double minZ() const;
+    double maxZ(bool setCursor = false) const;
+
+    // --- values where the polyline crosses a coordinate; each returns the number found ---
+    int yAtX(double x, std::span<double> out) const;
+    int zAtX(double x, std::span<double> out) const;
+    int yAtZ(double z, std::span<double> out) const;
+    int zAtY(double y, std::span<double> out) const;
+    int yzAtX(double x, std::span<double> outY, std::span<double> outZ) const;
+    int xzAtY(double y, std::span<double> outX, std::span<double> outZ) const;
+
+    // --- lengths and points along the polyline ---
+    double lengthBetweenX(double a, double b) const;
+    virtual int pointAtDistance(int i, double d, Point3d& out) const;
+    Point3d pointAlong(int i, double d) const;
+    int nearestSegment(int i, int r, const Point3d& p, double* distance = nullptr) const;
+    double maxZForY(double a, double b) const;
+    double minZForY(double a, double b) const;
+
+    // --- derived lists ---
+    Polygone3d offsetCurve(double d, const Point3d& side) const;
+    Polygone3d deckLine(const Polygone3d& thickness) const;  // called on the hull's samples
+    static Polygone3d blendPolylines(double x, const Polygone3d& lower, const Polygone3d& upper, double width,
+                                     double height);
+    void resampleRange(int m, int start, int end);
+    Polygone3d decimate(int m) const;
+    Polygone3d uniquePoints() const;
+    Polygone toXY() const;
+    Polygone toXZ() const;
+    Polygone toYZ() const;
+    static Polygone3d fromPolygone(const Polygone& list);
+
+    // --- measures ---
+    double sectionArea() const;  // cm^2, in the YZ plane
+    std::vector<double> curvature() const;  // 1/cm, one value per point; needs 3 points
+    std::vector<double> curvatureStations(int m) const;  // m x positions, dense where it bends
+
+    // --- inside tests ---
+    bool encloses(const Point3d& p) const;
+    virtual bool contains(const Camera& camera, const Point3d& p) const;
+    virtual bool containsAll(const Camera& camera, const Polygone3d& other) const;
+
+    // --- projection and drawing (logical units of 0.1 mm, y up) ---
+    Polygone projectThrough(const Camera& camera, int mode) const;  // mode 1 absolute, 0 relative to the target
+    virtual void draw(DeviceContext& dc, const Camera& camera, int mode) const;
+    virtual void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
+    void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
+};
+
+}  // namespace marelune
