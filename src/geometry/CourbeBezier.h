@@ -29,6 +29,7 @@ public:
 
     int pointCount() const { return points.count; }
 
+    using Polygone3d::assign;  // the samples alone
     void assign(const CourbeBezier& other);
     void move(int i, const Point3d& d) override;  // the point with both its handles
     void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const override;
@@ -60,6 +61,9 @@ public:
     void drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const;
 
 private:
+    // Stores handle `h` of point i (handle 2 when `second`, else handle 1) and lets the point's
+    // tangent rule set the other one; no resampling.
+    void storeHandle(int i, const Point3d& h, bool second);
     void applyTangentRule(int i, const Point3d& moved, Point3d& other) const;
 };
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "geometry/Point3d.h"
+#include "geometry/Polygone.h"
 
 #include <span>
 #include <vector>
@@ -14,7 +15,6 @@ namespace marelune {
 
 class Camera;
 class DeviceContext;
-class Polygone;
 
 // Mirror modes of `symetrique`.
 constexpr int kNoMirror = 0;
@@ -32,7 +32,7 @@ public:
     virtual ~Polygone3d() = default;
 
     int count = 0;            // points in use
-    std::vector<Point3d> pts;  // storage, at least `count` points; grows, never shrinks
+    std::vector<Point3d> pts;  // storage (`capacity` points, at least `count` and 2)
     bool ouvert = true;       // open polyline; closed (last joins first) when false and not mirrored
     int symetrique = kNoMirror;
     int plan = PlaneGeneral;
@@ -84,21 +84,40 @@ public:
     int xzAtY(double y, std::span<double> outX, std::span<double> outZ) const;
 
     // --- lengths and points along the polyline ---
-    double lengthBetweenX(double a, double b) const;
+    double lengthBetweenX(double a, double b) const;  // cm along the polyline between two stations
+    // The point d cm from point i, forward (d > 0) or backward (d < 0); always 1. Past the last
+    // point a forward walk goes on along the mirror image of a mirrored half (then round the
+    // whole shape again), along the closing segment of any other list; a backward walk goes on
+    // from the first point to the last. A walk longer than the figure goes round it again.
     virtual int pointAtDistance(int i, double d, Point3d& out) const;
+    // The point d >= 0 cm forward from point i, the last point when the list is shorter; the
+    // cursor is left at the start of the segment it lies on.
     Point3d pointAlong(int i, double d) const;
+    // Among segments max(i - r, 0) <= j < min(count - 1, i + r), the one whose line passes
+    // nearest p; the distance (cm) when asked for.
     int nearestSegment(int i, int r, const Point3d& p, double* distance = nullptr) const;
-    double maxZForY(double a, double b) const;
-    double minZForY(double a, double b) const;
+    double maxZForY(double a, double b) const;  // lowest double when no point has a <= y <= b
+    double minZForY(double a, double b) const;  // largest double when none
 
     // --- derived lists ---
+    // The parallel curve d cm away on the side of the point `side`. A plane curve is offset and
+    // joined in its own plane; a closed list all the way round.
     Polygone3d offsetCurve(double d, const Point3d& side) const;
-    Polygone3d deckLine(const Polygone3d& thickness) const;  // called on the hull's samples
+    // Called on the hull's samples with the thickness profile (x: fraction 0..1 of the hull's
+    // length, z: thickness in cm): the deck point above each thickness point, laid off square
+    // to the hull.
+    Polygone3d deckLine(const Polygone3d& thickness) const;
+    // A section at station x (cm) between two sample lists, scaled to width x height (cm); the
+    // weights are BlendWeights'.
     static Polygone3d blendPolylines(double x, const Polygone3d& lower, const Polygone3d& upper, double width,
                                      double height);
+    // Replaces the points start <= i < end by m points picked evenly from that range.
     void resampleRange(int m, int start, int end);
-    Polygone3d decimate(int m) const;
-    Polygone3d uniquePoints() const;
+    Polygone3d decimate(int m) const;  // min(m, count) points picked evenly, the last kept
+    Polygone3d uniquePoints() const;   // without points repeated later in the list
+    // The two coordinates of p in this list's plane: (x, y), (x, z) or (y, z) for `plan` 1, 2
+    // or 3 (and (y, z) for a general list).
+    Point2d inPlane(const Point3d& p) const;
     Polygone toXY() const;
     Polygone toXZ() const;
     Polygone toYZ() const;
@@ -106,11 +125,15 @@ public:
 
     // --- measures ---
     double sectionArea() const;  // cm^2, in the YZ plane
-    std::vector<double> curvature() const;  // 1/cm, one value per point; needs 3 points
-    std::vector<double> curvatureStations(int m) const;  // m x positions, dense where it bends
+    // 1/cm, one value per point, measured in the list's plane (in space for a general list);
+    // all zero for fewer than 3 points.
+    std::vector<double> curvature() const;
+    // m stations (cm) from minX to maxX, dense where the list bends; evenly spread when it
+    // bends the same everywhere.
+    std::vector<double> curvatureStations(int m) const;
 
     // --- inside tests ---
-    bool encloses(const Point3d& p) const;
+    bool encloses(const Point3d& p) const;  // inside the closed list by the summed angles
     virtual bool contains(const Camera& camera, const Point3d& p) const;
     virtual bool containsAll(const Camera& camera, const Polygone3d& other) const;
 

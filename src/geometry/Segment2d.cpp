@@ -13,14 +13,21 @@ Segment2d::Segment2d(const Point2d& a, const Point2d& b) : first(a), second(b)
         direction = d / length;
 }
 
+bool parallel(const Segment2d& line1, const Segment2d& line2)
+{
+    const Point2d& u = line1.direction;
+    const Point2d& w = line2.direction;
+    return std::fabs(w.y * u.x - w.x * u.y) < 1e-7;
+}
+
 Meeting2d intersect(const Segment2d& line1, const Segment2d& line2)
 {
     const Point2d& u = line1.direction;
     const Point2d& w = line2.direction;
     const Point2d& p1 = line1.second;
     const Point2d& q1 = line2.second;
-    const double det = w.y * u.x - w.x * u.y;
-    if (std::fabs(det) >= 1e-7) {
+    if (!parallel(line1, line2)) {
+        const double det = w.y * u.x - w.x * u.y;
         const double t = w.y * q1.x - w.x * q1.y;
         const double v = u.x * p1.y - p1.x * u.y;
         return {{(t * u.x + w.x * v) / det, (t * u.y + w.y * v) / det}, true};

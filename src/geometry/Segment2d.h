@@ -18,6 +18,10 @@ struct Segment2d {
     Segment2d(const Point2d& a, const Point2d& b);
 };
 
+// True when the two lines run parallel (or one has no direction), so that no single meeting
+// point exists: their unit directions' determinant is below 1e-7.
+bool parallel(const Segment2d& line1, const Segment2d& line2);
+
 // The meeting point of the two infinite lines. Parallel lines give line 1's first point, met
 // only when line 2 passes through it.
 Meeting2d intersect(const Segment2d& line1, const Segment2d& line2);

@@ -30,14 +30,27 @@ YZAtX yzAtXOnLine(const Segment3d& line, double x)
     return {1, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
+namespace {
+
+// The meeting point of the two lines' projections on one axis plane. Projections that run
+// parallel say nothing about where the lines meet, even when they lie on one line and share
+// their first point, so only a proper crossing counts as met.
+Meeting2d meetingInPlane(const Segment3d& line1, const Segment3d& line2, Point2d (*coords)(const Point3d&))
+{
+    const Segment2d a(coords(line1.first), coords(line1.second));
+    const Segment2d b(coords(line2.first), coords(line2.second));
+    if (parallel(a, b))
+        return {};
+    return intersect(a, b);
+}
+
+}  // namespace
+
 Point3d intersect3d(const Segment3d& line1, const Segment3d& line2)
 {
-    const Meeting2d xy = intersect(Segment2d(Point2d::xy(line1.first), Point2d::xy(line1.second)),
-                                   Segment2d(Point2d::xy(line2.first), Point2d::xy(line2.second)));
-    const Meeting2d xz = intersect(Segment2d(Point2d::xz(line1.first), Point2d::xz(line1.second)),
-                                   Segment2d(Point2d::xz(line2.first), Point2d::xz(line2.second)));
-    const Meeting2d yz = intersect(Segment2d(Point2d::yz(line1.first), Point2d::yz(line1.second)),
-                                   Segment2d(Point2d::yz(line2.first), Point2d::yz(line2.second)));
+    const Meeting2d xy = meetingInPlane(line1, line2, &Point2d::xy);
+    const Meeting2d xz = meetingInPlane(line1, line2, &Point2d::xz);
+    const Meeting2d yz = meetingInPlane(line1, line2, &Point2d::yz);
     Point3d r = line1.first;
     if (xy.met && xz.met && yz.met)
         return {(xy.point.x + xz.point.x) / 2, (xy.point.y + yz.point.x) / 2, (xz.point.y + yz.point.y) / 2};

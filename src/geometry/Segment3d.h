@@ -23,8 +23,9 @@ struct YZAtX {
 };
 YZAtX yzAtXOnLine(const Segment3d& line, double x);
 
-// Meeting point of two 3D lines from their projections on the three axis planes; a coordinate
-// no plane can give comes from line 1's first point.
+// Meeting point of two 3D lines from their projections on the three axis planes where the
+// projections cross (parallel projections are left out); a coordinate no plane can give comes
+// from line 1's first point.
 Point3d intersect3d(const Segment3d& line1, const Segment3d& line2);
 
 }  // namespace marelune

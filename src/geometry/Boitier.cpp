@@ -1,0 +1,139 @@
+// Box fittings: their faces, sizes and centre, seating on the deck, hit test and drawing.
+#include "geometry/Boitier.h"
+
+#include "geometry/Facettes2d.h"
+#include "geometry/Polygone.h"
+#include "geometry/Segment3d.h"
+#include "platform/Progress.h"
+#include "render/Camera.h"
+#include "render/Scene.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace marelune {
+
+Boitier::Boitier(const Description& d)
+    : Facettes(4, 6, d.colour, d.reflexion, kNoMirror), nom(d.nom), position(d.position), longueur(d.longueur),
+      largeur(d.largeur), hauteur(d.hauteur), angle(d.angle), paire(d.paire)
+{
+    rebuild();
+}
+
+void Boitier::rebuild()
+{
+    const double x0 = position.x, y0 = position.y, z0 = position.z;
+    const double x1 = x0 + longueur, y1 = y0 + largeur, z1 = z0 - hauteur;
+    setFacet(FaceTail, {x0, y0, z1}, {x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1});
+    setFacet(FaceTop, {x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0});
+    setFacet(FaceNose, {x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0});
+    setFacet(FaceSideY1, {x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1});
+    setFacet(FaceBottom, {x0, y1, z1}, {x1, y1, z1}, {x1, y0, z1}, {x0, y0, z1});
+    setFacet(FaceSideY0, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}, {x0, y0, z0});
+    rotateXZ(position, angle);
+}
+
+void Boitier::setDimensions(double newLongueur, double newLargeur, double newHauteur)
+{
+    if (newLongueur == longueur && newLargeur == largeur && newHauteur == hauteur)
+        return;  // a rebuild would throw away the seating for nothing
+    longueur = newLongueur;
+    largeur = newLargeur;
+    hauteur = newHauteur;
+    rebuild();
+}
+
+Point3d Boitier::centre() const { return (bottomX0Y0() + bottomX1Y1() + topX1Y1() + topX0Y0()) / 4; }
+
+void Boitier::moveCentreTo(const Point3d& p)
+{
+    Point3d d = p - centre();
+    if (!paire)
+        d.y = 0;  // a single fitting keeps its place across the board
+    translate(d);
+    position += d;
+}
+
+namespace {
+
+// The highest z of a section at half-width y (cm): the deck where the section is crossed twice,
+// 0 where it is not crossed at all.
+double deckZAt(const Polygone3d& section, double y)
+{
+    std::array<double, 2> z{};
+    const int found = section.zAtY(y, z);
+    return found >= 2 ? std::max(z[0], z[1]) : z[0];
+}
+
+}  // namespace
+
+void Boitier::placeOnSections(const Polygone3d& a, const Polygone3d& b)
+{
+    const double xa = a[0].x;
+    const double xb = b[0].x;
+    const double y1 = std::abs(topX0Y1().y);
+
+    // Bring the top edge on the y1 side onto section a.
+    YZAtX onEdge = yzAtXOnLine(Segment3d(topX0Y1(), topX1Y1()), xa);
+    if (onEdge.result < 0)  // a box of no length: its edge is a point, not a line through xa
+        onEdge = {0, topX0Y1().y, topX0Y1().z};
+    const Point3d r{xa, std::abs(onEdge.y), onEdge.z};
+    const Point3d seat{xa, y1, deckZAt(a, y1)};
+    translate(seat - r);
+
+    // Pitch the box about that point so that the edge meets section b too: the turn is the
+    // difference between the deck's slope and the edge's own, which is not level when the
+    // shaper gave the box a pitch. Two sections at one station give no slope to follow; the box
+    // then keeps its pitch.
+    if (xb == xa)
+        return;
+    const YZAtX atB = yzAtXOnLine(Segment3d(topX0Y1(), topX1Y1()), xb);
+    const double zbEdge = atB.result < 0 ? seat.z : atB.z;
+    const double run = xb - xa;
+    const double alpha = std::atan((deckZAt(b, y1) - seat.z) / run) - std::atan((zbEdge - seat.z) / run);
+    rotateXZ(seat, -alpha);
+}
+
+Boitier Boitier::mirrorImage() const
+{
+    Boitier twin(*this);
+    twin.scaleBy({1, -1, 1});
+    return twin;
+}
+
+bool Boitier::hitTest(const Camera& camera, const Point3d& p) const
+{
+    return contains(camera, p) || (paire && mirrorImage().contains(camera, p));
+}
+
+void Boitier::draw(DeviceContext& dc, const Camera& camera, int mode) const
+{
+    Facettes::draw(dc, camera, mode);
+    if (paire)
+        mirrorImage().Facettes::draw(dc, camera, mode);
+}
+
+void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, int which)
+{
+    shadePolygons(scene.eclairage, scene.camera.eye);
+    // Only the face that shows out of the board is drawn: the top of a deck fitting, the
+    // bottom of the fin box.
+    std::vector<std::uint8_t> shown = visible;
+    for (const int face : {FaceTail, FaceNose, FaceSideY1, FaceSideY0})
+        shown[std::size_t(face)] = 0;
+    if (which == 0)
+        shown[FaceBottom] = 0;
+    else if (which == 1)
+        shown[FaceTop] = 0;
+
+    // Six faces never come near the size at which filling shows its progress.
+    SilentProgress progress;
+    const ViewTransform& transform = scene.camera.transform;
+    Facettes2d(projectThrough(scene.camera, 0), 4, shadedColours, shown).fillPolygons(dc, transform, progress);
+    if (paire)
+        Facettes2d(mirrorImage().projectThrough(scene.camera, 0), 4, shadedColours, shown)
+            .fillPolygons(dc, transform, progress);
+}
+
+}  // namespace marelune

@@ -1,0 +1,89 @@
+// A fitting of a windsurf board drawn as a box: the mast foot on the deck, the fin box in the
+// bottom, and the front and rear footstraps (each one a pair mirrored about the centre plane).
+// The shaper gives a reference corner, the three sizes and a pitch; the box's six faces follow
+// from them (rebuild). Seating the box on the deck afterwards moves only its points: the corner
+// and pitch the shaper gave stay as they were, since the board file keeps those, and a rebuild
+// starts again from them.
+#pragma once
+
+#include "geometry/Facettes.h"
+
+#include <string>
+
+namespace marelune {
+
+class Boitier : public Facettes {
+public:
+    // Everything the shaper (or the board file) says about a fitting.
+    struct Description {
+        std::string nom;     // "Pied_de_mat", "Aileron", "Footstrap_avant", "Footstrap_arriere"
+        Point3d position;    // reference corner: tail end, one side, top (cm)
+        double longueur = 0; // extent along +x, cm
+        double largeur = 0;  // extent along +y, cm
+        double hauteur = 0;  // extent downward from the corner, cm
+        double angle = 0;    // pitch about the y axis through the corner, radians
+        Colour colour = 0;
+        int reflexion = 0;   // highlight exponent, 0..40
+        bool paire = false;  // a mirror twin about y = 0 is drawn and hit too
+    };
+
+    explicit Boitier(const Description& description);
+    Boitier(const Boitier&) = default;
+    Boitier& operator=(const Boitier&) = default;
+
+    std::string nom;
+    Point3d position;
+    double longueur = 0;
+    double largeur = 0;
+    double hauteur = 0;
+    double angle = 0;
+    bool paire = false;
+
+    // Face indices in point order (four points each); see rebuild.
+    enum Face : int { FaceTail = 0, FaceTop = 1, FaceNose = 2, FaceSideY1 = 3, FaceBottom = 4, FaceSideY0 = 5 };
+
+    // The six faces from `position`, the sizes and `angle`; discards any move or seating since.
+    void rebuild();
+    // New sizes (cm); rebuilds only when one of them differs from the stored one.
+    void setDimensions(double newLongueur, double newLargeur, double newHauteur);
+    // The middle of the box (cm), from its points as they stand.
+    Point3d centre() const;
+    // Moves the box so that its centre comes to p (cm); a single fitting keeps its y. The
+    // reference corner moves with it.
+    void moveCentreTo(const Point3d& p);
+    // Seats the box on the deck between two sections (section a on the tail side; each one's
+    // station is the x of its first point, cm): its top edge on the y1 side is brought onto the
+    // highest crossing of section a at that half-width, then the box is pitched about that point
+    // so that the edge's line also meets section b. Whatever pitch the box had, the edge ends
+    // up along the deck. Two sections at one station only lift the box. Only the points move:
+    // `position` and `angle` stay the shaper's.
+    void placeOnSections(const Polygone3d& a, const Polygone3d& b);
+
+    // True when the point, seen through the camera, falls on the box or on its mirror twin.
+    bool hitTest(const Camera& camera, const Point3d& p) const;
+    // The wire picture of the box, and of its twin for a pair.
+    void draw(DeviceContext& dc, const Camera& camera, int mode) const override;
+    // Shaded drawing of the top (which = 0) or the bottom (which = 1) face only, any other
+    // value both; the twin of a pair is drawn with the same colours.
+    void drawFaces(DeviceContext& dc, const Scene& scene, int which);
+
+    // Corners and edge midpoints of the box as it stands (rotated, moved, seated), cm. Before
+    // any turn, x0 is the tail end, y0 the corner's side and z0 its top, z1 = z0 - hauteur.
+    const Point3d& topX0Y0() const { return pts[FaceTop * 4 + 0]; }
+    const Point3d& topX1Y0() const { return pts[FaceTop * 4 + 1]; }
+    const Point3d& topX1Y1() const { return pts[FaceTop * 4 + 2]; }
+    const Point3d& topX0Y1() const { return pts[FaceTop * 4 + 3]; }
+    const Point3d& bottomX0Y1() const { return pts[FaceBottom * 4 + 0]; }
+    const Point3d& bottomX1Y1() const { return pts[FaceBottom * 4 + 1]; }
+    const Point3d& bottomX1Y0() const { return pts[FaceBottom * 4 + 2]; }
+    const Point3d& bottomX0Y0() const { return pts[FaceBottom * 4 + 3]; }
+    Point3d topMidX0() const { return (topX0Y0() + topX0Y1()) / 2; }
+    Point3d topMidX1() const { return (topX1Y0() + topX1Y1()) / 2; }
+    Point3d bottomMidX0() const { return (bottomX0Y0() + bottomX0Y1()) / 2; }
+    Point3d bottomMidX1() const { return (bottomX1Y0() + bottomX1Y1()) / 2; }
+
+private:
+    Boitier mirrorImage() const;  // the twin of a pair: every point's y negated
+};
+
+}  // namespace marelune

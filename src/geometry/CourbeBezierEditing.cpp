@@ -1,0 +1,166 @@
+// The shaper's edits of a control-point curve: placing a point with its handles, dragging a
+// handle under the point's tangent rule, moving a point with its handles, inserting and removing
+// points, and stretching the control data along x. Each edit resamples the curve while
+// `autoRecompute` is set.
+#include "geometry/CourbeBezier.h"
+
+#include <cmath>
+
+namespace marelune {
+
+void CourbeBezier::setPoint(int i, const Point3d& position, const Point3d& handle1, const Point3d& handle2,
+                            TangentType type)
+{
+    points[i] = position;
+    tangent1[i] = handle1;
+    tangent2[i] = handle2;
+    tangentTypes[std::size_t(i)] = type;
+    if (autoRecompute)
+        resample();
+}
+
+void CourbeBezier::applyTangentRule(int i, const Point3d& moved, Point3d& other) const
+{
+    const TangentType type = tangentTypes[std::size_t(i)];
+    if (type == TangentType::Angular)
+        return;
+    const bool end = i == 0 || i == points.count - 1;
+    if (symetrique != kNoMirror && end) {
+        // The end of a mirrored half sits on the centre plane: its other handle is the mirror
+        // image of this one, so the curve runs smoothly into its other half.
+        other = {moved.x, -moved.y, moved.z};
+        return;
+    }
+    const Point3d& p = points[i];
+    const Point3d away = p - moved;  // from the moved handle through the point
+    const double length = type == TangentType::Symmetric ? norm(away) : norm(p - other);
+    const SphericalAngles a = sphericalAngles(away);
+    other = p + fromAngles(length, a.azimuth, a.elevation);
+}
+
+void CourbeBezier::storeHandle(int i, const Point3d& h, bool second)
+{
+    Point3d& moved = second ? tangent2[i] : tangent1[i];
+    Point3d& other = second ? tangent1[i] : tangent2[i];
+    moved = h;
+    applyTangentRule(i, moved, other);
+}
+
+void CourbeBezier::setTangent1(int i, const Point3d& h)
+{
+    storeHandle(i, h, false);
+    if (autoRecompute)
+        resample();
+}
+
+void CourbeBezier::setTangent2(int i, const Point3d& h)
+{
+    storeHandle(i, h, true);
+    if (autoRecompute)
+        resample();
+}
+
+void CourbeBezier::move(int i, const Point3d& d)
+{
+    Point3d step = d;
+    // The ends of a mirrored half stay on the centre plane.
+    if (symetrique == kMirrorY && (i == 0 || i == points.count - 1))
+        step.y = 0;
+    points[i] += step;
+    tangent1[i] += step;
+    tangent2[i] += step;
+    if (autoRecompute)
+        resample();
+}
+
+void CourbeBezier::moveTo(int i, const Point3d& position) { move(i, position - points[i]); }
+
+int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
+{
+    const int n = points.count;
+    const bool closed = !ouvert && symetrique == kNoMirror;
+    // The new point goes into the segment holding the sample nearest to it: before the first
+    // control point that is sampled at or after that sample.
+    const int nearest = count > 0 ? nearestPoint(position) : 0;
+    int k = 0;
+    if (nearest > 0) {
+        k = -1;
+        for (int j = 0; j < n && k < 0; ++j)
+            if (indexOf(points[j]) >= nearest)
+                k = j;
+        // None: the nearest sample lies past the last control point, which only the closing
+        // segment of a closed curve reaches; an open curve puts it before its last point.
+        if (k < 0)
+            k = closed ? n : n - 1;
+    }
+    points.insertAt(k, position);
+    points.cursor = k;
+
+    // The outgoing handle points toward the following control point (the first one after the
+    // closing segment), a fifth of the way there once the step is at least sqrt(10) cm long.
+    const Point3d& next = k + 1 < points.count ? points[k + 1] : points[0];
+    Point3d v = next - position;
+    if (v == Point3d{}) {
+        // On top of the next point there is no direction to follow: a handle 0.8 cm along the
+        // first axis of the curve's plane.
+        v = plan == PlaneYZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
+    }
+    while (dot(v, v) < 10)
+        v *= 2;
+    const Point3d handle = position + v / 5;
+
+    tangent1.insertAt(k, handle);
+    tangent1.cursor = k;
+    tangent2.insertAt(k, handle);
+    tangent2.cursor = k;
+    tangentTypes.insert(tangentTypes.begin() + k, type);
+    storeHandle(k, handle, true);
+    if (autoRecompute)
+        resample();
+    return k;
+}
+
+int CourbeBezier::removePoint(int i)
+{
+    if (points.count < 3)
+        return -1;  // a curve keeps at least its two ends
+    points.removeAt(i);
+    tangent1.removeAt(i);
+    tangent2.removeAt(i);
+    tangentTypes.erase(tangentTypes.begin() + i);
+    if (autoRecompute)
+        resample();
+    return i;
+}
+
+int CourbeBezier::removeCurrentPoint() { return removePoint(points.cursor); }
+
+void CourbeBezier::rescaleControlX(double a, double b, int mode)
+{
+    double from = 0;   // x that goes to a
+    double range = 0;  // x range that goes to b - a
+    switch (mode) {
+    case 0:
+        from = minX();
+        range = maxX() - from;
+        break;
+    case 1:
+        from = points[0].x;
+        range = points.last().x - from;
+        break;
+    case 2:
+        range = a;
+        break;
+    default:
+        return;
+    }
+    // A range of no length (a slice, whose points share one x) is moved, not blown up to infinity.
+    const double k = std::fabs(range) > 0.0001 ? (b - a) / range : 1.0;
+    for (Polygone3d* list : {&points, &tangent1, &tangent2})
+        for (int i = 0; i < list->count; ++i)
+            (*list)[i].x = a + k * ((*list)[i].x - from);
+    if (autoRecompute)
+        resample();
+}
+
+}  // namespace marelune

@@ -1,0 +1,286 @@
+// The point list itself: storage and editing, whole-list transforms, lengths, nearest points
+// and extents.
+#include "geometry/Polygone3d.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace marelune {
+
+// Storage for at least two points: the first control point and the first sample of a curve can
+// always be read, even before it has any.
+Polygone3d::Polygone3d(int n, bool ouvert_, int symetrique_)
+    : count(n), pts(std::size_t(std::max(n, 2))), ouvert(ouvert_), symetrique(symetrique_)
+{
+}
+
+Polygone3d::Polygone3d(const Polygone3d& other)
+    : count(other.count),
+      pts(std::size_t(std::max(other.capacity(), 2))),
+      ouvert(other.ouvert),
+      symetrique(other.symetrique),
+      plan(other.plan)
+{
+    std::copy_n(other.pts.begin(), other.count, pts.begin());
+}
+
+Polygone3d& Polygone3d::operator=(const Polygone3d& other)
+{
+    if (this != &other)
+        assign(other);
+    return *this;
+}
+
+void Polygone3d::assign(const Polygone3d& other)
+{
+    if (capacity() < other.capacity())
+        pts.assign(other.pts.size(), Point3d{});
+    count = other.count;
+    std::copy_n(other.pts.begin(), other.count, pts.begin());
+    ouvert = other.ouvert;
+    symetrique = other.symetrique;
+    plan = other.plan;
+    cursor = other.cursor;
+}
+
+void Polygone3d::store(int i, const Point3d& p) { (*this)[i] = p; }
+void Polygone3d::set(int i, const Point3d& p) { store(i, p); }
+void Polygone3d::move(int i, const Point3d& d) { (*this)[i] += d; }
+void Polygone3d::setSymetrique(int s) { symetrique = s; }
+
+void Polygone3d::insertAt(int i, const Point3d& p)
+{
+    // The storage ends at the new count: insertions are rare edits, not a growth path.
+    pts.resize(std::size_t(count));
+    pts.insert(pts.begin() + i, p);
+    ++count;
+    if (capacity() < 2)
+        pts.resize(2);
+}
+
+void Polygone3d::removeAt(int i)
+{
+    std::move(pts.begin() + i + 1, pts.begin() + count, pts.begin() + i);
+    --count;
+}
+
+void Polygone3d::append(const Point3d& p)
+{
+    if (count < capacity())
+        (*this)[count] = p;
+    else
+        pts.push_back(p);
+    ++count;
+}
+
+void Polygone3d::translate(const Point3d& v)
+{
+    for (int i = 0; i < count; ++i)
+        (*this)[i] += v;
+}
+
+void Polygone3d::untranslate(const Point3d& v)
+{
+    for (int i = 0; i < count; ++i)
+        (*this)[i] -= v;
+}
+
+void Polygone3d::scaleBy(const Point3d& s)
+{
+    for (int i = 0; i < count; ++i)
+        (*this)[i] *= s;
+}
+
+void Polygone3d::rotateXZ(const Point3d& centre, double angle)
+{
+    if (angle == 0)
+        return;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (int i = 0; i < count; ++i)
+        (*this)[i].rotateXZAbout(centre, c, s);
+}
+
+void Polygone3d::rotateYZ(const Point3d& centre, double angle)
+{
+    if (angle == 0)
+        return;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (int i = 0; i < count; ++i)
+        (*this)[i].rotateYZAbout(centre, c, s);
+}
+
+void Polygone3d::rotateAboutZ(double angle)
+{
+    if (angle == 0)
+        return;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (int i = 0; i < count; ++i) {
+        Point3d& p = (*this)[i];
+        const double x = p.x;
+        p.x = x * c - p.y * s;
+        p.y = p.y * c + x * s;
+    }
+}
+
+void Polygone3d::rotateAboutY(double angle)
+{
+    if (angle == 0)
+        return;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    for (int i = 0; i < count; ++i)
+        (*this)[i].rotateXZAbout({}, c, s);
+}
+
+void Polygone3d::rescaleX(double a, double b)
+{
+    const double mn = minX();
+    const double mx = maxX();
+    // A list of (almost) constant x is only moved, never blown up by a near-zero range.
+    const double k = mx - mn > 0.0001 ? (b - a) / (mx - mn) : 1.0;
+    for (int i = 0; i < count; ++i)
+        (*this)[i].x = a + k * ((*this)[i].x - mn);
+}
+
+double Polygone3d::lengthBetween(int i, int j) const
+{
+    double sum = 0;
+    for (int k = i; k < j; ++k)
+        sum += norm((*this)[k + 1] - (*this)[k]);
+    return sum;
+}
+
+double Polygone3d::length() const
+{
+    if (count == 0)
+        return 0;
+    double sum = lengthBetween(0, count - 1);
+    if (!ouvert)
+        sum += norm((*this)[0] - last());
+    return symetrique != kNoMirror ? 2 * sum : sum;
+}
+
+namespace {
+
+double distance2(const Point3d& a, const Point3d& b)
+{
+    const Point3d d = a - b;
+    return dot(d, d);
+}
+
+}  // namespace
+
+int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
+{
+    if (count == 0)
+        return 0;
+    int best = 0;
+    double bestD2 = std::numeric_limits<double>::max();
+    for (int i = 0; i < count; ++i) {
+        const double d2 = distance2(p, (*this)[i]);
+        if (d2 < bestD2)
+            best = i, bestD2 = d2;
+    }
+    if (symetrique == kMirrorY) {
+        // The other half of the shape: a point near the mirror image is near this half's point.
+        for (int i = 0; i < count; ++i) {
+            const Point3d& q = (*this)[i];
+            const double d2 = distance2(p, {q.x, -q.y, q.z});
+            if (d2 < bestD2)
+                best = i, bestD2 = d2;
+        }
+    }
+    cursor = best;
+    if (distance2Out)
+        *distance2Out = bestD2;
+    return best;
+}
+
+int Polygone3d::indexOf(const Point3d& p) const
+{
+    for (int i = 0; i < count; ++i) {
+        if (norm(p - (*this)[i]) < 0.0001) {
+            cursor = i;
+            return i;
+        }
+    }
+    cursor = 0;
+    return -1;
+}
+
+namespace {
+
+// Index of the first point whose coordinate `coord` is the smallest (or the largest); -1 when empty.
+int extremeIndex(const Polygone3d& list, double Point3d::*coord, bool smallest)
+{
+    int best = -1;
+    for (int i = 0; i < list.count; ++i) {
+        const double v = list[i].*coord;
+        if (best < 0 || (smallest ? v < list[best].*coord : v > list[best].*coord))
+            best = i;
+    }
+    return best;
+}
+
+}  // namespace
+
+double Polygone3d::minX() const
+{
+    const int i = extremeIndex(*this, &Point3d::x, true);
+    if (i < 0)
+        return 0;
+    cursor = i;
+    return (*this)[i].x;
+}
+
+double Polygone3d::maxX() const
+{
+    const int i = extremeIndex(*this, &Point3d::x, false);
+    if (i < 0)
+        return 0;
+    cursor = i;
+    return (*this)[i].x;
+}
+
+double Polygone3d::minY() const
+{
+    // A mirrored half reaches as far to -y as its other half's mirror image reaches to +y.
+    if (symetrique == kMirrorY)
+        return -maxY();
+    const int i = extremeIndex(*this, &Point3d::y, true);
+    return i < 0 ? 0 : (*this)[i].y;
+}
+
+double Polygone3d::maxY() const
+{
+    const int i = extremeIndex(*this, &Point3d::y, false);
+    if (i < 0)
+        return 0;
+    cursor = i;
+    return (*this)[i].y;
+}
+
+double Polygone3d::minZ() const
+{
+    const int i = extremeIndex(*this, &Point3d::z, true);
+    if (i < 0)
+        return 0;
+    cursor = i;
+    return (*this)[i].z;
+}
+
+double Polygone3d::maxZ(bool setCursor) const
+{
+    const int i = extremeIndex(*this, &Point3d::z, false);
+    if (i < 0)
+        return 0;
+    if (setCursor)
+        cursor = i;
+    return (*this)[i].z;
+}
+
+}  // namespace marelune

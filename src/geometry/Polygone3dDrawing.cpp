@@ -1,0 +1,73 @@
+// A point list as the views see it: projected through the camera onto the view plane (a mirrored
+// half becoming the whole shape), drawn as a line or as markers, tested against a click or a
+// fitting, and the outline's curvature plotted along its length.
+#include "geometry/Polygone3d.h"
+
+#include "platform/DeviceContext.h"
+#include "render/Camera.h"
+
+#include <cmath>
+
+namespace marelune {
+
+Polygone Polygone3d::projectThrough(const Camera& camera, int mode) const
+{
+    const bool absolute = mode == 1;
+    const bool mirrored = symetrique != kNoMirror;
+    Polygone flat(mirrored ? 2 * count : count, ouvert);
+    for (int i = 0; i < count; ++i)
+        flat[i] = camera.project((*this)[i], absolute);
+    if (mirrored) {
+        // The other half, from the far end back, so that the two halves make one closed figure.
+        for (int i = 0; i < count; ++i) {
+            const Point3d& p = (*this)[count - 1 - i];
+            flat[count + i] = camera.project({p.x, -p.y, p.z}, absolute);
+        }
+    }
+    return flat;
+}
+
+void Polygone3d::draw(DeviceContext& dc, const Camera& camera, int mode) const
+{
+    projectThrough(camera, mode).drawPolyline(dc, camera.transform);
+}
+
+void Polygone3d::drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const
+{
+    projectThrough(camera, 1).drawMarkers(dc, camera.transform, radius);
+}
+
+bool Polygone3d::contains(const Camera& camera, const Point3d& p) const
+{
+    return projectThrough(camera, 1).contains(camera.project(p, true));
+}
+
+bool Polygone3d::containsAll(const Camera& camera, const Polygone3d& other) const
+{
+    const Polygone outline = projectThrough(camera, 1);
+    const Polygone inner = other.uniquePoints().projectThrough(camera, 1);
+    for (int i = 0; i < inner.count; ++i)
+        if (!outline.contains(inner[i]))
+            return false;
+    return true;
+}
+
+void Polygone3d::drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const
+{
+    const std::vector<double> c = curvature();
+    // The graph stands up from the x axis toward the viewer's up: across (y) when the view looks
+    // down on the board, vertical (z) when it looks from the side; other views show no graph.
+    const Point3d view = camera.eye - camera.target;
+    Polygone3d graph(count, true, kNoMirror);
+    for (int i = 0; i < count; ++i) {
+        const double value = scale * c[std::size_t(i)];
+        if (std::abs(view.z) > 10)
+            graph[i] = {(*this)[i].x, value, 0};
+        else if (std::abs(view.y) > 10)
+            graph[i] = {(*this)[i].x, 0, value};
+    }
+    const PenScope red(dc, {PenStyle::Solid, 1, rgb(255, 0, 0)});
+    graph.draw(dc, camera, 1);
+}
+
+}  // namespace marelune

@@ -1,0 +1,37 @@
+// How bright a bit of the board looks under the spot light of the 3D view. The flat facets of
+// the fast solid and every pixel of the smoothed solid get their colour from the same formula:
+// a diffuse part that follows the angle to the light and a highlight that peaks where the light
+// is reflected straight into the eye. There is no ambient part: a face turned away from the light
+// shows only its highlight.
+#pragma once
+
+#include "geometry/Point3d.h"
+#include "platform/DeviceContext.h"
+
+#include <optional>
+
+namespace marelune {
+
+// The integral of cos^k over [-pi/2, pi/2]: it keeps the highlight's total light the same
+// whatever its exponent, so a shiny board (large k) gets a small bright spot and a matt one a
+// broad dim glow. k >= 0; a negative k counts as 0.
+double lobeNorm(int k);
+
+// The light, the viewer and the surface's shininess, fixed for a whole picture.
+struct ShadingInputs {
+    Point3d light;        // spot light position, cm
+    int red = 255;        // light channels, 0..255
+    int green = 255;
+    int blue = 255;
+    double intensity = 0.5;  // highlight strength, 0..2 in the properties sheet
+    Point3d eye;          // viewer position, cm
+    int reflexion = 0;    // highlight exponent k, 0..40; 0 gives no highlight
+    double norm = 0;      // lobeNorm(reflexion)
+};
+
+// The colour (0x00BBGGRR) of a surface point p (cm) with normal `normal` (any length) and base
+// colour `base`, or nothing when the surface faces away from the eye. Each channel is the
+// diffuse value or the highlight, whichever is brighter, saturated at 255.
+std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in);
+
+}  // namespace marelune

@@ -1,0 +1,127 @@
+// Sections between two slices: the per-axis weights (a slice of no width or no height leaves
+// that axis alone to the other slice), the blend of sample lists and of control-point slices.
+#include "geometry/BlendWeights.h"
+#include "geometry/CourbeBezier.h"
+
+#include "CurveTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune {
+namespace {
+
+using test::expectNear;
+using test::polyline;
+using test::straightCurve;
+using Slice = BlendWeights::Slice;
+
+TEST(BlendWeights, EachAxisOnItsOwn)
+{
+    const Slice full{0, 4, 4};
+    struct Case {
+        const char* name;
+        double x;
+        Slice lower, upper;
+        BlendWeights expected;
+    };
+    // Width 3 and height 3 wanted everywhere.
+    const Case cases[] = {
+        {"half-way", 5, full, {10, 2, 2}, {0.375, 0.375, 0.75, 0.75}},
+        {"at the lower station", 0, full, {10, 2, 2}, {0.75, 0.75, 0, 0}},
+        {"nose slice of no width: width from the lower only", 5, full, {10, 0, 2}, {0.75, 0.375, 0, 0.75}},
+        {"lower slice of no width", 5, {0, 0, 4}, {10, 2, 2}, {0, 0.375, 1.5, 0.75}},
+        {"slice of no height: height from the other only", 5, full, {10, 2, 0}, {0.375, 0.75, 0.75, 0}},
+        {"an extent under 1e-6 cm is none", 5, full, {10, 5e-7, 2}, {0.75, 0.375, 0, 0.75}},
+        {"neither has a width", 5, {0, 0, 4}, {10, 0, 2}, {0, 0.375, 0, 0.75}},
+        {"two slices at one station count half each", 5, {5, 4, 4}, {5, 2, 2}, {0.375, 0.375, 0.75, 0.75}},
+    };
+    for (const Case& c : cases) {
+        const BlendWeights k = BlendWeights::between(c.x, c.lower, c.upper, 3, 3);
+        EXPECT_DOUBLE_EQ(k.ky1, c.expected.ky1) << c.name;
+        EXPECT_DOUBLE_EQ(k.kz1, c.expected.kz1) << c.name;
+        EXPECT_DOUBLE_EQ(k.ky2, c.expected.ky2) << c.name;
+        EXPECT_DOUBLE_EQ(k.kz2, c.expected.kz2) << c.name;
+    }
+
+    const Slice half = Slice::of(polyline({{7, 0, 4}, {7, 2, 3}, {7, 0, -1}}, false, kMirrorY, PlaneYZ));
+    EXPECT_EQ(half.x, 7);
+    EXPECT_EQ(half.width, 4);  // both halves
+    EXPECT_EQ(half.height, 5);
+}
+
+TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
+{
+    const Polygone3d lower = polyline({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d upper = polyline({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d mid = Polygone3d::blendPolylines(5, lower, upper, 3, 3);
+    ASSERT_EQ(mid.count, 3);
+    expectNear(mid[0], {5, 0, 3});
+    expectNear(mid[1], {5, 1.5, 1.5});
+    expectNear(mid[2], {5, 0, 0});
+    EXPECT_EQ(mid.symetrique, kMirrorY);
+    EXPECT_EQ(mid.plan, PlaneYZ);
+
+    // Next to a nose slice of no width the section still gets the height it is scaled to.
+    const Polygone3d nose = polyline({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d nearNose = Polygone3d::blendPolylines(5, lower, nose, 2, 3);
+    expectNear(nearNose[0], {5, 0, 3});
+    expectNear(nearNose[1], {5, 1, 1.5});
+    EXPECT_DOUBLE_EQ(nearNose.maxZ() - nearNose.minZ(), 3);
+    EXPECT_DOUBLE_EQ(nearNose.maxY() - nearNose.minY(), 2);
+
+    // The longer list is the model; the shorter one lends its last point past its end.
+    const Polygone3d two = polyline({{0, 0, 2}, {0, 2, 0}}, false, kNoMirror, PlaneXY);
+    const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, kNoMirror, PlaneYZ);
+    const Polygone3d blended = Polygone3d::blendPolylines(5, two, three, 3, 2);  // ky 0.75, 0.375; kz 0.5, 0.5
+    ASSERT_EQ(blended.count, 3);
+    EXPECT_TRUE(blended.ouvert);
+    EXPECT_EQ(blended.plan, PlaneYZ);
+    expectNear(blended[0], {5, 0, 2});
+    expectNear(blended[1], {5, 2.25, 0.5});
+    expectNear(blended[2], {5, 3, 0});
+    EXPECT_EQ(Polygone3d::blendPolylines(5, two, two, 3, 2).plan, PlaneXY);  // a tie: lower is the model
+}
+
+TEST(BlendSections, ControlPointsWeightedAndScaled)
+{
+    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const CourbeBezier mid = CourbeBezier::blendSections(5, lower, upper, 3, 3);
+    ASSERT_EQ(mid.pointCount(), 3);
+    expectNear(mid.points[0], {5, 0, 3});
+    expectNear(mid.points[1], {5, 1.5, 1.5});
+    expectNear(mid.points[2], {5, 0, 0});
+    expectNear(mid.tangent2[0], {5, 0.5, 2.5});  // the handles blend like the points
+    EXPECT_TRUE(mid.autoRecompute);
+    EXPECT_EQ(mid.symetrique, kMirrorY);
+    EXPECT_EQ(mid[0], mid.points[0]);  // resampled
+    const Slice extent = Slice::of(mid);
+    EXPECT_NEAR(extent.width, 3, 1e-12);
+    EXPECT_NEAR(extent.height, 3, 1e-12);
+
+    // Next to a nose slice of no width: the height stays the one asked for.
+    const CourbeBezier nose = straightCurve({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3)).height, 3, 1e-12);
+}
+
+TEST(BlendSections, TheRicherSliceGivesPointsAndTypes)
+{
+    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 3}, {0, 2, 1}, {0, 0, 0}}, false, kMirrorY, PlaneYZ,
+                                             1, TangentType::Continuous);
+    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const CourbeBezier mid = CourbeBezier::blendSections(4, lower, upper, 3, 3);
+    ASSERT_EQ(mid.pointCount(), 4);
+    EXPECT_EQ(mid.tangentTypes, lower.tangentTypes);
+    // Continuous points are realigned through their blended handle 2: handle 1 lies opposite.
+    const Point3d in = mid.tangent1[1] - mid.points[1];
+    const Point3d out = mid.tangent2[1] - mid.points[1];
+    EXPECT_NEAR(norm(cross(in, out)), 0, 1e-9);
+    EXPECT_LT(dot(in, out), 0);
+    // The ends of the mirrored half mirror their handles across the centre plane.
+    EXPECT_EQ(mid.tangent1[0], (Point3d{mid.tangent2[0].x, -mid.tangent2[0].y, mid.tangent2[0].z}));
+    for (int i = 0; i < mid.pointCount(); ++i)
+        EXPECT_EQ(mid.points[i].x, 4);
+}
+
+}  // namespace
+}  // namespace marelune

@@ -1,0 +1,266 @@
+// Facet meshes: their colour arrays, flat shading with mirror twins, and their drawing through
+// the projected polygons (wire outlines, filled solid with progress and Stop, hit test).
+#include "geometry/Facettes.h"
+#include "geometry/Facettes2d.h"
+#include "geometry/Polygone.h"
+#include "render/Scene.h"
+#include "support/RecordingDeviceContext.h"
+#include "VariantTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune {
+namespace {
+
+using test::RecordingDeviceContext;
+using test::Recorded;
+using test::RecordingProgress;
+using test::lookingDown;
+
+const Point3d kAbove{0, 0, 100};
+const Point3d kBelow{0, 0, -100};
+
+Eclairage lightAt(const Point3d& position)
+{
+    Eclairage light;
+    light.position = position;
+    return light;
+}
+
+// A unit square at (x, y) in the plane z = 0, wound counterclockwise seen from above.
+void setSquare(Facettes& mesh, int f, double x, double y)
+{
+    mesh.setFacet(f, {x, y, 0}, {x + 1, y, 0}, {x + 1, y + 1, 0}, {x, y + 1, 0});
+}
+
+TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
+{
+    const Facettes plain(4, 3, rgb(1, 2, 3), 8, kNoMirror);
+    EXPECT_EQ(plain.count, 12);
+    EXPECT_TRUE(plain.ouvert);
+    EXPECT_EQ(plain.facetCount(), 3);
+    EXPECT_EQ(plain.facetColours, std::vector<Colour>(3, rgb(1, 2, 3)));
+    EXPECT_EQ(plain.shadedColours, std::vector<Colour>(3, 0));
+
+    const Facettes mirrored(3, 5, rgb(1, 2, 3), 8, kMirrorY);
+    EXPECT_EQ(mirrored.count, 15);
+    EXPECT_EQ(mirrored.shownFacetCount(), 10);
+    EXPECT_EQ(mirrored.facetColours.size(), 10u);
+    EXPECT_EQ(mirrored.visible.size(), 10u);
+
+    // A copy carries every array and the exponent.
+    Facettes copy(mirrored);
+    EXPECT_EQ(copy.facetColours, mirrored.facetColours);
+    EXPECT_EQ(copy.reflexion, 8);
+    EXPECT_EQ(copy.pointsPerFacet, 3);
+}
+
+TEST(Facettes, MirroringLaterGivesEachTwinItsFacetsColour)
+{
+    Facettes mesh(4, 2, 0, 0, kNoMirror);
+    mesh.facetColours = {rgb(10, 0, 0), rgb(20, 0, 0)};
+    mesh.setSymetrique(kMirrorY);
+    EXPECT_EQ(mesh.facetColours, (std::vector<Colour>{rgb(10, 0, 0), rgb(20, 0, 0), rgb(20, 0, 0), rgb(10, 0, 0)}));
+    EXPECT_EQ(mesh.visible.size(), 4u);
+    mesh.setAllColours(rgb(7, 7, 7));
+    EXPECT_EQ(mesh.facetColours, std::vector<Colour>(4, rgb(7, 7, 7)));
+}
+
+TEST(Facettes, QuadrilateralsAndTrianglesFaceOppositeWaysForOneWinding)
+{
+    // The same three first points, counterclockwise from above: a quadrilateral faces up, a
+    // triangle faces down.
+    Facettes quads(4, 1, rgb(200, 100, 50), 0, kNoMirror);
+    setSquare(quads, 0, 0, 0);
+    Facettes triangles(3, 1, rgb(200, 100, 50), 0, kNoMirror);
+    triangles.setFacet(0, {0, 0, 0}, {1, 0, 0}, {1, 1, 0});
+
+    const Eclairage edgeOn = lightAt({100, 0, 0});  // half the colour whichever way a facet faces
+    quads.shadePolygons(edgeOn, kAbove);
+    triangles.shadePolygons(edgeOn, kAbove);
+    EXPECT_EQ(quads.visible[0], 1);
+    EXPECT_EQ(quads.shadedColours[0], rgb(100, 50, 25));
+    EXPECT_EQ(triangles.visible[0], 0);
+
+    triangles.shadePolygons(edgeOn, kBelow);
+    EXPECT_EQ(triangles.visible[0], 1);
+    EXPECT_EQ(triangles.shadedColours[0], rgb(100, 50, 25));
+}
+
+TEST(Facettes, AFacetTurnedAwayKeepsItsLastShadedColour)
+{
+    Facettes mesh(4, 1, rgb(200, 100, 50), 0, kNoMirror);
+    setSquare(mesh, 0, 0, 0);
+    mesh.shadePolygons(lightAt({100, 0, 0}), kAbove);  // lit edge-on: half the colour
+    ASSERT_EQ(mesh.shadedColours[0], rgb(100, 50, 25));
+    mesh.shadePolygons(lightAt(kAbove), kBelow);
+    EXPECT_EQ(mesh.visible[0], 0);
+    EXPECT_EQ(mesh.shadedColours[0], rgb(100, 50, 25));
+}
+
+TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
+{
+    // Two facets of the half on the +y side, the first rising toward +y so that it faces -y; the
+    // light stands on the +y side. The twins (indices 3 and 2) must shade exactly as the same
+    // facets built mirrored by hand: the twin of facet 0 faces the light.
+    const Point3d p[2][4] = {{{0, 1, 0}, {1, 1, 0}, {1, 2, 1}, {0, 2, 1}},
+                             {{0, 3, 0}, {1, 3, 0}, {1, 4, 0}, {0, 4, 0}}};
+    Facettes half(4, 2, 0, 0, kMirrorY);
+    Facettes byHand(4, 2, 0, 0, kNoMirror);
+    half.facetColours = {rgb(200, 0, 0), rgb(0, 200, 0), rgb(0, 0, 200), rgb(100, 100, 100)};
+    byHand.facetColours = {rgb(100, 100, 100), rgb(0, 0, 200)};  // the twins' own colours
+    const Point3d flip{1, -1, 1};
+    for (int f = 0; f < 2; ++f) {
+        half.setFacet(f, p[f][0], p[f][1], p[f][2], p[f][3]);
+        // Mirroring reverses the winding; listing the points backwards restores it.
+        byHand.setFacet(f, p[f][3] * flip, p[f][2] * flip, p[f][1] * flip, p[f][0] * flip);
+    }
+    const Eclairage light = lightAt({0, 100, 30});
+    half.shadePolygons(light, kAbove);
+    byHand.shadePolygons(light, kAbove);
+
+    EXPECT_EQ(half.shadedColours[3], byHand.shadedColours[0]);
+    EXPECT_EQ(half.shadedColours[2], byHand.shadedColours[1]);
+    EXPECT_LT(redOf(half.shadedColours[0]), 60);  // 200 at a quarter of the light
+    EXPECT_GT(redOf(half.shadedColours[3]), 85);  // 100 almost fully lit
+}
+
+TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
+{
+    Facettes mesh(4, 2, 0, 0, kNoMirror);
+    setSquare(mesh, 0, 0, 0);
+    setSquare(mesh, 1, 2, 0);
+    mesh.visible = {0, 0};  // the wire picture ignores visibility
+    RecordingDeviceContext dc;
+    const Pen pen{PenStyle::Dotted, 3, rgb(1, 2, 3)};
+    dc.setPen(pen);
+    mesh.draw(dc, lookingDown(), 1);
+
+    const auto lines = dc.of(Recorded::Line);
+    ASSERT_EQ(lines.size(), 8u);
+    // The first square: four sides, the last back to the start.
+    const std::vector<LogicalPoint> expected = {{500, 0}, {500, -10}, {490, -10}, {490, 0}, {500, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(lines[i].points[0], expected[i]);
+        EXPECT_EQ(lines[i].points[1], expected[i + 1]);
+        EXPECT_EQ(lines[i].pen, pen);
+    }
+    EXPECT_EQ(lines[4].points[0], (LogicalPoint{500, -20}));
+}
+
+TEST(Facettes, ShadedDrawingFillsTheVisibleFacetsInTheirColours)
+{
+    // Facet 0 faces up, facet 1 is wound the other way and faces down.
+    Facettes mesh(4, 2, rgb(200, 100, 50), 0, kNoMirror);
+    setSquare(mesh, 0, 0, 0);
+    mesh.setFacet(1, {2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3, 0, 0});
+    Scene scene;
+    scene.camera = lookingDown();
+    scene.eclairage.position = {100, 0, 0};  // edge-on: half the colour
+    RecordingDeviceContext dc;
+    const Pen pen{PenStyle::Dotted, 3, rgb(1, 2, 3)};
+    dc.setPen(pen);
+    dc.setBrush(rgb(9, 9, 9));
+    RecordingProgress progress;
+    mesh.drawShaded(dc, scene, 1, progress);
+
+    const auto polygons = dc.of(Recorded::Polygon);
+    ASSERT_EQ(polygons.size(), 1u);
+    EXPECT_EQ(polygons[0].points, (std::vector<LogicalPoint>{{500, 0}, {500, -10}, {490, -10}, {490, 0}}));
+    EXPECT_EQ(polygons[0].brush, rgb(100, 50, 25));
+    EXPECT_EQ(polygons[0].pen, (Pen{PenStyle::Solid, 0, rgb(100, 50, 25)}));
+    EXPECT_EQ(dc.pen(), pen);  // pen and brush put back
+    EXPECT_EQ(dc.brush(), rgb(9, 9, 9));
+    EXPECT_TRUE(progress.opened.empty());  // eight points: no progress shown
+}
+
+// A strip of n unit squares along x, all visible, projected through the top camera.
+Facettes2d squares(int n)
+{
+    Facettes mesh(4, n, rgb(50, 60, 70), 0, kNoMirror);
+    for (int f = 0; f < n; ++f)
+        setSquare(mesh, f, 2 * f, 0);
+    mesh.visible.assign(std::size_t(n), 1);
+    mesh.shadedColours.assign(std::size_t(n), rgb(50, 60, 70));
+    return mesh.projectFacets(lookingDown(), 1);
+}
+
+TEST(Facettes2d, FillSkipsPolygonsOutsideTheRepaintedArea)
+{
+    const Camera camera = lookingDown();
+    ViewTransform transform = camera.transform;
+    transform.clipRect = {0, -15, 1000, -1000};  // from logical y -15 down: squares 1 and 2
+    RecordingDeviceContext dc;
+    RecordingProgress progress;
+    squares(3).fillPolygons(dc, transform, progress);
+    const auto polygons = dc.of(Recorded::Polygon);
+    ASSERT_EQ(polygons.size(), 2u);
+    EXPECT_EQ(polygons[0].points[0], (LogicalPoint{500, -20}));
+}
+
+TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
+{
+    const Camera camera = lookingDown();
+    {
+        // 251 squares are 1004 points: the report opens, moves by polygon and closes.
+        RecordingDeviceContext dc;
+        RecordingProgress progress;
+        squares(251).fillPolygons(dc, camera.transform, progress);
+        EXPECT_EQ(progress.opened, std::vector<std::string>{"Decoration processing..."});
+        ASSERT_EQ(progress.percents.size(), 251u);
+        EXPECT_EQ(progress.percents[0], 0);
+        EXPECT_EQ(progress.percents[125], 500 * 100 / 1004);
+        EXPECT_EQ(progress.closes, 1);
+        EXPECT_EQ(dc.of(Recorded::Polygon).size(), 251u);
+    }
+    {
+        // Stop at the tenth polygon: ten are drawn, the report is still closed.
+        RecordingDeviceContext dc;
+        RecordingProgress progress(10);
+        squares(251).fillPolygons(dc, camera.transform, progress);
+        EXPECT_EQ(dc.of(Recorded::Polygon).size(), 10u);
+        EXPECT_EQ(progress.closes, 1);
+    }
+    {
+        // 250 squares are 1000 points, and a printer never shows the report.
+        RecordingDeviceContext screen;
+        RecordingDeviceContext printer;
+        printer.printer = true;
+        RecordingProgress small, printed;
+        squares(250).fillPolygons(screen, camera.transform, small);
+        squares(251).fillPolygons(printer, camera.transform, printed);
+        EXPECT_TRUE(small.opened.empty());
+        EXPECT_TRUE(printed.opened.empty());
+        EXPECT_EQ(printer.of(Recorded::Polygon).size(), 251u);
+    }
+}
+
+TEST(Facettes2d, ContainsTestsEachPolygonInTurn)
+{
+    const Facettes2d flat = squares(3);  // view-plane squares [-1, 0] x [-2f - 1, -2f]
+    const struct {
+        Point2d q;
+        bool inside;
+    } cases[] = {
+        {{-0.5, -0.5}, true},   // first square
+        {{-0.5, -4.5}, true},   // last square
+        {{-0.5, -1.5}, false},  // the gap between two squares
+        {{0.5, -0.5}, false},   // beside them
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(flat.contains(c.q), c.inside) << c.q.x << ", " << c.q.y;
+}
+
+TEST(Facettes, ContainsAPointSeenOnAnyFacet)
+{
+    Facettes mesh(4, 2, 0, 0, kMirrorY);
+    setSquare(mesh, 0, 0, 1);
+    setSquare(mesh, 1, 3, 1);
+    const Camera camera = lookingDown();
+    EXPECT_TRUE(mesh.contains(camera, {0.5, 1.5, 40}));  // height does not matter from above
+    EXPECT_TRUE(mesh.contains(camera, {3.5, -1.5, 0}));  // on the mirror half
+    EXPECT_FALSE(mesh.contains(camera, {2.5, 1.5, 0}));
+}
+
+}  // namespace
+}  // namespace marelune
