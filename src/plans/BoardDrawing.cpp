@@ -1,0 +1,76 @@
+// The drawing entry: the pens and font of one drawing, the guard against nested drawings and the
+// choice of picture by drawing mode.
+#include "plans/BoardDrawing.h"
+
+#include "plans/DesignDrawing.h"
+#include "plans/SelectionOverlay.h"
+#include "platform/DeviceContext.h"
+#include "render/WireRenderer.h"
+
+namespace marelune {
+
+namespace {
+
+// Number of drawings under way in the process; only the window thread draws.
+int drawingsRunning = 0;
+
+// Holds the counter up for one drawing, and lets it down even when the drawing throws, so that a
+// failed picture does not leave every later repaint blank.
+class DrawingGuard {
+public:
+    DrawingGuard() { ++drawingsRunning; }
+    ~DrawingGuard() { --drawingsRunning; }
+    DrawingGuard(const DrawingGuard&) = delete;
+    DrawingGuard& operator=(const DrawingGuard&) = delete;
+};
+
+// Selects the plan font for one drawing and puts the previous font back.
+class FontScope {
+public:
+    FontScope(DeviceContext& dc, const Font& font) : dc_(dc), previous_(dc.font()) { dc.setFont(font); }
+    ~FontScope() { dc_.setFont(previous_); }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    DeviceContext& dc_;
+    Font previous_;
+};
+
+constexpr int kDesign = 1;
+constexpr int kWireDragging = 2;
+constexpr int kWire = 3;
+constexpr int kFittingsFlag = 0x40;
+
+}  // namespace
+
+bool BoardDrawing::isDrawing()
+{
+    return drawingsRunning > 0;
+}
+
+void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode,
+                        int displayFlags, const std::string& fontFace, int fontPointSize)
+{
+    if (isDrawing())
+        return;
+    DrawingGuard guard;
+    FontScope font(dc, Font{fontFace, fontPointSize / 10.0});
+
+    switch (drawingMode) {
+    case kDesign:
+        DesignDrawing(board, dc, camera, mouseMode, displayFlags).draw();
+        break;
+    case kWireDragging:
+        WireRenderer::drawPreview(board, dc, camera);
+        break;
+    case kWire:
+        WireRenderer::drawWireView(board, dc, camera, (displayFlags & kFittingsFlag) != 0);
+        break;
+    default:
+        break;
+    }
+    SelectionOverlay::draw(board, dc, camera, drawingMode, displayFlags & 0xff);
+}
+
+}  // namespace marelune

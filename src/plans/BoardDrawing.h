@@ -1,0 +1,33 @@
+// The one place every picture of a board is drawn from, on screen or on paper. A view hands over
+// its device context, its camera, what it shows (the drawing mode), what the mouse does and its
+// display flags; this picks the picture for the mode, draws it in the plan font, then lets the
+// selection overlay mark what the shaper has picked.
+//
+// Drawing can take long (the 3D modes), and the progress dialog lets window events through
+// meanwhile; a repaint that arrives then must not start a second drawing into the same buffer,
+// so a process-wide counter turns every nested call into a no-op.
+#pragma once
+
+#include <string>
+
+namespace marelune {
+
+class Camera;
+class DeviceContext;
+class PlancheStd;
+
+class BoardDrawing {
+public:
+    // drawingMode: 1 design, 2 wire while dragging, 3 wire (the other modes draw nothing yet).
+    // mouseMode: 0 none, 1 select, 2 rotate or rock, 3 zoom, 4 spot light.
+    // displayFlags: 0x02 outline, 0x04 hull, 0x08 thickness, 0x10 slices, 0x40 fittings,
+    // 0x80 decoration, 0x100 grid, 0x200 guidelines.
+    // fontPointSize: tenths of a point (80 draws the plan texts at 8 pt).
+    static void draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode,
+                     int displayFlags, const std::string& fontFace, int fontPointSize);
+
+    // True while a drawing is running anywhere in the program.
+    static bool isDrawing();
+};
+
+}  // namespace marelune

@@ -1,0 +1,178 @@
+// The design view's picture of one component.
+#include "plans/DesignDrawing.h"
+
+#include "board/Composant.h"
+#include "board/EtatCalcul.h"
+#include "board/PlancheStd.h"
+#include "plans/DrawingPens.h"
+#include "render/Camera.h"
+#include "render/WireRenderer.h"
+
+#include <numbers>
+
+namespace marelune {
+
+namespace {
+
+constexpr int kAbsolute = 1;         // design pictures project with the world origin at the origin
+constexpr double kMarkerRadius = 6;  // logical units
+constexpr double kCurvatureScale = 500;
+constexpr double kCurvatureDrop = 100;  // logical units between a curve and its curvature line
+constexpr int kFittingsFlag = 0x40;
+constexpr int kDecorationFlag = 0x80;
+constexpr int kRocking = 2;
+
+// The curvature line of `curve`, drawn a little below the curve so that the two stay apart.
+void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera& camera)
+{
+    Camera lowered = camera;
+    lowered.transform.pan(0, -kCurvatureDrop);
+    curve.drawCurvature(dc, lowered, kCurvatureScale);
+}
+
+}  // namespace
+
+DesignDrawing::DesignDrawing(PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
+                             int displayFlags)
+    : board_(board), dc_(dc), camera_(camera), mouseMode_(mouseMode), flags_(displayFlags)
+{
+}
+
+void DesignDrawing::draw()
+{
+    if (!(board_.computed & BaseCurvesFitted))
+        board_.fitBaseCurves();
+    switch (flags_ & kAllComponents) {
+    case Outline:
+        drawOutline();
+        break;
+    case Hull:
+        drawHull();
+        break;
+    case Thickness:
+        drawThickness();
+        break;
+    case Slices:
+        drawSlices();
+        break;
+    default:
+        break;
+    }
+}
+
+void DesignDrawing::drawOutline()
+{
+    board_.outline.draw(dc_, camera_, kAbsolute);
+    board_.outline.drawMarkers(dc_, camera_, kMarkerRadius);
+    board_.outline.drawCurvature(dc_, camera_, kCurvatureScale);
+    board_.selectedCurve = &board_.outline;
+    drawFittingsWhenShown();
+    if (flags_ & kDecorationFlag)
+        board_.drawDecorationFrame(dc_, camera_, 1);
+}
+
+void DesignDrawing::drawHull()
+{
+    Point2d min;
+    Point2d max;
+    board_.viewExtent(camera_, min, max, 1);
+    const ViewTransform& t = camera_.transform;
+    {
+        PenScope pen(dc_, pens::kSolidGrey);
+        t.drawSegment(dc_, {min.x - 2, 0.0}, {max.x + 2, 0.0});
+    }
+    if (mouseMode_ == kRocking) {
+        // The box around the rocked hull and deck is the foam blank the board is cut from.
+        PenScope pen(dc_, pens::kDottedGrey);
+        t.drawSegment(dc_, {min.x, min.y}, {max.x, min.y});
+        t.drawSegment(dc_, {max.x, min.y}, {max.x, max.y});
+        t.drawSegment(dc_, {max.x, max.y}, {min.x, max.y});
+        t.drawSegment(dc_, {min.x, max.y}, {min.x, min.y});
+    }
+    drawFittingsWhenShown();
+    {
+        PenScope pen(dc_, pens::kDottedGrey);
+        board_.deck.draw(dc_, camera_, kAbsolute);
+    }
+    board_.hull.draw(dc_, camera_, kAbsolute);
+    board_.hull.drawMarkers(dc_, camera_, kMarkerRadius);
+    drawCurvatureBelow(board_.hull, dc_, camera_);
+    board_.selectedCurve = &board_.hull;
+}
+
+void DesignDrawing::drawThickness()
+{
+    // The side profile stands on top of the thickness curve, as a reminder of the shape the
+    // thickness gives; copies are raised so that the board's own lines never move.
+    const Point3d lift{0, 0, board_.deck.maxZ()};
+    Polygone3d deck = board_.deck;
+    Polygone3d hull = board_.hull;
+    deck.translate(lift);
+    hull.translate(lift);
+    {
+        PenScope pen(dc_, pens::kDottedLightGrey);
+        deck.draw(dc_, camera_, kAbsolute);
+        hull.draw(dc_, camera_, kAbsolute);
+    }
+    board_.thicknessScaled.drawMarkers(dc_, camera_, kMarkerRadius);
+    board_.thicknessScaled.draw(dc_, camera_, kAbsolute);
+    drawCurvatureBelow(board_.thicknessScaled, dc_, camera_);
+    board_.selectedCurve = &board_.thicknessScaled;
+}
+
+void DesignDrawing::drawSlices()
+{
+    if (const Polygone3d* widest = board_.widestSection()) {
+        PenScope pen(dc_, pens::kDottedTeal);
+        widest->draw(dc_, camera_, kAbsolute);
+    }
+    {
+        PenScope pen(dc_, pens::kDottedLightGrey);
+        for (int i = 0; i < board_.sliceCount; ++i)
+            board_.slices[std::size_t(i)].draw(dc_, camera_, kAbsolute);
+    }
+    CourbeBezier* current = board_.currentSliceCurve();
+    if (current) {
+        PenScope pen(dc_, pens::kSolidBlack);
+        current->draw(dc_, camera_, kAbsolute);
+        current->drawMarkers(dc_, camera_, kMarkerRadius);
+    }
+    board_.selectedCurve = current;
+    drawMiniatureTopView();
+}
+
+// A strip along the top of the view showing the board from above, with every slice seen edge-on
+// and the current one in red: where along the board the slice being edited lies.
+void DesignDrawing::drawMiniatureTopView()
+{
+    Camera top = camera_;
+    top.target = {board_.longueur / 2, 0, 0};
+    top.eye = {board_.longueur / 2, 0, 1000};
+    top.roll = -std::numbers::pi / 2;
+    top.updateAngles();
+    top.transform.deviceWidth = camera_.transform.deviceWidth;
+    top.transform.deviceHeight = camera_.transform.deviceHeight / 4;
+    Point2d min;
+    Point2d max;
+    board_.viewExtent(top, min, max, 1);
+    top.transform.fitExtent(min, max, false);
+
+    {
+        PenScope pen(dc_, pens::kSolidGrey);
+        board_.projectedOutline.draw(dc_, top, kAbsolute);
+        for (int i = 0; i < board_.sliceCount; ++i)
+            board_.slices[std::size_t(i)].draw(dc_, top, kAbsolute);
+    }
+    if (const CourbeBezier* current = board_.currentSliceCurve()) {
+        PenScope pen(dc_, pens::kSolidRed);
+        current->draw(dc_, top, kAbsolute);
+    }
+}
+
+void DesignDrawing::drawFittingsWhenShown()
+{
+    if (flags_ & kFittingsFlag)
+        WireRenderer::drawFittings(board_, dc_, camera_, kAbsolute);
+}
+
+}  // namespace marelune

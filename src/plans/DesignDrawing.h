@@ -1,0 +1,40 @@
+// The design view's picture of the component being edited (drawing mode 1):
+// - the outline, seen from above and developed as if the board were flat, with its control
+//   points and its curvature line, which a shaper keeps smooth;
+// - the hull, seen from the side, on its base line, under the deck line; while the hull is
+//   being rocked, the box around it is the foam blank the board needs;
+// - the thickness profile, with the board's side profile standing above it for reference;
+// - the slices, seen from the nose: the widest section for reference, every slice in grey, the
+//   current one in black, and a small top view showing where the current slice lies.
+// Everything is in logical units of 0.1 mm with y up, through the view's camera.
+#pragma once
+
+namespace marelune {
+
+class Camera;
+class DeviceContext;
+class PlancheStd;
+
+class DesignDrawing {
+public:
+    // mouseMode 2 is rocking; displayFlags as for the drawing entry (exactly one component bit
+    // is drawn; any other combination draws nothing).
+    DesignDrawing(PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode, int displayFlags);
+    void draw();
+
+private:
+    void drawOutline();
+    void drawHull();
+    void drawThickness();
+    void drawSlices();
+    void drawMiniatureTopView();
+    void drawFittingsWhenShown();
+
+    PlancheStd& board_;
+    DeviceContext& dc_;
+    const Camera& camera_;
+    int mouseMode_;
+    int flags_;
+};
+
+}  // namespace marelune

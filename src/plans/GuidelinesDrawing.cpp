@@ -1,0 +1,58 @@
+// The guide lines of the design view.
+#include "plans/GuidelinesDrawing.h"
+
+#include "board/Composant.h"
+#include "board/Planche.h"
+#include "render/Camera.h"
+
+namespace marelune {
+
+namespace {
+
+constexpr Colour kGuideColour = 0xC86464;
+constexpr Colour kSelectedColour = 0x0000C8;
+constexpr int kCrossHalf = 20;  // logical units
+
+}  // namespace
+
+void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Camera& camera, int mask)
+{
+    const ViewTransform& t = camera.transform;
+    for (int i = 0; i < board.repereCount; ++i) {
+        const Repere& r = board.reperes[std::size_t(i)];
+        if (!(r.element & mask & kAllComponents))
+            continue;
+        const Colour colour = r.selected ? kSelectedColour : kGuideColour;
+        const LogicalPoint at = t.worldToLogicalPoint(camera.project(r.position, true));
+        switch (r.style) {
+        case Croix: {
+            PenScope pen(dc, Pen{PenStyle::Solid, 1, colour});
+            dc.moveTo(at.x - kCrossHalf, at.y);
+            dc.lineTo(at.x + kCrossHalf, at.y);
+            dc.moveTo(at.x, at.y - kCrossHalf);
+            dc.lineTo(at.x, at.y + kCrossHalf);
+            if (r.selected) {
+                BrushScope brush(dc, kSelectedColour);
+                camera.projectMarker(dc, r.position, 8, true);
+            }
+            break;
+        }
+        case Horizontal: {
+            PenScope pen(dc, Pen{PenStyle::Dotted, 1, colour});
+            dc.moveTo(0, at.y);
+            dc.lineTo(int(t.deviceWidth), at.y);
+            break;
+        }
+        case Vertical: {
+            PenScope pen(dc, Pen{PenStyle::Dotted, 1, colour});
+            dc.moveTo(at.x, 0);
+            dc.lineTo(at.x, -int(t.deviceHeight));
+            break;
+        }
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace marelune

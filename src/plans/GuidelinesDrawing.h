@@ -1,0 +1,19 @@
+// The guide lines a shaper leaves in the design view to line curves up against: a small cross at
+// a point, or a horizontal or vertical line through it across the whole view. Each shows only in
+// the components it was made in; the selected one is drawn in red.
+#pragma once
+
+namespace marelune {
+
+class Camera;
+class DeviceContext;
+class Planche;
+
+class GuidelinesDrawing {
+public:
+    // Draws every guide whose element shares a component bit (0x1e) with `mask`, in logical units
+    // of 0.1 mm with y up, across the camera's device area.
+    static void draw(const Planche& board, DeviceContext& dc, const Camera& camera, int mask);
+};
+
+}  // namespace marelune

@@ -1,0 +1,57 @@
+// The selection highlight of the design view.
+#include "plans/SelectionOverlay.h"
+
+#include "board/Composant.h"
+#include "board/PlancheStd.h"
+#include "geometry/Boitier.h"
+#include "plans/DrawingPens.h"
+#include "render/Camera.h"
+
+namespace marelune {
+
+namespace {
+
+constexpr int kDesign = 1;
+
+// A filled marker of `radius` logical units at a board point (absolute projection).
+void fillMarker(DeviceContext& dc, const Camera& camera, const Point3d& p, double radius, Colour colour)
+{
+    BrushScope brush(dc, colour);
+    camera.projectMarker(dc, p, radius, true);
+}
+
+void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera& camera)
+{
+    const CourbeBezier* curve = board.selectedCurve;
+    const int i = board.selectedPoint;
+    if (!curve || i < 0 || i >= curve->pointCount())
+        return;
+    curve->drawHandles(dc, camera, i, 12, 10);
+    if (board.selectedTangent1 == i)
+        fillMarker(dc, camera, curve->tangent1[i], 10, 0x00FF00);
+    else if (board.selectedTangent2 == i)
+        fillMarker(dc, camera, curve->tangent2[i], 10, 0xFF0000);
+    else
+        fillMarker(dc, camera, curve->points[i], 12, 0x0000FF);
+}
+
+}  // namespace
+
+void SelectionOverlay::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int flags)
+{
+    if (drawingMode == kDesign) {
+        drawSelectedPoint(board, dc, camera);
+        if (board.selectedFitting) {
+            PenScope pen(dc, pens::kSolidRed);
+            board.selectedFitting->draw(dc, camera, 1);
+        }
+        if (board.decorationSelected) {
+            PenScope pen(dc, pens::kSolidRed);
+            board.drawDecorationFrame(dc, camera, drawingMode);
+        }
+    }
+    if (flags & Slices)
+        board.selectedCurve = board.currentSliceCurve();
+}
+
+}  // namespace marelune

@@ -1,0 +1,80 @@
+// The line pictures of the 3D view: the light preview while dragging and the wire mode.
+#include "render/WireRenderer.h"
+
+#include "board/EtatCalcul.h"
+#include "board/PlancheStd.h"
+#include "geometry/Boitier.h"
+#include "geometry/Ellipse3d.h"
+#include "platform/DeviceContext.h"
+#include "render/Camera.h"
+
+namespace marelune {
+
+namespace {
+
+// Projection mode of every 3D picture: relative to the camera's target.
+constexpr int kRelative = 0;
+
+void ensureIntermediates(PlancheStd& board)
+{
+    if (!(board.computed & IntermediatesBuilt))
+        board.buildIntermediates();
+}
+
+}  // namespace
+
+void WireRenderer::drawPreview(PlancheStd& board, DeviceContext& dc, const Camera& camera)
+{
+    ensureIntermediates(board);
+    board.railEdge.draw(dc, camera, kRelative);
+    board.deck.draw(dc, camera, kRelative);
+}
+
+void WireRenderer::drawWireView(PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings)
+{
+    if (!(board.computed & ShapeLinesBuilt))
+        board.buildShapeLines();
+    for (int k = 0; k < board.activeIntermediates && k < int(board.intermediates.size()); ++k)
+        board.intermediates[std::size_t(k)].draw(dc, camera, kRelative);
+    // Only the lines from the deck centre to the rail edge are walked out on the sections; the
+    // ones past them stay heaped at the origin and would show as a stray dot.
+    const int filledLines = board.lineCount / 2 + 1;
+    for (int i = 0; i < filledLines && i < int(board.shapeLines.size()); ++i)
+        board.shapeLines[std::size_t(i)].draw(dc, camera, kRelative);
+    if (withFittings)
+        drawFittings(board, dc, camera, kRelative);
+}
+
+void WireRenderer::drawFittings(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mode)
+{
+    if (board.piedDeMat)
+        board.piedDeMat->draw(dc, camera, mode);
+    if (board.aileron)
+        board.aileron->draw(dc, camera, mode);
+    for (int i = 0; i < board.frontPairCount; ++i)
+        if (const auto& pair = board.footstrapsAvant[std::size_t(i)])
+            pair->draw(dc, camera, mode);
+    for (int i = 0; i < board.rearPairCount; ++i)
+        if (const auto& pair = board.footstrapsArriere[std::size_t(i)])
+            pair->draw(dc, camera, mode);
+}
+
+void WireRenderer::drawSpotLightIndicator(DeviceContext& dc, const Camera& camera, const Point3d& light)
+{
+    constexpr double kLineLength = 100;  // cm
+    constexpr double kRingRadius = 10;   // cm
+    constexpr int kRingSides = 32;
+    const Point3d direction = light - camera.target;
+    const double distance = norm(direction);
+    if (distance < 1e-9)
+        return;  // a light sitting on the target shows no direction
+    const Point3d end = camera.target + direction * (kLineLength / distance);
+
+    PenScope pen(dc, Pen{PenStyle::Dotted, 0, 0xC8C8C8});
+    camera.transform.drawSegment(dc, camera.project(camera.target, false), camera.project(end, false));
+    Ellipse3d ring(light, kRingRadius, direction, kRingSides, 1);
+    ring.moveCentreTo(end);
+    ring.draw(dc, camera, kRelative);
+}
+
+}  // namespace marelune

@@ -1,0 +1,596 @@
+// The view base: camera copy, back buffer, scroll bars, zoom clicks and the shared commands.
+#include "views/CMareluneView.h"
+
+#include "app/CMareluneDoc.h"
+#include "board/Composant.h"
+#include "board/PlancheStd.h"
+#include "platform/Settings.h"
+#include "qt/QtDeviceContext.h"
+#include "units/SystemeMesure.h"
+#include "views/CommandIds.h"
+#include "views/ViewHost.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace marelune {
+
+namespace {
+
+Colour toColour(const QColor& c)
+{
+    return rgb(c.red(), c.green(), c.blue());
+}
+
+// The reference distance v (cm, >= 0) snapped to a whole number of steps of the unit system.
+double snapToStep(double v, double step)
+{
+    return std::trunc(v / step + 0.5) * step;
+}
+
+}  // namespace
+
+CMareluneView::CMareluneView(CMareluneDoc& doc, int resourceNumber, QWidget* parent)
+    : QAbstractScrollArea(parent), doc_(&doc), resourceNumber_(resourceNumber)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
+        QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+        // The picture moves when the thumb is released, not while it is dragged: each move
+        // redraws the whole board.
+        bar->setTracking(false);
+        connect(bar, &QScrollBar::actionTriggered, this,
+                [this, orientation](int action) { onScrollAction(orientation, action); });
+        connect(bar, &QScrollBar::valueChanged, this,
+                [this, orientation](int value) { onScrollValue(orientation, value); });
+    }
+    connect(&doc, &CMareluneDoc::boardChanged, this, [this](int) { refreshFromDocument(); });
+}
+
+CMareluneView::~CMareluneView() = default;
+
+PlancheStd& CMareluneView::board() const
+{
+    return doc_->board();
+}
+
+ViewHost* CMareluneView::host() const
+{
+    return ViewHost::instance();
+}
+
+// --- coordinates ---
+
+double CMareluneView::pixelsPerInch() const
+{
+    const int dpi = viewport()->logicalDpiX();
+    return dpi > 0 ? dpi : 96;
+}
+
+Point2d CMareluneView::pixelToLogical(const QPoint& px) const
+{
+    const double k = 254.0 / pixelsPerInch();
+    return {px.x() * k, -px.y() * k};
+}
+
+QPoint CMareluneView::logicalToPixel(const Point2d& logical) const
+{
+    const double k = pixelsPerInch() / 254.0;
+    return {int(std::lround(logical.x * k)), int(std::lround(-logical.y * k))};
+}
+
+double CMareluneView::clientWidth() const
+{
+    return viewport()->width() * 254.0 / pixelsPerInch();
+}
+
+double CMareluneView::clientHeight() const
+{
+    return viewport()->height() * 254.0 / pixelsPerInch();
+}
+
+// --- life of the view ---
+
+void CMareluneView::OnInitialUpdate()
+{
+    if (initialised_)
+        return;
+    initialised_ = true;
+    const Scene& scene = doc_->scene();
+    camera_ = scene.camera;
+    lighting_ = scene.eclairage;
+    background_ = scene.background;
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    camera_.transform.setDeviceSize(clientWidth(), clientHeight(), true);
+}
+
+void CMareluneView::OnActivateView(bool activate)
+{
+    if (!activate)
+        return;
+    if (ViewHost* h = host())
+        h->ShowToolbar(resourceNumber_);
+    doc_->viewKind = viewKind();
+}
+
+void CMareluneView::showEvent(QShowEvent* event)
+{
+    QAbstractScrollArea::showEvent(event);
+    OnInitialUpdate();
+}
+
+void CMareluneView::refreshFromDocument()
+{
+    const Scene& scene = doc_->scene();
+    lighting_.setColour(scene.eclairage.colour);
+    lighting_.intensity = scene.eclairage.intensity;
+    background_ = scene.background;
+    camera_.transform.gridStep = scene.camera.transform.gridStep;
+    camera_.transform.gridStepShown = camera_.transform.gridStep;
+    markDirty();
+    viewport()->update();
+}
+
+void CMareluneView::startDragging()
+{
+    dragging_ = true;
+}
+
+// --- painting ---
+
+Colour CMareluneView::backgroundColour() const
+{
+    if (drawingMode_ >= 2 && drawingMode_ <= 6)
+        return background_;
+    return toColour(palette().color(QPalette::Base));
+}
+
+void CMareluneView::drawContent(DeviceContext& dc)
+{
+    std::string face = "Arial";
+    int pointSize = 80;
+    if (ViewHost* h = host()) {
+        face = h->planFontFace();
+        pointSize = h->planFontPointSize();
+    }
+    board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize);
+}
+
+// The whole buffer is redrawn whenever the picture changed, even when only part of the window
+// is to be repainted: drawing just the exposed part and then calling the buffer clean would
+// leave the rest of it showing the old picture at the next repaint.
+void CMareluneView::redrawBackBuffer()
+{
+    const QSize size = viewport()->size();
+    if (size.isEmpty())
+        return;
+    if (backBuffer_.size() != size)
+        backBuffer_ = QImage(size, QImage::Format_RGB32);
+    const int dotsPerMetre = int(std::lround(pixelsPerInch() / 0.0254));
+    backBuffer_.setDotsPerMeterX(dotsPerMetre);
+    backBuffer_.setDotsPerMeterY(dotsPerMetre);
+    const Colour background = backgroundColour();
+    backBuffer_.fill(QColor(redOf(background), greenOf(background), blueOf(background)));
+    dirty_ = false;
+    QtDeviceContext dc(backBuffer_);
+    dc.setBrush(background);
+    dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
+    camera_.transform.clipRect = dc.clipBox();
+    try {
+        drawContent(dc);
+    } catch (const std::exception&) {
+        // A paint has nobody to report to: what was drawn before the failure stays shown, and
+        // the command that changed the board reports its own errors.
+    }
+}
+
+void CMareluneView::paintEvent(QPaintEvent* event)
+{
+    if (dirty_ || backBuffer_.size() != viewport()->size())
+        redrawBackBuffer();
+    QPainter painter(viewport());
+    const QRect area = event->rect();
+    painter.drawImage(area, backBuffer_, area);
+}
+
+void CMareluneView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    if (!initialised_ || viewport()->width() <= 0 || viewport()->height() <= 0)
+        return;
+    if (board().loaded) {
+        if (autoFit_) {
+            fitToClient();
+        } else {
+            // Keep the scale and the picture's place under the top-left corner; the device area
+            // follows the window so that zoom clicks still centre on the window.
+            ViewTransform& t = camera_.transform;
+            t.offsetY += clientHeight() - t.deviceHeight;
+            t.deviceWidth = clientWidth();
+            t.deviceHeight = clientHeight();
+            updateScrollBars();
+        }
+    }
+    markDirty();
+    viewport()->update();
+}
+
+// --- fitting, zoom, scroll bars ---
+
+void CMareluneView::setView(ViewPreset preset, bool printing)
+{
+    preset_ = preset;
+    camera_.applyPreset(preset, board().dimensionsBox(), lightDistance_, lighting_);
+    fitView(printing);
+    board().clearSelection();
+    markDirty();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void CMareluneView::fitView(bool printing)
+{
+    Point2d min;
+    Point2d max;
+    board().viewExtent(camera_, min, max, drawingMode_);
+    camera_.transform.fitExtent(min, max, printing);
+}
+
+void CMareluneView::fitToClient()
+{
+    camera_.transform.setDeviceSize(clientWidth(), clientHeight(), true);
+    updateScrollBars();
+}
+
+void CMareluneView::zoomAt(const QPoint& px, double factor)
+{
+    const Point2d at = pixelToLogical(px);
+    camera_.transform.centreOn(LogicalPoint{int(at.x), int(at.y)});
+    camera_.transform.zoom(factor);
+    markDirty();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void CMareluneView::updateScrollBars()
+{
+    if (updatingScrollBars_ || !board().loaded)
+        return;
+    updatingScrollBars_ = true;
+    Point2d min;
+    Point2d max;
+    board().viewExtent(camera_, min, max, drawingMode_);
+    const Point2d margin = (max - min) * 0.03;
+    const Point2d low = camera_.transform.worldToLogical(min - margin);
+    const Point2d high = camera_.transform.worldToLogical(max + margin);
+    const int width = int(clientWidth());
+    const int height = int(clientHeight());
+    const int contentX = int(high.x - low.x);
+    const int contentY = int(high.y - low.y);
+    if (width < contentX)
+        setScrollAxis(Qt::Horizontal, contentX, width, int(-low.x));
+    else
+        setScrollAxis(Qt::Horizontal, 0, 0, 0);
+    if (height < contentY)
+        setScrollAxis(Qt::Vertical, contentY, height, int(high.y));
+    else
+        setScrollAxis(Qt::Vertical, 0, 0, 0);
+    updatingScrollBars_ = false;
+}
+
+// content 0 hides the bar. The position is kept within the range, as the bar itself keeps it.
+void CMareluneView::setScrollAxis(Qt::Orientation orientation, int content, int page, int position)
+{
+    ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
+    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    axis.shown = content > 0;
+    axis.maximum = content;
+    axis.page = page;
+    axis.position = std::clamp(position, 0, std::max(0, content - page));
+    {
+        const QSignalBlocker blocker(bar);
+        bar->setRange(0, std::max(0, content - page));
+        bar->setPageStep(std::max(1, page));
+        bar->setSingleStep(std::max(1, content * 5 / 100));
+        bar->setValue(axis.position);
+    }
+    const auto policy = axis.shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (orientation == Qt::Horizontal)
+        setHorizontalScrollBarPolicy(policy);
+    else
+        setVerticalScrollBarPolicy(policy);
+}
+
+// Line steps move 5 % of the content, page steps 33 %, never past either end.
+void CMareluneView::onScrollAction(Qt::Orientation orientation, int action)
+{
+    ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
+    const int range = axis.maximum;
+    int d = 0;
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        d = std::max(-range * 5 / 100, -axis.position);
+        break;
+    case QAbstractSlider::SliderSingleStepAdd:
+        d = std::min(range * 5 / 100, range - axis.page - axis.position);
+        break;
+    case QAbstractSlider::SliderPageStepSub:
+        d = std::max(-range * 33 / 100, -axis.position);
+        break;
+    case QAbstractSlider::SliderPageStepAdd:
+        d = std::min(range * 33 / 100, range - axis.page - axis.position);
+        break;
+    default:
+        return;
+    }
+    scrollBy(orientation, d);
+    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const QSignalBlocker blocker(bar);
+    bar->setSliderPosition(axis.position);
+}
+
+// A value the view did not set itself: the thumb was released (or the wheel turned) there.
+void CMareluneView::onScrollValue(Qt::Orientation orientation, int value)
+{
+    const ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
+    if (value != axis.position)
+        scrollBy(orientation, value - axis.position);
+}
+
+void CMareluneView::scrollBy(Qt::Orientation orientation, int d)
+{
+    if (d == 0)
+        return;
+    if (orientation == Qt::Horizontal) {
+        horizontal_.position += d;
+        camera_.transform.offsetX -= d;
+    } else {
+        vertical_.position += d;
+        camera_.transform.offsetY += d;
+    }
+    markDirty();
+    viewport()->update();
+}
+
+void CMareluneView::scrollContentsBy(int, int)
+{
+    // The view moves its picture through the camera's offsets (scrollBy), not by shifting pixels.
+}
+
+// --- mouse and keys ---
+
+Qt::CursorShape CMareluneView::cursorFor(const Point2d&)
+{
+    switch (mouseMode_) {
+    case MouseRotate:
+        return Qt::OpenHandCursor;
+    case MouseZoom:
+        return Qt::CrossCursor;
+    case MouseSpotLight:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+void CMareluneView::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers)
+{
+    if (mouseMode_ == MouseZoom)
+        zoomAt(px, zoomFactor_);
+}
+
+void CMareluneView::onRightButtonDown(const QPoint& px)
+{
+    if (mouseMode_ == MouseZoom)
+        zoomAt(px, 1 / zoomFactor_);
+}
+
+void CMareluneView::onLeftButtonUp(const QPoint&)
+{
+    dragging_ = false;
+    updateScrollBars();
+}
+
+void CMareluneView::onMouseMove(const QPoint& px, Qt::MouseButtons)
+{
+    viewport()->setCursor(cursorFor(pixelToLogical(px)));
+}
+
+void CMareluneView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint px = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        onLeftButtonDown(px, event->modifiers());
+    else if (event->button() == Qt::RightButton)
+        onRightButtonDown(px);
+}
+
+void CMareluneView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        onLeftButtonUp(event->position().toPoint());
+}
+
+void CMareluneView::mouseMoveEvent(QMouseEvent* event)
+{
+    onMouseMove(event->position().toPoint(), event->buttons());
+}
+
+bool CMareluneView::onKey(int key, int, Qt::KeyboardModifiers)
+{
+    struct Step {
+        int key;
+        Qt::Orientation orientation;
+        QAbstractSlider::SliderAction action;
+    };
+    static constexpr Step steps[] = {
+        {Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
+        {Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
+        {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
+        {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
+        {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+    };
+    for (const Step& step : steps) {
+        if (step.key != key)
+            continue;
+        const ScrollAxis& axis = step.orientation == Qt::Horizontal ? horizontal_ : vertical_;
+        if (axis.shown)
+            onScrollAction(step.orientation, step.action);
+        return true;
+    }
+    return false;
+}
+
+void CMareluneView::keyPressEvent(QKeyEvent* event)
+{
+    // Keys a view does not use go to the frame, never to the scroll area's own scrolling.
+    if (!onKey(event->key(), std::max(1, event->count()), event->modifiers()))
+        event->ignore();
+}
+
+bool CMareluneView::focusNextPrevChild(bool)
+{
+    // Tab belongs to the views (next slice, next camera preset), not to focus moves.
+    return false;
+}
+
+void CMareluneView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    onFocus();
+}
+
+void CMareluneView::onFocus()
+{
+    ViewHost* h = host();
+    if (!h)
+        return;
+    realTimeRecompute_ = h->settings().readInt("Recalcul", 0) != 0;
+    if (h->isCartoucheShown())
+        h->RefreshCartouche(board());
+}
+
+// --- commands ---
+
+void CMareluneView::snapReferenceDistances(int systeme)
+{
+    const double step = systeme == int(SystemeMesure::PiedsPouces) ? 30.48 : 10.0;
+    PlancheStd& b = board();
+    b.setTailRefDistance(snapToStep(b.getTailRefDistance(), step));
+    b.setNoseRefDistance(-snapToStep(-b.getNoseRefDistance(), step));
+}
+
+void CMareluneView::chooseUnit(int systeme)
+{
+    if (ViewHost* h = host())
+        chooseSystemeCourant(SystemeMesure(systeme), h->settings());
+    else
+        setSystemeCourant(SystemeMesure(systeme));
+    snapReferenceDistances(systeme);
+    // The document's views repaint on its boardChanged signal.
+    doc_->OnBoardChanged(Outline);
+}
+
+bool CMareluneView::onCommand(int id)
+{
+    ViewHost* h = host();
+    switch (id) {
+    case IdDesignMode:
+    case IdView3d:
+    case IdPlans:
+        if (h)
+            h->ShowView(*doc_, id - IdDesignMode + 1);
+        return true;
+    case IdZoomMode:
+        mouseMode_ = MouseZoom;
+        autoFit_ = false;
+        return true;
+    case IdSelectMode:
+        mouseMode_ = MouseSelect;
+        return true;
+    case IdRotateMode:
+        mouseMode_ = MouseRotate;
+        return true;
+    case IdSpotLightMode:
+        mouseMode_ = MouseSpotLight;
+        return true;
+    case IdUnitCentimetre:
+    case IdUnitMillimetre:
+    case IdUnitFoot:
+        chooseUnit(id - IdUnitCentimetre + 1);
+        return true;
+    case IdProperties:
+        if (h && h->showProperties(*doc_)) {
+            doc_->OnBoardChanged(0xFFFF);
+            refreshFromDocument();
+        }
+        return true;
+    case IdCartouche:
+        if (h && !h->isCartoucheShown())
+            h->RefreshCartouche(board());
+        return true;
+    case IdFileSave:
+        doc_->save(this);
+        return true;
+    case IdFileSaveAs:
+        doc_->saveAs(this);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMareluneView::onUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case IdDesignMode:
+    case IdView3d:
+    case IdPlans:
+        state.checked = doc_->viewKind == id - IdDesignMode + 1;
+        return true;
+    case IdZoomMode:
+        state.checked = mouseMode_ == MouseZoom;
+        return true;
+    case IdSelectMode:
+        state.checked = mouseMode_ == MouseSelect;
+        return true;
+    case IdRotateMode:
+        state.enabled = !(drawingMode_ == 1 && !(displayFlags_ & Hull));
+        state.checked = mouseMode_ == MouseRotate;
+        return true;
+    case IdSpotLightMode:
+        state.checked = mouseMode_ == MouseSpotLight;
+        return true;
+    case IdUnitCentimetre:
+    case IdUnitMillimetre:
+    case IdUnitFoot:
+        state.checked = int(systemeCourant()) == id - IdUnitCentimetre + 1;
+        return true;
+    case IdCartouche:
+        state.checked = host() && host()->isCartoucheShown();
+        return true;
+    case IdProperties:
+    case IdFileSave:
+    case IdFileSaveAs:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace marelune

@@ -1,0 +1,171 @@
+// What every view of a board has in common, whether it shows the design curves, the 3D board or
+// the plans: its own copy of the document's camera and light, so that turning one view leaves
+// the others alone; a back buffer the board is drawn into once and then copied to the window as
+// often as the window needs; scroll bars that follow the board's extent; zoom clicks; the mouse
+// mode with its cursor; and the commands every view answers (switch to another view, mouse
+// modes, measurement unit, properties, summary panel, save).
+//
+// Logical units are 0.1 mm with y up (the top edge of the window at y = 0), as the camera's
+// transform and the drawing code use them; mouse positions arrive in pixels of the window.
+#pragma once
+
+#include "render/Camera.h"
+#include "render/Eclairage.h"
+#include "render/ViewPreset.h"
+#include "views/CommandTarget.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QPointer>
+
+namespace marelune {
+
+class CMareluneDoc;
+class DeviceContext;
+class PlancheStd;
+class ViewHost;
+
+class CMareluneView : public QAbstractScrollArea, public CommandTarget {
+    Q_OBJECT
+public:
+    // Mouse modes.
+    enum MouseMode : int { MouseNone = 0, MouseSelect = 1, MouseRotate = 2, MouseZoom = 3, MouseSpotLight = 4 };
+
+    ~CMareluneView() override;
+
+    CMareluneDoc* document() const { return doc_; }
+    PlancheStd& board() const;
+    // 130 design, 150 3D, 164 plans: the number of the view's menu and toolbar.
+    int resourceNumber() const { return resourceNumber_; }
+    // 1 design, 2 3D, 3 plans.
+    virtual int viewKind() const = 0;
+
+    // First display: takes the document's camera, light and background. Runs by itself when the
+    // view is first shown; the frame may call it earlier. Runs once.
+    virtual void OnInitialUpdate();
+    // The frame calls this when the view becomes (or stops being) the active one: the view shows
+    // its toolbar and records its kind in the document.
+    virtual void OnActivateView(bool activate);
+
+    // --- commands ---
+    bool onCommand(int id) override;
+    bool onUpdateCommand(int id, CommandState& state) override;
+
+    // --- state, for the frame and for tests ---
+    const Camera& camera() const { return camera_; }
+    Camera& camera() { return camera_; }
+    const Eclairage& lighting() const { return lighting_; }
+    int mouseMode() const { return mouseMode_; }
+    int drawingMode() const { return drawingMode_; }
+    int displayFlags() const { return displayFlags_; }
+    bool autoFit() const { return autoFit_; }
+    ViewPreset preset() const { return preset_; }
+    bool isDirty() const { return dirty_; }
+    const QImage& backBuffer() const { return backBuffer_; }
+
+    // Pixels of the window <-> logical units; (0, 0) is the top-left corner of the window.
+    Point2d pixelToLogical(const QPoint& px) const;
+    QPoint logicalToPixel(const Point2d& logical) const;
+    // The window's size in logical units.
+    double clientWidth() const;
+    double clientHeight() const;
+
+    // Applies a camera preset, refits the board and repaints (`printing`: 1:1 scale).
+    void setView(ViewPreset preset, bool printing);
+    // Fits the board's extent, as drawn in this view's drawing mode, into the window.
+    void fitView(bool printing);
+    // Takes the window's size as the device area, re-centring the board, then the scroll bars.
+    void fitToClient();
+    void updateScrollBars();
+    // Brings the pixel `px` of the window to its centre and enlarges by `factor`.
+    void zoomAt(const QPoint& px, double factor);
+    // Takes the document's light colour, intensity, background colour and grid value again.
+    void refreshFromDocument();
+    // The picture must be drawn again before it is shown; `update` asks for a repaint.
+    void markDirty() { dirty_ = true; }
+
+protected:
+    CMareluneView(CMareluneDoc& doc, int resourceNumber, QWidget* parent);
+
+    // Draws the view's picture into `dc`; the base draws the board in the view's drawing mode.
+    virtual void drawContent(DeviceContext& dc);
+    // The colour the picture is drawn on.
+    virtual Colour backgroundColour() const;
+    // The cursor of the mouse mode where the mouse stands (logical point).
+    virtual Qt::CursorShape cursorFor(const Point2d& logical);
+
+    // Mouse handling the derived views extend; the base runs the shared part.
+    virtual void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers);
+    virtual void onLeftButtonUp(const QPoint& px);
+    virtual void onRightButtonDown(const QPoint& px);
+    virtual void onMouseMove(const QPoint& px, Qt::MouseButtons buttons);
+    // Keys: true when handled. The base scrolls with Page Up/Down and the arrows.
+    virtual bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers);
+    // Focus: re-reads the real-time recompute setting and refreshes an open summary panel.
+    virtual void onFocus();
+
+    void setMouseMode(int mode) { mouseMode_ = mode; }
+    void setDrawingMode(int mode) { drawingMode_ = mode; }
+    void setDisplayFlags(int flags) { displayFlags_ = flags; }
+    void setAutoFit(bool on) { autoFit_ = on; }
+    ViewHost* host() const;
+    bool realTimeRecompute() const { return realTimeRecompute_; }
+    bool isDragging() const { return dragging_; }
+    void startDragging();
+    bool initialised() const { return initialised_; }
+
+    Camera camera_;
+    Eclairage lighting_;
+    double lightDistance_ = 0;  // cm from the camera's target
+    ViewPreset preset_ = ViewPreset::Perspective;
+
+    // Qt events.
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // One scroll bar's state, logical units: the content runs from 0 to `maximum`, `page` of it
+    // is shown and `position` is where the window stands.
+    struct ScrollAxis {
+        int maximum = 0;
+        int page = 0;
+        int position = 0;
+        bool shown = false;
+    };
+
+    void redrawBackBuffer();
+    void setScrollAxis(Qt::Orientation orientation, int content, int page, int position);
+    void onScrollAction(Qt::Orientation orientation, int action);
+    void onScrollValue(Qt::Orientation orientation, int value);
+    void scrollBy(Qt::Orientation orientation, int d);
+    void chooseUnit(int systeme);
+    void snapReferenceDistances(int systeme);
+    double pixelsPerInch() const;
+
+    QPointer<CMareluneDoc> doc_;
+    int resourceNumber_;
+    Colour background_ = 0xFFFFFF;
+    int mouseMode_ = MouseNone;
+    int drawingMode_ = 0;
+    int displayFlags_ = 0;
+    bool autoFit_ = true;
+    double zoomFactor_ = 1.2;
+    bool dirty_ = true;
+    bool dragging_ = false;
+    bool realTimeRecompute_ = false;
+    bool initialised_ = false;
+    bool updatingScrollBars_ = false;
+    QImage backBuffer_;
+    ScrollAxis horizontal_;
+    ScrollAxis vertical_;
+};
+
+}  // namespace marelune

@@ -1,0 +1,53 @@
+// What a view of a board asks of the program around it: show another kind of view of the same
+// board, show its toolbar, write the status-bar panes, follow the help topic, refresh or open
+// the summary panel ("Cartouche"), open the properties sheet, and reach the program-wide settings
+// and the plan font. The application implements it and installs itself at start-up, so that the
+// views never include the application's headers; tests install a small stand-in.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+namespace marelune {
+
+class CMareluneDoc;
+class Planche;
+class Settings;
+
+class ViewHost {
+public:
+    virtual ~ViewHost() = default;
+
+    // Activates the document's view of `kind` (1 design, 2 3D, 3 plans) or opens one in a new
+    // child frame.
+    virtual void ShowView(CMareluneDoc& doc, int kind) = 0;
+    // Shows toolbar `number` (128, 130, 150 or 164) in place of the view-specific one shown before.
+    virtual void ShowToolbar(int number) = 0;
+    // Writes `text` into status-bar pane 1..4 (pane 0 is the prompt line).
+    virtual void setStatusPane(int pane, const QString& text) = 0;
+    // Help topic, a path inside the help file such as "html\\vue3d.htm".
+    virtual void SetHelpTopic(const QString& topic) = 0;
+
+    // The summary panel: refreshes it with `board`, creating it when it does not exist yet.
+    virtual void RefreshCartouche(Planche& board) = 0;
+    virtual bool isCartoucheShown() const = 0;
+
+    // Opens the properties sheet on the document's board and scene; true when closed with OK.
+    virtual bool showProperties(CMareluneDoc& doc) = 0;
+
+    // Per-user settings ("Systeme", "Recalcul", ... of the section "Paramètres").
+    virtual Settings& settings() = 0;
+    // The plan font: face and point size in tenths of a point ("Arial", 80 by default).
+    virtual std::string planFontFace() const = 0;
+    virtual int planFontPointSize() const = 0;
+
+    // The host every view talks to; none before the application installs itself.
+    static ViewHost* instance() { return current_; }
+    static void install(ViewHost* host) { current_ = host; }
+
+private:
+    static inline ViewHost* current_ = nullptr;
+};
+
+}  // namespace marelune

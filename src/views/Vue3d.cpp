@@ -1,0 +1,259 @@
+// The 3D view: turning the board and the spot light with the mouse, presets, centring.
+#include "views/Vue3d.h"
+
+#include "app/CMareluneDoc.h"
+#include "board/Composant.h"
+#include "board/PlancheStd.h"
+#include "render/WireRenderer.h"
+#include "views/CommandIds.h"
+#include "views/ViewHost.h"
+
+#include <QKeyEvent>
+
+#include <cmath>
+
+namespace marelune {
+
+namespace {
+
+constexpr int kWireDragging = 2;
+constexpr int kWire = 3;
+constexpr int kFittingsFlag = 0x40;
+
+ViewPreset presetOf(int id)
+{
+    switch (id) {
+    case IdSideView:
+        return ViewPreset::Side;
+    case IdRearView:
+        return ViewPreset::Rear;
+    case IdFrontView:
+        return ViewPreset::Front;
+    case IdTopView:
+        return ViewPreset::Top;
+    case IdBottomView:
+        return ViewPreset::Bottom;
+    default:
+        return ViewPreset::Perspective;
+    }
+}
+
+bool hasFittings(const PlancheStd& b)
+{
+    return b.piedDeMat || b.aileron || b.frontPairCount > 0 || b.rearPairCount > 0;
+}
+
+}  // namespace
+
+Vue3d::Vue3d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 150, parent)
+{
+    setDrawingMode(kWire);
+    setMouseMode(MouseRotate);
+    setDisplayFlags(kAllComponents);
+    lightDistance_ = 150;
+}
+
+void Vue3d::OnInitialUpdate()
+{
+    if (initialised())
+        return;
+    CMareluneView::OnInitialUpdate();
+    if (ViewHost* h = host()) {
+        h->ShowToolbar(resourceNumber());
+        h->SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
+    }
+    lighting_.position = {camera_.target.x, camera_.target.y, lightDistance_};
+    setView(ViewPreset::Perspective, false);
+}
+
+void Vue3d::OnActivateView(bool activate)
+{
+    CMareluneView::OnActivateView(activate);
+    if (activate)
+        if (ViewHost* h = host())
+            h->SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
+}
+
+void Vue3d::drawContent(DeviceContext& dc)
+{
+    CMareluneView::drawContent(dc);
+    if (drawingMode() == kWireDragging)
+        WireRenderer::drawSpotLightIndicator(dc, camera_, lighting_.position);
+}
+
+// --- commands ---
+
+void Vue3d::chooseDrawingMode(int mode)
+{
+    setDrawingMode(mode);
+    markDirty();
+    viewport()->update();
+}
+
+bool Vue3d::onCommand(int id)
+{
+    switch (id) {
+    case IdWireMode:
+        chooseDrawingMode(kWire);
+        return true;
+    case IdBoxes:
+        setDisplayFlags(displayFlags() ^ kFittingsFlag);
+        markDirty();
+        viewport()->update();
+        return true;
+    case IdAutoCentre:
+        automaticCentring_ = !automaticCentring_;
+        if (automaticCentring_)
+            setAutoFit(true);
+        return true;
+    case IdSideView:
+    case IdRearView:
+    case IdFrontView:
+    case IdTopView:
+    case IdBottomView:
+    case IdPerspectiveView:
+        setView(presetOf(id), false);
+        return true;
+    default:
+        return CMareluneView::onCommand(id);
+    }
+}
+
+bool Vue3d::onUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case IdWireMode:
+        state.checked = drawingMode() == kWire;
+        return true;
+    // The shaded pictures and oversampling come with the shaded renderer.
+    case IdSolidFast:
+    case IdSolidSmoothed:
+    case IdDecoration:
+    case IdShapeLines1:
+    case IdShapeLines2:
+    case IdOversampling:
+        state.enabled = false;
+        return true;
+    case IdBoxes:
+        state.enabled = hasFittings(board());
+        state.checked = (displayFlags() & kFittingsFlag) != 0;
+        return true;
+    case IdAutoCentre:
+        state.checked = automaticCentring_;
+        return true;
+    case IdSideView:
+    case IdRearView:
+    case IdFrontView:
+    case IdTopView:
+    case IdBottomView:
+    case IdPerspectiveView:
+        return true;
+    default:
+        return CMareluneView::onUpdateCommand(id, state);
+    }
+}
+
+bool Vue3d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Tab) {
+        setView(ViewPreset((int(preset()) + 1) % 6), false);
+        return true;
+    }
+    return CMareluneView::onKey(key, repeat, modifiers);
+}
+
+// --- turning the board and the light ---
+
+Vue3d::Frame Vue3d::frameAround(const Point3d& p, const Point3d& target)
+{
+    const SphericalAngles a = sphericalAngles(p - target);
+    const double ca = std::cos(a.azimuth);
+    const double sa = std::sin(a.azimuth);
+    const double ce = std::cos(a.elevation);
+    const double se = std::sin(a.elevation);
+    return {a.length, {ce * ca, ce * sa, se}, {-sa, ca, 0}, {-se * ca, -se * sa, ce}};
+}
+
+void Vue3d::startDrag(const QPoint& px)
+{
+    dragStart_ = px;
+    eyeAtStart_ = frameAround(camera_.eye, camera_.target);
+    lightAtStart_ = frameAround(lighting_.position, camera_.target);
+    savedDrawingMode_ = drawingMode();
+    setDrawingMode(realTimeRecompute() ? kWire : kWireDragging);
+    startDragging();
+    markDirty();
+    viewport()->update();
+}
+
+// The eye moves on its sphere: the mouse's travel, scaled up, is laid off across the view
+// direction and the result brought back to the eye's distance. The light turns by the same
+// horizontal angle and by the opposite vertical one, so it keeps lighting the side turned to
+// the viewer.
+void Vue3d::rotateTo(const QPoint& px)
+{
+    const double dx = kRotationGain * (px.x() - dragStart_.x());
+    const double dy = kRotationGain * (px.y() - dragStart_.y());
+    const Frame& e = eyeAtStart_;
+    const Point3d s{e.distance, dx, dy};
+    const double length = norm(s);
+    if (length <= 0)
+        return;
+    camera_.eye = camera_.target + (e.d * e.distance + e.eAz * dx + e.eEl * dy) * (e.distance / length);
+    camera_.updateAngles();
+
+    const SphericalAngles turn = sphericalAngles(s);
+    const Frame& l = lightAtStart_;
+    const double ce = std::cos(turn.elevation);
+    lighting_.position = camera_.target + (l.d * (ce * std::cos(turn.azimuth)) + l.eAz * (ce * std::sin(turn.azimuth)) -
+                                           l.eEl * std::sin(turn.elevation)) *
+                                              l.distance;
+    if (automaticCentring_)
+        fitView(false);
+}
+
+// The light moves on the sphere of its distance around the target.
+void Vue3d::moveLightTo(const QPoint& px)
+{
+    const double dx = kRotationGain * (px.x() - dragStart_.x());
+    const double dy = kRotationGain * (px.y() - dragStart_.y());
+    const Frame& l = lightAtStart_;
+    const double length = std::sqrt(l.distance * l.distance + dx * dx + dy * dy);
+    if (length <= 0)
+        return;
+    lighting_.position = camera_.target + (l.d * l.distance + l.eAz * dx + l.eEl * dy) * (l.distance / length);
+}
+
+void Vue3d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
+{
+    if ((mouseMode() == MouseRotate || mouseMode() == MouseSpotLight) && !isDragging())
+        startDrag(px);
+    else if (mouseMode() == MouseZoom)
+        automaticCentring_ = false;
+    CMareluneView::onLeftButtonDown(px, modifiers);
+}
+
+void Vue3d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
+{
+    if (isDragging()) {
+        if (mouseMode() == MouseRotate)
+            rotateTo(px);
+        else if (mouseMode() == MouseSpotLight)
+            moveLightTo(px);
+        markDirty();
+        viewport()->update();
+    }
+    CMareluneView::onMouseMove(px, buttons);
+}
+
+void Vue3d::onLeftButtonUp(const QPoint& px)
+{
+    if (isDragging()) {
+        setDrawingMode(savedDrawingMode_);
+        markDirty();
+        viewport()->update();
+    }
+    CMareluneView::onLeftButtonUp(px);
+}
+
+}  // namespace marelune

@@ -1,0 +1,58 @@
+// The 3D view of a board. The shaper turns the board by dragging the mouse (the eye travels on a
+// sphere around the board's middle), moves the spot light the same way, jumps to the six
+// standard views from the View menu or with Tab, zooms with clicks, and can have the picture
+// re-centred after every turn. While a drag is under way the picture is a light preview (rail
+// edge and deck line, with the spot light's direction) so that it follows the mouse; with
+// real-time recompute on, the full wire picture follows instead.
+#pragma once
+
+#include "views/CMareluneView.h"
+
+namespace marelune {
+
+class Vue3d : public CMareluneView {
+    Q_OBJECT
+public:
+    explicit Vue3d(CMareluneDoc& doc, QWidget* parent = nullptr);
+
+    int viewKind() const override { return 2; }
+    void OnInitialUpdate() override;
+    void OnActivateView(bool activate) override;
+
+    bool onCommand(int id) override;
+    bool onUpdateCommand(int id, CommandState& state) override;
+
+    bool automaticCentring() const { return automaticCentring_; }
+
+protected:
+    void drawContent(DeviceContext& dc) override;
+    void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers) override;
+    void onLeftButtonUp(const QPoint& px) override;
+    void onMouseMove(const QPoint& px, Qt::MouseButtons buttons) override;
+    bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    // A point's place around the target at the start of a drag: its distance and the unit
+    // vectors along it (d), along growing azimuth (eAz) and along growing elevation (eEl).
+    struct Frame {
+        double distance = 0;
+        Point3d d;
+        Point3d eAz;
+        Point3d eEl;
+    };
+    static Frame frameAround(const Point3d& p, const Point3d& target);
+
+    void startDrag(const QPoint& px);
+    void rotateTo(const QPoint& px);
+    void moveLightTo(const QPoint& px);
+    void chooseDrawingMode(int mode);
+
+    static constexpr double kRotationGain = 80;
+    bool automaticCentring_ = false;
+    QPoint dragStart_;
+    Frame eyeAtStart_;
+    Frame lightAtStart_;
+    int savedDrawingMode_ = 3;
+};
+
+}  // namespace marelune

@@ -1,0 +1,135 @@
+// The 3D view: the wire picture, turning the board and the spot light by dragging, the light
+// preview while dragging, the presets and Tab, automatic centring.
+#include "test_view_support.h"
+
+#include "views/CommandIds.h"
+#include "views/Vue3d.h"
+
+#include <cmath>
+
+namespace marelune::test {
+namespace {
+
+using View3d = ViewTest;
+
+double distance(const Point3d& a, const Point3d& b)
+{
+    return norm(a - b);
+}
+
+TEST_F(View3d, StartsInWireModeFromThePerspectivePreset)
+{
+    auto view = showView<Vue3d>();
+    EXPECT_EQ(view->drawingMode(), 3);
+    EXPECT_EQ(view->preset(), ViewPreset::Perspective);
+    EXPECT_EQ(host.toolbar, 150);
+    EXPECT_EQ(host.helpTopic, "html\\vue3d.htm");
+    EXPECT_GT(inkedPixels(view->backBuffer()), 1000);
+    CommandState wire;
+    view->onUpdateCommand(IdWireMode, wire);
+    EXPECT_TRUE(wire.checked);
+    for (int id : {IdSolidFast, IdSolidSmoothed, IdDecoration, IdShapeLines1, IdShapeLines2}) {
+        CommandState state;
+        EXPECT_TRUE(view->onUpdateCommand(id, state));
+        EXPECT_FALSE(state.enabled) << id;
+    }
+}
+
+TEST_F(View3d, RotatingDragTurnsTheEyeAndTheLightAndComesBackWithTheMouse)
+{
+    auto view = showView<Vue3d>();
+    const Camera before = view->camera();
+    const Point3d lightBefore = view->lighting().position;
+    const double eyeDistance = distance(before.eye, before.target);
+    const QPoint start(400, 250);
+
+    drag(*view, start, QPoint(460, 220));
+    EXPECT_EQ(view->drawingMode(), 2) << "light preview while dragging";
+    view->grab();
+    EXPECT_GT(inkedPixels(view->backBuffer()), 200);
+    EXPECT_GT(distance(view->camera().eye, before.eye), 1);
+    EXPECT_NE(view->camera().azimuth, before.azimuth);
+    EXPECT_NEAR(distance(view->camera().eye, view->camera().target), eyeDistance, 1e-6 * eyeDistance);
+    EXPECT_GT(distance(view->lighting().position, lightBefore), 1);
+
+    sendMouse(view->viewport(), QEvent::MouseMove, start, Qt::NoButton, Qt::LeftButton);
+    EXPECT_NEAR(distance(view->camera().eye, before.eye), 0, 1e-6 * eyeDistance);
+    EXPECT_NEAR(distance(view->lighting().position, lightBefore), 0, 1e-6);
+    release(*view, start);
+    EXPECT_EQ(view->drawingMode(), 3);
+}
+
+TEST_F(View3d, RealTimeRecomputeDragsTheFullWirePicture)
+{
+    host.store.values["Recalcul"] = 1;
+    auto view = showView<Vue3d>();
+    view->setFocus();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(view.get(), &focus);
+    drag(*view, QPoint(400, 250), QPoint(420, 250));
+    EXPECT_EQ(view->drawingMode(), 3);
+    release(*view, QPoint(420, 250));
+}
+
+TEST_F(View3d, SpotLightDragKeepsTheLightsDistanceAndLeavesTheEye)
+{
+    auto view = showView<Vue3d>();
+    view->onCommand(IdSpotLightMode);
+    const Camera before = view->camera();
+    const double lightDistance = distance(view->lighting().position, before.target);
+    drag(*view, QPoint(400, 250), QPoint(300, 400));
+    for (const QPoint p : {QPoint(10, 10), QPoint(700, 30), QPoint(650, 480)}) {
+        sendMouse(view->viewport(), QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        EXPECT_NEAR(distance(view->lighting().position, before.target), lightDistance, 1e-6 * lightDistance);
+    }
+    EXPECT_EQ(view->camera().eye.x, before.eye.x);
+    release(*view, QPoint(650, 480));
+}
+
+TEST_F(View3d, PresetsFromTheMenuAndTabCycleThroughTheSixViews)
+{
+    auto view = showView<Vue3d>();
+    const struct {
+        int command;
+        ViewPreset preset;
+    } cases[] = {{IdSideView, ViewPreset::Side},   {IdRearView, ViewPreset::Rear},
+                 {IdFrontView, ViewPreset::Front}, {IdTopView, ViewPreset::Top},
+                 {IdBottomView, ViewPreset::Bottom}, {IdPerspectiveView, ViewPreset::Perspective}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(view->onCommand(c.command));
+        EXPECT_EQ(view->preset(), c.preset);
+    }
+    std::vector<ViewPreset> seen;
+    for (int i = 0; i < 6; ++i) {
+        pressKey(*view, Qt::Key_Tab);
+        seen.push_back(view->preset());
+    }
+    EXPECT_EQ(seen, (std::vector<ViewPreset>{ViewPreset::Top, ViewPreset::Bottom, ViewPreset::Side, ViewPreset::Front,
+                                             ViewPreset::Rear, ViewPreset::Perspective}));
+}
+
+TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
+{
+    auto view = showView<Vue3d>();
+    view->onCommand(IdZoomMode);
+    EXPECT_FALSE(view->autoFit());
+    view->onCommand(IdAutoCentre);
+    EXPECT_TRUE(view->automaticCentring());
+    EXPECT_TRUE(view->autoFit()) << "centring on brings refitting on resize back";
+
+    view->onCommand(IdRotateMode);
+    drag(*view, QPoint(400, 250), QPoint(480, 300));
+    Point2d min;
+    Point2d max;
+    doc->board().viewExtent(view->camera(), min, max, view->drawingMode());
+    const ViewTransform& t = view->camera().transform;
+    EXPECT_NEAR((t.worldToLogical(min).x + t.worldToLogical(max).x) / 2, t.deviceWidth / 2, 2);
+    release(*view, QPoint(480, 300));
+
+    view->onCommand(IdZoomMode);
+    click(*view, QPoint(300, 200));
+    EXPECT_FALSE(view->automaticCentring());
+}
+
+}  // namespace
+}  // namespace marelune::test

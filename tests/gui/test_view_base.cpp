@@ -1,0 +1,175 @@
+// The behaviour every view shares: zoom clicks, auto-fit on resize, scroll steps, the unit
+// commands, the back buffer and the view-switching commands.
+#include "test_view_support.h"
+
+#include "views/CommandIds.h"
+#include "views/Vue3d.h"
+
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace marelune::test {
+namespace {
+
+using BaseView = ViewTest;
+
+// The view-plane point (cm) under a pixel of the window.
+Point2d worldAt(const CMareluneView& view, const QPoint& px)
+{
+    return view.camera().transform.logicalToWorld(view.pixelToLogical(px));
+}
+
+TEST_F(BaseView, ZoomClickBringsThePointToTheCentreAndARightClickUndoesTheScale)
+{
+    auto view = showView<Vue3d>();
+    view->onCommand(IdZoomMode);
+    EXPECT_FALSE(view->autoFit());
+    const QPoint centre(view->viewport()->width() / 2, view->viewport()->height() / 2);
+    const QPoint at(centre.x() + 150, centre.y() - 90);
+    const Point2d target = worldAt(*view, at);
+    const double scale = view->camera().transform.scale;
+
+    click(*view, at);
+    EXPECT_NEAR(view->camera().transform.scale, scale * 1.2, 1e-9);
+    const Point2d atCentre = worldAt(*view, centre);
+    const double pixel = 254.0 / view->logicalDpiX() / view->camera().transform.scale;  // cm per pixel
+    EXPECT_NEAR(atCentre.x, target.x, 2 * pixel);
+    EXPECT_NEAR(atCentre.y, target.y, 2 * pixel);
+
+    // Scroll bars may have come and narrowed the window: a right click at its centre now keeps
+    // the point there and takes the scale back.
+    const QPoint newCentre(view->viewport()->width() / 2, view->viewport()->height() / 2);
+    const Point2d middle = worldAt(*view, newCentre);
+    click(*view, newCentre, Qt::RightButton);
+    EXPECT_NEAR(view->camera().transform.scale, scale, 1e-9);
+    EXPECT_NEAR(worldAt(*view, newCentre).x, middle.x, 4 * pixel);
+    EXPECT_NEAR(worldAt(*view, newCentre).y, middle.y, 4 * pixel);
+}
+
+TEST_F(BaseView, AutoFitKeepsTheBoardInTheWindowButAZoomSurvivesAResize)
+{
+    auto view = showView<Vue3d>(600, 400);
+    view->resize(1000, 700);
+    QApplication::processEvents();
+    Point2d min;
+    Point2d max;
+    doc->board().viewExtent(view->camera(), min, max, view->drawingMode());
+    const ViewTransform& t = view->camera().transform;
+    const Point2d low = t.worldToLogical(min);
+    const Point2d high = t.worldToLogical(max);
+    EXPECT_GE(low.x, 0);
+    EXPECT_LE(high.x, view->clientWidth() + 1);
+    EXPECT_LE(high.y, 0);
+    EXPECT_GE(low.y, -view->clientHeight() - 1);
+    EXPECT_NEAR((low.x + high.x) / 2, view->clientWidth() / 2, 2) << "centred across";
+
+    view->onCommand(IdZoomMode);
+    click(*view, QPoint(500, 350));
+    const double zoomed = t.scale;
+    view->resize(900, 650);
+    QApplication::processEvents();
+    EXPECT_DOUBLE_EQ(t.scale, zoomed);
+}
+
+TEST_F(BaseView, ScrollStepsMoveAFixedShareOfTheContentAndStopAtItsEnds)
+{
+    auto view = showView<Vue3d>();
+    view->onCommand(IdZoomMode);
+    for (int i = 0; i < 6; ++i)
+        click(*view, QPoint(400, 250));
+    QScrollBar* bar = view->horizontalScrollBar();
+    ASSERT_TRUE(bar->isVisible() || view->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+    const int content = bar->maximum() + bar->pageStep();
+    const double offset = view->camera().transform.offsetX;
+
+    bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    const double lineStep = offset - view->camera().transform.offsetX;
+    EXPECT_LE(lineStep, content * 5 / 100);
+    EXPECT_GE(lineStep, 0);
+
+    const double before = view->camera().transform.offsetX;
+    bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+    EXPECT_LE(view->camera().transform.offsetX - before, content * 33 / 100);
+
+    for (int i = 0; i < 40; ++i)
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_EQ(bar->value(), 0);
+    const double atStart = view->camera().transform.offsetX;
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    EXPECT_DOUBLE_EQ(view->camera().transform.offsetX, atStart) << "nothing left to scroll";
+    for (int i = 0; i < 40; ++i)
+        bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bar->value(), bar->maximum());
+}
+
+TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
+{
+    auto view = showView<Vue3d>();
+    struct Case {
+        int command;
+        double tail;
+        double nose;
+        int systeme;
+    };
+    const Case cases[] = {
+        {IdUnitMillimetre, 30, -30, 2},
+        {IdUnitFoot, 30.48, -30.48, 3},
+        {IdUnitCentimetre, 30, -30, 1},
+    };
+    for (const Case& c : cases) {
+        doc->board().setTailRefDistance(31);
+        doc->board().setNoseRefDistance(-31);
+        int changes = 0;
+        const auto connection = QObject::connect(doc.get(), &CMareluneDoc::boardChanged, [&](int) { ++changes; });
+        view->onCommand(c.command);
+        QObject::disconnect(connection);
+        EXPECT_NEAR(doc->board().getTailRefDistance(), c.tail, 1e-9) << c.command;
+        EXPECT_NEAR(doc->board().getNoseRefDistance(), c.nose, 1e-9) << c.command;
+        EXPECT_EQ(int(systemeCourant()), c.systeme);
+        EXPECT_EQ(host.store.values["Systeme"], c.systeme);
+        EXPECT_EQ(changes, 1);
+        CommandState state;
+        view->onUpdateCommand(c.command, state);
+        EXPECT_TRUE(state.checked);
+    }
+}
+
+TEST_F(BaseView, APartialRepaintAfterAChangeRedrawsTheWholePicture)
+{
+    auto view = showView<Vue3d>();
+    view->onCommand(IdTopView);
+    view->viewport()->repaint(QRect(0, 0, 10, 10));
+    const QImage partial = view->backBuffer().copy();
+    view->markDirty();
+    view->viewport()->repaint();
+    EXPECT_EQ(partial, view->backBuffer()) << "the part outside the small repaint was left stale";
+}
+
+TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
+{
+    auto view = showView<Vue3d>();
+    view->OnActivateView(true);
+    EXPECT_EQ(host.toolbar, 150);
+    EXPECT_EQ(doc->viewKind, 2);
+    for (int id : {IdDesignMode, IdView3d, IdPlans})
+        EXPECT_TRUE(view->onCommand(id));
+    EXPECT_EQ(host.viewsAsked, (std::vector<int>{1, 2, 3}));
+    CommandState design;
+    CommandState view3d;
+    view->onUpdateCommand(IdDesignMode, design);
+    view->onUpdateCommand(IdView3d, view3d);
+    EXPECT_FALSE(design.checked);
+    EXPECT_TRUE(view3d.checked);
+
+    CommandState cartouche;
+    view->onCommand(IdCartouche);
+    view->onUpdateCommand(IdCartouche, cartouche);
+    EXPECT_TRUE(cartouche.checked);
+    const int refreshes = host.cartoucheRefreshes;
+    view->onCommand(IdCartouche);
+    EXPECT_EQ(host.cartoucheRefreshes, refreshes) << "an open panel is left as it is";
+}
+
+}  // namespace
+}  // namespace marelune::test

@@ -1,0 +1,144 @@
+// The design view as a viewer: the four components, Tab through the slices, the grid, the
+// cursor read-out in the status bar and in the box beside the mouse.
+#include "test_view_support.h"
+
+#include "board/Composant.h"
+#include "views/CommandIds.h"
+#include "views/Vue2d.h"
+
+#include <algorithm>
+
+namespace marelune::test {
+namespace {
+
+using DesignView = ViewTest;
+
+TEST_F(DesignView, StartsOnTheOutlineAndShowsEachComponent)
+{
+    auto view = showView<Vue2d>();
+    EXPECT_EQ(view->component(), Outline);
+    EXPECT_EQ(host.helpTopic, "html\\conception2.htm#outline");
+    struct Case {
+        int command;
+        int flag;
+        ViewPreset preset;
+        const char* topic;
+    };
+    const Case cases[] = {
+        {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
+        {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
+        {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
+        {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_TRUE(view->onCommand(c.command));
+        view->grab();
+        EXPECT_EQ(view->component(), c.flag);
+        EXPECT_EQ(view->preset(), c.preset);
+        EXPECT_EQ(host.helpTopic, c.topic);
+        EXPECT_GT(inkedPixels(view->backBuffer()), 500) << "component " << c.flag;
+        CommandState state;
+        view->onUpdateCommand(c.command, state);
+        EXPECT_TRUE(state.checked);
+    }
+}
+
+TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
+{
+    auto view = showView<Vue2d>();
+    const QPoint at(300, 200);
+    struct Case {
+        int command;
+        double Point3d::*flat;  // the coordinate fixed by the plane
+        double value;
+    };
+    const PlancheStd& board = doc->board();
+    const Case cases[] = {
+        {IdOutline, &Point3d::z, 0},
+        {IdHull, &Point3d::y, 0},
+        {IdSlices, &Point3d::x, board.slices[std::size_t(board.currentSlice)][0].x},
+    };
+    for (const Case& c : cases) {
+        view->onCommand(c.command);
+        moveMouse(*view, at);
+        EXPECT_NEAR(view->cursorPoint().*c.flat, c.value, 1e-9) << c.command;
+    }
+    EXPECT_EQ(host.panes[1], "cm");
+    EXPECT_TRUE(host.panes[2].startsWith("X: "));
+    EXPECT_TRUE(host.panes[3].startsWith("Y: "));
+    EXPECT_TRUE(host.panes[4].startsWith("Z: "));
+}
+
+TEST_F(DesignView, TabWalksTheInnerSlicesOnly)
+{
+    auto view = showView<Vue2d>();
+    const int slices = doc->board().sliceCount;
+    ASSERT_GE(slices, 4);
+    pressKey(*view, Qt::Key_Tab);
+    EXPECT_EQ(doc->board().currentSlice, 1) << "Tab belongs to slice editing";
+
+    view->onCommand(IdSlices);
+    std::vector<int> visited;
+    for (int i = 0; i < 2 * slices; ++i) {
+        pressKey(*view, Qt::Key_Tab);
+        visited.push_back(doc->board().currentSlice);
+        EXPECT_EQ(view->camera().refPlane.d, -doc->board().slices[std::size_t(visited.back())][0].x);
+    }
+    for (int s : visited) {
+        EXPECT_GT(s, 0);
+        EXPECT_LT(s, slices - 1);
+    }
+    for (int s = 1; s < slices - 1; ++s)
+        EXPECT_NE(std::find(visited.begin(), visited.end(), s), visited.end()) << "slice " << s << " never shown";
+}
+
+TEST_F(DesignView, GridAndCommandStatesFollowTheComponent)
+{
+    auto view = showView<Vue2d>();
+    const int without = inkedPixels(view->backBuffer());
+    view->onCommand(IdGrid);
+    view->grab();
+    EXPECT_GT(inkedPixels(view->backBuffer()), without + 100) << "grid lines and labels";
+
+    CommandState rock;
+    view->onUpdateCommand(IdRockMode, rock);
+    EXPECT_FALSE(rock.enabled) << "rocking is for the hull";
+    CommandState rotate;
+    view->onUpdateCommand(IdRotateMode, rotate);
+    EXPECT_FALSE(rotate.enabled);
+    view->onCommand(IdHull);
+    view->onUpdateCommand(IdRockMode, rock);
+    view->onUpdateCommand(IdRotateMode, rotate);
+    EXPECT_TRUE(rock.enabled);
+    EXPECT_TRUE(rotate.enabled);
+    CommandState boxes;
+    view->onUpdateCommand(IdBoxes, boxes);
+    EXPECT_FALSE(boxes.enabled);
+    CommandState nobody;
+    EXPECT_FALSE(view->onUpdateCommand(IdDesignBoxes, nobody)) << "no code answers the design menu's Boxes";
+}
+
+TEST_F(DesignView, CursorBoxFollowsTheMouseAndStaysInsideTheWindow)
+{
+    auto view = showView<Vue2d>();
+    moveMouse(*view, QPoint(100, 100));
+    EXPECT_TRUE(view->cursorBoxRect().isNull()) << "off until asked for";
+    view->onCommand(IdCursorPosition);
+
+    moveMouse(*view, QPoint(100, 100));
+    QRect box = view->cursorBoxRect();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_GT(box.left(), 100);
+    EXPECT_GT(box.top(), 100);
+
+    const int nearRight = view->viewport()->width() - 20;
+    moveMouse(*view, QPoint(nearRight, 100));
+    box = view->cursorBoxRect();
+    EXPECT_LT(box.right(), nearRight) << "turned to the left of the mouse near the right edge";
+
+    sendMouse(view->viewport(), QEvent::MouseButtonPress, QPoint(nearRight, 100), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_TRUE(view->cursorBoxRect().isNull()) << "a button press takes the box away";
+}
+
+}  // namespace
+}  // namespace marelune::test

@@ -1,0 +1,196 @@
+// The drawing entry: its guard against nested drawings, the plan font, the wire pictures of the
+// 3D view and the selection overlay.
+#include "board/Composant.h"
+#include "geometry/Boitier.h"
+#include "plans/BoardDrawing.h"
+#include "plans/PlansFixtures.h"
+#include "render/WireRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <stdexcept>
+
+namespace marelune::test {
+namespace {
+
+// A recorder that runs `hook` at its first polyline: a repaint arriving in the middle of a drawing.
+class InterruptingContext : public RecordingDeviceContext {
+public:
+    std::function<void()> hook;
+    void polyline(std::span<const LogicalPoint> points) override
+    {
+        if (auto h = std::exchange(hook, nullptr))
+            h();
+        RecordingDeviceContext::polyline(points);
+    }
+};
+
+TEST(BoardDrawing, ANestedDrawingDoesNothingAndTheNextOneDraws)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    InterruptingContext outer;
+    RecordingDeviceContext inner;
+    bool drawingDuringHook = false;
+    outer.hook = [&] {
+        drawingDuringHook = BoardDrawing::isDrawing();
+        BoardDrawing::draw(*board, inner, camera, 3, 2, kAllComponents, "Arial", 80);
+    };
+    BoardDrawing::draw(*board, outer, camera, 3, 2, kAllComponents, "Arial", 80);
+    EXPECT_TRUE(drawingDuringHook);
+    EXPECT_TRUE(inner.calls.empty());
+    EXPECT_FALSE(outer.calls.empty());
+    EXPECT_FALSE(BoardDrawing::isDrawing());
+
+    RecordingDeviceContext next;
+    BoardDrawing::draw(*board, next, camera, 3, 2, kAllComponents, "Arial", 80);
+    EXPECT_FALSE(next.calls.empty());
+}
+
+TEST(BoardDrawing, AFailedDrawingDoesNotBlankEveryLaterOne)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    InterruptingContext failing;
+    failing.hook = [] { throw std::runtime_error("device lost"); };
+    EXPECT_THROW(BoardDrawing::draw(*board, failing, camera, 3, 2, kAllComponents, "Arial", 80), std::runtime_error);
+    EXPECT_FALSE(BoardDrawing::isDrawing());
+    RecordingDeviceContext next;
+    BoardDrawing::draw(*board, next, camera, 3, 2, kAllComponents, "Arial", 80);
+    EXPECT_FALSE(next.calls.empty());
+}
+
+TEST(BoardDrawing, DrawsInThePlanFontAndPutsThePreviousFontBack)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Top);
+    InterruptingContext dc;
+    dc.setFont(Font{"Courier", 12});
+    Font during;
+    dc.hook = [&] { during = dc.font(); };
+    BoardDrawing::draw(*board, dc, camera, 1, 1, Outline, "Liberation Sans", 95);
+    EXPECT_EQ(during.face, "Liberation Sans");
+    EXPECT_DOUBLE_EQ(during.pointSize, 9.5);
+    EXPECT_EQ(dc.font().face, "Courier");
+}
+
+TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
+{
+    for (int intermediates : {5, 12}) {
+        BoxSpec spec;
+        spec.intermediates = intermediates;
+        spec.lines = 6;
+        auto board = computedBoard(spec);
+        const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+        RecordingDeviceContext dc;
+        BoardDrawing::draw(*board, dc, camera, 3, 2, kAllComponents, "Arial", 80);
+        // Lines 0 to 3 run from the deck centre to the rail edge; 4 to 6 stay unfilled.
+        EXPECT_EQ(dc.of(Recorded::Polyline).size(), std::size_t(intermediates + 4)) << intermediates;
+    }
+}
+
+TEST(WireDrawing, WireModeBuildsWhatItNeedsAndDrawsFittingsOnlyWithTheBoxesFlag)
+{
+    auto board = boxBoard();
+    board->recompute(1);
+    Boitier::Description mast;
+    mast.position = {120, 2, 6};
+    mast.longueur = 10;
+    mast.largeur = 4;
+    mast.hauteur = 2;
+    board->piedDeMat = std::make_unique<Boitier>(mast);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+
+    RecordingDeviceContext without;
+    BoardDrawing::draw(*board, without, camera, 3, 2, kAllComponents, "Arial", 80);
+    RecordingDeviceContext with;
+    BoardDrawing::draw(*board, with, camera, 3, 2, kAllComponents | 0x40, "Arial", 80);
+    EXPECT_GT(without.of(Recorded::Polyline).size(), 10u) << "sections drawn after building the shape lines";
+    EXPECT_GT(with.calls.size(), without.calls.size());
+}
+
+TEST(WireDrawing, PreviewWhileDraggingIsTheRailEdgeAndTheDeck)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 2);
+    RecordingDeviceContext dc;
+    BoardDrawing::draw(*board, dc, camera, 2, 2, kAllComponents, "Arial", 80);
+    const auto lines = dc.of(Recorded::Polyline);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->railEdge.count + 1)) << "both halves, closed";
+    EXPECT_EQ(lines[1].points.size(), std::size_t(board->deck.count));
+}
+
+TEST(WireDrawing, SpotLightIndicatorPointsFromTheTargetTowardTheLight)
+{
+    Camera camera;
+    Eclairage light;
+    camera.transform.setDeviceSize(2000, 2000, true);
+    camera.applyPreset(ViewPreset::Top, {200, 50, 5}, 150, light);
+    camera.transform.setWorldSize(400, 400);
+    camera.transform.place(-200, -200);
+
+    RecordingDeviceContext dc;
+    const Point3d lightAt = camera.target + Point3d{300, 0, 400};  // 500 cm away, 3-4-5
+    WireRenderer::drawSpotLightIndicator(dc, camera, lightAt);
+    const auto lines = dc.of(Recorded::Line);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].pen.style, PenStyle::Dotted);
+    // Seen from above, 100 cm toward the light is 60 cm along x.
+    const double scale = camera.transform.scale;
+    EXPECT_NEAR(std::hypot(lines[0].points[1].x - lines[0].points[0].x, lines[0].points[1].y - lines[0].points[0].y),
+                60 * scale, 2);
+    const auto rings = dc.of(Recorded::Polyline);
+    ASSERT_EQ(rings.size(), 1u);
+    EXPECT_EQ(rings[0].points.size(), 33u) << "32 sides, closed";
+
+    RecordingDeviceContext none;
+    WireRenderer::drawSpotLightIndicator(none, camera, camera.target);
+    EXPECT_TRUE(none.calls.empty());
+}
+
+TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Top);
+    struct Case {
+        int tangent1;
+        int tangent2;
+        int radius;
+        Colour brush;
+    };
+    const Case cases[] = {{-1, -1, 12, 0x0000FF}, {1, -1, 10, 0x00FF00}, {-1, 1, 10, 0xFF0000}};
+    for (const Case& c : cases) {
+        board->selectedPoint = 1;
+        board->selectedTangent1 = c.tangent1;
+        board->selectedTangent2 = c.tangent2;
+        RecordingDeviceContext dc;
+        BoardDrawing::draw(*board, dc, camera, 1, 1, Outline, "Arial", 80);
+        bool filled = false;
+        for (const Recorded& m : markersOf(dc, c.radius))
+            filled = filled || m.brush == c.brush;
+        EXPECT_TRUE(filled) << "radius " << c.radius;
+    }
+    board->selectedPoint = -1;
+    RecordingDeviceContext nothing;
+    BoardDrawing::draw(*board, nothing, camera, 1, 1, Outline, "Arial", 80);
+    EXPECT_TRUE(markersOf(nothing, 12).empty());
+}
+
+TEST(SelectionOverlay, SliceFlagMakesTheCurrentSliceTheSelectedCurveInAnyMode)
+{
+    BoxSpec spec;
+    spec.stations = {0, 50, 120, 200};
+    auto board = computedBoard(spec);
+    board->currentSlice = 2;
+    board->selectedCurve = &board->hull;
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    RecordingDeviceContext dc;
+    BoardDrawing::draw(*board, dc, camera, 3, 2, kAllComponents, "Arial", 80);
+    EXPECT_EQ(board->selectedCurve, &board->slices[2]);
+}
+
+}  // namespace
+}  // namespace marelune::test

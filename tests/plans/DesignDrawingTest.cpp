@@ -1,0 +1,176 @@
+// The design view's pictures of the four components, drawn through the board's drawing entry.
+#include "board/Composant.h"
+#include "plans/BoardDrawing.h"
+#include "plans/DrawingPens.h"
+#include "plans/PlansFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+namespace marelune::test {
+namespace {
+
+constexpr Pen kBlack{PenStyle::Solid, 0, 0x000000};
+
+void drawDesign(PlancheStd& board, RecordingDeviceContext& dc, const Camera& camera, int flags, int mouseMode = 1)
+{
+    dc.setPen(kBlack);
+    BoardDrawing::draw(board, dc, camera, 1, mouseMode, flags, "Arial", 80);
+}
+
+TEST(DesignDrawing, OutlineIsAClosedMirroredPolylineWithItsMarkersAndCurvature)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Top);
+    RecordingDeviceContext dc;
+    drawDesign(*board, dc, camera, Outline);
+
+    const auto outlines = polylinesIn(dc, kBlack);
+    ASSERT_EQ(outlines.size(), 1u);
+    const auto& points = outlines[0].points;
+    EXPECT_EQ(points.front(), points.back()) << "the outline closes on itself";
+    // Seen from above the two halves mirror each other about the board's axis (y = 0).
+    const int axis = camera.transform.worldToLogicalPoint({0.0, 0.0}).y;
+    std::multiset<std::pair<int, int>> shape;
+    for (const auto& p : points)
+        shape.insert({p.x, p.y - axis});
+    for (const auto& p : points) {
+        bool mirrored = false;
+        for (int dy = -1; dy <= 1 && !mirrored; ++dy)
+            mirrored = shape.count({p.x, axis - p.y + dy}) > 0;
+        EXPECT_TRUE(mirrored) << "no mirror image of (" << p.x << ", " << p.y << ")";
+    }
+    EXPECT_GE(markersOf(dc, 6).size(), std::size_t(board->outline.pointCount()));
+    EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
+    EXPECT_EQ(board->selectedCurve, &board->outline);
+}
+
+TEST(DesignDrawing, EachComponentBecomesTheSelectedCurveAndOtherFlagsDrawNothing)
+{
+    auto board = computedBoard();
+    struct Case {
+        int flags;
+        ViewPreset preset;
+        const CourbeBezier* expected;
+    };
+    const Case cases[] = {
+        {Outline | 0x100, ViewPreset::Top, &board->outline},
+        {Hull | 0x200, ViewPreset::Side, &board->hull},
+        {Thickness, ViewPreset::Side, &board->thicknessScaled},
+        {Slices, ViewPreset::Front, &board->slices[1]},
+    };
+    for (const Case& c : cases) {
+        board->selectedCurve = nullptr;
+        RecordingDeviceContext dc;
+        drawDesign(*board, dc, fittedCamera(*board, c.preset), c.flags);
+        EXPECT_EQ(board->selectedCurve, c.expected) << "flags " << c.flags;
+        EXPECT_FALSE(dc.calls.empty());
+    }
+    for (int flags : {0, Outline | Hull, 0x40}) {
+        board->selectedCurve = nullptr;
+        RecordingDeviceContext dc;
+        drawDesign(*board, dc, fittedCamera(*board, ViewPreset::Top), flags);
+        EXPECT_TRUE(dc.calls.empty()) << "flags " << flags;
+        EXPECT_EQ(board->selectedCurve, nullptr);
+    }
+}
+
+TEST(DesignDrawing, HullStandsOnItsBaseLineAndShowsTheFoamBlockOnlyWhileRocking)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Side);
+    Point2d min;
+    Point2d max;
+    board->viewExtent(camera, min, max, 1);
+
+    RecordingDeviceContext dc;
+    drawDesign(*board, dc, camera, Hull, 1);
+    std::vector<Recorded> baseLines;
+    std::size_t dottedSegments = 0;
+    for (const Recorded& line : dc.of(Recorded::Line)) {
+        if (samePen(line.pen, pens::kSolidGrey))
+            baseLines.push_back(line);
+        if (samePen(line.pen, pens::kDottedGrey))
+            ++dottedSegments;
+    }
+    ASSERT_EQ(baseLines.size(), 1u);
+    const ViewTransform& t = camera.transform;
+    EXPECT_EQ(baseLines[0].points[0], t.worldToLogicalPoint({min.x - 2, 0.0}));
+    EXPECT_EQ(baseLines[0].points[1], t.worldToLogicalPoint({max.x + 2, 0.0}));
+    EXPECT_EQ(dottedSegments, 0u);
+    EXPECT_EQ(polylinesIn(dc, pens::kDottedGrey).size(), 1u) << "the deck line";
+    EXPECT_EQ(polylinesIn(dc, kBlack).size(), 1u) << "the hull";
+
+    RecordingDeviceContext rocking;
+    drawDesign(*board, rocking, camera, Hull, 2);
+    std::size_t blockSides = 0;
+    for (const Recorded& line : rocking.of(Recorded::Line))
+        if (samePen(line.pen, pens::kDottedGrey))
+            ++blockSides;
+    EXPECT_EQ(blockSides, 4u);
+}
+
+TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
+{
+    auto board = computedBoard();
+    const Camera camera = fittedCamera(*board, ViewPreset::Side);
+    const Polygone3d deckBefore = board->deck;
+    const Polygone3d hullBefore = board->hull;
+    RecordingDeviceContext dc;
+    drawDesign(*board, dc, camera, Thickness);
+
+    // The hull is raised by the deck's height: its copy sits that far above the hull line.
+    const auto reference = polylinesIn(dc, pens::kDottedLightGrey);
+    ASSERT_EQ(reference.size(), 2u);
+    const int lift = int(board->deck.maxZ() * camera.transform.scale);
+    const int hullY = camera.transform.worldToLogicalPoint(camera.project(board->hull[0], true)).y;
+    EXPECT_NEAR(reference[1].points[0].y - hullY, lift, 1);
+    for (int i = 0; i < board->deck.count; ++i)
+        EXPECT_EQ(board->deck[i], deckBefore[i]);
+    for (int i = 0; i < board->hull.count; ++i)
+        EXPECT_EQ(board->hull[i], hullBefore[i]);
+    EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
+}
+
+TEST(DesignDrawing, SlicesShowEverySliceTheCurrentOneAndAMiniatureTopView)
+{
+    BoxSpec spec;
+    spec.stations = {0, 50, 120, 200};
+    auto board = computedBoard(spec);
+    board->currentSlice = 2;
+    const Camera camera = fittedCamera(*board, ViewPreset::Front);
+    RecordingDeviceContext dc;
+    drawDesign(*board, dc, camera, Slices);
+
+    EXPECT_EQ(polylinesIn(dc, pens::kDottedTeal).size(), 1u) << "the widest section";
+    EXPECT_EQ(polylinesIn(dc, pens::kDottedLightGrey).size(), 4u) << "every slice";
+    EXPECT_EQ(polylinesIn(dc, pens::kSolidBlack).size(), 1u) << "the current slice";
+    EXPECT_EQ(board->selectedCurve, &board->slices[2]);
+
+    // The miniature lies in the top quarter of the view: the outline and the slices in grey,
+    // the current slice in red, edge-on at its station.
+    const auto grey = polylinesIn(dc, pens::kSolidGrey);
+    const auto red = polylinesIn(dc, pens::kSolidRed);
+    ASSERT_EQ(grey.size(), 5u);
+    ASSERT_EQ(red.size(), 1u);
+    const int quarter = int(camera.transform.deviceHeight / 4);
+    for (const auto& line : {grey.front(), red.front()})
+        for (const auto& p : line.points) {
+            EXPECT_LE(p.y, 0);
+            EXPECT_GE(p.y, -quarter);
+        }
+    int left = red[0].points[0].x;
+    int right = left;
+    for (const auto& p : red[0].points) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+    }
+    EXPECT_LE(right - left, 1) << "the current slice is seen edge-on";
+    EXPECT_EQ(left, grey[3].points[0].x) << "at the third slice's place";
+}
+
+}  // namespace
+}  // namespace marelune::test
