@@ -1,12 +1,36 @@
 // The command-line program: board measurements and exports without a window.
+#include "cli/Commands.h"
+
 #include <cstring>
 #include <iostream>
 
 namespace {
 
+struct Command {
+    const char* name;
+    int (*run)(const marelune::cli::Arguments&);
+};
+
+const Command commands[] = {
+    {"info", marelune::cli::runInfo},
+    {"check", marelune::cli::runCheck},
+    {"export", marelune::cli::runExport},
+    {"cuts", marelune::cli::runCuts},
+};
+
 const char* const usage =
     "Usage: marelune-cli COMMAND [OPTIONS]\n"
     "Surfboard and windsurf board design, in batch.\n"
+    "\n"
+    "Commands:\n"
+    "  info FILE [--units cm|mm|ft] [--json]\n"
+    "               dimensions, rocker, reference measurements and volume of a board\n"
+    "  check FILE   save the board to a temporary file, read it back, and print \"ok\"\n"
+    "               when it comes back the same\n"
+    "  export FILE OUT.wrl [--fine]\n"
+    "               the board's surface as a VRML model, normal or fine mesh\n"
+    "  cuts FILE [--json]\n"
+    "               the hot-wire cuts of the shape plans at every intermediate station (cm)\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"
@@ -23,6 +47,10 @@ int main(int argc, char** argv)
     if (std::strcmp(argv[1], "--version") == 0) {
         std::cout << "marelune-cli " << MARELUNE_VERSION << "\n";
         return 0;
+    }
+    for (const Command& command : commands) {
+        if (std::strcmp(argv[1], command.name) == 0)
+            return command.run(marelune::cli::Arguments(argv + 2, argv + argc));
     }
     std::cerr << "marelune-cli: unknown command '" << argv[1] << "'\n" << usage;
     return 1;

@@ -1,0 +1,72 @@
+// The board's hot paths on the template shortboard: the full rebuild of the surface with its
+// mesh strips (after a load or a change of all components) at the default and the maximum
+// settings, the rebuild after one outline point is dragged (every mouse move with real-time
+// recompute on), and reading the board file.
+#include "board/Composant.h"
+#include "board/PlancheStd.h"
+#include "io/BoardFile.h"
+#include "render/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+namespace marelune {
+namespace {
+
+const char* const kTemplate = MARELUNE_TEST_DATA "/template.mrl";
+
+void loadTemplate(PlancheStd& board)
+{
+    Scene scene;
+    BoardFile::load(kTemplate, board, scene);
+}
+
+void BM_LoadTemplate(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PlancheStd board;
+        loadTemplate(board);
+        benchmark::DoNotOptimize(board.sliceCount);
+    }
+}
+BENCHMARK(BM_LoadTemplate)->Unit(benchmark::kMicrosecond);
+
+// Argument 0: the settings of the file; 1: the maximum settings (98 intermediate slices, 78
+// meshes per slice, 38 lines, accuracy 20).
+void BM_RecomputeWithMesh(benchmark::State& state)
+{
+    PlancheStd board;
+    loadTemplate(board);
+    if (state.range(0) == 1) {
+        board.setIntermediateSlices(98);
+        board.setMeshesPerSlice(78);
+        board.setLineCount(38);
+        board.setPrecision(20);
+    }
+    for (auto _ : state) {
+        board.computed = 0;  // as after reading the file
+        board.recompute(1);
+        board.buildMeshStrips();
+        benchmark::DoNotOptimize(board.getVolume());
+    }
+    state.counters["sections"] = board.activeIntermediates;
+    state.counters["hull samples"] = board.hull.count;
+}
+BENCHMARK(BM_RecomputeWithMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_OutlineEdit(benchmark::State& state)
+{
+    PlancheStd board;
+    loadTemplate(board);
+    board.recompute(1);
+    double step = 0.1;
+    for (auto _ : state) {
+        board.outline.move(2, {0, step, 0});
+        board.changed(Outline);
+        step = -step;
+        benchmark::DoNotOptimize(board.getVolume());
+    }
+}
+BENCHMARK(BM_OutlineEdit)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace marelune

@@ -1,0 +1,64 @@
+// The undo record: what it keeps of a control point and how it puts the point back.
+#include "board/Annulation.h"
+
+#include "board/EditedCurve.h"
+#include "geometry/CourbeBezier.h"
+
+namespace marelune {
+
+std::unique_ptr<Annulation> Annulation::ofPoint(int kind, int flags, CourbeBezier& curve, int i)
+{
+    auto record = std::make_unique<Annulation>(kind, flags, &curve, i);
+    record->position = curve.points[i];
+    record->handle1 = curve.tangent1[i];
+    record->handle2 = curve.tangent2[i];
+    record->oldType = int(curve.tangentTypes[std::size_t(i)]);
+    return record;
+}
+
+bool Annulation::continuedBy(const Annulation& newer) const
+{
+    return newer.kind == kind && newer.curve == curve && newer.index == index && kind != PointInserted &&
+           kind != PointRemoved;
+}
+
+void Annulation::revert() const
+{
+    if (!curve)
+        return;
+    CourbeBezier& c = *curve;
+    const int n = c.pointCount();
+    // A slice moved along the length since the record was made keeps its new station.
+    const Point3d shift{onCurvePlane(c, position).x - position.x, 0, 0};
+    const Point3d p = position + shift;
+    const Point3d h1 = handle1 + shift;
+    const Point3d h2 = handle2 + shift;
+    const auto type = TangentType(oldType);
+    switch (kind) {
+    case PointMoved:
+    case Handle1Moved:
+    case Handle2Moved:
+    case TypeChanged:
+        if (index >= 0 && index < n)
+            c.setPoint(index, p, h1, h2, type);
+        break;
+    case PointInserted:
+        if (index >= 0 && index < n)
+            c.removePoint(index);
+        break;
+    case PointRemoved:
+        if (index >= 0 && index <= n) {
+            c.points.insertAt(index, p);
+            c.tangent1.insertAt(index, h1);
+            c.tangent2.insertAt(index, h2);
+            c.tangentTypes.insert(c.tangentTypes.begin() + index, type);
+            if (c.autoRecompute)
+                c.resample();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace marelune

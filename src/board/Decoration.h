@@ -1,0 +1,17 @@
+// The picture a shaper lays on the deck (a logo, an airbrush design): which image file, how big
+// it is on the board and which colour of it is see-through. The image itself is loaded and mapped
+// by the renderer; the board keeps what the board file stores.
+#pragma once
+
+#include <string>
+
+namespace marelune {
+
+struct Decoration {
+    std::string fileName;           // empty: no decoration; relative names are next to the board file
+    double width = 0;               // cm on the board
+    double height = 0;              // cm on the board
+    long transparentColour = -1;    // 0x00BBGGRR, or -1 when nothing is transparent
+};
+
+}  // namespace marelune

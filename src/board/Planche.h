@@ -1,0 +1,224 @@
+// The board as every view, dialog, printing routine and the document see it: its name and
+// shaper, its main dimensions, how finely its surface is computed, its colour, the guide lines
+// of the design view, what the shaper has selected and the undo history. How the surface is
+// built from the curves is left to the one concrete board, PlancheStd.
+// Lengths are centimetres, volumes cm^3, colours 0x00BBGGRR.
+#pragma once
+
+#include "board/Annulation.h"
+#include "board/Decoration.h"
+#include "board/Repere.h"
+#include "geometry/Point2d.h"
+#include "geometry/Point3d.h"
+#include "platform/DeviceContext.h"
+
+#include <array>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace marelune {
+
+class Boitier;
+class Camera;
+class CourbeBezier;
+struct Segment3d;
+enum class TangentType : int;
+
+class Planche {
+public:
+    static constexpr int kMaxSlices = 20;
+    static constexpr int kMaxReperes = 20;
+    static constexpr int kMaxIntermediates = 100;
+    static constexpr int kMaxShapeLines = 40;
+    static constexpr int kMaxPairs = 6;
+
+    Planche();
+    Planche(const Planche&) = delete;
+    Planche& operator=(const Planche&) = delete;
+    virtual ~Planche();
+
+    // --- identity, surface parameters, dimensions, appearance ---
+    std::string nom;
+    std::string auteur;
+    int sliceCount = 0;           // slices in use, 0..20
+    int lineCount = 0;            // shape lines to compute, setting 2..38
+    int activeIntermediates = 0;  // intermediate sections actually built, at most 100
+    int intermediateSlices = 0;   // requested, setting 5..98
+    bool fineMode = false;        // the threefold mesh for high-quality rendering is in use
+    int activeMeshes = 0;         // meshes actually used per section
+    int meshesPerSlice = 0;       // requested, setting 2..78
+    double precision = 0;         // curve sampling accuracy, setting 1..20
+    double longueur = 0;          // cm
+    double largeur = 0;           // cm
+    double epaisseur = 0;         // cm
+    double volume = 0;            // cm^3
+    Colour couleur = 0xff;
+    int coefReflexion = 8;        // 0..40
+    std::string filePath;         // last saved or opened file; its folder holds relative decoration files
+    bool loaded = false;
+    bool modified = false;
+
+    // --- selection state of the design editor ---
+    CourbeBezier* selectedCurve = nullptr;  // owned by the board
+    int selectedPoint = -1;
+    int selectedTangent1 = -1;
+    int selectedTangent2 = -1;
+    std::vector<std::unique_ptr<Annulation>> undoStack;  // oldest first: the newest record is at the back
+    int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
+    Boitier* selectedFitting = nullptr;  // owned by the board
+    bool decorationSelected = false;
+
+    // --- guide lines: slots 0 .. repereCount - 1 are in use ---
+    std::array<Repere, kMaxReperes> reperes{};
+    int repereCount = 0;
+    int selectedRepere = -1;
+
+    // --- surface parameters; a change keeps only the fitted base curves valid ---
+    virtual void setIntermediateSlices(int n) = 0;
+    int getIntermediateSlices() const { return intermediateSlices; }
+    virtual void setLineCount(int n) = 0;
+    int getLineCount() const { return lineCount; }
+    virtual void setMeshesPerSlice(int n) = 0;
+    int getMeshesPerSlice() const { return meshesPerSlice; }
+    virtual void setPrecision(double p) = 0;
+    double getPrecision() const { return precision; }
+
+    void setAuteur(const std::string& text) { auteur = text; }
+    const std::string& getAuteur() const { return auteur; }
+    void setNom(const std::string& text) { nom = text; }
+    const std::string& getNom() const { return nom; }
+
+    // --- dimensions (cm) ---
+    virtual void setEpaisseur(double v) = 0;
+    double getEpaisseur() const { return epaisseur; }
+    virtual void setLargeur(double v) = 0;
+    double getLargeur() const { return largeur; }
+    virtual void setLongueur(double v) = 0;  // moves the slices to the new length
+    double getLongueur() const { return longueur; }
+    double getVolume() const { return volume; }  // cm^3
+
+    // --- appearance ---
+    Colour getCouleur() const { return couleur; }
+    virtual void setCouleur(Colour c);
+    virtual int pickSurface(const Segment3d& ray) = 0;  // render-surface facet hit by a view ray, or -1
+    int getCoefReflexion() const { return coefReflexion; }
+    virtual void setCoefReflexion(int k);  // 0..40
+
+    // --- reference stations and the measurements there (cm) ---
+    virtual void setNoseRefDistance(double d) = 0;  // negative: walked back from the nose
+    virtual double getNoseRefDistance() const = 0;
+    virtual void setTailRefDistance(double d) = 0;
+    virtual double getTailRefDistance() const = 0;
+    virtual double noseRefStation() const = 0;  // x, or 0 when the walk along the hull fails
+    virtual double tailRefStation() const = 0;
+    virtual double tailRefWidth() const = 0;
+    virtual double noseRefWidth() const = 0;
+    virtual double tailRefRocker() const = 0;
+    virtual double noseRefRocker() const = 0;
+    virtual double tailRefThickness() const = 0;
+    virtual double noseRefThickness() const = 0;
+
+    // --- decoration image ---
+    virtual void setDecorationFile(const std::string& name) = 0;
+    virtual const Decoration& getDecoration() const = 0;
+    virtual Point3d getDecorationPosition() const = 0;
+    virtual void setDecorationPosition(const Point3d& p) = 0;
+    virtual Point3d decorationCentre() const = 0;
+    virtual void moveDecorationCentre(const Point3d& centre, bool apply) = 0;
+    virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, int mode) = 0;
+
+    // --- file: Planche reads and writes the guides block, PlancheStd the whole board ---
+    // read returns the number of lines read, or minus the number of the faulty line.
+    virtual int read(std::istream& file);
+    virtual void write(std::ostream& file);
+    const std::string& getFilePath() const { return filePath; }
+
+    // --- editing in the design view; cursor in logical units of the view, y up ---
+    virtual int dragSelection(const Camera& view, const Point2d& cursor, int flags);
+    virtual void rockAboutZeroPoint(double angle);  // radians; nothing for a board without a hull
+    virtual CourbeBezier* currentSliceCurve() = 0;
+    virtual CourbeBezier* nextSlice();
+    bool isModified() const { return modified; }
+    void setModified(bool b) { modified = b; }
+
+    // --- derived data ---
+    virtual void recompute(int level) = 0;
+    virtual void changed(int mask) = 0;  // Composant mask, optionally with kFittingsChanged
+    // Size (projected x and y differences, cm of the view plane) of the board's drawing through a
+    // view, and its corners. For the full-scale slice (mode 16) only the section at sectionStation
+    // (cm; half the length when negative) counts.
+    virtual Point2d viewExtentBox(const Camera& view, int mode) = 0;
+    virtual Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, int mode,
+                               double sectionStation = -1) = 0;
+    virtual Point3d dimensionsBox() const = 0;  // (longueur, largeur, scoop), for the camera presets
+
+    virtual int hitTest(const Camera& view, const Point2d& cursor, int flags);
+    virtual void drawCursorReadout(DeviceContext& dc, const Camera& view, const Point2d& position, int flags);
+
+    // --- slices and guides ---
+    virtual bool addSlice(double x) = 0;  // x strictly between the first and the last station
+    virtual void deleteCurrentSlice() = 0;
+    virtual void setRepere(int i, const Repere& r);
+    virtual const Repere& getRepere(int i) const;
+    virtual int getSelectedRepere() const;
+    virtual bool addRepere(const Repere& r);  // false when 20 guides exist
+    virtual void deleteRepere(int i);
+    virtual void drawReperes(DeviceContext& dc, const Camera& view, int mask);
+
+    virtual Boitier* fittingAt(const Camera& view, const Point2d& cursor);
+    virtual bool isOnSurface(const Camera& view, const Point2d& cursor) = 0;
+
+    // The single drawing entry of every view, sheet and printout.
+    virtual void draw(DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode, int displayFlags,
+                      const std::string& fontFace, int fontPointSize);
+    // Makes the curve of the component in flags current; distance to its nearest control point (cm).
+    virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
+
+    // --- undo history ---
+    // A record that continues the newest one (the same kind on the same point) is dropped, so that
+    // a whole drag goes back in one step to where it started.
+    virtual void pushUndo(std::unique_ptr<Annulation> record);
+    virtual Annulation* lastUndo();  // the newest record, or none
+    virtual void popUndo();          // deletes the newest record
+    // Takes back the newest record and tells `changed` with the flags it was made with.
+    void undo();
+    bool canUndo() const { return !undoStack.empty(); }
+
+    // --- picking in the design view; cursor in logical units of the view, y up ---
+    // Something lies under the cursor when it is nearer than 10 logical units of the view, at any
+    // zoom: 10 / scale cm on the view's reference plane.
+    static double pickTolerance(const Camera& view);
+    // Selects the decoration, a fitting, a control point, a handle of the selected point or a guide
+    // under the cursor; returns the EditResult (0, 1, 64, 128 or 512). `redraw` tells whether the
+    // picture has to be drawn again.
+    int selectAt(const Camera& view, const Point2d& cursor, int flags, bool& redraw);
+    void clearSelection();  // no point, handle, fitting, guide or decoration selected
+    // The curve being edited, with its selected control point made the curve's current point.
+    CourbeBezier* getSelectedCurve();
+    // Logical position of the selected handle, control point, guide or decoration centre (the
+    // origin when none); of the selected fitting's centre.
+    Point2d selectedPosition(const Camera& view) const;
+    Point2d selectedFittingPosition(const Camera& view) const;
+
+    // --- control-point edits of selectedCurve, each recorded for undo with the view's flags ---
+    // i: 0 <= i < point count; positions in cm. An index outside the curve changes nothing.
+    void movePoint(int flags, int i, const Point3d& p);
+    void moveTangent1(int flags, int i, const Point3d& h);
+    void moveTangent2(int flags, int i, const Point3d& h);
+    void setPointType(int flags, int i, TangentType type);
+    // Inserts a Continuous point at the cursor into the component's curve and selects it; returns
+    // its index, or -1 when there is no curve to insert into.
+    int insertPointAt(const Camera& view, const Point2d& cursor, int flags);
+    // Removes the selected control point; false when refused (an end point, or a curve of two).
+    bool deleteSelectedPoint();
+    // The Composant bit of the component a curve of the board belongs to, 0 for none.
+    virtual int componentOf(const CourbeBezier* curve) const;
+
+private:
+    // Whether guide i lies under the cursor: the HitCode of its style, or -1.
+    int guideHitCode(const Camera& view, const Point2d& cursor, int i, int flags) const;
+};
+
+}  // namespace marelune

@@ -1,0 +1,206 @@
+// What the shaper picks in the design view: a click becomes a board point on the view's
+// reference plane, and the board looks, in this order, for the decoration image, a fitting, a
+// control point of the component's curve, a handle of the point already selected and a guide
+// line, each within 10 logical units of the view whatever the zoom. The same tests, without
+// selecting anything, choose the cursor shape as the mouse moves.
+#include "board/Planche.h"
+
+#include "board/Composant.h"
+#include "board/EditedCurve.h"
+#include "board/EditCodes.h"
+#include "geometry/Boitier.h"
+#include "geometry/CourbeBezier.h"
+#include "render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace marelune {
+
+namespace {
+
+constexpr double kPickUnits = 10;  // logical units of the view
+
+// Distance (cm) from p to the nearest point of the list, leaving the list's cursor alone.
+double nearestDistance(const Polygone3d& list, const Point3d& p)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < list.count; ++i)
+        best = std::min(best, norm(list[i] - p));
+    return best;
+}
+
+Point2d logicalOf(const Camera& view, const Point3d& p)
+{
+    return view.transform.worldToLogical(view.project(p, true));
+}
+
+void deselectGuide(Planche& board)
+{
+    if (board.selectedRepere >= 0 && board.selectedRepere < Planche::kMaxReperes)
+        board.reperes[std::size_t(board.selectedRepere)].selected = 0;
+    board.selectedRepere = -1;
+}
+
+}  // namespace
+
+double Planche::pickTolerance(const Camera& view)
+{
+    return kPickUnits / view.transform.scale;
+}
+
+// A guide is only hit in the components it was drawn in. A line is hit anywhere along its
+// length, so only the distance across it counts.
+int Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, int flags) const
+{
+    const Repere& r = reperes[std::size_t(i)];
+    if (!(r.element & flags & kAllComponents))
+        return NothingUnderCursor;
+    const Point2d at = logicalOf(view, r.position);
+    const double dx = cursor.x - at.x;
+    const double dy = cursor.y - at.y;
+    switch (r.style) {
+    case Vertical:
+        return std::abs(dx) < kPickUnits ? HitVerticalGuide : NothingUnderCursor;
+    case Horizontal:
+        return std::abs(dy) < kPickUnits ? HitHorizontalGuide : NothingUnderCursor;
+    case Croix:
+        return std::hypot(dx, dy) < kPickUnits ? HitPoint : NothingUnderCursor;
+    default:
+        return NothingUnderCursor;
+    }
+}
+
+int Planche::selectAt(const Camera& view, const Point2d& cursor, int flags, bool& redraw)
+{
+    const Point3d p = view.pickOnPlane(cursor);
+    const double tolerance = pickTolerance(view);
+    CourbeBezier* const previousCurve = selectedCurve;
+    const int previousPoint = selectedPoint;
+    const bool hadSelection = selectedPoint >= 0 || selectedFitting || decorationSelected || selectedRepere >= 0;
+
+    redraw = true;
+    selectedFitting = nullptr;
+    decorationSelected = false;
+    deselectGuide(*this);
+
+    // One thing is selected at a time: the arrow keys move what selectedPosition names.
+    if ((flags & kShowDecoration) && (flags & Outline) && isOnSurface(view, cursor)) {
+        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+        decorationSelected = true;
+        return DecorationPicked;
+    }
+    if ((flags & kShowFittings) && (flags & Outline)) {
+        if (Boitier* fitting = fittingAt(view, cursor)) {
+            selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+            selectedFitting = fitting;
+            return FittingPicked;
+        }
+    }
+
+    double distance = 0;
+    CourbeBezier* const curve = selectCurve(view, cursor, flags, distance);
+    selectedCurve = curve;
+    if (curve && distance < tolerance) {
+        selectedPoint = curve->points.cursor;
+        selectedTangent1 = selectedTangent2 = -1;
+        modified = true;
+        return PointPicked;
+    }
+
+    // Only the handles of the selected point are drawn, so only they can be picked; of two at
+    // the same distance, handle 2 wins.
+    if (curve == previousCurve && hasControlPoint(curve, previousPoint)) {
+        const Point3d q = onCurvePlane(*curve, p);
+        const double d1 = norm(curve->tangent1[previousPoint] - q);
+        const double d2 = norm(curve->tangent2[previousPoint] - q);
+        if (d2 < tolerance && d2 <= d1) {
+            selectedTangent2 = previousPoint;
+            selectedTangent1 = -1;
+            modified = true;
+            return PointPicked;
+        }
+        if (d1 < tolerance) {
+            selectedTangent1 = previousPoint;
+            selectedTangent2 = -1;
+            modified = true;
+            return PointPicked;
+        }
+    }
+
+    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    redraw = curve != previousCurve || hadSelection;
+    if (flags & kShowGuides) {
+        for (int i = 0; i < repereCount; ++i) {
+            if (guideHitCode(view, cursor, i, flags) != NothingUnderCursor) {
+                selectedRepere = i;
+                reperes[std::size_t(i)].selected = 1;
+                redraw = true;
+                return GuidePicked;
+            }
+        }
+    }
+    return NothingPicked;
+}
+
+void Planche::clearSelection()
+{
+    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    selectedFitting = nullptr;
+    decorationSelected = false;
+    deselectGuide(*this);
+}
+
+CourbeBezier* Planche::getSelectedCurve()
+{
+    if (hasControlPoint(selectedCurve, selectedPoint))
+        selectedCurve->points.cursor = selectedPoint;
+    return selectedCurve;
+}
+
+int Planche::hitTest(const Camera& view, const Point2d& cursor, int flags)
+{
+    const double tolerance = pickTolerance(view);
+    if (selectedCurve && selectedCurve->pointCount() > 0) {
+        const CourbeBezier& curve = *selectedCurve;
+        const Point3d p = onCurvePlane(curve, view.pickOnPlane(cursor));
+        if (nearestDistance(curve.points, p) < tolerance)
+            return HitPoint;
+        if (hasControlPoint(selectedCurve, selectedPoint) &&
+            (norm(curve.tangent1[selectedPoint] - p) < tolerance || norm(curve.tangent2[selectedPoint] - p) < tolerance))
+            return HitPoint;
+    }
+    if (flags & kShowGuides) {
+        for (int i = 0; i < repereCount; ++i) {
+            const int code = guideHitCode(view, cursor, i, flags);
+            if (code != NothingUnderCursor)
+                return code;
+        }
+    }
+    if ((flags & kShowDecoration) && isOnSurface(view, cursor))
+        return HitPoint;
+    return NothingUnderCursor;
+}
+
+Point2d Planche::selectedPosition(const Camera& view) const
+{
+    if (hasControlPoint(selectedCurve, selectedTangent2))
+        return logicalOf(view, selectedCurve->tangent2[selectedTangent2]);
+    if (hasControlPoint(selectedCurve, selectedTangent1))
+        return logicalOf(view, selectedCurve->tangent1[selectedTangent1]);
+    if (hasControlPoint(selectedCurve, selectedPoint))
+        return logicalOf(view, selectedCurve->points[selectedPoint]);
+    if (selectedRepere >= 0 && selectedRepere < repereCount)
+        return logicalOf(view, reperes[std::size_t(selectedRepere)].position);
+    if (decorationSelected)
+        return logicalOf(view, decorationCentre());
+    return {};
+}
+
+Point2d Planche::selectedFittingPosition(const Camera& view) const
+{
+    return selectedFitting ? logicalOf(view, selectedFitting->centre()) : Point2d{};
+}
+
+}  // namespace marelune

@@ -1,0 +1,245 @@
+// The board's own bookkeeping: construction, the setters of its parameters and appearance, and
+// the entry points through which the views ask for derived data (recompute, changed, the mesh
+// level). A new count of sections, lines or meshes keeps only the fitted base curves valid, so
+// the next consumer rebuilds sections, lines and meshes with the new counts without refitting.
+#include "board/PlancheStd.h"
+
+#include "board/Composant.h"
+#include "board/EtatCalcul.h"
+#include "geometry/Boitier.h"
+#include "geometry/Facettes.h"
+
+#include <algorithm>
+
+namespace marelune {
+
+PlancheStd::PlancheStd(bool feetAndInches)
+    : noseRefDistance(feetAndInches ? -30.48 : -30), tailRefDistance(feetAndInches ? 30.48 : 30)
+{
+}
+
+PlancheStd::~PlancheStd() = default;
+
+// Effective counts: the fine mesh triples the sections and meshes, but never past the 100
+// sections the board keeps; at least two sections so that there is one interval to integrate.
+void PlancheStd::setActiveCounts()
+{
+    const int factor = fineMode ? 3 : 1;
+    activeIntermediates = std::clamp(intermediateSlices * factor, 2, kMaxIntermediates);
+    activeMeshes = std::max(meshesPerSlice * factor, 1);
+}
+
+void PlancheStd::keepOnlyFittedCurves()
+{
+    computed &= BaseCurvesFitted;
+}
+
+void PlancheStd::setIntermediateSlices(int n)
+{
+    if (n == intermediateSlices)
+        return;
+    intermediateSlices = n;
+    setActiveCounts();
+    keepOnlyFittedCurves();
+}
+
+void PlancheStd::setLineCount(int n)
+{
+    if (n == lineCount)
+        return;
+    lineCount = n;
+    keepOnlyFittedCurves();
+}
+
+void PlancheStd::setMeshesPerSlice(int n)
+{
+    if (n == meshesPerSlice)
+        return;
+    meshesPerSlice = n;
+    setActiveCounts();
+    keepOnlyFittedCurves();
+}
+
+// The accuracy is the curves' own sample density: every curve is sampled again with it, and
+// since the slices lose the common sample counts they were conformed to, the board is fitted
+// again from the start by the next consumer.
+void PlancheStd::setPrecision(double p)
+{
+    if (p == precision)
+        return;
+    precision = p;
+    const auto resample = [p](CourbeBezier& curve) {
+        curve.precision = p;
+        if (curve.pointCount() > 0)
+            curve.resample();
+    };
+    resample(hull);
+    resample(thickness);
+    resample(thicknessScaled);
+    resample(outline);
+    for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
+        resample(slices[std::size_t(i)]);
+    computed = 0;
+}
+
+void PlancheStd::setEpaisseur(double v)
+{
+    if (v == epaisseur)
+        return;
+    epaisseur = v;
+    modified = true;
+}
+
+void PlancheStd::setLargeur(double v)
+{
+    if (v == largeur)
+        return;
+    largeur = v;
+    modified = true;
+}
+
+// The strips keep their geometry; only their colour and highlight change.
+void PlancheStd::setCouleur(Colour c)
+{
+    Planche::setCouleur(c);
+    for (auto& strip : meshStrips)
+        strip->setAllColours(c);
+}
+
+void PlancheStd::setCoefReflexion(int k)
+{
+    Planche::setCoefReflexion(k);
+    for (auto& strip : meshStrips)
+        strip->reflexion = k;
+}
+
+CourbeBezier* PlancheStd::currentSliceCurve()
+{
+    if (currentSlice < 0 || currentSlice >= sliceCount)
+        return nullptr;
+    return &slices[std::size_t(currentSlice)];
+}
+
+void PlancheStd::changeAuteur(const std::string& text)
+{
+    if (text == auteur)
+        return;
+    auteur = text;
+    modified = true;
+}
+
+void PlancheStd::changeNom(const std::string& text)
+{
+    if (text == nom)
+        return;
+    nom = text;
+    modified = true;
+}
+
+void PlancheStd::setRocker(double v)
+{
+    if (v == rocker)
+        return;
+    rocker = v;
+    modified = true;
+}
+
+void PlancheStd::setScoop(double v)
+{
+    if (v == scoop)
+        return;
+    scoop = v;
+    modified = true;
+}
+
+void PlancheStd::setSandwich(double v)
+{
+    if (v == sandwich)
+        return;
+    sandwich = v;
+    modified = true;
+}
+
+void PlancheStd::setFittingsColour(Colour c)
+{
+    fittingsColour = c;
+    for (Boitier* fitting : {piedDeMat.get(), aileron.get()})
+        if (fitting)
+            fitting->setAllColours(c);
+    for (int k = 0; k < frontPairCount; ++k)
+        footstrapsAvant[std::size_t(k)]->setAllColours(c);
+    for (int k = 0; k < rearPairCount; ++k)
+        footstrapsArriere[std::size_t(k)]->setAllColours(c);
+}
+
+void PlancheStd::recompute(int level)
+{
+    switch (level) {
+    case 1:
+        buildIntermediates();
+        seatFittings();
+        break;
+    case 3:
+        buildShapeLines();
+        break;
+    case 4:
+    case 5:
+        buildMeshStrips();
+        break;
+    case 7:
+        buildAngleCuts();
+        break;
+    default:
+        break;
+    }
+}
+
+void PlancheStd::changed(int mask)
+{
+    switch (mask & kAllComponents) {
+    case Outline:
+        projectOutline();
+        dimensionsFromCurves();
+        computed = BaseCurvesFitted;
+        buildIntermediates();
+        break;
+    case Hull:
+        buildDeck();
+        dimensionsFromCurves();
+        computed = BaseCurvesFitted;
+        buildIntermediates();
+        break;
+    case Thickness:
+        thicknessFromScaled();
+        dimensionsFromCurves();
+        computed = BaseCurvesFitted;
+        buildIntermediates();
+        break;
+    case Slices:
+        dimensionsFromCurves();
+        computed = BaseCurvesFitted;
+        buildIntermediates();
+        break;
+    case kAllComponents:
+        computed = 0;
+        fitBaseCurves();
+        buildShapeLines();
+        break;
+    default:
+        break;
+    }
+    if (mask & kFittingsChanged)
+        seatFittings();
+}
+
+void PlancheStd::setMeshLevel(bool fine)
+{
+    computed = BaseCurvesFitted;
+    fineMode = fine;
+    setActiveCounts();
+    buildIntermediates();
+    buildShapeLines();
+    buildMeshStrips();
+}
+
+}  // namespace marelune

@@ -1,0 +1,206 @@
+// The board itself: the curves the shaper draws (hull, thickness profile, half outline and up to
+// twenty slices), the fittings, and everything derived from them, from the intermediate sections
+// and the rail-edge line to the mesh strips, the core sections, the hot-wire cuts and the numbers
+// a shaper judges a board by (volume, rocker, widths and thicknesses one foot from each end).
+// Derived data is rebuilt lazily; `computed` holds the EtatCalcul bits of what is up to date.
+// Lengths are centimetres in board space (x tail to nose, y across, z up), volumes cm^3.
+#pragma once
+
+#include "board/Planche.h"
+#include "geometry/CourbeBezier.h"
+#include "geometry/Polygone3d.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace marelune {
+
+class Boitier;
+class Facettes;
+struct SectionInterpolator;
+
+class PlancheStd : public Planche {
+public:
+    // The reference stations lie one foot from the ends in feet and inches, 30 cm otherwise.
+    explicit PlancheStd(bool feetAndInches = false);
+    ~PlancheStd() override;
+
+    // --- defining curves ---
+    CourbeBezier hull;             // bottom seen from the side, plane XZ
+    CourbeBezier thickness;        // plane XZ; x a fraction 0..1 of the hull length, z the thickness
+    CourbeBezier thicknessScaled;  // the thickness profile with x in cm, 0 .. hull length
+    Polygone3d deck;               // the hull raised by the thickness
+    Polygone3d projectedOutline;   // outline samples at projected x; z the height of the widest point
+    CourbeBezier outline;          // half outline, developed (x along the hull), closed, mirrored
+    std::array<CourbeBezier, kMaxSlices> slices;  // 0 .. sliceCount - 1, by increasing station
+    std::array<int, kMaxSlices> carre{};          // per slice, the control point at the rail edge
+    std::array<int, kMaxSlices> carreSample{};    // per slice, that point's index among the samples
+
+    // --- derived geometry ---
+    Polygone3d railEdge;                        // one point per intermediate section
+    std::vector<Polygone3d> coreSections;       // the sections without the sandwich skin
+    Polygone3d coreRailEdge;                    // one point per core section
+    std::vector<Polygone3d> intermediates;      // activeIntermediates sections
+    double sandwich = 0;                        // skin thickness, cm
+    Colour fittingsColour = 0xc0c0c0;
+    int fittingsCoef = 8;                       // 0..40
+    std::array<double, kMaxIntermediates> volumeDistribution{};  // per interval, 1/cm
+    std::vector<Polygone3d> shapeLines;         // lineCount + 1 lines, one point per section
+    std::vector<std::unique_ptr<Facettes>> meshStrips;  // one strip per interval between sections
+
+    // Hot-wire cuts, one point per intermediate section: the bevel set, then the angle set.
+    Polygone3d touchS1, touchS2, s1Y, s1Z, s2Y, s2Z;
+    Polygone3d touchA1, touchA2, a1Y, a1, a2, a2Z;
+
+    Decoration decoration;
+    Point3d decorationPosition;
+
+    double noseRefDistance = -30;  // walked back from the nose end of the hull
+    double tailRefDistance = 30;   // walked from the tail end
+
+    // --- measurements (cm) ---
+    double widthAtTailRef = 0;
+    double widthAtNoseRef = 0;
+    double rockerAtTailRef = 0;
+    double rockerAtNoseRef = 0;
+    double thicknessAtTailRef = 0;
+    double thicknessAtNoseRef = 0;
+    double heightAt150 = 0;
+    double zeroPointX = 0;
+    double maxWidthX = 0;
+    double maxThicknessX = 0;
+    double scoop = 0;   // nose rocker: height of the hull's nose end
+    double rocker = 0;  // tail rocker: height of the hull's tail end
+
+    int computed = 0;  // EtatCalcul bits
+
+    // --- fittings ---
+    std::unique_ptr<Boitier> piedDeMat;
+    std::unique_ptr<Boitier> aileron;
+    std::array<std::unique_ptr<Boitier>, kMaxPairs> footstrapsAvant;
+    std::array<std::unique_ptr<Boitier>, kMaxPairs> footstrapsArriere;
+    int frontPairCount = 0;
+    int rearPairCount = 0;
+
+    // --- the operations of Planche ---
+    void setIntermediateSlices(int n) override;
+    void setLineCount(int n) override;
+    void setMeshesPerSlice(int n) override;
+    void setPrecision(double p) override;
+    void setEpaisseur(double v) override;
+    void setLargeur(double v) override;
+    void setLongueur(double v) override;
+    void setCouleur(Colour c) override;
+    int pickSurface(const Segment3d& ray) override;
+    void setCoefReflexion(int k) override;
+    void setNoseRefDistance(double d) override;
+    double getNoseRefDistance() const override { return noseRefDistance; }
+    void setTailRefDistance(double d) override;
+    double getTailRefDistance() const override { return tailRefDistance; }
+    double noseRefStation() const override;
+    double tailRefStation() const override;
+    double tailRefWidth() const override { return widthAtTailRef; }
+    double noseRefWidth() const override { return widthAtNoseRef; }
+    double tailRefRocker() const override { return rockerAtTailRef; }
+    double noseRefRocker() const override { return rockerAtNoseRef; }
+    double tailRefThickness() const override { return thicknessAtTailRef; }
+    double noseRefThickness() const override { return thicknessAtNoseRef; }
+    void setDecorationFile(const std::string& name) override;
+    const Decoration& getDecoration() const override { return decoration; }
+    Point3d getDecorationPosition() const override { return decorationPosition; }
+    void setDecorationPosition(const Point3d& p) override;
+    Point3d decorationCentre() const override;
+    void moveDecorationCentre(const Point3d& centre, bool apply) override;
+    void drawDecorationFrame(DeviceContext& dc, const Camera& view, int mode) override;
+    int read(std::istream& file) override;
+    void write(std::ostream& file) override;
+    int dragSelection(const Camera& view, const Point2d& cursor, int flags) override;
+    void rockAboutZeroPoint(double angle) override;
+    CourbeBezier* currentSliceCurve() override;
+    void recompute(int level) override;
+    void changed(int mask) override;
+    Point2d viewExtentBox(const Camera& view, int mode) override;
+    Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, int mode,
+                       double sectionStation = -1) override;
+    Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
+    int hitTest(const Camera& view, const Point2d& cursor, int flags) override;
+    bool addSlice(double x) override;
+    void deleteCurrentSlice() override;
+    Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
+    bool isOnSurface(const Camera& view, const Point2d& cursor) override;
+    void draw(DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode, int displayFlags,
+              const std::string& fontFace, int fontPointSize) override;
+    CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) override;
+    int componentOf(const CourbeBezier* curve) const override;
+
+    // --- the operations PlancheStd adds ---
+    // Writes VRML when the path ends in "wrl", else the board file (and remembers the path).
+    void saveAs(const std::string& path, std::ostream& file);
+    // The surface mesh, both halves, as a VRML 1.0 model; builds the normal mesh when none is.
+    void writeVrml(std::ostream& file);
+    void changeAuteur(const std::string& text);
+    void changeNom(const std::string& text);
+    void setRocker(double v);
+    double getRocker() const { return rocker; }
+    void setScoop(double v);
+    double getScoop() const { return scoop; }
+    double hullHeightAt150() const { return heightAt150; }
+    void setSandwich(double v);
+    double getSandwich() const { return sandwich; }
+    double maxWidthStation() const { return maxWidthX; }
+    double maxThicknessStation() const { return maxThicknessX; }
+    double zeroPointStation() const { return zeroPointX; }
+    Colour getFittingsColour() const { return fittingsColour; }
+    void setFittingsColour(Colour c);
+    int getFittingsCoef() const { return fittingsCoef; }
+    void setFittingsCoef(int k) { fittingsCoef = k; }
+    Boitier* createFitting(int kind);  // a TypeBoitier; none for the pair kinds
+    void deleteFitting(int kind);
+
+    // --- surface steps, each bringing what it needs up first ---
+    void fitBaseCurves();
+    void buildDeck();
+    void thicknessFromScaled();
+    void projectOutline();
+    void conformSlices();
+    void dimensionsFromCurves();
+    void buildIntermediates();
+    Polygone3d interpolateSection(double x, bool flat) const;  // at station x; flat: bottom at z = 0
+    Point3d railEdgeAt(double x) const;
+    void buildShapeLines();
+    void buildMeshStrips();
+    void buildCoreSections();
+    void setMeshLevel(bool fine);
+
+    // --- measurements ---
+    void measureEnds();
+    void measureStations();
+    const Polygone3d* widestSection();  // none when no section exists
+
+    // --- fittings ---
+    void setFrontPairCount(int n);  // 0..6
+    void setRearPairCount(int n);   // 0..6
+    void seatFittings();
+    // Drags a fitting by its centre to `centre` (cm, the point picked in the design view); a
+    // move that would take it outside the outline, seen through the view, is undone: false.
+    bool moveFitting(Boitier& fitting, const Point3d& centre, const Camera& view);
+
+    // --- hot-wire cuts ---
+    void buildBevelCuts();
+    void buildAngleCuts();
+
+private:
+    // The sections and rail-edge points between the slices, over the board as it stands.
+    SectionInterpolator interpolator() const;
+    void setActiveCounts();
+    void keepOnlyFittedCurves();
+    // The slice under a picked point p (cm) of a view of the slices, made the current slice.
+    CourbeBezier* sliceUnderCursor(const Camera& view, const Point3d& p);
+    double station(int i) const;                  // x of slice i (cm)
+    int sliceIndexOf(const CourbeBezier* curve) const;  // -1 when not a slice slot
+    // Undo records and the selected curve follow the slices as they move up or down the table.
+    void renumberSlices(int from, int shift);
+};
+
+}  // namespace marelune

@@ -1,0 +1,53 @@
+// The board's hot-wire cuts for the shape plans: the bevel set (S1, S2) and the angle set (A1,
+// A2), each a group of lines with one point per intermediate section, rebuilt whole from the
+// core sections. The angle passes end on the S1 bevel, so the angle set reads the bevel set.
+#include "board/PlancheStd.h"
+
+#include "board/EtatCalcul.h"
+#include "board/ShapePlanCuts.h"
+
+namespace marelune {
+
+namespace {
+
+// A fresh cut line: one point per section, at the origin until traced.
+Polygone3d cutLine(int n)
+{
+    return Polygone3d(n, true, kNoMirror);
+}
+
+}  // namespace
+
+void PlancheStd::buildBevelCuts()
+{
+    if (!(computed & CoreSectionsBuilt))
+        buildCoreSections();
+    const int n = int(coreSections.size());
+    for (Polygone3d* line : {&touchS1, &touchS2, &s1Y, &s1Z, &s2Y, &s2Z})
+        *line = cutLine(n);
+
+    const ShapePlanCuts cuts{coreSections, intermediates};
+    if (n > 0) {
+        // Both bevels keep the slope they have in the middle of the board all along it.
+        const Polygone3d& middle = coreSections[std::size_t(n / 2)];
+        cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, true), touchS1, s1Y, s1Z);
+        cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, false), touchS2, s2Y, s2Z);
+    }
+    computed |= BevelCutsBuilt;
+}
+
+void PlancheStd::buildAngleCuts()
+{
+    if (!(computed & BevelCutsBuilt))
+        buildBevelCuts();
+    const int n = int(coreSections.size());
+    for (Polygone3d* line : {&touchA1, &touchA2, &a1Y, &a1, &a2, &a2Z})
+        *line = cutLine(n);
+
+    const ShapePlanCuts cuts{coreSections, intermediates};
+    cuts.traceAngleCut(ShapePlanCuts::kAngleA1, s1Y, s1Z, touchA1, a1, a1Y, ShapePlanCuts::BlockFace::Top);
+    cuts.traceAngleCut(ShapePlanCuts::kAngleA2, s1Y, s1Z, touchA2, a2, a2Z, ShapePlanCuts::BlockFace::Side);
+    computed |= AngleCutsBuilt;
+}
+
+}  // namespace marelune

@@ -1,0 +1,112 @@
+// How the design view's picking finds its way into the board's own curves: which curve a
+// component edits (the thickness is edited in centimetres, on its scaled copy), which slice a
+// click in the slice view lands on, and the fittings, which are picked and dragged before any
+// curve.
+#include "board/PlancheStd.h"
+
+#include "board/Composant.h"
+#include "board/EditCodes.h"
+#include "board/EditedCurve.h"
+#include "geometry/Boitier.h"
+#include "render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace marelune {
+
+namespace {
+
+// Distance (cm) from p, moved to the slice's station, to the slice's samples around their
+// nearest one; infinite for a slice without samples.
+double distanceToSlice(const CourbeBezier& slice, Point3d p)
+{
+    if (slice.count == 0)
+        return std::numeric_limits<double>::infinity();
+    p.x = slice[0].x;
+    const int nearest = slice.nearestPoint(p);
+    double distance = 0;
+    slice.nearestSegment(std::max(nearest - 1, 0), 2, p, &distance);
+    return distance;
+}
+
+}  // namespace
+
+// All slices are seen on top of one another. A click off the current slice goes to the nearest
+// inner slice within reach; the tail and nose slices bound the board and are never made current.
+// While a point of the current slice is selected the slice stays current.
+CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
+{
+    CourbeBezier* const current = currentSliceCurve();
+    const bool pointSelected = current && selectedCurve == current && selectedPoint >= 0;
+    const double tolerance = pickTolerance(view);
+    if (!pointSelected && (!current || distanceToSlice(*current, p) > tolerance)) {
+        int best = -1;
+        double bestDistance = tolerance;
+        for (int i = 1; i + 1 < sliceCount; ++i) {
+            const double d = distanceToSlice(slices[std::size_t(i)], p);
+            if (d < bestDistance)
+                best = i, bestDistance = d;
+        }
+        if (best > 0)
+            currentSlice = best;
+    }
+    return currentSliceCurve();
+}
+
+CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance)
+{
+    distance = std::numeric_limits<double>::infinity();
+    const Point3d picked = view.pickOnPlane(cursor);
+    CourbeBezier* curve = nullptr;
+    if (flags & Outline)
+        curve = &outline;
+    else if (flags & Hull)
+        curve = &hull;
+    else if (flags & Thickness)
+        curve = &thicknessScaled;
+    else if (flags & Slices)
+        curve = sliceUnderCursor(view, picked);
+    if (!curve || curve->pointCount() == 0)
+        return nullptr;
+    double distance2 = 0;
+    const int nearest = curve->points.nearestPoint(onCurvePlane(*curve, picked), &distance2);
+    curve->tangent1.cursor = curve->tangent2.cursor = nearest;
+    distance = std::sqrt(distance2);
+    selectedCurve = curve;
+    return curve;
+}
+
+int PlancheStd::componentOf(const CourbeBezier* curve) const
+{
+    if (!curve)
+        return 0;
+    if (curve == &outline)
+        return Outline;
+    if (curve == &hull)
+        return Hull;
+    if (curve == &thickness || curve == &thicknessScaled)
+        return Thickness;
+    return sliceIndexOf(curve) >= 0 ? Slices : 0;
+}
+
+int PlancheStd::hitTest(const Camera& view, const Point2d& cursor, int flags)
+{
+    if (flags & kShowFittings) {
+        if (const Boitier* fitting = fittingAt(view, cursor))
+            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitVerticalGuide : HitPoint;
+    }
+    return Planche::hitTest(view, cursor, flags);
+}
+
+int PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, int flags)
+{
+    if ((flags & kShowFittings) && selectedFitting) {
+        moveFitting(*selectedFitting, view.pickOnPlane(cursor), view);
+        return FittingPicked;
+    }
+    return Planche::dragSelection(view, cursor, flags);
+}
+
+}  // namespace marelune

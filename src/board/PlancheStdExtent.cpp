@@ -1,0 +1,70 @@
+// How much room the board's drawing takes through a view, so that the view can fit it on the
+// screen or count the pages of a full-scale print.
+#include "board/PlancheStd.h"
+
+#include "board/EtatCalcul.h"
+#include "geometry/Polygone.h"
+#include "render/Camera.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace marelune {
+
+namespace {
+
+struct Bounds {
+    Point2d min{std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    Point2d max{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    bool empty = true;
+
+    void add(const Polygone& projected)
+    {
+        for (int i = 0; i < projected.count; ++i) {
+            const Point2d& p = projected.pts[std::size_t(i)];
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+            empty = false;
+        }
+    }
+};
+
+// The 3D drawing modes project relative to the camera's target, every other mode absolutely.
+int projectionMode(int drawingMode)
+{
+    return drawingMode >= 2 && drawingMode <= 6 ? 0 : 1;
+}
+
+}  // namespace
+
+Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, int mode, double sectionStation)
+{
+    if (!(computed & IntermediatesBuilt))
+        buildIntermediates();
+    const int projection = projectionMode(mode);
+    Bounds bounds;
+    if (mode == 16) {
+        const double station = sectionStation < 0 ? longueur / 2 : sectionStation;
+        bounds.add(interpolateSection(station, true).projectThrough(view, projection));
+    } else {
+        bounds.add(projectedOutline.projectThrough(view, projection));
+        bounds.add(hull.projectThrough(view, projection));
+        bounds.add(deck.projectThrough(view, projection));
+        for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
+            bounds.add(slices[std::size_t(i)].projectThrough(view, projection));
+    }
+    if (bounds.empty)
+        bounds.min = bounds.max = Point2d{};
+    min = bounds.min;
+    max = bounds.max;
+    return max - min;
+}
+
+Point2d PlancheStd::viewExtentBox(const Camera& view, int mode)
+{
+    Point2d min;
+    Point2d max;
+    return viewExtent(view, min, max, mode, -1);
+}
+
+}  // namespace marelune

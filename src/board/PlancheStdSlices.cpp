@@ -1,0 +1,137 @@
+// The slices as the shaper manages them: adding one between two others (shaped as the blend of
+// its neighbours, scaled to the board's width and thickness there), deleting the current one,
+// stepping through them, and keeping them inside the board when its length changes. The tail
+// and nose slices bound the board: slices are only added between them, never deleted, and the
+// editor only ever makes an inner slice current. A board always keeps at least its two ends.
+//
+// Slices live in a fixed table, so adding or deleting one moves the others up or down a place;
+// the undo records and the selected curve move with them, and the records of a deleted slice go
+// with it.
+#include "board/PlancheStd.h"
+
+#include "board/SectionInterpolator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace marelune {
+
+double PlancheStd::station(int i) const
+{
+    const CourbeBezier& slice = slices[std::size_t(i)];
+    return slice.count > 0 ? slice[0].x : 0;
+}
+
+int PlancheStd::sliceIndexOf(const CourbeBezier* curve) const
+{
+    for (int i = 0; i < kMaxSlices; ++i)
+        if (curve == &slices[std::size_t(i)])
+            return i;
+    return -1;
+}
+
+void PlancheStd::renumberSlices(int from, int shift)
+{
+    const auto follow = [&](CourbeBezier*& curve) {
+        const int i = sliceIndexOf(curve);
+        if (i >= from)
+            curve = &slices[std::size_t(i + shift)];
+    };
+    for (const std::unique_ptr<Annulation>& record : undoStack)
+        follow(record->curve);
+    follow(selectedCurve);
+}
+
+// x must lie strictly between two slices: a slice on top of another would leave the sections
+// between them no length to blend over.
+bool PlancheStd::addSlice(double x)
+{
+    if (sliceCount >= kMaxSlices || sliceCount < 2)
+        return false;
+    int j = 1;
+    while (j < sliceCount && station(j) < x)
+        ++j;
+    if (j == sliceCount || !(x > station(j - 1)) || !(x < station(j)))
+        return false;
+    const SectionInterpolator::Extent e = interpolator().extentAt(x);
+    CourbeBezier added = CourbeBezier::blendSections(x, slices[std::size_t(j - 1)], slices[std::size_t(j)], e.width,
+                                                     e.thickness);
+    const int addedCarre = std::max(carre[std::size_t(j - 1)], carre[std::size_t(j)]);
+    for (int i = sliceCount; i > j; --i) {
+        slices[std::size_t(i)] = slices[std::size_t(i - 1)];
+        carre[std::size_t(i)] = carre[std::size_t(i - 1)];
+    }
+    slices[std::size_t(j)] = added;
+    carre[std::size_t(j)] = addedCarre;
+    renumberSlices(j, 1);
+    ++sliceCount;
+    currentSlice = j;
+    computed = 0;
+    if (sliceIndexOf(selectedCurve) >= 0) {
+        selectedCurve = currentSliceCurve();
+        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    }
+    return true;
+}
+
+void PlancheStd::deleteCurrentSlice()
+{
+    const int c = currentSlice;
+    if (c < 1 || c > sliceCount - 2)
+        return;
+    const CourbeBezier* const deleted = &slices[std::size_t(c)];
+    std::erase_if(undoStack, [&](const std::unique_ptr<Annulation>& record) { return record->curve == deleted; });
+    const bool sliceSelected = sliceIndexOf(selectedCurve) >= 0;
+    for (int i = c; i + 1 < sliceCount; ++i) {
+        slices[std::size_t(i)] = slices[std::size_t(i + 1)];
+        carre[std::size_t(i)] = carre[std::size_t(i + 1)];
+    }
+    renumberSlices(c + 1, -1);
+    --sliceCount;
+    computed = 0;
+    currentSlice = c < 2 ? 1 : c - 1;
+    if (sliceSelected) {
+        selectedCurve = currentSliceCurve();
+        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    }
+}
+
+CourbeBezier* Planche::nextSlice()
+{
+    const int n = sliceCount;
+    if (currentSlice > 0 && currentSlice < n - 2)
+        ++currentSlice;
+    else if (currentSlice == n - 2)
+        currentSlice = 1;
+    selectedCurve = currentSliceCurve();
+    return selectedCurve;
+}
+
+// Shortening the board: the inner slices that would be at or beyond the new nose are spread
+// evenly between the last slice that still fits and the nose, so they stay inside the board and
+// in order (a single one goes half-way). The nose slice moves with the length. The hull, outline
+// and thickness follow at the next fit. A length that is no length (not above 0) changes nothing.
+void PlancheStd::setLongueur(double v)
+{
+    if (v == longueur || !std::isfinite(v) || !(v > 0))
+        return;
+    if (sliceCount >= 2) {
+        const int last = sliceCount - 1;
+        const double limit = std::min(v, station(last) + (v - longueur));
+        int first = last;  // the first inner slice to move; `last` when none
+        while (first > 1 && station(first - 1) >= limit)
+            --first;
+        const double from = station(first - 1);
+        const int moved = last - first;
+        for (int k = 0; k < moved; ++k) {
+            const int i = first + k;
+            const double to = from + (limit - from) * (k + 1) / (moved + 1);
+            slices[std::size_t(i)].translate({to - station(i), 0, 0});
+        }
+        slices[std::size_t(last)].translate({v - longueur, 0, 0});
+    }
+    longueur = v;
+    modified = true;
+}
+
+}  // namespace marelune

@@ -1,0 +1,31 @@
+// A guide line the shaper leaves in the design view: a cross at a point, or a horizontal or
+// vertical line through it, shown in the components it was made in (a guide drawn on the
+// outline does not clutter the slices).
+#pragma once
+
+#include "geometry/Point3d.h"
+
+namespace marelune {
+
+enum StyleRepere : int { Croix = 0, Horizontal = 1, Vertical = 2 };
+
+struct Repere {
+    Point3d position;     // cm, board space
+    int style = Croix;    // a StyleRepere
+    int selected = 0;     // set by the guide hit test for drawing; never copied nor stored
+    int element = 0;      // the design view's flags when made; its Composant bits say where it shows
+
+    Repere() = default;
+    Repere(const Point3d& p, int s, int e) : position(p), style(s), element(e) {}
+    // Copying takes the position, style and element; the selection stays with the guide copied into.
+    Repere(const Repere& other) : position(other.position), style(other.style), element(other.element) {}
+    Repere& operator=(const Repere& other)
+    {
+        position = other.position;
+        style = other.style;
+        element = other.element;
+        return *this;
+    }
+};
+
+}  // namespace marelune

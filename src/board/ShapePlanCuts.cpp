@@ -1,0 +1,143 @@
+// The hot-wire passes, station by station.
+#include "board/ShapePlanCuts.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+namespace marelune {
+
+namespace {
+
+constexpr double kLevelTolerance = 0.0001;  // cm: samples this close to the top height reach it
+
+}  // namespace
+
+Point3d ShapePlanCuts::touchPoint(const Polygone3d& section, double a)
+{
+    // Turn the section so that the pass becomes level: the touch point is then the highest
+    // sample of the turned copy. Where several reach that height (a run level with the pass, to
+    // within the crossing tolerance) the one farthest out is taken, as the pass slides over the
+    // run to its outer end. The point is always a sample of the section itself: read back from
+    // where the copy crosses its top height, it would fall off the section where that height is
+    // crossed once only (the top is the first or last sample: the deck centre under an 8 degree
+    // pass on a domed deck), or where a nearly level segment next to the top stretches its
+    // crossing beyond its ends.
+    Polygone3d turned(section);
+    turned.rotateYZ({section[0].x, 0, 0}, a);
+    const double top = turned.maxZ();
+    int touch = 0;
+    for (int j = 0; j < turned.count; ++j) {
+        const Point3d& p = turned[j];
+        if (p.z >= top - kLevelTolerance && (turned[touch].z < top - kLevelTolerance || p.y > turned[touch].y))
+            touch = j;
+    }
+    return section[touch];
+}
+
+double ShapePlanCuts::bevelSlope(const Polygone3d& middle, bool deckSide)
+{
+    if (middle.count == 0)
+        return 0;
+    // The corner of the block the bevel cuts: the widest point's y, the highest (or lowest) z
+    // of the section off its centre line.
+    const double ym = middle.maxY();
+    const int widest = middle.cursor;
+    const double ylo = ym > 0.01 ? 0.01 : ym;
+    const double zm = deckSide ? middle.maxZForY(ylo, ym) : middle.minZForY(ylo, ym);
+    const int corner = middle.cursor;
+
+    // Of the rail segments between those two points, the one whose line, extended to the
+    // block's faces, cuts the largest triangle off the corner. Level, upright and off-centre
+    // pieces give no bevel; the first of equal scores wins.
+    double best = 0;
+    double yz = ym;  // where the winning line meets z = zm
+    double zy = zm;  // where it meets y = ym
+    for (int j = std::min(corner, widest); j < std::max(corner, widest); ++j) {
+        const Point3d& p = middle[j];
+        const Point3d& q = middle[j + 1];
+        if (std::abs(q.z - p.z) < 0.01 || std::abs(q.y - p.y) < 0.01 || p.y < 0 || q.y < 0)
+            continue;
+        const double atTop = p.y + (zm - p.z) * (q.y - p.y) / (q.z - p.z);
+        const double atSide = p.z + (ym - p.y) * (q.z - p.z) / (q.y - p.y);
+        const double score = deckSide ? (ym - atTop) * (zm - atSide) : (atSide - zm) * (ym - atTop);
+        if (score > best) {
+            best = score;
+            yz = atTop;
+            zy = atSide;
+        }
+    }
+    return std::abs(ym - yz) > 1e-6 ? (zm - zy) / (ym - yz) : 0;
+}
+
+void ShapePlanCuts::traceBevel(double s, Polygone3d& touch, Polygone3d& level, Polygone3d& side) const
+{
+    assert(sections.size() == core.size());
+    double a = std::atan(s);
+    if (a < 0)
+        a += std::numbers::pi;  // a pass rising toward the rail touches the bottom side
+    for (std::size_t k = 0; k < core.size(); ++k) {
+        const int i = int(k);
+        const Polygone3d& c = core[k];
+        if (c.count == 0) {
+            // No core to touch: the three points mark the section's centre line.
+            const Polygone3d& section = sections[k];
+            const Point3d middle = section.count > 0 ? (section[0] + section.last()) / 2 : Point3d{};
+            touch[i] = level[i] = side[i] = middle;
+            continue;
+        }
+        const double ymax = c.maxY();
+        const double zmin = c.minZ();
+        const double zmax = c.maxZ();
+        const double x0 = c[0].x;
+        const Point3d t = touchPoint(c, a);
+        touch[i] = t;
+        if (s == 0)
+            level[i] = {x0, t.y, zmax};  // a level pass lies on the top of the block: it touches there
+        else if (a < std::numbers::pi / 2)
+            level[i] = {x0, t.y - (zmax - t.z) / s, zmax};
+        else
+            level[i] = {x0, t.y + (t.z - zmin) / s, zmin};
+        side[i] = {x0, ymax, t.z - s * (ymax - t.y)};
+    }
+}
+
+void ShapePlanCuts::traceAngleCut(double a, const Polygone3d& s1Y, const Polygone3d& s1Z, Polygone3d& touch,
+                                  Polygone3d& onBevel, Polygone3d& onFace, BlockFace face) const
+{
+    const double c = 1 / std::tan(a);  // the pass is y = T.y - c (z - T.z)
+    for (std::size_t k = 0; k < core.size(); ++k) {
+        const int i = int(k);
+        const Polygone3d& section = core[k];
+        if (section.count == 0) {
+            touch[i] = onBevel[i] = onFace[i] = {};
+            continue;
+        }
+        const double x0 = section[0].x;
+        const Point3d t = touchPoint(section, a);
+        touch[i] = t;
+
+        // The S1 bevel through its two block points, as y = q2.y + m (z - q2.z).
+        const Point3d& q1 = s1Y[i];
+        const Point3d& q2 = s1Z[i];
+        const double m = q1.z != q2.z ? (q1.y - q2.y) / (q1.z - q2.z) : 0;
+        double z = 0;
+        double y = t.y + c * t.z;
+        if (-c - m != 0) {
+            z = (q2.y - m * q2.z - c * t.z - t.y) / (-c - m);
+            y = t.y - c * (z - t.z);
+        }
+        onBevel[i] = {x0, y, z};
+
+        if (face == BlockFace::Top) {
+            const double zmax = section.maxZ();
+            onFace[i] = {x0, t.y - (zmax - t.z) * c, zmax};
+        } else {
+            const double ymax = section.maxY();
+            onFace[i] = {x0, ymax, t.z - (ymax - t.y) / c};
+        }
+    }
+}
+
+}  // namespace marelune

@@ -1,0 +1,14 @@
+// The kinds of fitting a windsurf board carries. The values are bits: a board file stores the
+// sum of the kinds present.
+#pragma once
+
+namespace marelune {
+
+enum TypeBoitier : int {
+    Aileron = 2,            // fin box, in the bottom
+    PiedDeMat = 4,          // mast foot, on the deck
+    FootstrapsAvant = 8,    // front footstrap pairs
+    FootstrapsArriere = 16, // rear footstrap pairs
+};
+
+}  // namespace marelune

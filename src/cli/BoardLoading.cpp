@@ -1,0 +1,25 @@
+// Reads a board file for a command, reporting a failure with the program's own message.
+#include "cli/BoardLoading.h"
+
+#include "io/BoardFile.h"
+#include "platform/UserError.h"
+
+#include <iostream>
+
+namespace marelune::cli {
+
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches)
+{
+    LoadedBoard loaded{std::make_unique<PlancheStd>(feetAndInches), Scene()};
+    try {
+        for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene))
+            std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
+        loaded.board->recompute(1);
+    } catch (const UserError& error) {
+        std::cerr << error.what() << "\n";
+        return std::nullopt;
+    }
+    return loaded;
+}
+
+}  // namespace marelune::cli

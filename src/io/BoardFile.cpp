@@ -1,0 +1,75 @@
+// A board file opened and saved whole. The decoration's image is looked for next to the board
+// file by building its path, never by changing the program's current folder, which other open
+// documents and the file dialogs rely on.
+#include "io/BoardFile.h"
+
+#include "board/PlancheStd.h"
+#include "io/AtomicFile.h"
+#include "io/BoardFileReader.h"
+#include "io/BoardFileWriter.h"
+#include "io/SceneBlock.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace marelune {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void badLine(const std::string& path, int line)
+{
+    throw UserError(formatString(Str::FileLineInvalid, {path, std::to_string(line)}));
+}
+
+}  // namespace
+
+std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
+{
+    std::error_code error;
+    std::ifstream file;
+    if (!fs::is_directory(path, error))
+        file.open(path, std::ios::binary);
+    if (!file.is_open())
+        throw UserError(formatString(Str::FileMissing, {path}));
+
+    const int boardLines = BoardFileReader::read(file, board);
+    if (boardLines < 0)
+        badLine(path, -boardLines);
+    board.filePath = path;
+    const int lines = SceneBlock::read(file, scene, boardLines);
+    if (lines < 0)
+        badLine(path, -lines);
+
+    std::vector<std::string> warnings;
+    const std::string image = decorationPath(path, board.decoration.fileName);
+    if (!image.empty() && !fs::is_regular_file(image, error))
+        warnings.push_back("W" + formatString(Str::DecorationNotFound, {image}));
+    return warnings;
+}
+
+void BoardFile::save(const std::string& path, PlancheStd& board, const Scene& scene)
+{
+    std::ostringstream text(std::ios::binary);
+    BoardFileWriter::write(text, board);
+    SceneBlock::write(text, scene);
+    AtomicFile::replace(path, text.view());
+    board.filePath = path;
+    board.modified = false;
+}
+
+std::string BoardFile::decorationPath(const std::string& boardPath, const std::string& fileName)
+{
+    if (fileName.empty())
+        return {};
+    const fs::path name(fileName);
+    if (name.is_absolute() || boardPath.empty())
+        return name.string();
+    return (fs::path(boardPath).parent_path() / name).string();
+}
+
+}  // namespace marelune

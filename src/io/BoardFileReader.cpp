@@ -1,0 +1,289 @@
+// The board part, record by record, in the order the file holds it:
+//   Marelune V4.1                  the version
+//   Nom : "..." / Auteur : "..."    name and shaper
+//   Longueur : ... Rocker : ...     dimensions (no Rocker in version 1)
+//   three curve blocks, the slice count and the slices with their rail-edge point ("Carre")
+//   sandwich, colour, ("Couleur fond" in version 3), reflection (from 4), surface settings
+//   from version 4: the fittings, the decoration and its position
+//   the guides (optional)
+// Everything is read into a staging record first and given to the board only once the whole
+// part has read, so a bad file never leaves a half-loaded board.
+#include "io/BoardFileReader.h"
+
+#include "board/PlancheStd.h"
+#include "board/TypeBoitier.h"
+#include "geometry/Boitier.h"
+#include "io/CurveBlock.h"
+#include "io/DecorationBlock.h"
+#include "io/FittingBlock.h"
+#include "io/GuidesBlock.h"
+#include "io/LineReader.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace marelune {
+
+namespace {
+
+// Ranges of the surface settings the board computes with: the intermediate sections, shape lines
+// and meshes it builds must fit its tables (at most 100 sections, 40 lines).
+constexpr int kMinIntermediates = 5, kMaxIntermediates = 98;
+constexpr int kMinLines = 2, kMaxLines = 38;
+constexpr int kMinMeshes = 2, kMaxMeshes = 78;
+constexpr double kMinPrecision = 1, kMaxPrecision = 20;
+constexpr int kMaxCoef = 40;
+// Reflection coefficient of files older than version 4, which did not store one.
+constexpr int kOldFilesCoef = 20;
+
+struct Slice {
+    CurveBlock curve;
+    int carre = 0;
+};
+
+// The board part as read, before it is given to the board.
+struct Contents {
+    std::string nom;
+    std::string auteur;
+    double longueur = 0, largeur = 0, epaisseur = 0, scoop = 0, rocker = 0;
+    CurveBlock hull, thickness, outline;
+    std::vector<Slice> slices;
+    double sandwich = 0;
+    Colour couleur = 0;
+    int coefReflexion = kOldFilesCoef;
+    int intermediateSlices = 0, lineCount = 0, meshesPerSlice = 0;
+    double precision = 0;
+    std::optional<Boitier::Description> piedDeMat, aileron;
+    std::vector<Boitier::Description> front, rear;
+    Decoration decoration;
+    Point3d decorationPosition;
+    std::array<Repere, GuidesBlock::kMaxGuides> reperes{};
+    int repereCount = 0;
+};
+
+// The version on the first line, "Marelune V4.1"; anything else is not a board file.
+double readVersion(LineReader& lines)
+{
+    double version = 0;
+    bool ok = false;
+    try {
+        ok = lines.optionalRecord([&](LineScanner& s) { s.expect("Marelune V").real(version); });
+    } catch (const LineReader::Failure&) {
+        ok = false;  // a first line too long to be a magic line
+    }
+    if (!ok)
+        throw UserError(std::string(loadString(Str::FileIncompatible)));
+    return version;
+}
+
+// A name or shaper line, `Nom : "Shortboard 6'0"`: the text after the keyword without the
+// blanks around it and the double quotes at its ends (quotes inside stay).
+std::string readIdentity(LineReader& lines, const char* keyword)
+{
+    std::string text;
+    lines.record([&](LineScanner& s) {
+        std::string_view rest = s.expect(keyword).takeRest();
+        const auto first = rest.find_first_not_of(" \t");
+        rest = first == std::string_view::npos ? std::string_view() : rest.substr(first);
+        rest = rest.substr(0, rest.find_last_not_of(" \t") + 1);
+        while (!rest.empty() && rest.front() == '"')
+            rest.remove_prefix(1);
+        while (!rest.empty() && rest.back() == '"')
+            rest.remove_suffix(1);
+        text = rest;
+    });
+    return text;
+}
+
+CurveBlock readCurve(LineReader& lines, const char* keyword, CurveBlock::Plane plane, bool withTypes)
+{
+    int n = 0;
+    lines.record([&](LineScanner& s) {
+        s.expect(keyword).integer(n, CurveBlock::kMinPoints, CurveBlock::kMaxPoints).expect("points");
+    });
+    return CurveBlock::read(lines, n, plane, withTypes);
+}
+
+void readSlices(LineReader& lines, Contents& c, bool withTypes)
+{
+    int count = 0;
+    lines.record([&](LineScanner& s) { s.expect("Nombre de couples :").integer(count, 2, Planche::kMaxSlices); });
+    for (int i = 0; i < count; ++i) {
+        int number = 0;
+        int n = 0;
+        double station = 0;
+        lines.record([&](LineScanner& s) {
+            s.expect("Couples").integer(number).expect(":").integer(n, CurveBlock::kMinPoints, CurveBlock::kMaxPoints)
+                .expect("points X =").real(station);
+        });
+        // Slices run from the tail to the nose; the surface between them is built in that order.
+        if (!c.slices.empty() && station < c.slices.back().curve.points.front().x)
+            lines.fail();
+        Slice slice{CurveBlock::read(lines, n, CurveBlock::Plane::YZ, withTypes, station), 0};
+        lines.record([&](LineScanner& s) { s.expect("Carre :").integer(slice.carre, 0, n - 1); });
+        // Older files have no type row: the rail edge is the slice's one angular point.
+        if (!withTypes)
+            slice.curve.types[std::size_t(slice.carre)] = TangentType::Angular;
+        c.slices.push_back(std::move(slice));
+    }
+}
+
+void readSettings(LineReader& lines, Contents& c, double version)
+{
+    lines.record([&](LineScanner& s) { s.expect("Sandwich :").real(c.sandwich); });
+    lines.record([&](LineScanner& s) { s.expect("Couleur :").decimalColour(c.couleur); });
+    if (version == 3) {
+        Colour unused = 0;  // the background lives in the scene block now
+        lines.record([&](LineScanner& s) { s.expect("Couleur fond :").decimalColour(unused); });
+    }
+    if (version >= 4)
+        lines.record([&](LineScanner& s) { s.expect("Coef réflexion :").integer(c.coefReflexion, 0, kMaxCoef); });
+    lines.record([&](LineScanner& s) {
+        s.expect("Nb de couples intermédiaires :").integer(c.intermediateSlices, kMinIntermediates, kMaxIntermediates);
+    });
+    lines.record([&](LineScanner& s) { s.expect("Nb de lignes :").integer(c.lineCount, kMinLines, kMaxLines); });
+    lines.record([&](LineScanner& s) { s.expect("Nb de mailles :").integer(c.meshesPerSlice, kMinMeshes, kMaxMeshes); });
+    lines.record([&](LineScanner& s) { s.expect("Précision :").real(c.precision); });
+    if (c.precision < kMinPrecision || c.precision > kMaxPrecision)
+        lines.fail();
+}
+
+std::vector<Boitier::Description> readPairs(LineReader& lines, const char* keyword)
+{
+    int count = 0;
+    lines.record([&](LineScanner& s) { s.expect(keyword).integer(count, 0, Planche::kMaxPairs); });
+    std::vector<Boitier::Description> pairs;
+    for (int i = 0; i < count; ++i)
+        pairs.push_back(FittingBlock::read(lines));
+    return pairs;
+}
+
+void readFittings(LineReader& lines, Contents& c)
+{
+    int kinds = 0;
+    constexpr int allKinds = Aileron | PiedDeMat | FootstrapsAvant | FootstrapsArriere;
+    lines.record([&](LineScanner& s) { s.expect("Boitiers :").integer(kinds, 0, allKinds); });
+    if (kinds & ~allKinds)
+        lines.fail();
+    if (kinds & PiedDeMat)
+        c.piedDeMat = FittingBlock::read(lines);
+    if (kinds & Aileron)
+        c.aileron = FittingBlock::read(lines);
+    // The pair bits are not consulted: the counts say how many pairs follow.
+    c.front = readPairs(lines, "Nb de paires de footstraps avants :");
+    c.rear = readPairs(lines, "Nb de paires de footstraps arrières :");
+}
+
+Contents readContents(LineReader& lines, double version)
+{
+    Contents c;
+    const bool withTypes = version > 4;
+    c.nom = readIdentity(lines, "Nom :");
+    c.auteur = readIdentity(lines, "Auteur :");
+    lines.record([&](LineScanner& s) {
+        s.expect("Longueur :").real(c.longueur).expect("Largeur :").real(c.largeur).expect("Epaisseur :")
+            .real(c.epaisseur).expect("Scoop :").real(c.scoop);
+        if (version != 1)
+            s.expect("Rocker :").real(c.rocker);
+    });
+    c.hull = readCurve(lines, "Profile dessous :", CurveBlock::Plane::XZ, withTypes);
+    c.thickness = readCurve(lines, "Profile epaisseur :", CurveBlock::Plane::XZ, withTypes);
+    c.outline = readCurve(lines, "Outline :", CurveBlock::Plane::XY, withTypes);
+    readSlices(lines, c, withTypes);
+    readSettings(lines, c, version);
+    if (version >= 4) {
+        readFittings(lines, c);
+        DecorationBlock::read(lines, c.decoration, c.decorationPosition);
+    }
+    c.repereCount = GuidesBlock::read(lines, c.reperes);
+    return c;
+}
+
+// Gives the board what was read; everything derived is left to be rebuilt.
+void fill(PlancheStd& board, Contents& c, double version)
+{
+    board.nom = c.nom;
+    board.auteur = c.auteur;
+    board.longueur = c.longueur;
+    board.largeur = c.largeur;
+    board.epaisseur = c.epaisseur;
+    board.scoop = c.scoop;
+    board.rocker = c.rocker;
+
+    // The editor's selection and history refer to the curves and fittings being replaced.
+    board.selectedCurve = nullptr;
+    board.selectedPoint = board.selectedTangent1 = board.selectedTangent2 = -1;
+    board.selectedFitting = nullptr;
+    board.decorationSelected = false;
+    board.undoStack.clear();
+    board.currentSlice = 1;
+
+    const double p = c.precision;
+    board.hull = c.hull.build(p, true, kNoMirror, PlaneXZ);
+    board.thickness = c.thickness.build(p, true, kNoMirror, PlaneXZ);
+    board.outline = c.outline.build(p, false, kMirrorY, PlaneXY);
+    board.sandwich = c.sandwich;
+    board.sliceCount = int(c.slices.size());
+    for (std::size_t i = 0; i < board.slices.size(); ++i) {
+        const bool used = i < c.slices.size();
+        board.slices[i] = used ? c.slices[i].curve.build(p, false, kMirrorY, PlaneYZ) : CourbeBezier();
+        board.carre[i] = used ? c.slices[i].carre : 0;
+        board.carreSample[i] = 0;
+    }
+
+    board.couleur = c.couleur;
+    board.intermediateSlices = board.activeIntermediates = c.intermediateSlices;
+    board.lineCount = c.lineCount;
+    board.precision = p;
+    board.meshesPerSlice = board.activeMeshes = c.meshesPerSlice;
+    board.fineMode = false;
+    board.coefReflexion = c.coefReflexion;
+
+    // The fittings' common colour and coefficient are those of the last fitting read; a file
+    // before version 4 has no fittings and gives them the board's coefficient.
+    board.fittingsCoef = c.coefReflexion;
+    const auto make = [&](const Boitier::Description& d) {
+        board.fittingsColour = d.colour;
+        if (version >= 4)
+            board.fittingsCoef = d.reflexion;
+        return std::make_unique<Boitier>(d);
+    };
+    board.piedDeMat = c.piedDeMat ? make(*c.piedDeMat) : nullptr;
+    board.aileron = c.aileron ? make(*c.aileron) : nullptr;
+    for (std::size_t i = 0; i < board.footstrapsAvant.size(); ++i)
+        board.footstrapsAvant[i] = i < c.front.size() ? make(c.front[i]) : nullptr;
+    for (std::size_t i = 0; i < board.footstrapsArriere.size(); ++i)
+        board.footstrapsArriere[i] = i < c.rear.size() ? make(c.rear[i]) : nullptr;
+    board.frontPairCount = int(c.front.size());
+    board.rearPairCount = int(c.rear.size());
+
+    board.decoration = c.decoration;
+    board.decorationPosition = c.decorationPosition;
+    board.reperes = c.reperes;
+    board.repereCount = c.repereCount;
+    board.selectedRepere = -1;
+
+    board.computed = 0;
+    board.modified = false;
+    board.loaded = true;
+}
+
+}  // namespace
+
+int BoardFileReader::read(std::istream& file, PlancheStd& board)
+{
+    LineReader lines(file);
+    const double version = readVersion(lines);
+    try {
+        Contents contents = readContents(lines, version);
+        fill(board, contents, version);
+        return lines.lineNumber();
+    } catch (const LineReader::Failure& failure) {
+        return -failure.line;
+    }
+}
+
+}  // namespace marelune

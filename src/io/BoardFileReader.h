@@ -1,0 +1,26 @@
+// Reads the board part of a board file, in any of its versions (1, 3, 4 and 4.1 are the ones
+// shapers have; any version number is taken by what it implies), into a board: identity,
+// dimensions, the four kinds of curves, the surface settings, colour, fittings, decoration and
+// guide lines. What the program derives from them (surface, volume, measurements) is left to be
+// rebuilt: the board comes back with nothing computed.
+//
+// Everything read is checked before it is used: counts against what the board can hold, indices
+// against what they index, numbers against being finite and of a board's size. A bad line fails
+// the read with its number and leaves the board as it was.
+#pragma once
+
+#include <istream>
+
+namespace marelune {
+
+class PlancheStd;
+
+class BoardFileReader {
+public:
+    // Reads the board part from the start of `file`, leaving the stream at the line after it
+    // (the scene block, if any). Returns the number of lines read, or minus the number of the bad
+    // line. A file that is not a board file at all throws UserError with message 1538.
+    static int read(std::istream& file, PlancheStd& board);
+};
+
+}  // namespace marelune

@@ -1,0 +1,48 @@
+// One defining curve of the board as the file holds it: the hull, the thickness profile, the
+// half outline or a slice. After its header come six rows, the two coordinates of the control
+// points, of the incoming handles and of the outgoing handles, and (in files since version 4.1)
+// a row of tangent types. Coordinates are cm, except the thickness profile's x, a fraction 0..1
+// of the length.
+#pragma once
+
+#include "geometry/CourbeBezier.h"
+#include "geometry/Point3d.h"
+
+#include <vector>
+
+namespace marelune {
+
+class FileText;
+class LineReader;
+
+class CurveBlock {
+public:
+    // Curves of fewer points cannot be drawn; far more than a shaper ever places is a broken
+    // file, and the limit keeps a bad count from allocating without end.
+    static constexpr int kMinPoints = 2;
+    static constexpr int kMaxPoints = 1000;
+
+    // The plane of a curve: which two coordinates its rows hold.
+    enum class Plane { XZ, XY, YZ };
+    // printf's width and decimals of one row's values.
+    struct RowFormat {
+        int width = 6;
+        int precision = 2;
+    };
+
+    std::vector<Point3d> points;
+    std::vector<Point3d> handles1;
+    std::vector<Point3d> handles2;
+    std::vector<TangentType> types;
+
+    // Reads the rows of a curve of n control points (kMinPoints <= n <= kMaxPoints), the type row
+    // when `withTypes`. A slice's points (plane YZ) all get x = station. Failures: the bad line.
+    static CurveBlock read(LineReader& lines, int n, Plane plane, bool withTypes, double station = 0);
+    // Writes the rows and the type row of a curve.
+    static void write(FileText& out, const CourbeBezier& curve, Plane plane, RowFormat first, RowFormat second);
+
+    // The curve these control data describe, sampled with `precision` (1..20).
+    CourbeBezier build(double precision, bool ouvert, int symetrique, int plan) const;
+};
+
+}  // namespace marelune

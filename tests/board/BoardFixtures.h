@@ -1,0 +1,95 @@
+// Small boards built in code, with straight-sided curves whose sections, volumes and
+// measurements can be worked out by hand.
+#pragma once
+
+#include "board/PlancheStd.h"
+#include "geometry/CourbeBezier.h"
+
+#include <memory>
+#include <vector>
+
+namespace marelune::test {
+
+// A curve through the given points with straight segments: every handle lies on its chord, a
+// third of the way to the neighbouring point, so the samples lie on the polyline itself.
+inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool ouvert, int symetrique, int plan,
+                                  double precision = 1)
+{
+    const int n = int(points.size());
+    CourbeBezier curve(n, precision);
+    curve.ouvert = ouvert;
+    curve.symetrique = symetrique;
+    curve.plan = plan;
+    curve.autoRecompute = false;
+    for (int i = 0; i < n; ++i) {
+        const Point3d& p = points[std::size_t(i)];
+        const Point3d h1 = i > 0 ? p + (points[std::size_t(i - 1)] - p) / 3 : p;
+        const Point3d h2 = i + 1 < n ? p + (points[std::size_t(i + 1)] - p) / 3 : p;
+        curve.setPoint(i, p, h1, h2, TangentType::Angular);
+    }
+    curve.resample();
+    curve.autoRecompute = true;
+    return curve;
+}
+
+// A rectangular half section at station x: bottom centre, bottom corner, rail edge half-way up
+// the side (control point 2), deck corner, deck centre.
+inline CourbeBezier boxSlice(double x, double width, double height)
+{
+    return straightCurve({{x, 0, 0}, {x, width / 2, 0}, {x, width / 2, height / 2}, {x, width / 2, height}, {x, 0, height}},
+                         false, kMirrorY, PlaneYZ);
+}
+
+struct BoxSpec {
+    double length = 200;
+    double width = 50;
+    double thickness = 6;
+    std::vector<double> stations{0, 100, 200};  // slices; the first and last bound the board
+    // Half outline; empty: one straight run at half the width from tail to nose, so that the
+    // width is the same at every station.
+    std::vector<Point3d> outline;
+    int intermediates = 10;
+    int meshes = 8;
+    int lines = 4;
+};
+
+// A flat box-like board: a straight hull on z = 0, a constant thickness, parallel sides and
+// rectangular slices, with its dimensions set as a board file gives them.
+inline std::unique_ptr<PlancheStd> boxBoard(const BoxSpec& spec = {})
+{
+    auto board = std::make_unique<PlancheStd>();
+    const double l = spec.length;
+    const double w = spec.width;
+    const double t = spec.thickness;
+    board->longueur = l;
+    board->largeur = w;
+    board->epaisseur = t;
+    board->precision = 1;
+    board->hull = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, kNoMirror, PlaneXZ);
+    board->thickness = straightCurve({{0, 0, t}, {1, 0, t}}, true, kNoMirror, PlaneXZ);
+    const std::vector<Point3d> parallel{{0, w / 2, 0}, {l, w / 2, 0}};
+    board->outline = straightCurve(spec.outline.empty() ? parallel : spec.outline, false, kMirrorY, PlaneXY);
+    board->sliceCount = int(spec.stations.size());
+    for (std::size_t i = 0; i < spec.stations.size(); ++i) {
+        board->slices[i] = boxSlice(spec.stations[i], w, t);
+        board->carre[i] = 2;
+    }
+    board->intermediateSlices = board->activeIntermediates = spec.intermediates;
+    board->meshesPerSlice = board->activeMeshes = spec.meshes;
+    board->lineCount = spec.lines;
+    return board;
+}
+
+// The volume of a board whose sections all have the same area: prisms between the sections,
+// cones (a third of the summed areas) for the two end pieces.
+inline double prismVolume(const PlancheStd& board, double area)
+{
+    const auto& s = board.intermediates;
+    const std::size_t n = s.size();
+    if (n == 2)
+        return 2 * area / 3 * (s[1][0].x - s[0][0].x);
+    return 2 * area / 3 * (s[1][0].x - s[0][0].x) + area * (s[n - 2][0].x - s[1][0].x) +
+           2 * area / 3 * (s[n - 1][0].x - s[n - 2][0].x);
+}
+
+}  // namespace marelune::test

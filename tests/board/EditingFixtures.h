@@ -1,0 +1,120 @@
+// Helpers of the editing tests: a board that notes the change notifications instead of
+// rebuilding its surface (so that a test sees only what the edit itself did), a small board whose
+// control points are known by heart, the fixture boards of tests/data, and the design view's
+// cameras with the logical point under which a board point lies.
+#pragma once
+
+#include "BoardFixtures.h"
+
+#include "board/Composant.h"
+#include "board/PlancheStd.h"
+#include "io/BoardFileReader.h"
+#include "render/Camera.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace marelune::test {
+
+// A board whose change notification is only written down.
+class QuietBoard : public PlancheStd {
+public:
+    std::vector<int> masks;  // every mask `changed` was called with, in order
+    void changed(int mask) override { masks.push_back(mask); }
+};
+
+// Stations (cm) of the small board's slices and their full widths and heights: every slice has
+// its own size, so that all of them can be told apart when seen from the nose.
+struct SliceSize {
+    double station;
+    double width;
+    double height;
+};
+inline const std::vector<SliceSize>& smallSlices()
+{
+    static const std::vector<SliceSize> sizes = {{0, 20, 4}, {60, 50, 8}, {120, 40, 7}, {200, 10, 3}};
+    return sizes;
+}
+
+// A 200 cm board of straight curves: the outline 0-(50, 20)-(150, 25)-200, a three-point hull
+// and thickness profile, four box slices of smallSlices(); the current slice is slice 1.
+inline std::unique_ptr<QuietBoard> smallBoard()
+{
+    auto board = std::make_unique<QuietBoard>();
+    board->longueur = 200;
+    board->largeur = 50;
+    board->epaisseur = 8;
+    board->outline = straightCurve({{0, 0, 0}, {50, 20, 0}, {150, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
+    board->hull = straightCurve({{0, 0, 5}, {100, 0, 0}, {200, 0, 10}}, true, kNoMirror, PlaneXZ);
+    board->thickness = straightCurve({{0, 0, 3}, {0.4, 0, 8}, {1, 0, 2}}, true, kNoMirror, PlaneXZ);
+    board->thicknessScaled = straightCurve({{0, 0, 3}, {80, 0, 8}, {200, 0, 2}}, true, kNoMirror, PlaneXZ);
+    const auto& sizes = smallSlices();
+    board->sliceCount = int(sizes.size());
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        board->slices[i] = boxSlice(sizes[i].station, sizes[i].width, sizes[i].height);
+        board->carre[i] = 2;
+    }
+    return board;
+}
+
+// A board file of tests/data read into `board`, its surface built; fails the test when the file
+// does not read.
+inline void loadFixture(const std::string& name, PlancheStd& board)
+{
+    std::ifstream in(std::filesystem::path(MARELUNE_TEST_DATA) / name, std::ios::binary);
+    ASSERT_TRUE(in) << name;
+    ASSERT_GT(BoardFileReader::read(in, board), 0) << name;
+    board.recompute(1);
+}
+
+// The design view of one component: its preset and reference plane as the design view sets
+// them (slices: the plane of the station given), at 10 logical units per cm, so that the pick
+// tolerance is 1 cm.
+inline Camera designView(int component, double station = 0, double scale = 10)
+{
+    Camera view;
+    Eclairage light;
+    const ViewPreset preset = component == Outline ? ViewPreset::Top
+                              : component == Slices ? ViewPreset::Front
+                                                    : ViewPreset::Side;
+    view.applyPreset(preset, {200, 50, 10}, 150, light);
+    view.transform.scale = scale;
+    view.refPlane = component == Outline ? Plane{0, 0, 1, 0}
+                    : component == Slices ? Plane{1, 0, 0, -station}
+                                          : Plane{0, 1, 0, 0};
+    return view;
+}
+
+// The logical point of the view under which the board point p (cm) lies.
+inline Point2d logicalAt(const Camera& view, const Point3d& p)
+{
+    return view.transform.worldToLogical(view.project(p, true));
+}
+
+// Everything the shaper edits in one curve: its control points, handles and tangent types.
+struct ControlData {
+    std::vector<Point3d> points;
+    std::vector<Point3d> handles1;
+    std::vector<Point3d> handles2;
+    std::vector<TangentType> types;
+    bool operator==(const ControlData&) const = default;
+};
+
+inline ControlData controlData(const CourbeBezier& curve)
+{
+    ControlData d;
+    for (int i = 0; i < curve.pointCount(); ++i) {
+        d.points.push_back(curve.points[i]);
+        d.handles1.push_back(curve.tangent1[i]);
+        d.handles2.push_back(curve.tangent2[i]);
+    }
+    d.types.assign(curve.tangentTypes.begin(), curve.tangentTypes.begin() + curve.pointCount());
+    return d;
+}
+
+}  // namespace marelune::test

@@ -1,0 +1,254 @@
+// What an edit makes stale: the change notification of each component, the surface parameters,
+// the mesh level, and the appearance that reaches the existing strips without a rebuild.
+#include "BoardFixtures.h"
+
+#include "board/Composant.h"
+#include "board/EtatCalcul.h"
+#include "geometry/Facettes.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune {
+namespace {
+
+using test::BoxSpec;
+using test::boxBoard;
+
+constexpr int kEverythingBuilt =
+    BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt | MeshNormal | CoreSectionsBuilt;
+
+std::unique_ptr<PlancheStd> builtBoard(const BoxSpec& spec = {})
+{
+    auto board = boxBoard(spec);
+    board->recompute(1);
+    board->recompute(4);
+    board->buildCoreSections();
+    return board;
+}
+
+TEST(Changed, EachMaskKeepsOnlyWhatDoesNotDependOnIt)
+{
+    struct Case {
+        int mask;
+        int expected;
+    };
+    const Case cases[] = {
+        {Outline, BaseCurvesFitted | IntermediatesBuilt},
+        {Hull, BaseCurvesFitted | IntermediatesBuilt},
+        {Thickness, BaseCurvesFitted | IntermediatesBuilt},
+        {Slices, BaseCurvesFitted | IntermediatesBuilt},
+        {Slices | kFittingsChanged, BaseCurvesFitted | IntermediatesBuilt},
+        {kAllComponents, BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt},
+        {Outline | Hull, kEverythingBuilt},
+        {0, kEverythingBuilt},
+        {kFittingsChanged, kEverythingBuilt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mask);
+        auto board = builtBoard();
+        ASSERT_EQ(board->computed, kEverythingBuilt);
+        board->changed(c.mask);
+        EXPECT_EQ(board->computed, c.expected);
+    }
+}
+
+TEST(Changed, OutlineEditSetsTheWidthAndTheSections)
+{
+    auto board = builtBoard();
+    board->outline.translate({0, 5, 0});
+    board->changed(Outline);
+    EXPECT_NEAR(board->getLargeur(), 60, 1e-12);
+    EXPECT_NEAR(board->intermediates[4].sectionArea(), 60 * 6, 1e-6);
+    EXPECT_NEAR(board->getVolume(), test::prismVolume(*board, 60 * 6), 1e-6);
+}
+
+TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
+{
+    auto board = builtBoard();
+    board->thicknessScaled.move(0, {0, 0, 2});
+    board->thicknessScaled.move(1, {0, 0, 2});
+    board->changed(Thickness);
+    EXPECT_NEAR(board->getEpaisseur(), 8, 1e-12);
+    EXPECT_NEAR(board->thickness.maxZ(), 8, 1e-12);
+    EXPECT_NEAR(board->thickness.minX(), 0, 1e-12);
+    EXPECT_NEAR(board->thickness.maxX(), 1, 1e-12);
+    EXPECT_NEAR(board->deck.minZ(), 8, 1e-12);
+    EXPECT_NEAR(board->intermediates[4].maxZ(), 8, 1e-9);
+}
+
+// The thickness profile edited in centimetres is laid over the hull again; the reference
+// thicknesses are those of the profile the deck now stands on. Here the profile was drawn
+// ending at 180 cm: it is stretched back over the whole 200 cm hull.
+TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
+{
+    auto board = builtBoard();
+    board->thicknessScaled = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, kNoMirror, PlaneXZ);
+    board->changed(Thickness);
+    EXPECT_NEAR(board->thicknessScaled.maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->tailRefThickness(), 2 + 4 * 30.0 / 200, 1e-9);
+    EXPECT_NEAR(board->noseRefThickness(), 2 + 4 * 170.0 / 200, 1e-9);
+}
+
+TEST(Changed, HullEditRaisesTheDeckAndTheSections)
+{
+    auto board = builtBoard();
+    board->hull.move(1, {0, 0, 10});
+    board->changed(Hull);
+    EXPECT_NEAR(board->getScoop(), 10, 1e-12);
+    EXPECT_NEAR(board->getLongueur(), 200, 1e-12);
+    // The nose section stands on the lifted nose end of the hull.
+    EXPECT_NEAR(board->intermediates.back().minZ(), 10, 0.05);
+    EXPECT_GT(board->deck.last().z, 10 + 5.9);
+}
+
+TEST(Changed, SliceEditKeepsTheNoseSliceAtTheNose)
+{
+    auto board = builtBoard();
+    board->slices[2].translate({-10, 0, 0});
+    board->changed(Slices);
+    EXPECT_NEAR(board->slices[2][0].x, 200, 1e-9);
+}
+
+TEST(Changed, AllComponentsRefitTheBoardToItsDimensions)
+{
+    auto board = builtBoard();
+    board->setLargeur(60);
+    EXPECT_TRUE(board->isModified());
+    board->changed(kAllComponents);
+    EXPECT_NEAR(board->outline.maxY(), 30, 1e-12);
+    EXPECT_NEAR(board->intermediates[4].sectionArea(), 60 * 6, 1e-6);
+    ASSERT_EQ(board->shapeLines.size(), 5u);
+}
+
+// A new count keeps the fitted curves; a new accuracy samples the curves again, so everything
+// is fitted again.
+TEST(SurfaceParameters, ANewValueInvalidatesWhatDependsOnIt)
+{
+    struct Case {
+        const char* name;
+        void (*set)(PlancheStd&, bool same);
+        int expected;
+    };
+    const Case cases[] = {
+        {"intermediate slices", [](PlancheStd& b, bool same) { b.setIntermediateSlices(same ? 10 : 12); },
+         BaseCurvesFitted},
+        {"lines", [](PlancheStd& b, bool same) { b.setLineCount(same ? 4 : 6); }, BaseCurvesFitted},
+        {"meshes", [](PlancheStd& b, bool same) { b.setMeshesPerSlice(same ? 8 : 9); }, BaseCurvesFitted},
+        {"precision", [](PlancheStd& b, bool same) { b.setPrecision(same ? 1 : 2); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto board = builtBoard();
+        c.set(*board, true);
+        EXPECT_EQ(board->computed, kEverythingBuilt);
+        c.set(*board, false);
+        EXPECT_EQ(board->computed, c.expected);
+    }
+}
+
+TEST(SurfaceParameters, AccuracyResamplesEveryCurve)
+{
+    auto board = builtBoard();
+    const int hullSamples = board->hull.count;
+    const int sliceSamples = board->slices[1].count;
+    board->setPrecision(3);
+    EXPECT_GT(board->hull.count, hullSamples);
+    EXPECT_GT(board->slices[1].count, sliceSamples);
+    EXPECT_EQ(board->outline.precision, 3);
+    board->recompute(4);
+    EXPECT_NEAR(board->intermediates[4].sectionArea(), 50 * 6, 1e-9);
+}
+
+TEST(SurfaceParameters, NewCountsAreUsedByTheNextBuild)
+{
+    auto board = builtBoard();
+    board->setIntermediateSlices(12);
+    board->setMeshesPerSlice(5);
+    board->recompute(4);
+    EXPECT_EQ(board->intermediates.size(), 12u);
+    ASSERT_EQ(board->meshStrips.size(), 11u);
+    EXPECT_EQ(board->meshStrips[0]->facetCount(), 10);
+}
+
+TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
+{
+    struct Case {
+        int intermediates;
+        int expectedFine;
+    };
+    for (const Case c : {Case{10, 30}, Case{33, 99}, Case{34, 100}, Case{98, 100}}) {
+        SCOPED_TRACE(c.intermediates);
+        BoxSpec spec;
+        spec.intermediates = c.intermediates;
+        auto board = builtBoard(spec);
+        board->setMeshLevel(true);
+        EXPECT_EQ(board->activeIntermediates, c.expectedFine);
+        EXPECT_EQ(board->activeMeshes, 3 * spec.meshes);
+        EXPECT_EQ(board->intermediates.size(), std::size_t(c.expectedFine));
+        EXPECT_EQ(board->meshStrips.size(), std::size_t(c.expectedFine - 1));
+        EXPECT_EQ(board->computed & (MeshFine | MeshNormal), MeshFine);
+        board->setMeshLevel(false);
+        EXPECT_EQ(board->activeIntermediates, c.intermediates);
+        EXPECT_EQ(board->intermediates.size(), std::size_t(c.intermediates));
+        EXPECT_EQ(board->computed & (MeshFine | MeshNormal), MeshNormal);
+    }
+}
+
+TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
+{
+    auto board = builtBoard();
+    const int before = board->computed;
+    board->setCouleur(0x00ff00);
+    board->setCoefReflexion(30);
+    EXPECT_EQ(board->computed, before);
+    for (const auto& strip : board->meshStrips) {
+        EXPECT_EQ(strip->reflexion, 30);
+        for (Colour c : strip->facetColours)
+            EXPECT_EQ(c, 0x00ff00u);
+    }
+}
+
+TEST(Setters, DimensionsAndIdentityMarkTheBoardModifiedOnlyWhenTheyChange)
+{
+    struct Case {
+        const char* name;
+        void (*set)(PlancheStd&, bool same);
+    };
+    const Case cases[] = {
+        {"thickness", [](PlancheStd& b, bool same) { b.setEpaisseur(same ? 6 : 7); }},
+        {"width", [](PlancheStd& b, bool same) { b.setLargeur(same ? 50 : 51); }},
+        {"rocker", [](PlancheStd& b, bool same) { b.setRocker(same ? 0 : 1); }},
+        {"scoop", [](PlancheStd& b, bool same) { b.setScoop(same ? 0 : 1); }},
+        {"sandwich", [](PlancheStd& b, bool same) { b.setSandwich(same ? 0 : 0.5); }},
+        {"name", [](PlancheStd& b, bool same) { b.changeNom(same ? "" : "Fish"); }},
+        {"shaper", [](PlancheStd& b, bool same) { b.changeAuteur(same ? "" : "Someone"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto board = boxBoard();
+        c.set(*board, true);
+        EXPECT_FALSE(board->isModified());
+        c.set(*board, false);
+        EXPECT_TRUE(board->isModified());
+    }
+}
+
+TEST(Construction, AFreshBoardHasItsDefaults)
+{
+    PlancheStd board;
+    EXPECT_EQ(board.getCouleur(), 0xffu);
+    EXPECT_EQ(board.getCoefReflexion(), 8);
+    EXPECT_EQ(board.currentSlice, 1);
+    EXPECT_EQ(board.repereCount, 0);
+    EXPECT_EQ(board.selectedRepere, -1);
+    EXPECT_EQ(board.computed, 0);
+    EXPECT_EQ(board.sliceCount, 0);
+    EXPECT_FALSE(board.isModified());
+    EXPECT_FALSE(board.loaded);
+    EXPECT_EQ(board.hull.pointCount(), 0);
+    EXPECT_EQ(board.piedDeMat, nullptr);
+    EXPECT_EQ(board.frontPairCount, 0);
+}
+
+}  // namespace
+}  // namespace marelune

@@ -1,0 +1,295 @@
+// The hot-wire cuts of the shape plans: where each pass touches the core section, the slope the
+// bevels take from the middle of the board, where the passes leave the block, and the lines the
+// board keeps of them, station by station.
+#include "BoardFixtures.h"
+
+#include "board/Composant.h"
+#include "board/EtatCalcul.h"
+#include "board/PlancheStd.h"
+#include "board/ShapePlanCuts.h"
+#include "io/BoardFile.h"
+#include "render/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace marelune {
+namespace {
+
+constexpr double kStation = 50;
+
+// A half section at the station, from the bottom centre round to the deck centre; (y, z) pairs.
+Polygone3d section(const std::vector<std::pair<double, double>>& yz)
+{
+    Polygone3d s(int(yz.size()), false, kMirrorY);
+    for (std::size_t i = 0; i < yz.size(); ++i)
+        s[int(i)] = {kStation, yz[i].first, yz[i].second};
+    return s;
+}
+
+// A 10 x 6 block with its deck-side corner cut at 45 degrees and its bottom-side corner too.
+Polygone3d chamfered()
+{
+    return section({{0, 0}, {8, 0}, {10, 2}, {10, 4}, {8, 6}, {0, 6}});
+}
+
+void expectNear(const Point3d& actual, const Point3d& expected, double tolerance = 1e-9)
+{
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+double degrees(double d)
+{
+    return d * std::numbers::pi / 180;
+}
+
+TEST(TouchPoint, IsThePointOfTheSectionFarthestAlongTheCut)
+{
+    struct Case {
+        const char* what;
+        Polygone3d s;
+        double a;
+        Point3d expected;
+    };
+    const Case cases[] = {
+        // Deck centre farther than anything along 8 degrees: the top of the turned copy is the
+        // last sample, crossed once; the touch point is that sample, on the section.
+        {"8 degrees on a domed deck", section({{0, 0}, {10, 0}, {10, 3}, {7, 4.6}, {4, 5.4}, {0, 6}}), degrees(8),
+         {kStation, 0, 6}},
+        // Bottom centre farthest down a V bottom standing on rocker: the first sample.
+        {"near-vertical pass on a V bottom", section({{0, 3}, {10, 5}, {10, 8}, {0, 9}}), degrees(170),
+         {kStation, 0, 3}},
+        {"a rail corner, inner sample", chamfered(), degrees(63.43494882292201), {kStation, 10, 4}},
+        {"level pass: the outer end of a flat deck", section({{0, 0}, {10, 0}, {10, 6}, {0, 6}}), 0,
+         {kStation, 10, 6}},
+        {"a gently sloping pass finds the deck corner", chamfered(), degrees(26.56505117707799), {kStation, 8, 6}},
+        {"a pass rising toward the rail finds the bottom corner", chamfered(), degrees(153.434948822922),
+         {kStation, 8, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectNear(ShapePlanCuts::touchPoint(c.s, c.a), c.expected);
+    }
+}
+
+TEST(BevelSlope, TakesTheSegmentCuttingTheLargestCorner)
+{
+    struct Case {
+        const char* what;
+        Polygone3d middle;
+        double deck;    // slope of S1
+        double bottom;  // slope of S2
+    };
+    const Case cases[] = {
+        {"45 degree chamfers", chamfered(), 1, -1},
+        {"a box rail offers no segment", section({{0, 0}, {10, 0}, {10, 3}, {10, 6}, {0, 6}}), 0, 0},
+        // (10,3)-(9,5) cuts 1.5 x 3 off the corner, (9,5)-(6,6) 4 x 4/3: the second wins.
+        {"the larger corner wins", section({{0, 0}, {10, 0}, {10, 3}, {9, 5}, {6, 6}, {0, 6}}), 1.0 / 3, 0},
+        // (10,3)-(9,5) and (9,5)-(7,6) both cut 4.5: the first wins.
+        {"the first of equal corners wins", section({{0, 0}, {10, 0}, {10, 3}, {9, 5}, {7, 6}, {0, 6}}), 2, 0},
+        {"a lower rail only", section({{0, 0}, {6, 0}, {10, 3}, {10, 6}, {0, 6}}), 0, -0.75},
+        {"no points", Polygone3d(0, false, kMirrorY), 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(ShapePlanCuts::bevelSlope(c.middle, true), c.deck, 1e-12);
+        EXPECT_NEAR(ShapePlanCuts::bevelSlope(c.middle, false), c.bottom, 1e-12);
+    }
+}
+
+TEST(TraceBevel, TouchesTheCoreAndLeavesThroughTheBlock)
+{
+    struct Case {
+        double s;
+        Point3d touch, level, side;
+    };
+    const Case cases[] = {
+        {2, {kStation, 10, 4}, {kStation, 9, 6}, {kStation, 10, 4}},
+        {0.5, {kStation, 8, 6}, {kStation, 8, 6}, {kStation, 10, 5}},
+        {-0.5, {kStation, 8, 0}, {kStation, 8, 0}, {kStation, 10, 1}},
+        {-2, {kStation, 10, 2}, {kStation, 9, 0}, {kStation, 10, 2}},
+        // A level pass (no bevel found): it lies on the block's top, touching at the deck corner.
+        {0, {kStation, 8, 6}, {kStation, 8, 6}, {kStation, 10, 6}},
+    };
+    const std::vector<Polygone3d> core{chamfered()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s);
+        Polygone3d touch(1, true, kNoMirror), level(1, true, kNoMirror), side(1, true, kNoMirror);
+        ShapePlanCuts{core, core}.traceBevel(c.s, touch, level, side);
+        expectNear(touch[0], c.touch);
+        expectNear(level[0], c.level);
+        expectNear(side[0], c.side);
+    }
+}
+
+TEST(ShapePlanCuts, ASectionWithoutCoreMarksItsCentreLineForBevelsAndTheOriginForAngles)
+{
+    const std::vector<Polygone3d> core{Polygone3d(0, false, kMirrorY), chamfered()};
+    const std::vector<Polygone3d> sections{section({{0, 1}, {12, 1}, {12, 8}, {0, 9}}), chamfered()};
+    const ShapePlanCuts cuts{core, sections};
+    std::vector<Polygone3d> lines(9, Polygone3d(2, true, kNoMirror));
+    cuts.traceBevel(1, lines[0], lines[1], lines[2]);
+    cuts.traceAngleCut(ShapePlanCuts::kAngleA1, lines[1], lines[2], lines[3], lines[4], lines[5],
+                       ShapePlanCuts::BlockFace::Top);
+    cuts.traceAngleCut(ShapePlanCuts::kAngleA2, lines[1], lines[2], lines[6], lines[7], lines[8],
+                       ShapePlanCuts::BlockFace::Side);
+    for (int k = 0; k < 3; ++k)
+        expectNear(lines[std::size_t(k)][0], {kStation, 0, 5});
+    for (int k = 3; k < 9; ++k) {
+        expectNear(lines[std::size_t(k)][0], {0, 0, 0});
+        EXPECT_NE(lines[std::size_t(k)][1], Point3d{}) << k;  // the section with a core is traced
+    }
+}
+
+// Seven sections of the same 45 degree chamfer, but the fourth (index 3) is chamfered steeper:
+// the bevels take their slope from it alone.
+TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
+{
+    PlancheStd board;
+    const Polygone3d steeper = section({{0, 0}, {8, 0}, {10, 2}, {10, 4}, {9, 6}, {0, 6}});
+    board.activeIntermediates = 7;
+    board.intermediates.assign(7, chamfered());
+    board.intermediates[3] = steeper;
+    board.coreSections = board.intermediates;
+    board.computed = BaseCurvesFitted | IntermediatesBuilt | CoreSectionsBuilt;
+
+    board.buildBevelCuts();
+
+    ASSERT_EQ(board.s1Y.count, 7);
+    // Slope 2 on a 45 degree chamfer touches at (10, 4) and leaves the top at y = 9.
+    expectNear(board.s1Y[0], {kStation, 9, 6});
+    expectNear(board.s1Y[6], {kStation, 9, 6});
+    EXPECT_TRUE(board.computed & BevelCutsBuilt);
+    EXPECT_FALSE(board.computed & AngleCutsBuilt);
+}
+
+std::unique_ptr<PlancheStd> loadedBoard(const std::string& name)
+{
+    auto board = std::make_unique<PlancheStd>();
+    Scene scene;
+    BoardFile::load(std::string(MARELUNE_TEST_DATA "/") + name, *board, scene);
+    board->recompute(1);
+    return board;
+}
+
+// Distance in the section's plane from p to the line through a and b; from p to a where the
+// two meet (a section shrunk to a point at the nose or the tail).
+double offLine(const Point3d& p, const Point3d& a, const Point3d& b)
+{
+    const double dy = b.y - a.y;
+    const double dz = b.z - a.z;
+    const double length = std::hypot(dy, dz);
+    if (length < 1e-6)
+        return std::hypot(p.y - a.y, p.z - a.z);
+    return std::abs((p.y - a.y) * dz - (p.z - a.z) * dy) / length;
+}
+
+// Distance in the section's plane from p to the pass at angle a through t (dz/dy = -tan a).
+double offPass(const Point3d& p, const Point3d& t, double a)
+{
+    return std::abs((p.y - t.y) * std::sin(a) + (p.z - t.z) * std::cos(a));
+}
+
+// Whether t is a sample of the section and none lies farther in direction (sin a, cos a), to
+// within the 0.0001 cm at which samples count as level with the top.
+void expectTouches(const Polygone3d& core, const Point3d& t, double a)
+{
+    EXPECT_EQ(core[core.nearestPoint(t)], t);
+    const double reach = t.y * std::sin(a) + t.z * std::cos(a);
+    for (int j = 0; j < core.count; ++j)
+        EXPECT_LE(core[j].y * std::sin(a) + core[j].z * std::cos(a), reach + 1e-4) << j;
+}
+
+TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
+{
+    for (const char* file : {"template.mrl", "windsurf_v4.mrl", "gun_v41.mrl", "retrofish_v1.mrl"}) {
+        SCOPED_TRACE(file);
+        auto board = loadedBoard(file);
+        board->setSandwich(0.3);
+        board->changed(kAllComponents);
+        board->recompute(7);
+        ASSERT_EQ(board->computed & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
+                  CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt);
+        const int n = board->activeIntermediates;
+        for (const Polygone3d* line : {&board->touchS1, &board->touchS2, &board->s1Y, &board->s1Z, &board->s2Y,
+                                       &board->s2Z, &board->touchA1, &board->touchA2, &board->a1Y, &board->a1,
+                                       &board->a2, &board->a2Z})
+            ASSERT_EQ(line->count, n);
+
+        const double middleS1 = ShapePlanCuts::bevelSlope(board->coreSections[std::size_t(n / 2)], true);
+        const double middleS2 = ShapePlanCuts::bevelSlope(board->coreSections[std::size_t(n / 2)], false);
+        ASSERT_GT(middleS1, 0);
+        ASSERT_LT(middleS2, 0);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            const Polygone3d& core = board->coreSections[std::size_t(i)];
+            if (core.count == 0)
+                continue;
+            const double ymax = core.maxY();
+            const double zmin = core.minZ();
+            const double zmax = core.maxZ();
+            expectTouches(core, board->touchS1[i], std::atan(middleS1));
+            expectTouches(core, board->touchS2[i], std::atan(middleS2) + std::numbers::pi);
+            expectTouches(core, board->touchA1[i], ShapePlanCuts::kAngleA1);
+            expectTouches(core, board->touchA2[i], ShapePlanCuts::kAngleA2);
+            EXPECT_NEAR(board->s1Y[i].z, zmax, 1e-9);
+            EXPECT_NEAR(board->s1Z[i].y, ymax, 1e-9);
+            EXPECT_NEAR(board->s2Y[i].z, zmin, 1e-9);
+            EXPECT_NEAR(board->s2Z[i].y, ymax, 1e-9);
+            EXPECT_NEAR(board->a1Y[i].z, zmax, 1e-9);
+            EXPECT_NEAR(board->a2Z[i].y, ymax, 1e-9);
+            // Each bevel runs through its touch point; A1 and A2 end on the S1 bevel.
+            EXPECT_LT(offLine(board->touchS1[i], board->s1Y[i], board->s1Z[i]), 1e-6);
+            EXPECT_LT(offLine(board->touchS2[i], board->s2Y[i], board->s2Z[i]), 1e-6);
+            EXPECT_LT(offLine(board->a1[i], board->s1Y[i], board->s1Z[i]), 1e-6);
+            EXPECT_LT(offLine(board->a2[i], board->s1Y[i], board->s1Z[i]), 1e-6);
+            EXPECT_LT(offPass(board->a1[i], board->touchA1[i], ShapePlanCuts::kAngleA1), 1e-6);
+            EXPECT_LT(offPass(board->a1Y[i], board->touchA1[i], ShapePlanCuts::kAngleA1), 1e-6);
+            EXPECT_LT(offPass(board->a2[i], board->touchA2[i], ShapePlanCuts::kAngleA2), 1e-6);
+            EXPECT_LT(offPass(board->a2Z[i], board->touchA2[i], ShapePlanCuts::kAngleA2), 1e-6);
+            for (const Polygone3d* line : {&board->s1Y, &board->a1, &board->a2Z})
+                EXPECT_EQ((*line)[i].x, core[0].x);
+        }
+    }
+}
+
+TEST(ShapePlanCuts, ABoxRailBoardGetsLevelBevelsWithFinitePoints)
+{
+    auto board = test::boxBoard();
+    board->recompute(1);
+    board->recompute(7);
+    for (const Polygone3d* line : {&board->touchS1, &board->s1Y, &board->s1Z, &board->s2Y, &board->s2Z,
+                                   &board->a1, &board->a2})
+        for (int i = 0; i < line->count; ++i)
+            EXPECT_TRUE(std::isfinite((*line)[i].y) && std::isfinite((*line)[i].z)) << i;
+    // Level: the S1 "bevel" lies on the block's top from the deck to the side.
+    EXPECT_EQ(board->s1Y[3].z, board->coreSections[3].maxZ());
+    EXPECT_EQ(board->s1Z[3].z, board->coreSections[3].maxZ());
+}
+
+TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
+{
+    auto board = loadedBoard("template.mrl");
+    board->recompute(7);
+    ASSERT_TRUE(board->computed & AngleCutsBuilt);
+    const Point3d before = board->s1Y[5];
+    for (const int mask : {int(Outline), int(Hull), int(Thickness), int(Slices), kAllComponents}) {
+        board->recompute(7);
+        board->changed(mask);
+        EXPECT_FALSE(board->computed & (BevelCutsBuilt | AngleCutsBuilt)) << mask;
+    }
+    board->setSandwich(1.0);
+    board->changed(kAllComponents);
+    board->buildAngleCuts();  // builds the bevel set it reads first
+    EXPECT_TRUE(board->computed & BevelCutsBuilt);
+    EXPECT_LT(board->s1Y[5].z, before.z);  // a thicker skin lowers the core's top
+}
+
+}  // namespace
+}  // namespace marelune

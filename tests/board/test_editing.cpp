@@ -1,0 +1,391 @@
+// The shaper's edits: dragging points, handles, guides and fittings with the rules for the ends
+// of the curves, inserting and deleting points, adding, deleting and stepping through slices,
+// changing the length, and the guide table.
+#include "EditingFixtures.h"
+
+#include "board/EditCodes.h"
+#include "board/TypeBoitier.h"
+#include "geometry/Boitier.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace marelune {
+namespace {
+
+using test::designView;
+using test::logicalAt;
+using test::QuietBoard;
+using test::smallBoard;
+
+CourbeBezier& curveOf(QuietBoard& board, int component)
+{
+    switch (component) {
+    case Outline:
+        return board.outline;
+    case Hull:
+        return board.hull;
+    case Thickness:
+        return board.thicknessScaled;
+    default:
+        return board.slices[1];
+    }
+}
+
+void expectPoint(const Point3d& actual, const Point3d& expected)
+{
+    EXPECT_NEAR(actual.x, expected.x, 1e-9);
+    EXPECT_NEAR(actual.y, expected.y, 1e-9);
+    EXPECT_NEAR(actual.z, expected.z, 1e-9);
+}
+
+TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
+{
+    struct Case {
+        const char* what;
+        int component;
+        int index;
+        Point3d to;        // where the mouse goes, on the view's plane
+        int result;
+        Point3d expected;  // where the point ends
+    };
+    const Case cases[] = {
+        {"inner outline point", Outline, 1, {55, 22, 0}, PointDragged, {55, 22, 0}},
+        {"outline tail: stays on the centre line, keeps its x", Outline, 0, {5, 3, 0}, PointDragged, {0, 0, 0}},
+        {"hull tail: only up or down", Hull, 0, {5, 0, 7}, PointDragged, {0, 0, 7}},
+        {"hull nose: only up or down", Hull, 2, {190, 0, 12}, PointDragged, {200, 0, 12}},
+        {"inner thickness point", Thickness, 1, {90, 0, 7}, PointDragged, {90, 0, 7}},
+        {"thickness tail: fixed", Thickness, 0, {10, 0, 5}, NothingPicked, {0, 0, 3}},
+        {"thickness nose: fixed", Thickness, 2, {190, 0, 1}, NothingPicked, {200, 0, 2}},
+        {"slice point, picked on a stale plane", Slices, 2, {70, 30, 4}, PointDragged, {60, 30, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        CourbeBezier& curve = curveOf(*board, c.component);
+        board->selectedCurve = &curve;
+        board->selectedPoint = c.index;
+        const Camera view = designView(c.component, 70);
+        EXPECT_EQ(board->dragSelection(view, logicalAt(view, c.to), c.component), c.result);
+        expectPoint(curve.points[c.index], c.expected);
+        EXPECT_EQ(board->undoStack.size(), c.result == PointDragged ? 1u : 0u);
+    }
+}
+
+TEST(DragSelection, MovesTheSelectedHandleOrGuide)
+{
+    auto board = smallBoard();
+    const Camera view = designView(Outline);
+    board->outline.setPoint(1, {50, 20, 0}, {45, 20, 0}, {53, 20, 0}, TangentType::Continuous);
+    board->selectedCurve = &board->outline;
+    board->selectedPoint = board->selectedTangent1 = 1;
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), PointDragged);
+    expectPoint(board->outline.tangent1[1], {50, 16, 0});
+    expectPoint(board->outline.tangent2[1], {50, 23, 0});  // continuous: opposite, same length
+    expectPoint(board->outline.points[1], {50, 20, 0});
+
+    board->clearSelection();
+    board->addRepere(Repere({10, 10, 0}, Croix, Outline));
+    bool redraw = false;
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), Outline | kShowGuides, redraw), GuidePicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline | kShowGuides), GuidePicked);
+    expectPoint(board->getRepere(0).position, {30, 12, 0});
+    EXPECT_TRUE(board->isModified());
+
+    board->clearSelection();
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline), NothingPicked);
+}
+
+TEST(DragSelection, AFittingStaysOnTheBoard)
+{
+    auto board = smallBoard();
+    Boitier* mast = board->createFitting(PiedDeMat);
+    ASSERT_NE(mast, nullptr);
+    const Camera view = designView(Outline);
+    const int flags = Outline | kShowFittings;
+    bool redraw = false;
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, mast->centre()), flags, redraw), FittingPicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {100, 0, 0}), flags), FittingPicked);
+    EXPECT_NEAR(mast->centre().x, 100, 1e-9);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {260, 0, 0}), flags), FittingPicked);
+    EXPECT_NEAR(mast->centre().x, 100, 1e-9) << "beyond the nose it goes back";
+}
+
+TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
+{
+    struct Case {
+        const char* what;
+        int component;
+        Point3d click;
+        int index;
+        Point3d expected;
+    };
+    const Case cases[] = {
+        {"outline", Outline, {100, 22, 0}, 2, {100, 22, 0}},
+        {"outline, clicked on the mirrored half", Outline, {100, -22, 0}, 2, {100, 22, 0}},
+        {"hull", Hull, {150, 0, 5}, 2, {150, 0, 5}},
+        {"slice, picked on a stale plane", Slices, {70, 25, 6}, 3, {60, 25, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        CourbeBezier& curve = curveOf(*board, c.component);
+        const int before = curve.pointCount();
+        const Camera view = designView(c.component, 70);
+        EXPECT_EQ(board->insertPointAt(view, logicalAt(view, c.click), c.component), c.index);
+        ASSERT_EQ(curve.pointCount(), before + 1);
+        expectPoint(curve.points[c.index], c.expected);
+        EXPECT_EQ(curve.tangentTypes[std::size_t(c.index)], TangentType::Continuous);
+        EXPECT_EQ(board->selectedCurve, &curve);
+        EXPECT_EQ(board->selectedPoint, c.index);
+        ASSERT_EQ(board->undoStack.size(), 1u);
+        const Annulation& record = *board->undoStack.back();
+        EXPECT_EQ(record.kind, Annulation::PointInserted);
+        EXPECT_EQ(record.curve, &curve);
+        EXPECT_EQ(record.index, c.index);
+        EXPECT_EQ(record.flags, c.component);
+        EXPECT_TRUE(board->isModified());
+    }
+}
+
+TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
+{
+    struct Case {
+        const char* what;
+        bool curve;
+        int index;
+        bool result;
+        int count;  // points of the outline afterwards
+    };
+    const Case cases[] = {
+        {"inner point", true, 2, true, 3},
+        {"first point", true, 0, false, 4},
+        {"last point", true, 3, false, 4},
+        {"no point selected", true, -1, false, 4},
+        {"no curve selected", false, 2, true, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        board->selectedCurve = c.curve ? &board->outline : nullptr;
+        board->selectedPoint = c.index;
+        EXPECT_EQ(board->deleteSelectedPoint(), c.result);
+        EXPECT_EQ(board->outline.pointCount(), c.count);
+        EXPECT_EQ(board->undoStack.size(), c.count == 3 ? 1u : 0u);
+        if (c.count == 3) {
+            EXPECT_EQ(board->undoStack.back()->kind, Annulation::PointRemoved);
+            EXPECT_EQ(board->undoStack.back()->flags, Outline) << "undoing it rebuilds the outline's surface";
+            EXPECT_EQ(board->selectedPoint, -1);
+        }
+    }
+
+    auto board = smallBoard();
+    board->selectedCurve = &board->outline;
+    board->selectedPoint = 1;
+    ASSERT_TRUE(board->deleteSelectedPoint());
+    board->selectedPoint = 1;
+    ASSERT_TRUE(board->deleteSelectedPoint());
+    board->selectedPoint = 1;
+    EXPECT_FALSE(board->deleteSelectedPoint()) << "a curve keeps two points";
+}
+
+TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
+{
+    auto board = smallBoard();
+    board->selectedCurve = &board->hull;
+    board->hull.points.cursor = 0;  // another point is current
+    board->setPointType(Hull, 1, TangentType::Symmetric);
+    EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Symmetric);
+    ASSERT_EQ(board->undoStack.size(), 1u);
+    EXPECT_EQ(board->undoStack.back()->oldType, int(TangentType::Angular));
+    board->undo();
+    EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Angular);
+}
+
+TEST(Edits, AnIndexOutsideTheCurveChangesNothing)
+{
+    auto board = smallBoard();
+    board->selectedCurve = &board->hull;
+    const test::ControlData before = test::controlData(board->hull);
+    board->movePoint(Hull, 3, {1, 2, 3});
+    board->moveTangent1(Hull, -1, {1, 2, 3});
+    board->moveTangent2(Hull, 7, {1, 2, 3});
+    board->setPointType(Hull, 3, TangentType::Symmetric);
+    EXPECT_TRUE(test::controlData(board->hull) == before);
+    EXPECT_TRUE(board->undoStack.empty());
+}
+
+// --- slices ---
+
+TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
+{
+    struct Case {
+        double x;
+        bool added;
+        int at;  // index of the new slice
+    };
+    const Case cases[] = {
+        {30, true, 1}, {100, true, 2}, {199, true, 3}, {60, false, -1}, {0, false, -1}, {-5, false, -1},
+        {200, false, -1}, {250, false, -1}, {std::nan(""), false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        auto board = smallBoard();
+        board->carre = {2, 3, 1, 2};
+        board->computed = 0x1;
+        EXPECT_EQ(board->addSlice(c.x), c.added);
+        if (!c.added) {
+            EXPECT_EQ(board->sliceCount, 4);
+            EXPECT_EQ(board->computed, 0x1);
+            continue;
+        }
+        ASSERT_EQ(board->sliceCount, 5);
+        EXPECT_EQ(board->currentSlice, c.at);
+        EXPECT_EQ(board->computed, 0);
+        EXPECT_NEAR(board->slices[std::size_t(c.at)][0].x, c.x, 1e-9);
+        EXPECT_EQ(board->carre[std::size_t(c.at)],
+                  std::max(board->carre[std::size_t(c.at - 1)], board->carre[std::size_t(c.at + 1)]));
+        for (int i = 1; i < 5; ++i)
+            EXPECT_LT(board->slices[std::size_t(i - 1)][0].x, board->slices[std::size_t(i)][0].x);
+    }
+}
+
+TEST(AddSlice, RefusesATwentyFirstSlice)
+{
+    auto board = smallBoard();
+    for (int k = 0; k < 16; ++k)
+        ASSERT_TRUE(board->addSlice(190 - k)) << k;
+    ASSERT_EQ(board->sliceCount, 20);
+    EXPECT_FALSE(board->addSlice(100));
+    EXPECT_EQ(board->sliceCount, 20);
+}
+
+TEST(DeleteCurrentSlice, DeletesOnlyAnInnerSlice)
+{
+    struct Case {
+        int current;
+        int count;  // slices afterwards
+        int newCurrent;
+    };
+    const Case cases[] = {{1, 4, 1}, {2, 4, 1}, {3, 4, 2}, {0, 5, 0}, {4, 5, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        auto board = smallBoard();
+        ASSERT_TRUE(board->addSlice(100));  // stations 0 60 100 120 200
+        board->currentSlice = c.current;
+        board->deleteCurrentSlice();
+        EXPECT_EQ(board->sliceCount, c.count);
+        EXPECT_EQ(board->currentSlice, c.newCurrent);
+        EXPECT_EQ(board->slices[0][0].x, 0);
+        EXPECT_EQ(board->slices[std::size_t(board->sliceCount - 1)][0].x, 200);
+    }
+
+    auto two = smallBoard();
+    two->sliceCount = 2;
+    two->slices[1] = two->slices[3];
+    two->currentSlice = 1;
+    two->deleteCurrentSlice();
+    EXPECT_EQ(two->sliceCount, 2) << "the interpolation needs two slices";
+}
+
+TEST(NextSlice, StepsThroughTheInnerSlicesOnly)
+{
+    auto board = smallBoard();
+    ASSERT_TRUE(board->addSlice(100));
+    ASSERT_TRUE(board->addSlice(150));  // six slices: inner ones are 1 to 4
+    board->currentSlice = 1;
+    std::vector<int> visited;
+    for (int k = 0; k < 6; ++k) {
+        CourbeBezier* slice = board->nextSlice();
+        visited.push_back(board->currentSlice);
+        EXPECT_EQ(slice, &board->slices[std::size_t(board->currentSlice)]);
+        EXPECT_EQ(board->selectedCurve, slice);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{2, 3, 4, 1, 2, 3}));
+}
+
+// --- length ---
+
+TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
+{
+    struct Case {
+        double length;
+        std::vector<double> stations;  // afterwards
+    };
+    const Case cases[] = {
+        {250, {0, 60, 100, 120, 250}},
+        {110, {0, 60, 100, 105, 110}},    // one inner slice beyond: half-way
+        {90, {0, 60, 70, 80, 90}},        // two beyond: spread evenly
+        {50, {0, 12.5, 25, 37.5, 50}},    // all three beyond
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        auto board = smallBoard();
+        ASSERT_TRUE(board->addSlice(100));
+        board->setLongueur(c.length);
+        EXPECT_EQ(board->getLongueur(), c.length);
+        EXPECT_TRUE(board->isModified());
+        for (int i = 0; i < board->sliceCount; ++i) {
+            const CourbeBezier& slice = board->slices[std::size_t(i)];
+            EXPECT_NEAR(slice[0].x, c.stations[std::size_t(i)], 1e-9) << "slice " << i;
+            EXPECT_NEAR(slice.points[2].x, c.stations[std::size_t(i)], 1e-9) << "control data moves too";
+        }
+    }
+
+    for (const double length : {200.0, 0.0, -10.0, std::nan("")}) {
+        SCOPED_TRACE(length);
+        auto board = smallBoard();
+        board->setLongueur(length);
+        EXPECT_FALSE(board->isModified());
+        EXPECT_EQ(board->getLongueur(), 200);
+        EXPECT_EQ(board->slices[3][0].x, 200);
+    }
+}
+
+// --- guides ---
+
+TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
+{
+    auto board = smallBoard();
+    for (int i = 0; i < Planche::kMaxReperes; ++i)
+        ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, i % 3, Outline)));
+    EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, Croix, Outline)));
+    EXPECT_EQ(board->repereCount, 20);
+
+    const Camera view = designView(Outline);
+    bool redraw = false;
+    board->reperes[5].position = {100, 10, 0};
+    board->reperes[5].style = Croix;
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), Outline | kShowGuides, redraw), GuidePicked);
+    ASSERT_EQ(board->getSelectedRepere(), 5);
+    board->deleteRepere(board->getSelectedRepere());
+    EXPECT_EQ(board->repereCount, 19);
+    EXPECT_EQ(board->getSelectedRepere(), -1);
+    EXPECT_EQ(board->getRepere(5).position.x, 6);
+    for (int i = 0; i < board->repereCount; ++i)
+        EXPECT_EQ(board->getRepere(i).selected, 0) << "no guide is drawn as selected, " << i;
+
+    board->deleteRepere(-1);
+    board->deleteRepere(19);
+    EXPECT_EQ(board->repereCount, 19) << "only guides in use are deleted";
+}
+
+TEST(Guides, SetRepereCopiesPositionStyleAndElement)
+{
+    auto board = smallBoard();
+    board->addRepere(Repere({1, 2, 3}, Croix, Outline));
+    board->reperes[0].selected = 1;
+    Repere changed({4, 5, 6}, Vertical, Hull | kShowGuides);
+    changed.selected = 0;
+    board->setRepere(0, changed);
+    EXPECT_EQ(board->getRepere(0).position, (Point3d{4, 5, 6}));
+    EXPECT_EQ(board->getRepere(0).style, Vertical);
+    EXPECT_EQ(board->getRepere(0).element, Hull | kShowGuides);
+    EXPECT_EQ(board->getRepere(0).selected, 1) << "the selection is the guide's own";
+    board->setRepere(1, changed);
+    EXPECT_EQ(board->repereCount, 1);
+}
+
+}  // namespace
+}  // namespace marelune

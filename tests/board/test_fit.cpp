@@ -1,0 +1,136 @@
+// Fitting the base curves to the dimensions typed in: length, width, thickness, nose and tail
+// rocker.
+#include "BoardFixtures.h"
+
+#include "board/EtatCalcul.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace marelune {
+namespace {
+
+using test::BoxSpec;
+using test::boxBoard;
+using test::straightCurve;
+
+CourbeBezier hullThrough(const std::vector<Point3d>& points)
+{
+    return straightCurve(points, true, kNoMirror, PlaneXZ);
+}
+
+// A hull whose tail sits higher than its nose: the nose must still end at the scoop typed in,
+// and the tail at the rocker, while the lowest point stays where it is.
+TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
+{
+    struct Case {
+        double scoop;
+        double rocker;
+    };
+    for (const Case c : {Case{8, 6}, Case{3, 12}, Case{5, 10}}) {
+        SCOPED_TRACE(c.scoop);
+        auto board = boxBoard();
+        board->hull = hullThrough({{0, 0, 10}, {100, 0, 0}, {200, 0, 5}});
+        board->scoop = c.scoop;
+        board->rocker = c.rocker;
+        board->fitBaseCurves();
+        EXPECT_NEAR(board->hull.last().z, c.scoop, 1e-9);
+        EXPECT_NEAR(board->hull[0].z, c.rocker, 1e-9);
+        EXPECT_NEAR(board->hull.points[1].z, 0, 1e-12);
+        EXPECT_NEAR(board->getScoop(), c.scoop, 1e-9);
+        EXPECT_NEAR(board->getRocker(), c.rocker, 1e-9);
+        EXPECT_NEAR(board->zeroPointStation(), 100, 1e-9);
+        EXPECT_TRUE(board->computed & BaseCurvesFitted);
+    }
+}
+
+TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
+{
+    auto board = boxBoard();
+    board->hull = hullThrough({{0, 0, 6}, {40, 0, 0}, {100, 0, 0}});
+    board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {70, 10, 0}, {70, 0, 0}}, false, kMirrorY, PlaneXY);
+    board->rocker = 6;
+    board->longueur = 200;
+    board->largeur = 56;
+    board->fitBaseCurves();
+    EXPECT_NEAR(board->hull.minX(), 0, 1e-12);
+    EXPECT_NEAR(board->hull.maxX(), 200, 1e-9);
+    // The outline is developed: its length is the hull's length along the rocker.
+    const double developed = std::hypot(80.0, 6.0) + 120;
+    EXPECT_NEAR(board->hull.length(), developed, 1e-9);
+    EXPECT_NEAR(board->outline.maxX() - board->outline.minX(), developed, 1e-9);
+    EXPECT_NEAR(board->outline.maxY(), 28, 1e-9);
+    // Projected back onto the rocker, it spans the hull's x.
+    EXPECT_NEAR(board->projectedOutline.maxX(), 200, 1e-6);
+}
+
+TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
+{
+    auto board = boxBoard();
+    board->epaisseur = 9;
+    board->fitBaseCurves();
+    EXPECT_NEAR(board->thickness.maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->thicknessScaled.maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->thicknessScaled.maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->thickness.maxX(), 1, 1e-12);  // the profile itself stays in fractions
+}
+
+// The reference thicknesses are read from the thickness profile laid over the fitted hull, not
+// from the one the board had before the fit. The board below was drawn 100 cm long and is
+// fitted to 200 cm: its thickest point moves from 50 to 100.
+TEST(FitBaseCurves, MeasuresTheThicknessOfTheFittedBoard)
+{
+    auto board = boxBoard();
+    board->hull = hullThrough({{0, 0, 0}, {100, 0, 0}});
+    board->thickness = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
+    board->buildDeck();  // as the board file reader leaves it: the profile laid over 100 cm
+    board->epaisseur = 8;
+    board->fitBaseCurves();
+    EXPECT_NEAR(board->maxThicknessStation(), 100, 1e-9);
+    EXPECT_NEAR(board->tailRefThickness(), 2 + 6 * 30.0 / 100, 1e-9);   // 30 cm from the tail
+    EXPECT_NEAR(board->noseRefThickness(), 8 - 5 * 70.0 / 100, 1e-9);   // 30 cm from the nose
+}
+
+TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
+{
+    auto board = boxBoard();
+    board->longueur = 0;
+    board->largeur = 0;
+    board->epaisseur = 0;
+    board->fitBaseCurves();
+    EXPECT_NEAR(board->hull.maxX(), 200, 1e-12);
+    EXPECT_NEAR(board->outline.maxY(), 25, 1e-12);
+    EXPECT_NEAR(board->thickness.maxZ(), 6, 1e-12);
+}
+
+// Every slice stands on z = 0 and takes the width of the outline and the thickness at its
+// station; inner slices get the same sample counts on both sides of their rail edge.
+TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
+{
+    BoxSpec spec;
+    spec.stations = {0, 50, 120, 200};
+    auto board = boxBoard(spec);
+    board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
+    board->slices[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, kMirrorY, PlaneYZ);
+    board->carre[1] = 2;
+    board->fitBaseCurves();
+    const double widths[] = {0, 2 * (10 + 15 * 50.0 / 120), 50, 0};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const CourbeBezier& slice = board->slices[std::size_t(i)];
+        EXPECT_NEAR(slice.minZ(), 0, 1e-12);
+        EXPECT_NEAR(slice.maxZ(), spec.thickness, 1e-9);
+        EXPECT_NEAR(2 * slice.maxY(), widths[i], 1e-9);
+    }
+    const CourbeBezier& a = board->slices[1];
+    const CourbeBezier& b = board->slices[2];
+    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(board->carreSample[1], board->carreSample[2]);
+    // The rail-edge samples are still the rail-edge control points.
+    EXPECT_EQ(a[board->carreSample[1]], a.points[2]);
+    EXPECT_EQ(b[board->carreSample[2]], b.points[2]);
+}
+
+}  // namespace
+}  // namespace marelune

@@ -1,0 +1,290 @@
+// Picking in the design view: control points and handles within 10 logical units at any zoom,
+// the handle rule, guide lines, the slice a click lands on, the cursor shapes, and the positions
+// the arrow keys start from.
+#include "EditingFixtures.h"
+
+#include "board/EditCodes.h"
+#include "board/TypeBoitier.h"
+#include "geometry/Boitier.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune {
+namespace {
+
+using test::designView;
+using test::logicalAt;
+using test::smallBoard;
+
+constexpr int kOutline = Outline;
+constexpr int kWithGuides = Outline | kShowGuides;
+
+TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
+{
+    struct Case {
+        double scale;     // logical units per cm
+        double offset;    // cm from outline point 1, across the board
+        int expected;     // EditResult
+    };
+    const Case cases[] = {
+        {10, 0, PointPicked},   {10, 0.9, PointPicked}, {10, 1.1, NothingPicked},
+        {2, 4.9, PointPicked},  {2, 5.1, NothingPicked}, {50, 0.19, PointPicked},
+        {50, 0.21, NothingPicked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " offset " << c.offset);
+        auto board = smallBoard();
+        const Camera view = designView(Outline, 0, c.scale);
+        bool redraw = false;
+        const int result = board->selectAt(view, logicalAt(view, {50, 20 + c.offset, 0}), kOutline, redraw);
+        EXPECT_EQ(result, c.expected);
+        EXPECT_EQ(board->selectedCurve, &board->outline);
+        EXPECT_EQ(board->selectedPoint, c.expected == PointPicked ? 1 : -1);
+        EXPECT_EQ(board->selectedTangent1, -1);
+        EXPECT_EQ(board->selectedTangent2, -1);
+        EXPECT_EQ(board->isModified(), c.expected == PointPicked);
+    }
+}
+
+// Point 1 of the outline gets handles 0.5 cm either side of (50, 22), 2 cm from the point.
+void spreadHandles(test::QuietBoard& board, const Point3d& h1, const Point3d& h2)
+{
+    board.outline.setPoint(1, {50, 20, 0}, h1, h2, TangentType::Angular);
+}
+
+TEST(SelectAt, PicksAHandleOfTheSelectedPointOnlyAndHandleTwoOnATie)
+{
+    struct Case {
+        const char* what;
+        bool pointSelectedFirst;
+        Point3d click;
+        int tangent1;
+        int tangent2;
+        int point;
+    };
+    const Case cases[] = {
+        {"handle 1", true, {49.5, 22, 0}, 1, -1, 1},
+        {"handle 2", true, {50.5, 22, 0}, -1, 1, 1},
+        {"between the two", true, {50, 22, 0}, -1, 1, 1},
+        {"a handle of no selected point", false, {50.5, 22, 0}, -1, -1, -1},
+        {"beyond both handles", true, {50, 24, 0}, -1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
+        const Camera view = designView(Outline);
+        bool redraw = false;
+        if (c.pointSelectedFirst) {
+            ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), PointPicked);
+        }
+        const int result = board->selectAt(view, logicalAt(view, c.click), kOutline, redraw);
+        EXPECT_EQ(result, c.point >= 0 ? PointPicked : NothingPicked);
+        EXPECT_EQ(board->selectedTangent1, c.tangent1);
+        EXPECT_EQ(board->selectedTangent2, c.tangent2);
+        EXPECT_EQ(board->selectedPoint, c.point);
+    }
+}
+
+// A point selected on one curve says nothing about the points of another: after switching to
+// the hull (three points) the outline's point 3 must not be looked up there.
+TEST(SelectAt, APointSelectedOnAnotherCurveGivesNoHandle)
+{
+    auto board = smallBoard();
+    bool redraw = false;
+    const Camera top = designView(Outline);
+    ASSERT_EQ(board->selectAt(top, logicalAt(top, {200, 0, 0}), Outline, redraw), PointPicked);
+    ASSERT_EQ(board->selectedPoint, 3);
+    const Camera side = designView(Hull);
+    EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Hull, redraw), NothingPicked);
+    EXPECT_EQ(board->selectedCurve, &board->hull);
+    EXPECT_EQ(board->selectedPoint, -1);
+    EXPECT_TRUE(redraw);
+}
+
+TEST(SelectAt, AskForARedrawOnlyWhenTheSelectionChanged)
+{
+    auto board = smallBoard();
+    const Camera view = designView(Outline);
+    const Point2d empty = logicalAt(view, {100, 10, 0});
+    bool redraw = false;
+    board->selectAt(view, empty, kOutline, redraw);
+    EXPECT_TRUE(redraw) << "the outline became the edited curve";
+    board->selectAt(view, empty, kOutline, redraw);
+    EXPECT_FALSE(redraw) << "nothing selected before or after";
+    board->selectAt(view, logicalAt(view, {150, 25, 0}), kOutline, redraw);
+    board->selectAt(view, empty, kOutline, redraw);
+    EXPECT_TRUE(redraw) << "the point was deselected";
+}
+
+TEST(SelectAt, PicksAShownGuideOfTheComponentWhenNoPointIsNear)
+{
+    struct Case {
+        const char* what;
+        Repere guide;
+        int flags;
+        int expected;
+    };
+    const Case cases[] = {
+        {"vertical line, across", {{100, 0, 0}, Vertical, Outline}, kWithGuides, GuidePicked},
+        {"horizontal line, along", {{0, 10, 0}, Horizontal, Outline}, kWithGuides, GuidePicked},
+        {"cross", {{100.5, 10, 0}, Croix, Outline | Hull}, kWithGuides, GuidePicked},
+        {"guide of the hull", {{100, 10, 0}, Croix, Hull}, kWithGuides, NothingPicked},
+        {"guides hidden", {{100, 10, 0}, Croix, Outline}, kOutline, NothingPicked},
+        {"cross too far", {{101.5, 10, 0}, Croix, Outline}, kWithGuides, NothingPicked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        ASSERT_TRUE(board->addRepere(Repere(c.guide.position, c.guide.style, c.guide.element)));
+        const Camera view = designView(Outline);
+        bool redraw = false;
+        EXPECT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), c.flags, redraw), c.expected);
+        const bool picked = c.expected == GuidePicked;
+        EXPECT_EQ(board->getSelectedRepere(), picked ? 0 : -1);
+        EXPECT_EQ(board->getRepere(0).selected, picked ? 1 : 0);
+        if (picked) {
+            board->selectAt(view, logicalAt(view, {70, 20, 0}), c.flags, redraw);
+            EXPECT_EQ(board->getSelectedRepere(), -1);
+            EXPECT_EQ(board->getRepere(0).selected, 0) << "a click elsewhere deselects the guide";
+        }
+    }
+}
+
+TEST(SelectAt, AClickOnAnotherInnerSliceMakesItCurrent)
+{
+    struct Case {
+        const char* what;
+        Point3d click;  // on the current slice's plane (station 60)
+        bool pointSelected;
+        int current;
+    };
+    const Case cases[] = {
+        {"on the current slice", {60, 25, 4}, false, 1},
+        {"on the rail of slice 2", {60, 20, 5}, false, 2},
+        {"on the nose slice", {60, 5, 1.5}, false, 1},
+        {"on the tail slice", {60, 10, 2}, false, 1},
+        {"slice 2 while a point is selected", {60, 20, 5}, true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        board->currentSlice = 1;
+        const Camera view = designView(Slices, 60);
+        bool redraw = false;
+        if (c.pointSelected) {
+            ASSERT_EQ(board->selectAt(view, logicalAt(view, {60, 25, 0}), Slices, redraw), PointPicked);
+        }
+        board->selectAt(view, logicalAt(view, c.click), Slices, redraw);
+        EXPECT_EQ(board->currentSlice, c.current);
+        EXPECT_EQ(board->selectedCurve, &board->slices[std::size_t(c.current)]);
+    }
+}
+
+TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
+{
+    struct Case {
+        int component;
+        Point3d click;
+        int nearest;
+        double distance;
+    };
+    const Case cases[] = {
+        {Outline, {148, 25, 0}, 2, 2},
+        {Hull, {100, 0, 3}, 1, 3},
+        {Thickness, {80, 0, 7}, 1, 1},
+        {Slices, {60, 25, 7}, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        auto board = smallBoard();
+        const Camera view = designView(c.component, 60);
+        double distance = 0;
+        CourbeBezier* curve = board->selectCurve(view, logicalAt(view, c.click), c.component, distance);
+        ASSERT_NE(curve, nullptr);
+        EXPECT_EQ(board->componentOf(curve), c.component);
+        EXPECT_EQ(board->selectedCurve, curve);
+        EXPECT_EQ(curve->points.cursor, c.nearest);
+        EXPECT_EQ(curve->tangent1.cursor, c.nearest);
+        EXPECT_EQ(curve->tangent2.cursor, c.nearest);
+        EXPECT_NEAR(distance, c.distance, 1e-9);
+    }
+    auto board = smallBoard();
+    double distance = 0;
+    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, kShowGuides, distance), nullptr) << "no component";
+}
+
+TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
+{
+    struct Case {
+        const char* what;
+        Point3d at;
+        int flags;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a control point", {150, 25.5, 0}, kOutline, HitPoint},
+        {"handle 2 of the selected point", {50.5, 22, 0}, kOutline, HitPoint},
+        {"a vertical guide", {120.5, 5, 0}, kWithGuides, HitVerticalGuide},
+        {"a horizontal guide", {30, 15.5, 0}, kWithGuides, HitHorizontalGuide},
+        {"a cross guide", {90, 5, 0}, kWithGuides, HitPoint},
+        {"a guide while guides are hidden", {120.5, 5, 0}, kOutline, NothingUnderCursor},
+        {"nothing", {100, 10, 0}, kWithGuides, NothingUnderCursor},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = smallBoard();
+        spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
+        board->addRepere(Repere({120, 0, 0}, Vertical, Outline));
+        board->addRepere(Repere({0, 15, 0}, Horizontal, Outline));
+        board->addRepere(Repere({90, 5, 0}, Croix, Outline));
+        board->addRepere(Repere({100, 10, 0}, Croix, Hull));
+        const Camera view = designView(Outline);
+        bool redraw = false;
+        ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), PointPicked);
+        EXPECT_EQ(board->hitTest(view, logicalAt(view, c.at), c.flags), c.expected);
+        EXPECT_EQ(board->selectedPoint, 1) << "the hit test changes no selection";
+        EXPECT_EQ(board->getSelectedRepere(), -1);
+    }
+}
+
+TEST(HitTest, FittingsComeFirstWhenShown)
+{
+    auto board = smallBoard();
+    Boitier* mast = board->createFitting(PiedDeMat);
+    ASSERT_NE(mast, nullptr);
+    const Camera view = designView(Outline);
+    const Point2d onMast = logicalAt(view, mast->centre());
+    EXPECT_EQ(board->hitTest(view, onMast, Outline | kShowFittings), HitVerticalGuide);
+    EXPECT_EQ(board->hitTest(view, onMast, Outline), NothingUnderCursor);
+    bool redraw = false;
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), Outline | kShowFittings, redraw), PointPicked);
+    EXPECT_EQ(board->selectAt(view, onMast, Outline | kShowFittings, redraw), FittingPicked);
+    EXPECT_EQ(board->selectedFitting, mast);
+    EXPECT_EQ(board->selectedPoint, -1) << "one thing is selected at a time";
+    EXPECT_EQ(board->selectedFittingPosition(view), onMast);
+    board->clearSelection();
+    EXPECT_EQ(board->selectedFitting, nullptr);
+}
+
+TEST(SelectedPosition, IsWhereTheSelectedThingIsDrawn)
+{
+    auto board = smallBoard();
+    spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
+    board->addRepere(Repere({120, 5, 0}, Croix, Outline));
+    const Camera view = designView(Outline);
+    bool redraw = false;
+    board->selectAt(view, logicalAt(view, {50, 20, 0}), kWithGuides, redraw);
+    EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50, 20, 0}));
+    board->selectAt(view, logicalAt(view, {50.5, 22, 0}), kWithGuides, redraw);
+    EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50.5, 22, 0}));
+    EXPECT_EQ(board->getSelectedCurve()->points.cursor, 1) << "the selected point is the current one";
+    board->selectAt(view, logicalAt(view, {120, 5.5, 0}), kWithGuides, redraw);
+    EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {120, 5, 0}));
+    board->clearSelection();
+    EXPECT_EQ(board->getRepere(0).selected, 0);
+    EXPECT_EQ(board->selectedPosition(view), Point2d());
+}
+
+}  // namespace
+}  // namespace marelune

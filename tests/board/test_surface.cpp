@@ -1,0 +1,255 @@
+// The surface of a box-like board, whose sections are all the same rectangle: sections, volume,
+// deck, rail-edge line, shape lines, mesh strips and core sections can be checked by hand.
+#include "BoardFixtures.h"
+
+#include "board/EtatCalcul.h"
+#include "geometry/Facettes.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune {
+namespace {
+
+using test::BoxSpec;
+using test::boxBoard;
+
+constexpr double kEps = 1e-9;
+
+class BoxSurface : public ::testing::Test {
+protected:
+    BoxSpec spec;
+    std::unique_ptr<PlancheStd> board = boxBoard(spec);
+    void SetUp() override { board->recompute(1); }
+    double area() const { return spec.width * spec.thickness; }
+};
+
+TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
+{
+    const int n = spec.intermediates;
+    ASSERT_EQ(board->intermediates.size(), std::size_t(n));
+    EXPECT_EQ(board->computed, BaseCurvesFitted | IntermediatesBuilt);
+    EXPECT_NEAR(board->intermediates.front()[0].x, 0, kEps);
+    EXPECT_NEAR(board->intermediates.back()[0].x, spec.length, kEps);
+    for (int k = 0; k < n; ++k) {
+        const Polygone3d& section = board->intermediates[std::size_t(k)];
+        SCOPED_TRACE(k);
+        if (k > 0) {
+            EXPECT_GE(section[0].x, board->intermediates[std::size_t(k - 1)][0].x);
+        }
+        EXPECT_NEAR(section.sectionArea(), area(), 1e-9);
+        EXPECT_NEAR(section.maxY(), spec.width / 2, kEps);
+        EXPECT_NEAR(section.minZ(), 0, kEps);
+        EXPECT_NEAR(section.maxZ(), spec.thickness, kEps);
+    }
+}
+
+// At the tail too the deck stands a thickness above the hull, square to it, so that the tail
+// section has its full height.
+TEST_F(BoxSurface, DeckStandsAThicknessAboveTheHullFromTheTailOn)
+{
+    ASSERT_GT(board->deck.count, 1);
+    for (int i = 0; i < board->deck.count; ++i)
+        EXPECT_NEAR(board->deck[i].z, spec.thickness, kEps) << i;
+    EXPECT_NEAR(board->deck[0].x, 0, kEps);
+    EXPECT_NEAR(board->deck.last().x, spec.length, kEps);
+}
+
+// Sections of one area A: the two end pieces are cones (a third of the summed areas), the
+// others prisms. With two sections the one piece is both ends: V = 2 A L / 3.
+TEST(Volume, IntegratesTheSectionsWithConicalEnds)
+{
+    for (int n : {2, 5, 10, 40}) {
+        SCOPED_TRACE(n);
+        BoxSpec spec;
+        spec.intermediates = n;
+        auto board = boxBoard(spec);
+        board->recompute(1);
+        const double a = spec.width * spec.thickness;
+        EXPECT_NEAR(board->getVolume(), test::prismVolume(*board, a), 1e-6);
+        if (n == 2) {
+            EXPECT_NEAR(board->getVolume(), 2 * a / 3 * spec.length, 1e-6);
+        }
+
+        // The distribution integrates to one over the length.
+        const auto& s = board->intermediates;
+        double total = 0;
+        for (std::size_t j = 0; j + 1 < s.size(); ++j)
+            total += board->volumeDistribution[j] * (s[j + 1][0].x - s[j][0].x);
+        EXPECT_NEAR(total, 1, 1e-12);
+    }
+}
+
+TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
+{
+    ASSERT_EQ(board->railEdge.count, spec.intermediates);
+    EXPECT_EQ(board->railEdge.symetrique, kMirrorY);
+    for (int k = 0; k < board->railEdge.count; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_NEAR(board->railEdge[k].x, board->intermediates[std::size_t(k)][0].x, kEps);
+        EXPECT_NEAR(board->railEdge[k].y, spec.width / 2, kEps);
+        EXPECT_NEAR(board->railEdge[k].z, spec.thickness / 2, kEps);
+    }
+}
+
+// A pointed tail: its slice has no width. The width of a section near it comes from the next
+// slice alone, but the height is still shared between the two, so the rail edge stays half-way
+// up the side instead of rising above the deck.
+TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
+{
+    BoxSpec spec;
+    spec.outline = {{0, 0, 0}, {spec.length, spec.width / 2, 0}};
+    auto board = boxBoard(spec);
+    board->recompute(1);
+    ASSERT_NEAR(board->slices[0].maxY(), 0, kEps);
+    ASSERT_NEAR(board->slices[0].maxZ(), spec.thickness, kEps);
+    for (double x : {1.0, 25.0, 50.0, 99.0, 150.0}) {
+        SCOPED_TRACE(x);
+        const double halfWidth = spec.width / 2 * x / spec.length;
+        const Point3d p = board->railEdgeAt(x);
+        EXPECT_NEAR(p.x, x, kEps);
+        EXPECT_NEAR(p.y, halfWidth, kEps);
+        EXPECT_NEAR(p.z, spec.thickness / 2, kEps);
+        // ... which is where the rail edge of the section there lies.
+        const Polygone3d section = board->interpolateSection(x, true);
+        EXPECT_NEAR(section.maxY(), halfWidth, kEps);
+        double distance2 = 1;
+        section.nearestPoint(p, &distance2);
+        EXPECT_NEAR(distance2, 0, 1e-18);
+    }
+}
+
+TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
+{
+    board->buildShapeLines();
+    ASSERT_EQ(board->shapeLines.size(), 5u);  // lineCount 4: lines 0..4, half = 2
+    EXPECT_TRUE(board->computed & ShapeLinesBuilt);
+    const double topRun = spec.width / 2 + spec.thickness / 2;  // deck centre -> deck corner -> rail edge
+    for (int k = 0; k < spec.intermediates; ++k) {
+        SCOPED_TRACE(k);
+        const double x = board->intermediates[std::size_t(k)][0].x;
+        const Point3d centre = board->shapeLines[0][k];
+        EXPECT_NEAR(centre.x, x, kEps);
+        EXPECT_NEAR(centre.y, 0, kEps);
+        EXPECT_NEAR(centre.z, spec.thickness, kEps);
+        EXPECT_NEAR(board->shapeLines[1][k].y, topRun / 2, 1e-9);
+        EXPECT_NEAR(board->shapeLines[1][k].z, spec.thickness, 1e-9);
+        EXPECT_NEAR(board->shapeLines[2][k].y, spec.width / 2, 1e-9);
+        EXPECT_NEAR(board->shapeLines[2][k].z, spec.thickness / 2, 1e-9);
+        for (std::size_t i : {3u, 4u})
+            EXPECT_EQ(board->shapeLines[i][k], Point3d{}) << i;
+    }
+}
+
+TEST(ShapeLines, OddLineCountRoundsTheHalfDown)
+{
+    BoxSpec spec;
+    spec.lines = 5;
+    auto board = boxBoard(spec);
+    board->buildShapeLines();
+    ASSERT_EQ(board->shapeLines.size(), 6u);
+    const int k = spec.intermediates / 2;
+    EXPECT_NEAR(board->shapeLines[2][k].y, spec.width / 2, 1e-9);  // line 2 on the rail edge
+    for (std::size_t i : {3u, 4u, 5u})
+        EXPECT_EQ(board->shapeLines[i][k], Point3d{}) << i;
+}
+
+TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
+{
+    struct Case {
+        int meshes;
+        int expectedFacets;  // the sections have 17 samples
+    };
+    for (const Case c : {Case{8, 16}, Case{40, 34}}) {
+        SCOPED_TRACE(c.meshes);
+        BoxSpec spec;
+        spec.meshes = c.meshes;
+        auto board = boxBoard(spec);
+        board->recompute(4);
+        ASSERT_EQ(board->intermediates[1].count, 17);
+        ASSERT_EQ(board->meshStrips.size(), std::size_t(spec.intermediates - 1));
+        EXPECT_TRUE(board->computed & MeshNormal);
+        EXPECT_FALSE(board->computed & MeshFine);
+        for (const auto& strip : board->meshStrips) {
+            EXPECT_EQ(strip->facetCount(), c.expectedFacets);
+            EXPECT_EQ(strip->symetrique, kMirrorY);
+        }
+        // A strip joins its two sections: its first triangle has two corners on the second.
+        const Facettes& strip = *board->meshStrips[3];
+        EXPECT_NEAR(strip[0].x, board->intermediates[3][0].x, kEps);
+        EXPECT_NEAR(strip[1].x, board->intermediates[4][0].x, kEps);
+        EXPECT_NEAR(strip[2].x, board->intermediates[4][0].x, kEps);
+    }
+}
+
+TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
+{
+    struct Case {
+        double sandwich;
+    };
+    for (const Case c : {Case{0}, Case{1}}) {
+        SCOPED_TRACE(c.sandwich);
+        BoxSpec spec;
+        auto board = boxBoard(spec);
+        board->sandwich = c.sandwich;
+        board->buildCoreSections();
+        EXPECT_TRUE(board->computed & CoreSectionsBuilt);
+        ASSERT_EQ(board->coreSections.size(), std::size_t(spec.intermediates));
+        ASSERT_EQ(board->coreRailEdge.count, spec.intermediates);
+        for (int k = 0; k < spec.intermediates; ++k) {
+            const Polygone3d& core = board->coreSections[std::size_t(k)];
+            const Polygone3d& section = board->intermediates[std::size_t(k)];
+            ASSERT_EQ(core.count, section.count);
+            // Bottom centre up by the skin, deck centre down by it, the side in by it.
+            EXPECT_NEAR(core[0].z, c.sandwich, 1e-9);
+            EXPECT_NEAR(core.last().z, spec.thickness - c.sandwich, 1e-9);
+            EXPECT_NEAR(core.maxY(), spec.width / 2 - c.sandwich, 1e-9);
+            const Point3d rail = board->coreRailEdge[k];
+            EXPECT_NEAR(rail.y, spec.width / 2 - c.sandwich, 1e-9);
+            EXPECT_NEAR(rail.z, spec.thickness / 2, 1e-9);
+        }
+        if (c.sandwich == 0) {
+            for (int i = 0; i < board->intermediates[5].count; ++i)
+                EXPECT_EQ(board->coreSections[5][i], board->intermediates[5][i]);
+        }
+    }
+}
+
+// With only the tail and nose slices there is nothing to resample: every section blends the two.
+TEST(TwoSlices, EverySectionBlendsTheEndSlices)
+{
+    BoxSpec spec;
+    spec.stations = {0, 200};
+    auto board = boxBoard(spec);
+    const int samples = board->slices[0].count;
+    board->recompute(1);
+    EXPECT_EQ(board->slices[1].count, samples);
+    for (std::size_t k = 0; k < board->intermediates.size(); ++k)
+        EXPECT_NEAR(board->intermediates[k].sectionArea(), spec.width * spec.thickness, 1e-6) << k;
+}
+
+TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
+{
+    BoxSpec spec;
+    auto board = boxBoard(spec);
+    board->hull = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, kNoMirror, PlaneXZ);
+    board->rocker = board->scoop = 4;
+    board->recompute(1);
+    EXPECT_NEAR(board->interpolateSection(50, false).minZ(), 4, kEps);
+    EXPECT_NEAR(board->interpolateSection(50, true).minZ(), 0, kEps);
+    // Past the nose the section stands at the height of the hull's nose end.
+    EXPECT_NEAR(board->interpolateSection(230, false).minZ(), 4, kEps);
+}
+
+TEST(EmptyBoard, ComputingABoardWithoutCurvesGivesNothing)
+{
+    PlancheStd board;
+    board.intermediateSlices = board.activeIntermediates = 5;
+    board.recompute(1);
+    board.changed(0x1e);
+    board.recompute(4);
+    EXPECT_EQ(board.getVolume(), 0);
+    EXPECT_EQ(board.intermediates.size(), 5u);
+}
+
+}  // namespace
+}  // namespace marelune

@@ -1,0 +1,62 @@
+// The template board that New opens, a 6'0" shortboard, read from its file and computed: the
+// fit gives back the dimensions in the file and the volume is that of such a board.
+#include "board/EtatCalcul.h"
+#include "board/PlancheStd.h"
+#include "io/BoardFile.h"
+#include "render/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace marelune {
+namespace {
+
+class TemplateBoard : public ::testing::Test {
+protected:
+    PlancheStd board;
+    void SetUp() override
+    {
+        Scene scene;
+        BoardFile::load(MARELUNE_TEST_DATA "/template.mrl", board, scene);
+        board.recompute(1);
+    }
+};
+
+TEST_F(TemplateBoard, FitKeepsTheDimensionsOfTheFile)
+{
+    EXPECT_NEAR(board.getLongueur(), 182.88, 1e-9);
+    EXPECT_NEAR(board.hull.maxX() - board.hull.minX(), 182.88, 1e-9);
+    EXPECT_NEAR(2 * board.outline.maxY(), 48.9, 1e-9);
+    EXPECT_NEAR(board.thicknessScaled.maxZ(), 6.2, 1e-9);
+    EXPECT_NEAR(board.getScoop(), 12, 1e-9);
+    EXPECT_NEAR(board.getRocker(), 4.5, 1e-9);
+    EXPECT_NEAR(board.hull.minZ(), 0, 1e-9);
+}
+
+TEST_F(TemplateBoard, VolumeIsThatOfAShortboard)
+{
+    EXPECT_GT(board.getVolume(), 25000);
+    EXPECT_LT(board.getVolume(), 32000);
+    // No section is wider than the board, and the widest is the board's width.
+    double widest = 0;
+    for (const Polygone3d& section : board.intermediates)
+        widest = std::max(widest, 2 * section.maxY());
+    EXPECT_LE(widest, 48.9 + 1e-9);
+    EXPECT_GT(widest, 48.9 - 0.5);
+}
+
+TEST_F(TemplateBoard, FineMeshStaysWithinTheSectionTables)
+{
+    board.setIntermediateSlices(98);
+    board.setMeshesPerSlice(78);
+    board.setMeshLevel(true);
+    EXPECT_EQ(board.intermediates.size(), 100u);
+    EXPECT_EQ(board.meshStrips.size(), 99u);
+    EXPECT_TRUE(board.computed & MeshFine);
+    EXPECT_GT(board.getVolume(), 25000);
+    EXPECT_LT(board.getVolume(), 32000);
+}
+
+}  // namespace
+}  // namespace marelune

@@ -1,0 +1,142 @@
+// The command-line exports: the VRML model at both resolutions, the hot-wire cuts as text and
+// JSON, and the seated fittings in the board's JSON summary.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliResult {
+    int exitCode = -1;
+    std::string out;  // standard output
+};
+
+// A file of this test process alone: ctest may run the cases side by side.
+fs::path scratch(const std::string& name)
+{
+    return fs::temp_directory_path() / ("marelune-cli-export-" + std::to_string(getpid()) + "-" + name);
+}
+
+std::string contents(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// marelune-cli with `arguments` and settings of its own, its standard output caught in a file,
+// its messages dropped.
+CliResult run(const std::string& arguments)
+{
+    const fs::path out = scratch("stdout.txt");
+    const std::string command = "XDG_CONFIG_HOME=" + scratch("config").string() + " " + MARELUNE_CLI + " " +
+                                arguments + " >" + out.string() + " 2>/dev/null";
+    const int status = std::system(command.c_str());
+    CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out)};
+    fs::remove(out);
+    return result;
+}
+
+std::string board(const std::string& name)
+{
+    return std::string(MARELUNE_TEST_DATA) + "/" + name;
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what, std::size_t from = 0,
+                        std::size_t to = std::string::npos)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what, from); at != std::string::npos && at < to; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+TEST(CliExport, WritesTheModelAtEitherResolution)
+{
+    const fs::path normal = scratch("normal.wrl");
+    const fs::path fine = scratch("fine.wrl");
+    ASSERT_EQ(run("export " + board("windsurf_v4.mrl") + " " + normal.string()).exitCode, 0);
+    ASSERT_EQ(run("export " + board("windsurf_v4.mrl") + " " + fine.string() + " --fine").exitCode, 0);
+    const std::string n = contents(normal);
+    const std::string f = contents(fine);
+    for (const std::string* model : {&n, &f}) {
+        EXPECT_TRUE(model->starts_with("#VRML V1.0 ascii\r\n#Inventor V2.0 ascii\r\n\r\nDEF Planche Separator {"));
+        EXPECT_TRUE(model->ends_with("\r\n\t\t]\r\n\t}\r\n}"));
+    }
+    EXPECT_GT(occurrences(f, ", -1,"), 2 * occurrences(n, ", -1,"));
+    fs::remove(normal);
+    fs::remove(fine);
+}
+
+TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
+{
+    const fs::path out = scratch("refused.wrl");
+    fs::remove(out);
+    struct Case {
+        std::string arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"export " + board("template.mrl"), 1},
+        {"export " + board("template.mrl") + " " + out.string() + " --coarse", 1},
+        {"export " + board("no-such-board.mrl") + " " + out.string(), 2},
+        {"export " + board("template.mrl") + " /nonexistent-folder/board.wrl", 1},
+        {"cuts", 1},
+        {"cuts " + board("template.mrl") + " --xml", 1},
+        {"cuts " + board("bad/truncated.mrl"), 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(run(c.arguments).exitCode, c.exitCode) << c.arguments;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST(CliCuts, GivesTwelveLinesOfOnePointPerStation)
+{
+    const CliResult json = run("cuts " + board("template.mrl") + " --json");
+    ASSERT_EQ(json.exitCode, 0);
+    const std::size_t linesAt = json.out.find("\"lines\":{");
+    ASSERT_NE(linesAt, std::string::npos);
+    // The template asks for 40 intermediate sections.
+    EXPECT_EQ(occurrences(json.out, ",", 0, linesAt), 40u);  // 40 stations, then the comma before "lines"
+    for (const char* name : {"touchS1", "touchS2", "S1Y", "S1Z", "S2Y", "S2Z", "touchA1", "touchA2", "A1Y", "A1",
+                             "A2", "A2Z"}) {
+        const std::size_t at = json.out.find(std::string("\"") + name + "\":[[", linesAt);
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_EQ(occurrences(json.out, "],[", at, json.out.find("]]", at)) + 1, 40u) << name;
+    }
+
+    const CliResult text = run("cuts " + board("template.mrl"));
+    ASSERT_EQ(text.exitCode, 0);
+    EXPECT_EQ(occurrences(text.out, "\nStation "), 40u);
+    EXPECT_EQ(occurrences(text.out, "  A2Z      y"), 40u);
+}
+
+TEST(CliInfo, JsonListsTheFittingsSeated)
+{
+    const CliResult info = run("info " + board("windsurf_v4.mrl") + " --json");
+    ASSERT_EQ(info.exitCode, 0);
+    const std::size_t at = info.out.find("\"fittings\":[");
+    ASSERT_NE(at, std::string::npos);
+    const std::string fittings = info.out.substr(at);
+    std::size_t previous = 0;
+    for (const char* nom : {"Pied_de_mat", "Aileron", "Footstrap_avant", "Footstrap_avant", "Footstrap_arriere"}) {
+        const std::size_t found = fittings.find(std::string("\"nom\":\"") + nom + "\"", previous);
+        ASSERT_NE(found, std::string::npos) << nom;
+        previous = found + 1;
+    }
+    EXPECT_NE(fittings.find("\"nom\":\"Pied_de_mat\",\"position\":[130,-1.5,10],\"longueur\":27,\"largeur\":3,"
+                            "\"hauteur\":3,\"angle\":0,\"paire\":0,\"points\":[["),
+              std::string::npos);
+    EXPECT_NE(fittings.find("\"angle\":0.05,\"paire\":1"), std::string::npos);  // the rear pair as the shaper set it
+    EXPECT_EQ(occurrences(fittings, "\"points\":[["), 5u);
+    EXPECT_EQ(occurrences(fittings, "],["), 5u * 23);
+}
+
+}  // namespace

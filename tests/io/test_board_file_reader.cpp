@@ -1,0 +1,392 @@
+// Reading board files of every version, and refusing bad ones at the right line.
+#include "IoTestSupport.h"
+
+#include "geometry/Boitier.h"
+#include "io/Cp1252.h"
+#include "platform/UserError.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace marelune {
+namespace {
+
+using test::dataPath;
+using test::readBoard;
+using test::readBytes;
+
+struct Loaded {
+    PlancheStd board;
+    Scene scene;
+    test::ReadResult result;
+};
+
+std::unique_ptr<Loaded> loadFixture(const std::string& name)
+{
+    auto l = std::make_unique<Loaded>();
+    l->result = readBoard(readBytes(dataPath(name)), l->board, l->scene);
+    return l;
+}
+
+std::vector<TangentType> typesOf(const CourbeBezier& c)
+{
+    return c.tangentTypes;
+}
+
+constexpr auto C = TangentType::Continuous;
+constexpr auto A = TangentType::Angular;
+
+TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
+{
+    const auto l = loadFixture("retrofish_v1.mrl");
+    ASSERT_GT(l->result.boardLines, 0);
+    const PlancheStd& b = l->board;
+    EXPECT_EQ(b.nom, "Retro fish 5'6");
+    EXPECT_DOUBLE_EQ(b.longueur, 167.60);
+    EXPECT_DOUBLE_EQ(b.scoop, 10.00);
+    EXPECT_EQ(b.rocker, 0.0);
+    EXPECT_EQ(b.coefReflexion, 20);
+    EXPECT_EQ(b.fittingsCoef, 20);
+    EXPECT_EQ(b.sliceCount, 4);
+    for (int i = 0; i < b.sliceCount; ++i) {
+        EXPECT_EQ(b.carre[std::size_t(i)], 1);
+        EXPECT_EQ(typesOf(b.slices[std::size_t(i)]), (std::vector<TangentType>{C, A, C, C})) << "slice " << i;
+    }
+    EXPECT_EQ(typesOf(b.outline), (std::vector<TangentType>{C, C, C, C}));
+    EXPECT_FALSE(b.piedDeMat || b.aileron);
+    EXPECT_EQ(b.frontPairCount + b.rearPairCount, 0);
+    EXPECT_TRUE(b.decoration.fileName.empty());
+    EXPECT_EQ(b.repereCount, 0);
+    // No scene block: the scene keeps its values, and the count stays that of the board part.
+    EXPECT_EQ(l->result.sceneLines, l->result.boardLines);
+    EXPECT_EQ(l->scene.background, Scene().background);
+    EXPECT_TRUE(b.loaded);
+    EXPECT_FALSE(b.modified);
+    EXPECT_EQ(b.computed, 0);
+}
+
+TEST(BoardFileVersions, Version3SkipsTheOldBackgroundAndReadsTheScene)
+{
+    const auto l = loadFixture("minimal_v3.mrl");
+    ASSERT_GT(l->result.boardLines, 0);
+    EXPECT_DOUBLE_EQ(l->board.rocker, 5.00);
+    EXPECT_EQ(l->board.couleur, 255u);
+    EXPECT_EQ(l->board.coefReflexion, 20);
+    EXPECT_EQ(l->board.fittingsCoef, 20);
+    EXPECT_EQ(l->board.sliceCount, 5);
+    EXPECT_GT(l->result.sceneLines, l->result.boardLines);
+    EXPECT_EQ(l->scene.background, 0xFFFFFFu);
+}
+
+TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
+{
+    const auto l = loadFixture("windsurf_v4.mrl");
+    ASSERT_GT(l->result.boardLines, 0);
+    const PlancheStd& b = l->board;
+    EXPECT_EQ(b.coefReflexion, 12);
+    EXPECT_DOUBLE_EQ(b.sandwich, 0.35);
+    EXPECT_EQ(b.couleur, 0x30C0F0u);
+
+    ASSERT_TRUE(b.piedDeMat && b.aileron);
+    EXPECT_EQ(b.piedDeMat->nom, "Pied_de_mat");
+    EXPECT_EQ(b.piedDeMat->position, (Point3d{130, -1.5, 10}));
+    EXPECT_DOUBLE_EQ(b.piedDeMat->longueur, 27);
+    EXPECT_EQ(b.aileron->position, (Point3d{14, -1.5, 3}));
+    ASSERT_EQ(b.frontPairCount, 2);
+    ASSERT_EQ(b.rearPairCount, 1);
+    EXPECT_EQ(b.footstrapsAvant[1]->position, (Point3d{95, 13, 10}));
+    EXPECT_TRUE(b.footstrapsAvant[1]->paire);
+    const Boitier& rear = *b.footstrapsArriere[0];
+    EXPECT_EQ(rear.nom, "Footstrap_arriere");
+    EXPECT_DOUBLE_EQ(rear.angle, 0.05);
+    EXPECT_EQ(rear.reflexion, 15);
+    EXPECT_FALSE(b.footstrapsAvant[2]);
+    // The common fitting colour and coefficient are the last fitting's.
+    EXPECT_EQ(b.fittingsColour, 0x808080u);
+    EXPECT_EQ(b.fittingsCoef, 15);
+
+    EXPECT_EQ(typesOf(b.hull), (std::vector<TangentType>{C, C, C, C}));
+    EXPECT_EQ(typesOf(b.slices[2]), (std::vector<TangentType>{C, A, C, C}));
+
+    EXPECT_EQ(b.decoration.fileName, "voile.bmp");
+    EXPECT_DOUBLE_EQ(b.decoration.width, 40);
+    EXPECT_DOUBLE_EQ(b.decoration.height, 25);
+    EXPECT_EQ(b.decoration.transparentColour, 0x00FF00);
+    EXPECT_EQ(b.decorationPosition, (Point3d{90, -12.5, 0}));
+    ASSERT_EQ(b.repereCount, 1);
+    EXPECT_EQ(b.reperes[0].style, Vertical);
+    EXPECT_EQ(b.reperes[0].position, (Point3d{130, 0, 0}));
+}
+
+TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
+{
+    const auto l = loadFixture("gun_v41.mrl");
+    ASSERT_GT(l->result.boardLines, 0);
+    const PlancheStd& b = l->board;
+    EXPECT_EQ(b.nom, "Gun 7'6 \u00ab Pipeline \u00bb");
+    EXPECT_EQ(b.auteur, "J\u00e9r\u00f4me C\u00f4t\u00e9");
+    EXPECT_EQ(typesOf(b.outline), (std::vector<TangentType>{C, A, C, C}));
+    EXPECT_EQ(b.sliceCount, 8);
+    EXPECT_DOUBLE_EQ(b.precision, 3.0);
+    EXPECT_EQ(b.intermediateSlices, 60);
+    EXPECT_EQ(b.activeIntermediates, 60);
+    EXPECT_EQ(b.meshesPerSlice, 30);
+    EXPECT_EQ(b.activeMeshes, 30);
+    EXPECT_EQ(b.lineCount, 10);
+
+    // The slices lie in the plane of their station, control points and handles alike.
+    const CourbeBezier& s = b.slices[3];
+    EXPECT_DOUBLE_EQ(s.points[0].x, 102.87);
+    for (int i = 0; i < s.pointCount(); ++i) {
+        EXPECT_DOUBLE_EQ(s.points[i].x, 102.87);
+        EXPECT_DOUBLE_EQ(s.tangent1[i].x, 102.87);
+        EXPECT_DOUBLE_EQ(s.tangent2[i].x, 102.87);
+    }
+    EXPECT_EQ(b.hull.plan, PlaneXZ);
+    EXPECT_EQ(b.outline.symetrique, kMirrorY);
+    EXPECT_GT(b.hull.count, b.hull.pointCount());  // sampled
+
+    EXPECT_EQ(b.decoration.transparentColour, -1);
+    ASSERT_EQ(b.repereCount, 3);
+    EXPECT_EQ(b.reperes[2].element, 24);
+    EXPECT_EQ(l->scene.background, 0x402010u);
+    EXPECT_EQ(l->scene.eclairage.colour, 0xE0F0FFu);
+    EXPECT_EQ(l->scene.eclairage.blue, 0xE0);
+    EXPECT_DOUBLE_EQ(l->scene.eclairage.intensity, 0.75);
+    EXPECT_EQ(l->scene.eclairage.position, (Point3d{114.3, -20, 120}));
+    EXPECT_DOUBLE_EQ(l->scene.camera.transform.gridStep, 5.0);
+}
+
+TEST(BoardFileVersions, LineCountsCoverTheWholeFile)
+{
+    for (const std::string& name : test::goodFixtures()) {
+        const std::string bytes = readBytes(dataPath(name));
+        const auto l = loadFixture(name);
+        EXPECT_EQ(l->result.sceneLines, int(test::splitLines(bytes).size())) << name;
+    }
+}
+
+TEST(BoardFileVersions, TheTemplateIsAShortboardOfShortboardVolume)
+{
+    const auto l = loadFixture("template.mrl");
+    ASSERT_GT(l->result.boardLines, 0);
+    EXPECT_NEAR(l->board.longueur, 6 * 30.48, 0.01);
+    l->board.recompute(1);
+    EXPECT_GE(l->board.volume / 1000, 25.0);
+    EXPECT_LE(l->board.volume / 1000, 32.0);
+}
+
+// --- the name and shaper lines ---
+
+TEST(BoardFileIdentity, QuotesAndBlanksAtTheEndsGoQuotesInsideStay)
+{
+    const struct {
+        const char* line;
+        const char* name;
+    } cases[] = {
+        {"Nom : \"\"", ""},
+        {"Nom : \"Shortboard 6'0\"", "Shortboard 6'0"},
+        {"Nom : \"6'2\" \"Rocket\"\"", "6'2\" \"Rocket"},
+        {"Nom :   \"\"Quoted\"\"   ", "Quoted"},
+        {"Nom : plain words", "plain words"},
+        {"Nom :", ""},
+        {"Nom:\"tight\"", "tight"},
+    };
+    auto lines = test::splitLines(readBytes(dataPath("template.mrl")));
+    for (const auto& c : cases) {
+        lines[1] = c.line;
+        PlancheStd board;
+        Scene scene;
+        ASSERT_GT(readBoard(test::joinLines(lines), board, scene).boardLines, 0) << c.line;
+        EXPECT_EQ(board.nom, c.name) << c.line;
+    }
+}
+
+// --- refusals: a line of a good file replaced, and where the reader must stop ---
+
+// Line number (from 1) of the first line of `lines` that begins with `prefix`, from `from` on.
+int lineOf(const std::vector<std::string>& lines, const std::string& prefix, int from = 1)
+{
+    for (std::size_t i = std::size_t(from - 1); i < lines.size(); ++i)
+        if (lines[i].rfind(prefix, 0) == 0)
+            return int(i + 1);
+    ADD_FAILURE() << "no line begins with " << prefix;
+    return 1;
+}
+
+struct Edit {
+    const char* file;
+    const char* prefix;       // the line replaced is the first that begins with this (UTF-8)
+    int after;                // ... after this many matches skipped
+    const char* replacement;  // UTF-8; nullptr cuts the file before that line
+    bool refused;             // whether the board part must fail at that line
+};
+
+class BoardFileEdits : public ::testing::TestWithParam<Edit> {};
+
+TEST_P(BoardFileEdits, FailAtTheEditedLineOrLoad)
+{
+    const Edit e = GetParam();
+    auto lines = test::splitLines(readBytes(dataPath(e.file)));
+    int at = 0;
+    for (int k = 0; k <= e.after; ++k)
+        at = lineOf(lines, utf8ToCp1252(e.prefix), at + 1);
+    if (e.replacement)
+        lines[std::size_t(at - 1)] = utf8ToCp1252(e.replacement);
+    else
+        lines.resize(std::size_t(at - 1));
+    PlancheStd board;
+    Scene scene;
+    const int result = readBoard(test::joinLines(lines), board, scene).boardLines;
+    if (e.refused) {
+        EXPECT_EQ(result, -at);
+        EXPECT_FALSE(board.loaded) << "a refused file leaves the board untouched";
+    } else {
+        EXPECT_GT(result, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BoardFileEdits,
+    ::testing::Values(
+        Edit{"template.mrl", "Longueur", 0, "Longueur : 18x.88  Largeur :  48.90 Epaisseur :   6.20 Scoop :  12.00 Rocker :   4.50", true},
+        Edit{"template.mrl", "Longueur", 0, "Longueur : 182,88  Largeur :  48,90 Epaisseur :   6,20 Scoop :  12,00 Rocker :   4,50", true},
+        Edit{"template.mrl", "Longueur", 0, "Longueur : nan  Largeur :  48.90 Epaisseur :   6.20 Scoop :  12.00 Rocker :   4.50", true},
+        Edit{"template.mrl", "Longueur", 0, "Longueur : 1e300  Largeur :  48.90 Epaisseur :   6.20 Scoop :  12.00 Rocker :   4.50", true},
+        Edit{"template.mrl", "Longueur", 0, "Longueur : 182.88  Largeur :  48.90 Epaisseur :   6.20 Scoop :  12.00", true},
+        Edit{"template.mrl", "Profile dessous", 0, "Profile dessous : 1 points", true},
+        Edit{"template.mrl", "Profile dessous", 0, "Profile dessous : 2147483647 points", true},
+        Edit{"template.mrl", "Profile dessous", 0, "Profile dessous : 99999999999999999999 points", true},
+        Edit{"template.mrl", "Profile dessous", 0, "Profile dessous : -4 points", true},
+        Edit{"template.mrl", "     X", 0, "     X :    0.00   73.15  142.65", true},
+        Edit{"template.mrl", "     X", 0, "     X :    0.00   73.15  142.65  182.88  190.00", true},
+        Edit{"template.mrl", "     X", 0, "     Z :    0.00   73.15  142.65  182.88", true},
+        Edit{"template.mrl", " 0  0  0  0", 0, " 0  3  0  0 ", true},
+        Edit{"template.mrl", " 0  0  0  0", 0, " 0  0  0 ", true},
+        Edit{"template.mrl", "Nombre de couples", 0, "Nombre de couples : 21", true},
+        Edit{"template.mrl", "Nombre de couples", 0, "Nombre de couples : 1", true},
+        Edit{"template.mrl", "Couples 3", 0, "Couples 3 : 4 points X =  10.00", true},  // behind slice 2
+        Edit{"template.mrl", "Carre", 2, "Carre : 4", true},
+        Edit{"template.mrl", "Carre", 2, "Carre : -1", true},
+        Edit{"template.mrl", "Coef réflexion", 0, "Coef réflexion : 41", true},
+        Edit{"template.mrl", "Nb de couples", 0, "Nb de couples intermédiaires : 99", true},
+        Edit{"template.mrl", "Nb de couples", 0, "Nb de couples intermédiaires : 4", true},
+        Edit{"template.mrl", "Nb de lignes", 0, "Nb de lignes : 39", true},
+        Edit{"template.mrl", "Nb de mailles", 0, "Nb de mailles : 1000000", true},
+        Edit{"template.mrl", "Précision", 0, "Précision :   0.50", true},
+        Edit{"template.mrl", "Précision", 0, "Précision :  21.00", true},
+        Edit{"template.mrl", "Boitiers", 0, nullptr, true},  // ends after the parameters
+        Edit{"template.mrl", "Boitiers", 0, "Boitiers : 1", true},
+        Edit{"template.mrl", "Boitiers", 0, "Boitiers : -2", true},
+        Edit{"template.mrl", "Nb de paires de footstraps avants", 0, "Nb de paires de footstraps avants: 7", true},
+        Edit{"windsurf_v4.mrl", "Nb de paires de footstraps arri", 0, "Nb de paires de footstraps arrières: 99", true},
+        Edit{"windsurf_v4.mrl", "Couleur : 8421504", 1, "Couleur : 8421504 Coef réflexion : 12 Paire : 2", true},
+        Edit{"windsurf_v4.mrl", "Pied_de_mat", 0, "Pied_de_mat", true},
+        Edit{"template.mrl", "Nombre de rep", 0, "Nombre de repères : 21", true},
+        Edit{"template.mrl", "Nombre de rep", 0, "Nombre de repères : -1", true},
+        Edit{"template.mrl", "Auteur", 0, nullptr, true},
+        // Optional blocks: a mismatch there is not a failure.
+        Edit{"template.mrl", "Décoration", 0, "Décoration : logo.bmp", false},  // no Dimensions line
+        Edit{"template.mrl", "Décoration", 0, nullptr, false},                  // ends before the decoration
+        Edit{"template.mrl", "Nombre de rep", 0, "Nombre de repères : many", false},
+        Edit{"gun_v41.mrl", "Style", 1, "Style : 7", false},
+        Edit{"windsurf_v4.mrl", "Nb de paires de footstraps avants", 0, "Nb de paires de footstraps avants : 2", false},
+        Edit{"template.mrl", "Coef réflexion", 0, "Coef réflexion:8", false}));
+
+TEST(BoardFileOptionalBlocks, AGuideThatDoesNotReadStopsTheGuidesAndKeepsTheCount)
+{
+    auto lines = test::splitLines(readBytes(dataPath("gun_v41.mrl")));
+    const int second = lineOf(lines, "Element", lineOf(lines, "Element") + 1);
+    lines[std::size_t(second - 1)] = "Element  : two";
+    PlancheStd board;
+    Scene scene;
+    const auto r = readBoard(test::joinLines(lines), board, scene);
+    ASSERT_GT(r.boardLines, 0);
+    EXPECT_EQ(board.repereCount, 3);
+    EXPECT_EQ(board.reperes[0].element, 2);
+    // The guides not read stay at the origin with no element, so they are never drawn.
+    EXPECT_EQ(board.reperes[1].position, Point3d());
+    EXPECT_EQ(board.reperes[1].element, 0);
+    EXPECT_EQ(board.reperes[2].element, 0);
+    // What follows the broken guide is not a scene block: the scene keeps its values.
+    EXPECT_EQ(r.sceneLines, r.boardLines);
+    EXPECT_EQ(scene.background, Scene().background);
+}
+
+TEST(BoardFileOptionalBlocks, AFileThatEndsAfterTheDecorationPositionHasNoGuidesAndNoScene)
+{
+    auto lines = test::splitLines(readBytes(dataPath("windsurf_v4.mrl")));
+    lines.resize(std::size_t(lineOf(lines, "Nombre de rep") - 1));
+    PlancheStd board;
+    Scene scene;
+    const auto r = readBoard(test::joinLines(lines), board, scene);
+    EXPECT_EQ(r.boardLines, int(lines.size()));
+    EXPECT_EQ(board.repereCount, 0);
+    EXPECT_EQ(board.decorationPosition, (Point3d{90, -12.5, 0}));
+    EXPECT_EQ(r.sceneLines, r.boardLines);
+}
+
+TEST(BoardFileOptionalBlocks, BlankLinesAndLineFeedsAloneReadLikeCrLf)
+{
+    std::string bytes = readBytes(dataPath("gun_v41.mrl"));
+    std::string lf;
+    for (const char c : bytes)
+        if (c != '\r')
+            lf += c;
+    const std::size_t nameLine = lf.find('\n');
+    lf.insert(nameLine, "\n\n   \n");  // three blank lines after the magic
+    PlancheStd board;
+    Scene scene;
+    const auto r = readBoard(lf, board, scene);
+    EXPECT_EQ(r.sceneLines, int(test::splitLines(bytes).size()) + 3);
+    EXPECT_EQ(board.auteur, "J\u00e9r\u00f4me C\u00f4t\u00e9");
+    EXPECT_EQ(scene.camera.transform.gridStep, 5.0);
+}
+
+// --- not a board file at all ---
+
+TEST(BoardFileMagic, AnythingButTheMagicLineIsNotCompatible)
+{
+    const char* firstLines[] = {"", "Marelune", "Marelune V", "Marelune Vx", "Marelune V4.1 beta", "marelune V4.1",
+                                "Planche V4.1", "Marelune Vnan", "Marelune V1e999"};
+    for (const char* first : firstLines) {
+        PlancheStd board;
+        Scene scene;
+        try {
+            readBoard(std::string(first) + "\r\nNom : \"x\"", board, scene);
+            ADD_FAILURE() << "accepted: " << first;
+        } catch (const UserError& e) {
+            EXPECT_STREQ(e.what(), "File not compatible with Marelune Version 3");
+        }
+    }
+}
+
+TEST(BoardFileScene, ABadSceneLineFailsAtItsLine)
+{
+    const auto lines = test::splitLines(readBytes(dataPath("template.mrl")));
+    const struct {
+        const char* prefix;
+        const char* replacement;
+    } cases[] = {
+        {"Couleur fond", "Couleur fond : ZZZ"},
+        {"Couleur : FFFFFF", "Couleur : FFFFFF Intensite : 0,5"},
+        {"Grille", "Grille :   0.0000"},
+        {"Grille", "Grille :  -5.0000"},
+        {"Eclairage", "Lumière :"},
+    };
+    for (const auto& c : cases) {
+        auto edited = lines;
+        const int at = lineOf(edited, c.prefix, lineOf(edited, "Sc"));
+        edited[std::size_t(at - 1)] = utf8ToCp1252(c.replacement);
+        PlancheStd board;
+        Scene scene;
+        const auto r = readBoard(test::joinLines(edited), board, scene);
+        EXPECT_GT(r.boardLines, 0);
+        EXPECT_EQ(r.sceneLines, -at) << c.replacement;
+        EXPECT_EQ(scene.background, Scene().background) << "a bad scene block leaves the scene as it was";
+    }
+}
+
+}  // namespace
+}  // namespace marelune

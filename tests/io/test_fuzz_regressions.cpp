@@ -1,0 +1,39 @@
+// Every input that once crashed or hung the reader under the fuzzer is read again here: it must
+// be either refused cleanly or loaded, and a loaded board must write and read back unchanged.
+#include "IoTestSupport.h"
+
+#include "platform/UserError.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune {
+namespace {
+
+TEST(FuzzRegressions, EveryInputIsReadOrRefusedCleanly)
+{
+    const auto folder = test::dataPath("fuzz-regressions");
+    ASSERT_TRUE(std::filesystem::is_directory(folder));
+    int inputs = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++inputs;
+        PlancheStd board;
+        Scene scene;
+        test::ReadResult r;
+        try {
+            r = test::readBoard(test::readBytes(entry.path()), board, scene);
+        } catch (const UserError&) {
+            continue;
+        }
+        if (r.boardLines < 0 || r.sceneLines < 0)
+            continue;
+        const std::string once = test::writeBoard(board, scene);
+        PlancheStd again;
+        Scene againScene;
+        ASSERT_GT(test::readBoard(once, again, againScene).boardLines, 0) << entry.path();
+        EXPECT_EQ(test::writeBoard(again, againScene), once) << entry.path();
+    }
+    EXPECT_GT(inputs, 0);
+}
+
+}  // namespace
+}  // namespace marelune
