@@ -1,15 +1,21 @@
-// Starts the desktop program: marelune [FILE.mrl]
+// Starts the desktop program: marelune [FILE.mrl] opens FILE in a 3D view.
+#include "app/CMareluneApp.h"
+#include "qt/QtSettings.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <memory>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setOrganizationName("Marelune");
-    QApplication::setApplicationName("Marelune");
-    QMainWindow window;
-    window.setWindowTitle("Marelune");
-    window.resize(1024, 720);
-    window.show();
-    return app.exec();
+    QApplication qtApplication(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Marelune"));
+    QApplication::setApplicationName(QStringLiteral("Marelune"));
+
+    marelune::CMareluneApp application(std::make_unique<marelune::QtSettings>());
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();  // the program's own name
+    if (!application.InitInstance(arguments))
+        return 1;
+    return QApplication::exec();
 }

@@ -106,6 +106,7 @@ void ShapePlanCuts::traceBevel(double s, Polygone3d& touch, Polygone3d& level, P
 void ShapePlanCuts::traceAngleCut(double a, const Polygone3d& s1Y, const Polygone3d& s1Z, Polygone3d& touch,
                                   Polygone3d& onBevel, Polygone3d& onFace, BlockFace face) const
 {
+    assert(s1Y.count >= int(core.size()) && s1Z.count >= int(core.size()));
     const double c = 1 / std::tan(a);  // the pass is y = T.y - c (z - T.z)
     for (std::size_t k = 0; k < core.size(); ++k) {
         const int i = int(k);

@@ -28,8 +28,9 @@ struct ShapePlanCuts {
     std::span<const Polygone3d> sections;  // the intermediate sections themselves, same count
 
     // Where a straight pass with dz/dy = -tan a touches `section` (a in [0, pi), radians): the
-    // point of the section lying farthest in the direction (sin a, cos a) of its plane. The
-    // section must have points.
+    // sample of the section lying farthest in the direction (sin a, cos a) of its plane; of
+    // samples as far to within 0.0001 cm, the one farthest out along the pass. The section must
+    // have points.
     static Point3d touchPoint(const Polygone3d& section, double a);
 
     // Slope of a bevel taken from the board's middle section: of the rail segments between the

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 #include <cmath>
 
 namespace marelune {
@@ -61,9 +62,11 @@ namespace {
 // 0 where it is not crossed at all.
 double deckZAt(const Polygone3d& section, double y)
 {
-    std::array<double, 2> z{};
+    // The deck is the highest crossing. A line through a sample is crossed twice there, once per
+    // segment, so the first two crossings may both be on the bottom: look at all of them.
+    std::vector<double> z(std::size_t(std::max(section.count, 1)));
     const int found = section.zAtY(y, z);
-    return found >= 2 ? std::max(z[0], z[1]) : z[0];
+    return found > 0 ? *std::max_element(z.begin(), z.begin() + found) : z[0];
 }
 
 }  // namespace

@@ -6,9 +6,11 @@
 
 #include "board/PlancheStd.h"
 #include "geometry/Facettes.h"
-#include "io/FileText.h"
 
+#include <array>
+#include <charconv>
 #include <ostream>
+#include <string>
 
 namespace marelune {
 
@@ -16,60 +18,87 @@ namespace {
 
 constexpr double kByteToUnit = 0.00392156862745098;  // 1/255
 
-// A zero is written without a sign, the centre line's mirror image included.
-double unsigned0(double v)
-{
-    return v + 0.0;
-}
+// The model's text, built as printf's "%f", "%.3f" and "%d" would write it in the "C"
+// convention: std::to_chars never looks at the user's locale.
+class VrmlText {
+public:
+    VrmlText& line(std::string_view s)  // a record: a line break, then its text
+    {
+        text_ += "\r\n";
+        text_ += s;
+        return *this;
+    }
+    VrmlText& text(std::string_view s)
+    {
+        text_ += s;
+        return *this;
+    }
+    VrmlText& fixed(double v, int precision)
+    {
+        // A zero is written without a sign (the centre line's mirror image); any other value
+        // exactly as printf writes it, "-0.000" for a small negative one included.
+        std::array<char, 400> buffer{};  // the largest double in fixed notation, and its decimals
+        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v + 0.0,
+                                       std::chars_format::fixed, precision).ptr;
+        text_.append(buffer.data(), end);
+        return *this;
+    }
+    VrmlText& integer(long long v)
+    {
+        std::array<char, 24> buffer{};
+        text_.append(buffer.data(), std::to_chars(buffer.data(), buffer.data() + buffer.size(), v).ptr);
+        return *this;
+    }
+    const std::string& str() const { return text_; }
 
-void writePoint(FileText& out, const Point3d& p, double ySign)
+private:
+    std::string text_;
+};
+
+void writePoint(VrmlText& out, const Point3d& p, double ySign)
 {
-    out.newLine().text("\t\t").fixed(unsigned0(p.x), 0, 3).text(" ").fixed(unsigned0(ySign * p.y), 0, 3);
-    out.text(" ").fixed(unsigned0(p.z), 0, 3).text(",");
+    out.line("\t\t").fixed(p.x, 3).text(" ").fixed(ySign * p.y, 3).text(" ").fixed(p.z, 3).text(",");
 }
 
 }  // namespace
 
 void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
 {
-    FileText out;
-    out.text("#VRML V1.0 ascii").newLine().text("#Inventor V2.0 ascii").newLine();
-    out.newLine().text("DEF Planche Separator {");
-    out.newLine().text("\tMaterial {");
+    VrmlText out;
+    out.text("#VRML V1.0 ascii\r\n#Inventor V2.0 ascii\r\n");
+    out.line("DEF Planche Separator {");
+    out.line("\tMaterial {");
 
     const Colour c = board.couleur;
-    out.newLine().text("\t\tdiffuseColor        ");
-    out.fixed((c & 0xff) * kByteToUnit, 0, 6).text(" ");
-    out.fixed(((c >> 8) & 0xff) * kByteToUnit, 0, 6).text(" ");
-    out.fixed(((c >> 16) & 0xff) * kByteToUnit, 0, 6);
-    out.newLine().text("\t\tspecularColor\t\t0.8 0.8 0.8");
-    out.newLine().text("     ambientColor        1.0 1.0 1.0");
-    out.newLine().text("     shininess\t\t\t0.8");
-    out.newLine().text("\t}");
+    out.line("\t\tdiffuseColor        ");
+    out.fixed((c & 0xff) * kByteToUnit, 6).text(" ");
+    out.fixed(((c >> 8) & 0xff) * kByteToUnit, 6).text(" ");
+    out.fixed(((c >> 16) & 0xff) * kByteToUnit, 6);
+    out.line("\t\tspecularColor\t\t0.8 0.8 0.8");
+    out.line("     ambientColor        1.0 1.0 1.0");
+    out.line("     shininess\t\t\t0.8");
+    out.line("\t}");
 
-    out.newLine().text("\tCoordinate3\t{").newLine().text("\t\tpoint[");
+    out.line("\tCoordinate3\t{").line("\t\tpoint[");
     for (const auto& strip : board.meshStrips) {
         for (int j = 0; j < strip->count; ++j)
             writePoint(out, (*strip)[j], 1);
         for (int j = strip->count - 1; j >= 0; --j)
             writePoint(out, (*strip)[j], -1);
     }
-    out.newLine().text("\t\t]").newLine().text("\t}");
+    out.line("\t\t]").line("\t}");
 
     // Triangles of consecutive points over the whole list: a strip of n points has 2n of them
     // in the list, so 2n / 3 triangles.
-    out.newLine().text("\tIndexedFaceSet\t{").newLine().text("\t\tcoordIndex [");
+    out.line("\tIndexedFaceSet\t{").line("\t\tcoordIndex [");
     long long b = 0;
     for (const auto& strip : board.meshStrips) {
-        for (int t = 0; t < 2 * strip->count; t += 3, b += 3) {
-            out.newLine().text("\t\t").integer(b).text(", ").integer(b + 1).text(", ").integer(b + 2);
-            out.text(", -1,");
-        }
+        for (int t = 0; t < 2 * strip->count; t += 3, b += 3)
+            out.line("\t\t").integer(b).text(", ").integer(b + 1).text(", ").integer(b + 2).text(", -1,");
     }
-    out.newLine().text("\t\t]").newLine().text("\t}").newLine().text("}");
+    out.line("\t\t]").line("\t}").line("}");
 
-    const std::string& text = out.utf8();  // plain ASCII throughout
-    file.write(text.data(), std::streamsize(text.size()));
+    file.write(out.str().data(), std::streamsize(out.str().size()));
 }
 
 }  // namespace marelune

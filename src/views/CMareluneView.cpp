@@ -534,12 +534,6 @@ bool CMareluneView::onCommand(int id)
     case IdUnitFoot:
         chooseUnit(id - IdUnitCentimetre + 1);
         return true;
-    case IdProperties:
-        if (h && h->showProperties(*doc_)) {
-            doc_->OnBoardChanged(0xFFFF);
-            refreshFromDocument();
-        }
-        return true;
     case IdCartouche:
         if (h && !h->isCartoucheShown())
             h->RefreshCartouche(board());
@@ -584,7 +578,6 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
     case IdCartouche:
         state.checked = host() && host()->isCartoucheShown();
         return true;
-    case IdProperties:
     case IdFileSave:
     case IdFileSaveAs:
         return true;

@@ -33,9 +33,6 @@ public:
     virtual void RefreshCartouche(Planche& board) = 0;
     virtual bool isCartoucheShown() const = 0;
 
-    // Opens the properties sheet on the document's board and scene; true when closed with OK.
-    virtual bool showProperties(CMareluneDoc& doc) = 0;
-
     // Per-user settings ("Systeme", "Recalcul", ... of the section "Paramètres").
     virtual Settings& settings() = 0;
     // The plan font: face and point size in tenths of a point ("Arial", 80 by default).

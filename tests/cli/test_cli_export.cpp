@@ -41,6 +41,7 @@ CliResult run(const std::string& arguments)
     const int status = std::system(command.c_str());
     CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out)};
     fs::remove(out);
+    fs::remove_all(scratch("config"));
     return result;
 }
 

@@ -139,6 +139,14 @@ Polygone3d boxSection(double x, double deck)
     return section;
 }
 
+// The same section with a bottom sample at half-width y: a line through it crosses the bottom twice.
+Polygone3d boxSectionWithSampleAt(double x, double deck, double y)
+{
+    Polygone3d section = boxSection(x, deck);
+    section.insertAt(1, {x, y, 0});
+    return section;
+}
+
 // A section crossed once, at height z, by every half-width below 30 cm.
 Polygone3d flatSection(double x, double z, double halfWidth = 30)
 {
@@ -168,6 +176,7 @@ TEST(Boitier, PlaceOnSectionsSeatsTheTopEdgeOnTheDeck)
         {"falling deck", 0, boxSection(100, 8), boxSection(110, 5), 8, 5},
         // The shaper's own pitch is replaced by the deck's slope, not added to it.
         {"pitched box on a rising deck", 0.3, boxSection(100, 8), boxSection(110, 10), 8, 10},
+        {"strap edge over a bottom sample", 0, boxSectionWithSampleAt(100, 8, 4), boxSectionWithSampleAt(110, 9, 4), 8, 9},
         {"sections crossed once", 0, flatSection(100, 6), flatSection(110, 7), 6, 7},
         {"section not reaching the box counts as 0", 0, flatSection(100, 6, 3), flatSection(110, 7), 0, 7},
     };

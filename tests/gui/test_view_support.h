@@ -55,7 +55,6 @@ public:
         cartoucheShown = true;
     }
     bool isCartoucheShown() const override { return cartoucheShown; }
-    bool showProperties(CMareluneDoc&) override { return false; }
     Settings& settings() override { return store; }
     std::string planFontFace() const override { return "Arial"; }
     int planFontPointSize() const override { return 80; }

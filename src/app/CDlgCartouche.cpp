@@ -1,0 +1,125 @@
+// The summary panel's layout and its filling from the board.
+#include "app/CDlgCartouche.h"
+
+#include <cmath>
+
+#include "board/PlancheStd.h"
+#include "units/Mesure.h"
+
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace marelune {
+
+namespace {
+
+// Lengths in the panel have one decimal for centimetres.
+QString length(double cm, StyleMesure style = StyleMesure::Normal)
+{
+    return QString::fromStdString(Mesure(cm).format(1, style));
+}
+
+QLabel* caption(const char* text)
+{
+    return new QLabel(QString::fromUtf8(text));
+}
+
+}  // namespace
+
+CDlgCartouche::CDlgCartouche(QWidget* owner) : QDialog(owner, Qt::Tool)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Cartouche"));
+
+    auto* layout = new QVBoxLayout(this);
+    QLabel* name = addValue(Name);
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    name->setAlignment(Qt::AlignCenter);
+    layout->addWidget(name);
+
+    auto* dimensions = new QGridLayout;
+    dimensions->addWidget(caption("Length : "), 0, 0);
+    dimensions->addWidget(addValue(Length), 0, 1);
+    dimensions->addWidget(caption("Width : "), 1, 0);
+    dimensions->addWidget(addValue(Width), 1, 1);
+    dimensions->addWidget(caption("at x="), 1, 2);
+    dimensions->addWidget(addValue(MaxWidthStation), 1, 3);
+    dimensions->addWidget(caption("Thickness"), 2, 0);
+    dimensions->addWidget(addValue(Thickness), 2, 1);
+    dimensions->addWidget(caption("at x="), 2, 2);
+    dimensions->addWidget(addValue(MaxThicknessStation), 2, 3);
+    dimensions->addWidget(caption("Zero point: x="), 3, 0, 1, 3);
+    dimensions->addWidget(addValue(ZeroPointStation), 3, 3);
+    layout->addLayout(dimensions);
+
+    auto* rocker = new QGroupBox(QStringLiteral("Rocker"));
+    auto* rockerGrid = new QGridLayout(rocker);
+    rockerGrid->addWidget(caption("Tail"), 0, 0);
+    rockerGrid->addWidget(addValue(TailRocker), 0, 1);
+    rockerGrid->addWidget(caption("Nose"), 1, 0);
+    rockerGrid->addWidget(addValue(NoseRocker), 1, 1);
+    rockerGrid->addWidget(addValue(StationCaption), 2, 0);
+    rockerGrid->addWidget(addValue(HullHeightAtStation), 2, 1);
+    layout->addWidget(rocker);
+
+    auto* widths = new QGroupBox(QStringLiteral("Widths developed"));
+    auto* widthsGrid = new QGridLayout(widths);
+    widthsGrid->addWidget(caption("at"), 0, 0);
+    widthsGrid->addWidget(addValue(TailRefDistance), 0, 1);
+    widthsGrid->addWidget(caption("from tail :"), 0, 2);
+    widthsGrid->addWidget(addValue(TailRefWidth), 0, 3);
+    widthsGrid->addWidget(caption("at"), 1, 0);
+    widthsGrid->addWidget(addValue(NoseRefDistance), 1, 1);
+    widthsGrid->addWidget(caption("from nose:"), 1, 2);
+    widthsGrid->addWidget(addValue(NoseRefWidth), 1, 3);
+    layout->addWidget(widths);
+
+    auto* volume = new QHBoxLayout;
+    volume->addWidget(caption("Volume : "));
+    volume->addWidget(addValue(Volume));
+    layout->addLayout(volume);
+}
+
+QLabel* CDlgCartouche::addValue(Field field)
+{
+    auto* label = new QLabel;
+    label->setObjectName(QStringLiteral("field%1").arg(int(field)));
+    values_[field] = label;
+    return label;
+}
+
+void CDlgCartouche::fill(const PlancheStd& board)
+{
+    constexpr double kRockerStation = 150;  // cm from the nose, where the hull height is shown
+    values_[Name]->setText(QString::fromStdString(board.getNom()));
+    values_[Length]->setText(length(board.getLongueur()));
+    values_[Width]->setText(length(board.getLargeur(), StyleMesure::PoucesSeuls));
+    values_[Thickness]->setText(length(board.getEpaisseur()));
+    values_[MaxWidthStation]->setText(length(board.maxWidthStation()));
+    values_[MaxThicknessStation]->setText(length(board.maxThicknessStation()));
+    values_[ZeroPointStation]->setText(length(board.zeroPointStation()));
+    values_[TailRocker]->setText(length(board.getRocker()));
+    values_[NoseRocker]->setText(length(board.getScoop()));
+    values_[HullHeightAtStation]->setText(length(board.hullHeightAt150()));
+    values_[StationCaption]->setText(QString::fromStdString(rockerStationCaption(kRockerStation)));
+    values_[TailRefDistance]->setText(length(board.getTailRefDistance()));
+    values_[TailRefWidth]->setText(length(board.tailRefWidth(), StyleMesure::PoucesSeuls));
+    // The board keeps the nose distance negative (walked back from the nose); the label reads
+    // "from nose", so the panel shows its size.
+    values_[NoseRefDistance]->setText(length(std::fabs(board.getNoseRefDistance())));
+    values_[NoseRefWidth]->setText(length(board.noseRefWidth(), StyleMesure::PoucesSeuls));
+    // asprintf writes the decimal point whatever the desktop's language, like every length here.
+    values_[Volume]->setText(QString::asprintf("%5.1f l", board.getVolume() * 0.001));
+}
+
+QString CDlgCartouche::text(Field field) const
+{
+    return values_.at(field)->text();
+}
+
+}  // namespace marelune

@@ -1,0 +1,432 @@
+// The main window: menus, toolbars, status bar, command routing, quitting and dropped files.
+#include "app/CMainFrame.h"
+
+#include "app/CChildFrame.h"
+#include "app/CMareluneApp.h"
+#include "app/CMareluneDoc.h"
+#include "app/CommandCatalog.h"
+#include "app/RecentFileList.h"
+#include "views/CMareluneView.h"
+#include "views/CommandIds.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <vector>
+
+namespace marelune {
+
+namespace {
+
+constexpr int kPaneWidths[] = {20, 54, 50, 50};  // pixels
+constexpr int kIdleRefreshMs = 250;
+
+QString titleOf(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CMareluneApp& app) : app_(app), helpTopic_(QStringLiteral("html\\demarrage.htm"))
+{
+    setWindowTitle(QStringLiteral("Marelune"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // When a window closes, the one active before it comes back, as stacked windows do.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setCentralWidget(mdi_);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &CMainFrame::onSubWindowActivated);
+
+    createActions();
+    createMenus();
+    createToolbars();
+    createStatusBar();
+    installMenuBar(128);
+    ShowToolbar(128);
+    setAcceptDrops(true);
+    resize(1024, 720);
+
+    connect(&app_.recentFiles(), &RecentFileList::changed, this, &CMainFrame::updateRecentFiles);
+    updateRecentFiles();
+    connect(&idleTimer_, &QTimer::timeout, this, &CMainFrame::updateCommandStates);
+    idleTimer_.start(kIdleRefreshMs);
+    updateCommandStates();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::createActions()
+{
+    for (int id : CommandCatalog::commandIds()) {
+        if (id == IdFileMruFirst)
+            continue;  // the recent files' place in the File menu, filled from the list
+        auto* action = new QAction(this);
+        action->setData(id);
+        action->setStatusTip(CommandCatalog::prompt(id));
+        action->setIcon(CommandCatalog::icon(id));
+        if (const QString tip = CommandCatalog::tooltip(id); !tip.isEmpty())
+            action->setToolTip(tip);
+        connect(action, &QAction::triggered, this, [this, id] { routeCommand(id); });
+        // Shortcuts work whichever menu bar is shown.
+        addAction(action);
+        actions_[id] = action;
+    }
+    for (const auto& [id, keys] : CommandCatalog::accelerators())
+        actions_.at(id)->setShortcuts(keys);
+
+    recentPlaceholder_ = new QAction(titleOf("Fichier récent"), this);
+    recentPlaceholder_->setEnabled(false);
+    for (int i = 0; i < RecentFileList::kSize; ++i) {
+        auto* action = new QAction(this);
+        connect(action, &QAction::triggered, this, [this, action] {
+            const QString path = action->data().toString();
+            if (!app_.OpenDocumentFile(path))
+                app_.recentFiles().remove(path);
+        });
+        recentActions_ << action;
+    }
+}
+
+QMenu* CMainFrame::buildMenu(const MenuItem& popup)
+{
+    auto* menu = new QMenu(titleOf(popup.text), this);
+    for (const MenuItem& item : popup.items) {
+        if (item.isSeparator())
+            menu->addSeparator();
+        else if (item.isPopup())
+            menu->addMenu(buildMenu(item));
+        else if (item.id == IdFileMruFirst) {
+            menu->addAction(recentPlaceholder_);
+            menu->addActions(recentActions_);
+        } else
+            menu->addAction(actions_.at(item.id));
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
+    return menu;
+}
+
+void CMainFrame::createMenus()
+{
+    for (int number : CommandCatalog::kNumbers)
+        for (const MenuItem& popup : CommandCatalog::menuBar(number))
+            menuBars_[number] << buildMenu(popup);
+}
+
+void CMainFrame::installMenuBar(int number)
+{
+    if (number == menuBarNumber_)
+        return;
+    menuBarNumber_ = number;
+    menuBar()->clear();
+    for (QMenu* menu : menuBars_.at(number))
+        menuBar()->addMenu(menu);
+    // One action serves every menu bar; its text is the one this menu bar gives it.
+    std::vector<const MenuItem*> pending;
+    for (const MenuItem& popup : CommandCatalog::menuBar(number))
+        pending.push_back(&popup);
+    while (!pending.empty()) {
+        const MenuItem* item = pending.back();
+        pending.pop_back();
+        for (const MenuItem& child : item->items)
+            pending.push_back(&child);
+        if (const auto it = actions_.find(item->id); it != actions_.end() && !item->isPopup())
+            it->second->setText(titleOf(item->text));
+    }
+}
+
+void CMainFrame::createToolbars()
+{
+    for (int number : CommandCatalog::kNumbers) {
+        auto* bar = new QToolBar(QStringLiteral("Toolbar %1").arg(number), this);
+        bar->setObjectName(QStringLiteral("toolbar%1").arg(number));
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        for (int id : CommandCatalog::toolbarButtons(number)) {
+            if (id == 0)
+                bar->addSeparator();
+            else
+                bar->addAction(actions_.at(id));
+        }
+        addToolBar(Qt::TopToolBarArea, bar);
+        bar->hide();
+        toolbars_[number] = bar;
+    }
+}
+
+void CMainFrame::createStatusBar()
+{
+    for (std::size_t i = 0; i < panes_.size(); ++i) {
+        auto* pane = new QLabel(this);
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setMinimumWidth(kPaneWidths[i]);
+        statusBar()->addPermanentWidget(pane);
+        panes_[i] = pane;
+    }
+}
+
+void CMainFrame::ShowToolbar(int number)
+{
+    const auto shown = toolbars_.find(number);
+    if (shown == toolbars_.end())
+        return;
+    for (const auto& [n, bar] : toolbars_)
+        if (n != number)
+            bar->hide();
+    shown->second->show();
+    shownToolbar_ = number;
+}
+
+void CMainFrame::setStatusPane(int pane, const QString& text)
+{
+    if (pane >= 1 && pane <= int(panes_.size()))
+        panes_[std::size_t(pane - 1)]->setText(text);
+}
+
+QString CMainFrame::statusPane(int pane) const
+{
+    return pane >= 1 && pane <= int(panes_.size()) ? panes_[std::size_t(pane - 1)]->text() : QString();
+}
+
+void CMainFrame::addChildFrame(CChildFrame* frame)
+{
+    const CChildFrame* current = activeChildFrame();
+    const bool maximised = current && current->isMaximized();
+    mdi_->addSubWindow(frame);
+    connect(frame->document(), &CMareluneDoc::titleChanged, this, &CMainFrame::updateTitle);
+    if (maximised) {
+        frame->showMaximized();
+    } else {
+        // A board needs room: three quarters of the area rather than the view's small default.
+        frame->resize(mdi_->viewport()->size() * 3 / 4);
+        frame->show();
+    }
+    activateChildFrame(frame);
+}
+
+void CMainFrame::activateChildFrame(CChildFrame* frame)
+{
+    mdi_->setActiveSubWindow(frame);
+    // Without an active desktop window the area does not report the change; do it here.
+    if (activeChild_ != frame)
+        onSubWindowActivated(frame);
+}
+
+QList<CChildFrame*> CMainFrame::childFrames() const
+{
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder))
+        if (auto* frame = qobject_cast<CChildFrame*>(window))
+            frames << frame;
+    return frames;
+}
+
+CChildFrame* CMainFrame::activeChildFrame() const
+{
+    // A closed frame leaves the area at once but lives on until the event loop deletes it.
+    return activeChild_ && mdi_->subWindowList().contains(activeChild_.data()) ? activeChild_.data() : nullptr;
+}
+
+void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
+{
+    auto* frame = qobject_cast<CChildFrame*>(window);
+    if (!frame) {
+        // A window area that lost the focus reports no window: keep the active one while it lives.
+        if (activeChild_ && mdi_->subWindowList().contains(activeChild_.data()))
+            return;
+        const QList<QMdiSubWindow*> history = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
+        if (!history.isEmpty()) {
+            if (auto* previous = qobject_cast<CChildFrame*>(history.constLast()))
+                activateChildFrame(previous);
+            return;
+        }
+    }
+    if (frame == activeChild_)
+        return;
+    if (activeChild_)
+        if (auto* view = qobject_cast<CMareluneView*>(activeChild_->view()))
+            view->OnActivateView(false);
+    activeChild_ = frame;
+    if (frame) {
+        installMenuBar(frame->resourceNumber());
+        if (auto* view = qobject_cast<CMareluneView*>(frame->view()))
+            view->OnActivateView(true);
+    } else {
+        // The last board closed: the empty frame's menu; the toolbar stays as it was.
+        installMenuBar(128);
+    }
+    updateTitle();
+    updateCommandStates();
+}
+
+void CMainFrame::updateTitle()
+{
+    const CChildFrame* frame = activeChildFrame();
+    setWindowTitle(frame && frame->document() ? QStringLiteral("Marelune - ") + frame->document()->title()
+                                              : QStringLiteral("Marelune"));
+}
+
+void CMainFrame::updateRecentFiles()
+{
+    const QStringList& files = app_.recentFiles().files();
+    recentPlaceholder_->setVisible(files.isEmpty());
+    for (int i = 0; i < int(recentActions_.size()); ++i) {
+        QAction* action = recentActions_[i];
+        action->setVisible(i < files.size());
+        if (i < files.size()) {
+            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(files[i]).fileName()));
+            action->setStatusTip(files[i]);
+            action->setData(files[i]);
+        }
+    }
+}
+
+bool CMainFrame::routeCommand(int id)
+{
+    std::vector<CommandTarget*> chain;
+    if (CChildFrame* frame = activeChildFrame())
+        if (auto* view = dynamic_cast<CommandTarget*>(frame->view()))
+            chain.push_back(view);
+    chain.push_back(this);
+    chain.push_back(&app_);
+    for (CommandTarget* target : chain) {
+        CommandState state;
+        if (target->onUpdateCommand(id, state) && !state.enabled)
+            return false;  // the target that knows the command says it cannot run now
+        if (target->onCommand(id)) {
+            updateCommandStates();
+            return true;
+        }
+    }
+    return false;
+}
+
+CommandState CMainFrame::commandState(int id)
+{
+    std::vector<CommandTarget*> chain;
+    if (CChildFrame* frame = activeChildFrame())
+        if (auto* view = dynamic_cast<CommandTarget*>(frame->view()))
+            chain.push_back(view);
+    chain.push_back(this);
+    chain.push_back(&app_);
+    for (CommandTarget* target : chain) {
+        CommandState state;
+        if (target->onUpdateCommand(id, state))
+            return state;
+    }
+    return {false, false};
+}
+
+void CMainFrame::updateCommandStates()
+{
+    for (const auto& [id, action] : actions_) {
+        const CommandState state = commandState(id);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checked);
+        action->setChecked(state.checked);
+    }
+}
+
+bool CMainFrame::onCommand(int id)
+{
+    switch (id) {
+    case IdAppExit:
+        close();
+        return true;
+    case IdViewToolbar:
+        if (QToolBar* bar = toolbar(shownToolbar_))
+            bar->setVisible(!bar->isVisible());
+        return true;
+    case IdViewStatusBar:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        return true;
+    case IdWindowCascade:
+        mdi_->cascadeSubWindows();
+        return true;
+    case IdWindowTile:
+        mdi_->tileSubWindows();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::onUpdateCommand(int id, CommandState& state)
+{
+    switch (id) {
+    case IdAppExit:
+        return true;
+    case IdViewToolbar: {
+        const QToolBar* bar = toolbar(shownToolbar_);
+        state.checked = bar && bar->isVisible();
+        return true;
+    }
+    case IdViewStatusBar:
+        state.checked = statusBar()->isVisible();
+        return true;
+    case IdWindowCascade:
+    case IdWindowTile:
+        state.enabled = !mdi_->subWindowList().isEmpty();
+        return true;
+    default:
+        return false;
+    }
+}
+
+QAction* CMainFrame::action(int id) const
+{
+    const auto it = actions_.find(id);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+QToolBar* CMainFrame::toolbar(int number) const
+{
+    const auto it = toolbars_.find(number);
+    return it == toolbars_.end() ? nullptr : it->second;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // Quit closes the board windows one by one, the active one first, and stops at the first
+    // board that refuses to close (the shaper cancelled its save question or its save failed).
+    for (;;) {
+        CChildFrame* frame = activeChildFrame();
+        if (!frame) {
+            const QList<CChildFrame*> frames = childFrames();
+            if (frames.isEmpty())
+                break;
+            frame = frames.constFirst();
+        }
+        if (!frame->close() || childFrames().contains(frame)) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            app_.OpenDocumentFile(url.toLocalFile());
+    event->acceptProposedAction();
+}
+
+}  // namespace marelune

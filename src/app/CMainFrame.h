@@ -1,0 +1,110 @@
+// The program's main window: the area where the boards' view windows live, the menu bar of the
+// active view's kind, one toolbar per view kind (only the active kind's is shown), and the
+// status bar with the prompt line and four panes where the design view writes the unit and the
+// cursor position. Every menu item, button and shortcut carries a command number that the
+// window hands to the active view, then to the application; the same chain says which commands
+// are enabled and ticked.
+#pragma once
+
+#include "views/CommandTarget.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <array>
+#include <map>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QToolBar;
+
+namespace marelune {
+
+class CChildFrame;
+class CMareluneApp;
+class CMareluneDoc;
+struct MenuItem;
+
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CMareluneApp& app);
+    ~CMainFrame() override;
+
+    // --- what the views and the application ask of the frame ---
+    // Hides the four toolbars, then shows toolbar `number` (128, 130, 150 or 164).
+    void ShowToolbar(int number);
+    // Pane 1..4 of the status bar (widths 20, 54, 50 and 50 pixels).
+    void setStatusPane(int pane, const QString& text);
+    QString statusPane(int pane) const;
+    void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
+    const QString& helpTopic() const { return helpTopic_; }
+
+    // Shows `frame` in the window area and makes it the active one.
+    void addChildFrame(CChildFrame* frame);
+    void activateChildFrame(CChildFrame* frame);
+    // The board view windows in the order they were opened.
+    QList<CChildFrame*> childFrames() const;
+    CChildFrame* activeChildFrame() const;
+
+    // --- commands ---
+    // Hands command `id` to the active view, the frame and the application in turn; false when
+    // none of them answers it.
+    bool routeCommand(int id);
+    // Whether command `id` is enabled and ticked, asked along the same chain; disabled when no
+    // one knows it.
+    CommandState commandState(int id);
+    // Brings every action's enabled and ticked state up to date.
+    void updateCommandStates();
+
+    bool onCommand(int id) override;
+    bool onUpdateCommand(int id, CommandState& state) override;
+
+    // --- for tests ---
+    QAction* action(int id) const;
+    QToolBar* toolbar(int number) const;
+    int shownToolbar() const { return shownToolbar_; }
+    // The number of the menu bar shown: 128 with no board open, else the active view's.
+    int menuBarNumber() const { return menuBarNumber_; }
+    QMdiArea* mdiArea() const { return mdi_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void createActions();
+    void createMenus();
+    void createToolbars();
+    void createStatusBar();
+    QMenu* buildMenu(const MenuItem& popup);
+    void installMenuBar(int number);
+    void updateRecentFiles();
+    void onSubWindowActivated(QMdiSubWindow* window);
+    void updateTitle();
+
+    CMareluneApp& app_;
+    QMdiArea* mdi_ = nullptr;
+    std::map<int, QAction*> actions_;
+    std::map<int, QList<QMenu*>> menuBars_;  // the popups of each menu bar
+    std::map<int, QToolBar*> toolbars_;
+    int shownToolbar_ = 0;
+    int menuBarNumber_ = 0;
+    std::array<QLabel*, 4> panes_{};
+    QString helpTopic_;
+    // The File menus' recent-file entries, with the placeholder shown while the list is empty.
+    QAction* recentPlaceholder_ = nullptr;
+    QList<QAction*> recentActions_;
+    QPointer<CChildFrame> activeChild_;
+    // Commands' states are refreshed before a menu opens and on this timer while idle.
+    QTimer idleTimer_;
+};
+
+}  // namespace marelune

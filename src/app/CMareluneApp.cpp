@@ -1,0 +1,259 @@
+// Start-up, the open boards, their views and the summary panel.
+#include "app/CMareluneApp.h"
+
+#include "app/CChildFrame.h"
+#include "app/CDlgCartouche.h"
+#include "app/CMainFrame.h"
+#include "app/CMareluneDoc.h"
+#include "app/RecentFileList.h"
+#include "app/UserPrompts.h"
+#include "board/PlancheStd.h"
+#include "platform/Settings.h"
+#include "platform/StringTable.h"
+#include "units/SystemeMesure.h"
+#include "views/CommandIds.h"
+#include "views/Vue2d.h"
+#include "views/Vue3d.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+// The icons live in the library's resources, which a static library must register by hand.
+static void registerResources()
+{
+    Q_INIT_RESOURCE(marelune);
+}
+
+namespace marelune {
+
+namespace {
+
+// The board file filter of the open dialog, from the document's strings: its filter name and
+// extension, then every file.
+QString openFilter()
+{
+    const QStringList fields = QString::fromUtf8(loadString(Str::DocumentStrings)).split(QLatin1Char('\n'));
+    return fields.value(3) + QStringLiteral("|*") + fields.value(4) + QLatin1Char('|') +
+           QString::fromUtf8(loadString(Str::AllFilesFilter)) + QStringLiteral("|*.*||");
+}
+
+}  // namespace
+
+CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent)
+    : QObject(parent), settings_(std::move(settings))
+{
+    registerResources();
+    instance_ = this;
+    ViewHost::install(this);
+    templatePath_ = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(MARELUNE_TEMPLATE_FROM_PROGRAM));
+}
+
+CMareluneApp::~CMareluneApp()
+{
+    // The windows go first: views still reach the application while they close.
+    delete mainFrame_.data();
+    qDeleteAll(documents_);
+    documents_.clear();
+    ViewHost::install(nullptr);
+    instance_ = nullptr;
+}
+
+bool CMareluneApp::InitInstance(const QStringList& arguments)
+{
+    recentFiles_ = new RecentFileList(this);
+    mainFrame_ = new CMainFrame(*this);
+
+    if (settings_->readInt("Astuces", 1) != 0) {
+        tipCounter_ = settings_->readInt("Compteur", 0) + 1;
+        settings_->writeInt("Compteur", tipCounter_);
+    }
+    readSystemeCourant(*settings_);
+
+    mainFrame_->show();
+    for (const QString& argument : arguments) {
+        if (argument.startsWith(QLatin1Char('-')))
+            continue;
+        return OpenDocumentFile(argument) != nullptr;
+    }
+    return true;
+}
+
+CMainFrame* CMareluneApp::mainFrame() const
+{
+    return mainFrame_;
+}
+
+CMareluneDoc* CMareluneApp::OnFileNew()
+{
+    auto* doc = new CMareluneDoc(this);
+    if (!doc->OnNewDocument(templatePath_)) {
+        delete doc;
+        return nullptr;
+    }
+    adopt(doc);
+    return doc;
+}
+
+void CMareluneApp::OnFileOpen()
+{
+    const QString path = UserPrompts::current().openFileName(
+        mainFrame_, QString::fromUtf8(loadString(Str::OpenDialogTitle)), openFilter());
+    if (!path.isEmpty())
+        OpenDocumentFile(path);
+}
+
+CMareluneDoc* CMareluneApp::OpenDocumentFile(const QString& path)
+{
+    if (CMareluneDoc* open = findOpen(path)) {
+        for (CChildFrame* frame : mainFrame_->childFrames()) {
+            if (frame->document() == open) {
+                mainFrame_->activateChildFrame(frame);
+                break;
+            }
+        }
+        return open;
+    }
+    auto* doc = new CMareluneDoc(this);
+    if (!doc->OnOpenDocument(path)) {
+        delete doc;
+        return nullptr;
+    }
+    recentFiles_->add(path);
+    adopt(doc);
+    return doc;
+}
+
+CMareluneDoc* CMareluneApp::findOpen(const QString& path) const
+{
+    const QString wanted = RecentFileList::canonical(path);
+    for (CMareluneDoc* doc : documents_)
+        if (!doc->path().isEmpty() && RecentFileList::canonical(doc->path()) == wanted)
+            return doc;
+    return nullptr;
+}
+
+void CMareluneApp::adopt(CMareluneDoc* doc)
+{
+    documents_ << doc;
+    connect(doc, &CMareluneDoc::pathChanged, this, [this, doc] { recentFiles_->add(doc->path()); });
+    ShowView(*doc, 2);
+}
+
+void CMareluneApp::forget(CMareluneDoc* doc)
+{
+    documents_.removeOne(doc);
+}
+
+void CMareluneApp::ShowView(CMareluneDoc& doc, int kind)
+{
+    for (CChildFrame* frame : mainFrame_->childFrames()) {
+        if (frame->document() == &doc && frame->kind() == kind) {
+            mainFrame_->activateChildFrame(frame);
+            return;
+        }
+    }
+    QWidget* view = createView(doc, kind);
+    if (!view)
+        return;
+    auto* frame = new CChildFrame(doc, view, kind);
+    connect(frame, &CChildFrame::documentClosed, this, [this, frame](CMareluneDoc* closed) {
+        forget(closed);
+        // The board lives until its last view is gone, then goes with the view's frame.
+        closed->setParent(frame);
+    });
+    mainFrame_->addChildFrame(frame);
+}
+
+QWidget* CMareluneApp::createView(CMareluneDoc& doc, int kind)
+{
+    switch (kind) {
+    case 1:
+        return new Vue2d(doc);
+    case 2:
+        return new Vue3d(doc);
+    default:
+        return nullptr;  // no plans view in this build
+    }
+}
+
+void CMareluneApp::ShowToolbar(int number)
+{
+    if (mainFrame_)
+        mainFrame_->ShowToolbar(number);
+}
+
+void CMareluneApp::setStatusPane(int pane, const QString& text)
+{
+    if (mainFrame_)
+        mainFrame_->setStatusPane(pane, text);
+}
+
+void CMareluneApp::SetHelpTopic(const QString& topic)
+{
+    if (mainFrame_)
+        mainFrame_->SetHelpTopic(topic);
+}
+
+void CMareluneApp::RefreshCartouche(Planche& board)
+{
+    const auto* standard = dynamic_cast<const PlancheStd*>(&board);
+    if (!standard || !mainFrame_)
+        return;
+    if (!cartouche_) {
+        cartouche_ = new CDlgCartouche(mainFrame_);
+        cartouche_->fill(*standard);
+        cartouche_->adjustSize();
+        cartouche_->show();
+        // Against the main window's right edge, at the panel's own height.
+        const QRect frame = mainFrame_->frameGeometry();
+        cartouche_->move(frame.right() - cartouche_->frameGeometry().width(), cartouche_->pos().y());
+        return;
+    }
+    cartouche_->fill(*standard);
+}
+
+CDlgCartouche* CMareluneApp::cartouche() const
+{
+    return cartouche_;
+}
+
+bool CMareluneApp::isCartoucheShown() const
+{
+    return !cartouche_.isNull();
+}
+
+void CMareluneApp::setPlanFont(const std::string& face, int pointSize)
+{
+    planFontFace_ = face;
+    planFontPointSize_ = pointSize;
+}
+
+bool CMareluneApp::onCommand(int id)
+{
+    switch (id) {
+    case IdFileNew:
+        OnFileNew();
+        return true;
+    case IdFileOpen:
+        OnFileOpen();
+        return true;
+    case IdFilePrintSetup: {
+        if (!printer_)
+            printer_ = std::make_unique<QPrinter>();
+        QPageSetupDialog dialog(printer_.get(), mainFrame_);
+        dialog.exec();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CMareluneApp::onUpdateCommand(int id, CommandState&)
+{
+    return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup;
+}
+
+}  // namespace marelune

@@ -1,0 +1,188 @@
+// The document's file handling: open, new from the template, save, save as, and the question
+// before a modified board closes.
+#include "app/CMareluneDoc.h"
+
+#include "app/UserPrompts.h"
+#include "board/PlancheStd.h"
+#include "io/AtomicFile.h"
+#include "io/BoardFile.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+#include "units/SystemeMesure.h"
+#include "views/ViewHost.h"
+
+#include <QFileInfo>
+
+#include <exception>
+#include <sstream>
+
+namespace marelune {
+
+namespace {
+
+QString text(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+QString tableText(int id, const QString& argument)
+{
+    return QString::fromStdString(formatString(id, {argument.toStdString()}));
+}
+
+// A VRML model rather than a board file: the three characters after the name's last dot are
+// "wrl", in lower case, as the board's own saveAs tells them apart.
+bool isVrmlName(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return dot >= 0 && path.mid(dot + 1, 3) == QLatin1String("wrl");
+}
+
+}  // namespace
+
+CMareluneDoc::CMareluneDoc(QObject* parent)
+    : QObject(parent),
+      board_(std::make_unique<PlancheStd>(conversionSystem(systemeCourant()) == SystemeMesure::PiedsPouces))
+{
+}
+
+CMareluneDoc::~CMareluneDoc() = default;
+
+QString CMareluneDoc::title() const
+{
+    return path_.isEmpty() ? QString::fromUtf8(loadString(Str::Untitled)) : QFileInfo(path_).fileName();
+}
+
+void CMareluneDoc::OnBoardChanged(int mask)
+{
+    board_->changed(mask);
+    if (ViewHost* host = ViewHost::instance())
+        host->RefreshCartouche(*board_);
+    emit boardChanged(mask);
+}
+
+bool CMareluneDoc::OnNewDocument(const QString& templatePath)
+{
+    if (!OnOpenDocument(templatePath))
+        return false;
+    path_.clear();
+    return true;
+}
+
+bool CMareluneDoc::OnOpenDocument(const QString& path)
+{
+    UserPrompts& prompts = UserPrompts::current();
+    QWidget* const owner = nullptr;  // no view of the board exists yet
+    try {
+        const auto warnings = BoardFile::load(path.toStdString(), *board_, scene_);
+        for (const std::string& warning : warnings)
+            prompts.message(owner, UserPrompts::Icon::Information, QString::fromStdString(warning.substr(1)));
+    } catch (const UserError& error) {
+        prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+        return false;
+    }
+    path_ = path;
+    board_->recompute(1);
+    if (ViewHost* host = ViewHost::instance())
+        host->RefreshCartouche(*board_);
+    viewKind = 2;
+    return true;
+}
+
+bool CMareluneDoc::save(QWidget* owner)
+{
+    if (path_.isEmpty())
+        return saveAs(owner);
+    return writeTo(path_, owner, UserPrompts::Icon::Plain);
+}
+
+bool CMareluneDoc::saveAs(QWidget* owner)
+{
+    const QString proposed = path_.isEmpty() ? QString() : QFileInfo(path_).completeBaseName();
+    const QString chosen = UserPrompts::current().saveFileName(
+        owner, proposed, QString::fromUtf8(loadString(Str::FilterBoardOrVrml)));
+    if (chosen.isEmpty())
+        return false;
+    if (!writeTo(chosen, owner, UserPrompts::Icon::Plain))
+        return false;
+    // A VRML export leaves the document as it was; any other name now holds the board.
+    if (!isVrmlName(chosen))
+        setPath(chosen);
+    return true;
+}
+
+bool CMareluneDoc::SaveModified(QWidget* owner)
+{
+    if (!board_->isModified())
+        return true;
+    UserPrompts& prompts = UserPrompts::current();
+    const QString name = path_.isEmpty() ? title() : path_;
+    switch (prompts.askYesNoCancel(owner, tableText(Str::AskSaveChanges, name))) {
+    case UserPrompts::Answer::Cancel:
+        return false;
+    case UserPrompts::Answer::No:
+        return true;
+    case UserPrompts::Answer::Yes:
+        break;
+    }
+    QString target = path_;
+    if (target.isEmpty()) {
+        target = prompts.saveFileName(owner, QString(), QString::fromUtf8(loadString(Str::FilterBoard)));
+        if (target.isEmpty())
+            return false;
+    }
+    if (!writeTo(target, owner, UserPrompts::Icon::Error))
+        return false;
+    if (!isVrmlName(target))
+        setPath(target);
+    // A name ending in ".wrl" wrote a VRML model, which cannot be opened again as a board: the
+    // board is still unsaved, so it stays open rather than being lost.
+    return !board_->isModified();
+}
+
+bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::Icon icon)
+{
+    const std::string path = target.toStdString();
+    try {
+        if (isVrmlName(target)) {
+            // The export goes through the same safe replacement as a board file.
+            std::ostringstream model;
+            board_->saveAs(path, model);
+            AtomicFile::replace(path, model.str());
+        } else {
+            BoardFile::save(path, *board_, scene_);
+        }
+    } catch (const std::exception& error) {
+        // Whatever stopped the write (a full disk, a format this build cannot write yet), the
+        // board stays as it is, unsaved and open, and the shaper is told why.
+        UserPrompts::current().message(owner, icon, text(error.what()));
+        return false;
+    }
+    emit titleChanged();
+    return true;
+}
+
+void CMareluneDoc::setPath(const QString& path)
+{
+    if (path == path_)
+        return;
+    path_ = path;
+    emit pathChanged();
+    emit titleChanged();
+}
+
+void CMareluneDoc::addView(QWidget* view)
+{
+    views_ << QPointer<QWidget>(view);
+}
+
+QList<QWidget*> CMareluneDoc::views() const
+{
+    QList<QWidget*> live;
+    for (const QPointer<QWidget>& view : views_)
+        if (view)
+            live << view.data();
+    return live;
+}
+
+}  // namespace marelune

@@ -1,0 +1,85 @@
+// One open board: the document that owns the board and the scene it is shown with, and that
+// knows the file it came from. It opens a board file (or the template for a new board), saves
+// it as a board file or as a VRML model, asks before a modified board is closed, and tells its
+// views and the summary panel whenever the board changes.
+#pragma once
+
+#include "app/UserPrompts.h"
+#include "render/Scene.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace marelune {
+
+class PlancheStd;
+
+class CMareluneDoc : public QObject {
+    Q_OBJECT
+public:
+    explicit CMareluneDoc(QObject* parent = nullptr);
+    ~CMareluneDoc() override;
+
+    PlancheStd& board() { return *board_; }
+    const PlancheStd& board() const { return *board_; }
+    Scene& scene() { return scene_; }
+    const Scene& scene() const { return scene_; }
+
+    // Full path of the board file; empty while the board has never been saved.
+    const QString& path() const { return path_; }
+    // What window titles show: the file name, or "sans nom" for a new board.
+    QString title() const;
+
+    // Kind of the view last activated: 1 design, 2 3D, 3 plans. Each view sets it on activation.
+    int viewKind = 2;
+
+    // The board changed: `mask` names what (Composant bits, 0xFFFF for everything). The board
+    // drops what depends on it, the summary panel is refreshed, then boardChanged is emitted so
+    // that the views repaint.
+    void OnBoardChanged(int mask);
+
+    // Fills the document from the template board at `templatePath` (installed with the program)
+    // and forgets that path. False (after showing why) when the template cannot be read.
+    bool OnNewDocument(const QString& templatePath);
+    // Reads the board file at `path` with its scene block. False after showing the error
+    // message (missing file, bad line); the document is then to be discarded.
+    bool OnOpenDocument(const QString& path);
+
+    // The save commands; `owner` parents the dialogs. True when the board was written.
+    bool save(QWidget* owner);
+    bool saveAs(QWidget* owner);
+    // Asked before the document closes: true when it may close (saved, not modified, or the
+    // user chose not to save); false when the user cancelled or saving failed.
+    bool SaveModified(QWidget* owner);
+
+    // The views showing this document, in the order they were opened. Child frames register
+    // their view when they are made and the view leaves the list when it is destroyed.
+    void addView(QWidget* view);
+    QList<QWidget*> views() const;
+
+signals:
+    void boardChanged(int mask);
+    // Saved under a new name: the recent-file list follows.
+    void pathChanged();
+    // The name or the saved state changed: window titles follow.
+    void titleChanged();
+
+private:
+    // Writes the board to `target`: a board file with the scene block, or a VRML model for a
+    // ".wrl" name. On failure shows the error in a box with `icon` and returns false; the
+    // previous file and the board's saved state are then as they were.
+    bool writeTo(const QString& target, QWidget* owner, UserPrompts::Icon icon);
+    void setPath(const QString& path);
+
+    std::unique_ptr<PlancheStd> board_;
+    Scene scene_;
+    QString path_;
+    QList<QPointer<QWidget>> views_;
+};
+
+}  // namespace marelune

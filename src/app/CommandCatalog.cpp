@@ -1,0 +1,227 @@
+// The menus, toolbars, shortcuts, icons, prompts and tooltips of every view kind.
+#include "app/CommandCatalog.h"
+
+#include "platform/StringTable.h"
+#include "views/CommandIds.h"
+
+#include <map>
+#include <set>
+
+namespace marelune {
+
+namespace {
+
+const MenuItem kSeparator{};
+
+// The unit popup is the same in the three views' Display menus.
+MenuItem unitPopup()
+{
+    return {"Measure unit", {{IdUnitCentimetre, "Centimeter"}, {IdUnitMillimetre, "Millimeter"}, {IdUnitFoot, "Foot"}}};
+}
+
+// The File, Board, Windows and ? menus of a view: the same for the three kinds.
+MenuItem viewFileMenu()
+{
+    return {"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, {IdFileSave, "Save"},
+                         {IdFileSaveAs, "Save as..."}, kSeparator, {IdExport, "Export..."}, kSeparator,
+                         {IdFilePrintPreview, "Print preview..."}, {IdFilePrint, "Print"},
+                         {IdFilePrintSetup, "Setup printer"}, kSeparator, {IdFileMruFirst, "Fichier récent"},
+                         kSeparator, {IdAppExit, "&Exit"}}};
+}
+
+MenuItem boardMenu()
+{
+    return {"Board", {{IdProperties, "Properties"}, {IdDesignMode, "Design mode"}, {IdView3d, "3d View"},
+                         {IdPlans, "Plans"}, {IdCartouche, "Cartouche"}}};
+}
+
+MenuItem windowsMenu()
+{
+    return {"&Windows", {{IdViewToolbar, "&Tool bar"}, {IdViewStatusBar, "Status bar"}, kSeparator,
+                            {IdWindowCascade, "&Cascade"}, {IdWindowTile, "&Tile"},
+                            {IdWindowArrange, "&Arrange &Icons"}}};
+}
+
+MenuItem viewHelpMenu()
+{
+    return {"&?", {{IdHelpIndex, "&Contents"}, {IdTipOfTheDay, "Tip of the day"}, kSeparator,
+                      {IdAppAbout, "&About Marelune."}}};
+}
+
+const std::map<int, std::vector<MenuItem>>& menuBars()
+{
+    static const std::map<int, std::vector<MenuItem>> bars = {
+        {128,
+         {{"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, kSeparator,
+                        {IdFilePrintSetup, "Printer S&etup..."}, kSeparator, {IdFileMruFirst, "Fichier récent"},
+                        kSeparator, {IdAppExit, "&Exit"}}},
+          {"&View", {{IdViewToolbar, "&Tools bar"}, {IdViewStatusBar, "Status bar"}}},
+          {"&?", {{IdHelpIndex, "&Contents"}, {IdTipOfTheDay, "Tip of the day..."}, kSeparator,
+                     {IdAppAbout, "&About Marelune..."}}}}},
+        {130,
+         {viewFileMenu(), boardMenu(),
+          {"Componants", {{IdOutline, "Outline"}, {IdHull, "Hull"}, {IdThickness, "Thickness"}, {IdSlices, "Slices"},
+                             kSeparator, {IdMoveSlice, "Move slice"}, {IdDeleteSlice, "Delete slice"},
+                             {IdAddSlice, "Add new slice..."}}},
+          {"Mode", {{IdZoomMode, "Zoom"}, {IdRockMode, "Rock"}, {IdSelectMode, "Select"}}},
+          {"Display", {unitPopup(), kSeparator, {IdGrid, "Grid"}, {IdGuidelines, "Guidelines"},
+                          {IdCursorPosition, "Cursor position"}, kSeparator, {IdDesignBoxes, "Boxes"},
+                          {IdDecoration, "Decoration"}}},
+          windowsMenu(), viewHelpMenu()}},
+        {150,
+         {viewFileMenu(), boardMenu(),
+          {"Drawing", {{IdWireMode, "Wire mode"}, {IdBoxes, "Boxes"}, {IdSolidFast, "Solid (fast)"},
+                          {IdSolidSmoothed, "Solid (smoothed)"}, {IdDecoration, "Decoration"}, kSeparator,
+                          {IdOversampling, "Oversampling"}, kSeparator, {IdShapeLines1, "Shape lines 1"},
+                          {IdShapeLines2, "Shape lines 2"}}},
+          {"View", {{IdSideView, "Side"}, {IdRearView, "Rear"}, {IdFrontView, "Front"}, {IdTopView, "Top"},
+                       {IdBottomView, "Bottom"}, {IdPerspectiveView, "Perspective"}}},
+          {"Mode", {{IdZoomMode, "Zoom"}, {IdRotateMode, "Rotate"}, {IdSpotLightMode, "Spot light"}}},
+          {"Display", {{IdAutoCentre, "Automatic centring"}, unitPopup()}},
+          windowsMenu(), viewHelpMenu()}},
+        {164,
+         {viewFileMenu(), boardMenu(),
+          {"Plans", {{IdGeneralPlan, "General plan"}, {IdShapePlans, "Shape plans"}, {IdVolumeCurve, "Volume"},
+                        kSeparator, {IdBoardChart, "Board chart"}}},
+          {"Marks", {{IdMarksOutlineProfile, "Outline and profile"}, {IdMarksSlices, "Slices"},
+                        {IdMarksShapeLines, "Shape lines"}}},
+          {"Full scale", {{IdFullScaleSlices, "Slices"}, {IdFullScaleProfile, "Profile"},
+                             {IdFullScaleDevelopedOutline, "Developed Outline"},
+                             {IdFullScaleProjectedOutline, "Projected Outline"}}},
+          {"Display", {{IdZoomMode, "Zoom"}, kSeparator, unitPopup(), kSeparator, {IdFonts, "Font..."}}},
+          windowsMenu(), viewHelpMenu()}},
+    };
+    return bars;
+}
+
+const std::map<int, std::vector<int>>& toolbars()
+{
+    static const std::map<int, std::vector<int>> buttons = {
+        {128, {IdFileNew, IdFileOpen, 0, IdFilePrint, 0, IdProperties, IdView3d, IdDesignMode, IdPlans, 0, IdHelpIndex}},
+        {130, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, IdDesignUndo, 0, IdProperties,
+               IdDesignMode, IdPlans, IdView3d, 0, IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, 0,
+               IdOutline, IdHull, IdThickness, IdSlices, 0, IdDecoration, IdBoxes, 0, IdHelpIndex}},
+        {150, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
+               IdPlans, IdView3d, 0, IdZoomMode, IdRotateMode, IdSpotLightMode, 0, IdWireMode, IdSolidFast,
+               IdSolidSmoothed, IdDecoration, IdBoxes, 0, IdOversampling, 0, IdShapeLines1, IdShapeLines2, 0,
+               IdHelpIndex}},
+        {164, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
+               IdPlans, IdView3d, 0, IdZoomMode, IdFonts, IdHelpIndex}},
+    };
+    return buttons;
+}
+
+// Theme icon names for the buttons whose meaning is the desktop's usual one.
+const std::map<int, const char*>& themeIcons()
+{
+    static const std::map<int, const char*> names = {
+        {IdFileNew, "document-new"},   {IdFileOpen, "document-open"},
+        {IdFileSave, "document-save"}, {IdFilePrint, "document-print"},
+        {IdFilePrintPreview, "document-print-preview"}, {IdHelpIndex, "help-contents"},
+        {IdZoomMode, "zoom-in"},       {IdDesignUndo, "edit-undo"},
+        {IdFonts, "preferences-desktop-font"},
+    };
+    return names;
+}
+
+// Our own icons, drawn for this program: res/icons/<name>.svg.
+const std::map<int, const char*>& ownIcons()
+{
+    static const std::map<int, const char*> names = {
+        {IdFileNew, "new"},           {IdFileOpen, "open"},           {IdFileSave, "save"},
+        {IdFilePrint, "print"},       {IdFilePrintPreview, "preview"}, {IdHelpIndex, "help"},
+        {IdZoomMode, "zoom"},         {IdDesignUndo, "undo"},          {IdFonts, "fonts"},
+        {IdProperties, "properties"}, {IdDesignMode, "design"},        {IdView3d, "view3d"},
+        {IdPlans, "plans"},           {IdSelectMode, "select"},        {IdRockMode, "rock"},
+        {IdGrid, "grid"},             {IdGuidelines, "guidelines"},    {IdOutline, "outline"},
+        {IdHull, "hull"},             {IdThickness, "thickness"},      {IdSlices, "slices"},
+        {IdDecoration, "decoration"}, {IdBoxes, "boxes"},              {IdRotateMode, "rotate"},
+        {IdSpotLightMode, "spotlight"}, {IdWireMode, "wire"},          {IdSolidFast, "solid"},
+        {IdSolidSmoothed, "smoothed"}, {IdOversampling, "oversampling"}, {IdShapeLines1, "shapelines1"},
+        {IdShapeLines2, "shapelines2"},
+    };
+    return names;
+}
+
+// The text with a command's prompt and tooltip. String 32775 holds the delete-slice question
+// rather than a prompt, so the summary panel's command has a string of its own.
+QString promptString(int id)
+{
+    return QString::fromUtf8(loadString(id == IdCartouche ? int(Str::PromptCartouche) : id));
+}
+
+void collectIds(const std::vector<MenuItem>& items, std::set<int>& ids)
+{
+    for (const MenuItem& item : items) {
+        if (item.id != 0)
+            ids.insert(item.id);
+        collectIds(item.items, ids);
+    }
+}
+
+}  // namespace
+
+const std::vector<MenuItem>& CommandCatalog::menuBar(int number)
+{
+    return menuBars().at(number);
+}
+
+const std::vector<int>& CommandCatalog::toolbarButtons(int number)
+{
+    return toolbars().at(number);
+}
+
+const std::vector<std::pair<int, QList<QKeySequence>>>& CommandCatalog::accelerators()
+{
+    static const std::vector<std::pair<int, QList<QKeySequence>>> keys = {
+        {IdFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {IdFileOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {IdFileSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {IdFilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {IdEditUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {IdEditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {IdEditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {IdEditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {IdNextPane, {QKeySequence(Qt::Key_F6)}},
+        {IdPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {IdContextHelp, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+        {IdHelp, {QKeySequence(Qt::Key_F1)}},
+    };
+    return keys;
+}
+
+std::vector<int> CommandCatalog::commandIds()
+{
+    std::set<int> ids;
+    for (const auto& [number, bar] : menuBars())
+        collectIds(bar, ids);
+    for (const auto& [number, buttons] : toolbars())
+        ids.insert(buttons.begin(), buttons.end());
+    for (const auto& [id, keys] : accelerators())
+        ids.insert(id);
+    ids.erase(0);
+    return {ids.begin(), ids.end()};
+}
+
+QString CommandCatalog::prompt(int id)
+{
+    return promptString(id).section(QLatin1Char('\n'), 0, 0);
+}
+
+QString CommandCatalog::tooltip(int id)
+{
+    const QString text = promptString(id);
+    return text.contains(QLatin1Char('\n')) ? text.section(QLatin1Char('\n'), 1) : QString();
+}
+
+QIcon CommandCatalog::icon(int id)
+{
+    QIcon own;
+    if (const auto it = ownIcons().find(id); it != ownIcons().end())
+        own = QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(it->second)));
+    if (const auto it = themeIcons().find(id); it != themeIcons().end())
+        return QIcon::fromTheme(QLatin1String(it->second), own);
+    return own;
+}
+
+}  // namespace marelune

@@ -1,0 +1,56 @@
+// The program's command vocabulary as the shaper meets it: the menu bar of each view kind, the
+// buttons of each toolbar, the keyboard shortcuts, the icon of each button and the status-bar
+// prompt and tooltip of each command. The main frame builds its menus, toolbars and actions
+// from these tables; the commands themselves are answered by the views, documents and frame.
+#pragma once
+
+#include <QIcon>
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace marelune {
+
+// One entry of a menu: a command, a separator (id 0 and no text) or a popup (its items).
+struct MenuItem {
+    int id = 0;
+    const char* text = nullptr;  // with its & mnemonic; "\t" precedes the shortcut shown
+    std::vector<MenuItem> items;
+
+    MenuItem() = default;  // a separator
+    MenuItem(int command, const char* itemText) : id(command), text(itemText) {}
+    MenuItem(const char* popupText, std::vector<MenuItem> popupItems)
+        : text(popupText), items(std::move(popupItems))
+    {
+    }
+
+    bool isSeparator() const { return id == 0 && items.empty(); }
+    bool isPopup() const { return !items.empty(); }
+};
+
+class CommandCatalog {
+public:
+    // Menu bars and toolbars are numbered as the view kinds' resources: 128 the empty frame,
+    // 130 the design view, 150 the 3D view, 164 the plans view.
+    static constexpr int kNumbers[] = {128, 130, 150, 164};
+
+    // The popups of menu bar `number`.
+    static const std::vector<MenuItem>& menuBar(int number);
+    // Toolbar `number`'s buttons in order; 0 is a separator.
+    static const std::vector<int>& toolbarButtons(int number);
+    // Each command with a shortcut and its keys.
+    static const std::vector<std::pair<int, QList<QKeySequence>>>& accelerators();
+    // Every command named in a menu, a toolbar or a shortcut, in increasing order.
+    static std::vector<int> commandIds();
+
+    // The status-bar prompt and the tooltip of a command; empty when it has none.
+    static QString prompt(int id);
+    static QString tooltip(int id);
+    // The icon of a toolbar button: the desktop theme's where one fits, else ours.
+    static QIcon icon(int id);
+};
+
+}  // namespace marelune

@@ -1,0 +1,90 @@
+// The real dialogs behind the shell's questions and messages.
+#include "app/UserPrompts.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QStringList>
+
+namespace marelune {
+
+namespace {
+
+UserPrompts*& installed()
+{
+    static UserPrompts* prompts = nullptr;
+    return prompts;
+}
+
+QString applicationTitle()
+{
+    return QStringLiteral("Marelune");
+}
+
+}  // namespace
+
+void UserPrompts::message(QWidget* owner, Icon icon, const QString& text)
+{
+    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical
+                    : icon == Icon::Information ? QMessageBox::Information
+                                                : QMessageBox::NoIcon,
+                    applicationTitle(), text, QMessageBox::Ok, owner);
+    box.exec();
+}
+
+UserPrompts::Answer UserPrompts::askYesNoCancel(QWidget* owner, const QString& text)
+{
+    const auto button = QMessageBox::question(owner, applicationTitle(), text,
+                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                              QMessageBox::Yes);
+    if (button == QMessageBox::Yes)
+        return Answer::Yes;
+    return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+QString UserPrompts::openFileName(QWidget* owner, const QString& title, const QString& filter)
+{
+    return QFileDialog::getOpenFileName(owner, title, QString(), dialogFilter(filter));
+}
+
+QString UserPrompts::saveFileName(QWidget* owner, const QString& proposed, const QString& filter)
+{
+    QFileDialog dialog(owner, QString(), proposed, dialogFilter(filter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);  // the folder must exist; the file need not
+    dialog.setDefaultSuffix(QStringLiteral("mrl"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+UserPrompts& UserPrompts::current()
+{
+    static UserPrompts realDialogs;
+    UserPrompts* prompts = installed();
+    return prompts ? *prompts : realDialogs;
+}
+
+void UserPrompts::install(UserPrompts* prompts)
+{
+    installed() = prompts;
+}
+
+QString UserPrompts::dialogFilter(const QString& tableFilter)
+{
+    // Name and pattern alternate; the pattern in a name's brackets is the one Qt reads, and
+    // "*.*" there would hide files without an extension.
+    const QStringList fields = tableFilter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        QString name = fields[i];
+        const qsizetype bracket = name.indexOf(QLatin1Char('('));
+        if (bracket >= 0)
+            name.truncate(bracket);
+        QString pattern = fields[i + 1];
+        pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
+        entries << name.trimmed() + QStringLiteral(" (") + pattern.replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+}  // namespace marelune

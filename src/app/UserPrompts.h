@@ -1,0 +1,39 @@
+// Every question and message the shell puts to the shaper (error boxes, "save the changes?",
+// the open and save file dialogs) goes through this one object. The program uses the real
+// dialogs; tests install their own answers so that nothing waits in a modal loop.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace marelune {
+
+class UserPrompts {
+public:
+    enum class Icon { Information, Error, Plain };
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~UserPrompts() = default;
+
+    // A message with an OK button.
+    virtual void message(QWidget* owner, Icon icon, const QString& text);
+    // A question with Yes, No and Cancel.
+    virtual Answer askYesNoCancel(QWidget* owner, const QString& text);
+    // The open dialog; `filter` in the "name|pattern|...||" form of the string table. Empty
+    // when the user cancelled.
+    virtual QString openFileName(QWidget* owner, const QString& title, const QString& filter);
+    // The save dialog: default extension "mrl", `proposed` as the file name, asks before
+    // overwriting, the folder must exist. Empty when the user cancelled.
+    virtual QString saveFileName(QWidget* owner, const QString& proposed, const QString& filter);
+
+    // The prompts in use; the real dialogs unless a test installed others.
+    static UserPrompts& current();
+    // Installs `prompts` (not owned; must outlive its use), or the real dialogs again with nullptr.
+    static void install(UserPrompts* prompts);
+
+    // "Fichier Marelune (*.mrl)|*.mrl|All files (*.*)|*.*||" -> "Fichier Marelune (*.mrl);;All files (*)"
+    static QString dialogFilter(const QString& tableFilter);
+};
+
+}  // namespace marelune

@@ -1,0 +1,240 @@
+// The main window: the menu bar and toolbar of each view kind, command prompts and states,
+// routing to the views, the summary panel, the unit switch and dropped files.
+#include "test_app_support.h"
+
+#include "app/CDlgCartouche.h"
+#include "app/CommandCatalog.h"
+#include "app/RecentFileList.h"
+#include "board/Composant.h"
+#include "units/Mesure.h"
+#include "views/CommandIds.h"
+#include "views/Vue2d.h"
+#include "views/Vue3d.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <QUrl>
+
+namespace marelune::test {
+namespace {
+
+using Frame = AppTest;
+
+QStringList menuTitles(QMainWindow& window)
+{
+    QStringList titles;
+    for (QAction* action : window.menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+// A toolbar's buttons as command numbers, 0 for a separator.
+std::vector<int> buttonsOf(const QToolBar& bar)
+{
+    std::vector<int> ids;
+    for (QAction* action : bar.actions())
+        ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    return ids;
+}
+
+TEST_F(Frame, EachViewKindHasItsMenuBar)
+{
+    ASSERT_TRUE(start());
+    EXPECT_EQ(menuTitles(frame()), (QStringList{"&File", "&View", "&?"}));
+
+    CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(menuTitles(frame()),
+              (QStringList{"&File", "Board", "Drawing", "View", "Mode", "Display", "&Windows", "&?"}));
+
+    frame().action(IdDesignMode)->trigger();
+    EXPECT_NE(qobject_cast<Vue2d*>(activeChild()->view()), nullptr);
+    EXPECT_EQ(frame().menuBarNumber(), 130);
+    EXPECT_EQ(frame().shownToolbar(), 130);
+    EXPECT_EQ(menuTitles(frame()),
+              (QStringList{"&File", "Board", "Componants", "Mode", "Display", "&Windows", "&?"}));
+    // One action per command; its text is the one of the menu bar shown.
+    EXPECT_EQ(frame().action(IdDecoration)->text(), QStringLiteral("Decoration"));
+    EXPECT_EQ(frame().action(IdViewToolbar)->text(), QStringLiteral("&Tool bar"));
+}
+
+TEST_F(Frame, ToolbarsFollowTheActiveView)
+{
+    ASSERT_TRUE(start());
+    for (int number : CommandCatalog::kNumbers)
+        EXPECT_EQ(buttonsOf(*frame().toolbar(number)), CommandCatalog::toolbarButtons(number)) << number;
+
+    CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
+    ASSERT_NE(doc, nullptr);
+    frame().action(IdDesignMode)->trigger();
+    ASSERT_EQ(frame().childFrames().size(), 2);
+
+    // Back to the 3D view: the existing window is activated, none is added.
+    frame().action(IdView3d)->trigger();
+    EXPECT_EQ(frame().childFrames().size(), 2);
+    EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
+    EXPECT_EQ(frame().shownToolbar(), 150);
+    for (int number : CommandCatalog::kNumbers)
+        EXPECT_EQ(frame().toolbar(number)->isVisible(), number == 150) << number;
+
+    frame().action(IdViewToolbar)->trigger();
+    EXPECT_FALSE(frame().toolbar(150)->isVisible());
+    EXPECT_FALSE(frame().commandState(IdViewToolbar).checked);
+}
+
+TEST_F(Frame, ActionsCarryTheirPromptTooltipAndKeys)
+{
+    ASSERT_TRUE(start());
+    struct Case {
+        int id;
+        const char* prompt;
+        const char* tooltip;
+    };
+    const Case cases[] = {
+        {IdWireMode, "Wire view", "Wire"},
+        {IdFileOpen, "Open existing file", "Open"},
+        {IdShapeLines2, "Second shape lines ", "Shape line 2"},
+        {IdGeneralPlan, "General view of the board", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(frame().action(c.id)->statusTip(), QString::fromUtf8(c.prompt)) << c.id;
+        if (*c.tooltip) {
+            EXPECT_EQ(frame().action(c.id)->toolTip(), QString::fromUtf8(c.tooltip)) << c.id;
+        }
+    }
+    // The summary panel's command has a prompt of its own, not the delete-slice question.
+    EXPECT_FALSE(frame().action(IdCartouche)->statusTip().contains(QStringLiteral("delete")));
+    EXPECT_EQ(frame().action(IdFileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(frame().action(IdEditUndo)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
+    for (int id : {IdFileNew, IdFileOpen, IdFileSave, IdView3d, IdWireMode, IdOutline})
+        EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
+}
+
+TEST_F(Frame, ACommandNobodyAnswersIsDisabled)
+{
+    ASSERT_TRUE(start());
+    frame().updateCommandStates();
+    EXPECT_TRUE(frame().action(IdFileNew)->isEnabled());
+    EXPECT_TRUE(frame().action(IdAppExit)->isEnabled());
+    EXPECT_FALSE(frame().action(IdFileSave)->isEnabled());  // no board open
+    EXPECT_FALSE(frame().action(IdExport)->isEnabled());
+    EXPECT_FALSE(frame().routeCommand(IdExport));
+
+    ASSERT_NE(app->OpenDocumentFile(copyOfFixture("gun_v41.mrl")), nullptr);
+    frame().updateCommandStates();
+    EXPECT_TRUE(frame().action(IdFileSave)->isEnabled());
+    EXPECT_FALSE(frame().action(IdExport)->isEnabled());
+    EXPECT_FALSE(frame().action(IdDesignBoxes)->isEnabled());
+    EXPECT_TRUE(frame().action(IdView3d)->isChecked());
+    EXPECT_FALSE(frame().action(IdDesignMode)->isChecked());
+}
+
+TEST_F(Frame, TheSummaryPanelComesBackWithTheNextChange)
+{
+    ASSERT_TRUE(start());
+    CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(app->cartouche(), nullptr);
+    frame().updateCommandStates();
+    EXPECT_TRUE(frame().action(IdCartouche)->isChecked());
+
+    app->cartouche()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->cartouche(), nullptr);
+    frame().updateCommandStates();
+    EXPECT_FALSE(frame().action(IdCartouche)->isChecked());
+
+    doc->OnBoardChanged(Outline);
+    ASSERT_NE(app->cartouche(), nullptr);
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QString::fromStdString(doc->board().getNom()));
+
+    app->cartouche()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    frame().action(IdCartouche)->trigger();
+    EXPECT_NE(app->cartouche(), nullptr);
+}
+
+TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
+{
+    settings->values["Systeme"] = 1;
+    ASSERT_TRUE(start());
+    CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
+    ASSERT_NE(doc, nullptr);
+    frame().action(IdDesignMode)->trigger();
+    auto* view = qobject_cast<Vue2d*>(activeChild()->view());
+    ASSERT_NE(view, nullptr);
+    const double length = doc->board().getLongueur();
+    const QPoint middle(view->viewport()->width() / 2, view->viewport()->height() / 2);
+
+    struct Case {
+        int command;
+        const char* label;
+        std::string panelLength;
+    };
+    const Case cases[] = {
+        {IdUnitMillimetre, "mm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Mm)},
+        {IdUnitFoot, "Ft", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::PiedsPouces)},
+        {IdUnitCentimetre, "cm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Cm)},
+    };
+    for (const Case& c : cases) {
+        frame().action(c.command)->trigger();
+        moveMouse(*view, middle);
+        EXPECT_EQ(frame().statusPane(1), QString::fromUtf8(c.label)) << c.label;
+        EXPECT_TRUE(frame().statusPane(2).startsWith(QStringLiteral("X: "))) << c.label;
+        ASSERT_NE(app->cartouche(), nullptr);
+        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Length), QString::fromStdString(c.panelLength)) << c.label;
+        EXPECT_TRUE(frame().action(c.command)->isChecked()) << c.label;
+        EXPECT_EQ(settings->values["Systeme"], c.command - IdUnitCentimetre + 1);
+    }
+}
+
+TEST_F(Frame, ABoardFileDroppedOnTheWindowOpens)
+{
+    ASSERT_TRUE(start());
+    const QString path = copyOfFixture("minimal_v3.mrl");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    // A drop goes to the window that accepted the drag's entry.
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&frame(), &drop);
+
+    ASSERT_EQ(app->documents().size(), 1);
+    EXPECT_EQ(app->documents().front()->path(), path);
+}
+
+TEST_F(Frame, TheFileMenuOffersTheRecentBoards)
+{
+    ASSERT_TRUE(start());
+    const QString first = copyOfFixture("gun_v41.mrl");
+    const QString second = copyOfFixture("minimal_v3.mrl");
+    ASSERT_NE(app->OpenDocumentFile(first), nullptr);
+    ASSERT_NE(app->OpenDocumentFile(second), nullptr);
+    for (CChildFrame* child : frame().childFrames())
+        ASSERT_TRUE(closeFrame(child));
+
+    QMenu* file = frame().menuBar()->actions().front()->menu();
+    QStringList recent;
+    for (QAction* action : file->actions())
+        if (action->isVisible() && action->text().startsWith(QLatin1Char('&')) && action->text()[1].isDigit())
+            recent << action->text();
+    EXPECT_EQ(recent, (QStringList{"&1 minimal_v3.mrl", "&2 gun_v41.mrl"}));
+
+    // A recent board that has gone away is dropped from the list.
+    QFile::remove(first);
+    for (QAction* action : file->actions())
+        if (action->text() == QStringLiteral("&2 gun_v41.mrl"))
+            action->trigger();
+    EXPECT_TRUE(app->documents().isEmpty());
+    EXPECT_EQ(app->recentFiles().files().size(), 1);
+}
+
+}  // namespace
+}  // namespace marelune::test
