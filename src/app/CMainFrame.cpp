@@ -207,8 +207,14 @@ void CMainFrame::addChildFrame(CChildFrame* frame)
     if (maximised) {
         frame->showMaximized();
     } else {
-        // A board needs room: three quarters of the area rather than the view's small default.
-        frame->resize(mdi_->viewport()->size() * 3 / 4);
+        // A board needs room: three quarters of the area rather than the view's small default,
+        // cascaded below the active window while it fits, so the new view is never pushed off.
+        const QSize area = mdi_->viewport()->size();
+        frame->resize(area * 3 / 4);
+        QPoint corner = current ? current->pos() + QPoint(30, 30) : QPoint(0, 0);
+        if (corner.x() + frame->width() > area.width() || corner.y() + frame->height() > area.height())
+            corner = QPoint(0, 0);
+        frame->move(corner);
         frame->show();
     }
     activateChildFrame(frame);
