@@ -129,10 +129,10 @@ public:
     virtual void moveDecorationCentre(const Point3d& centre, bool apply) = 0;
     virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, int mode) = 0;
 
-    // --- file: Planche reads and writes the guides block, PlancheStd the whole board ---
+    // --- file: the board part of a board file (the document adds the scene block) ---
     // read returns the number of lines read, or minus the number of the faulty line.
-    virtual int read(std::istream& file);
-    virtual void write(std::ostream& file);
+    virtual int read(std::istream& file) = 0;
+    virtual void write(std::ostream& file) = 0;
     const std::string& getFilePath() const { return filePath; }
 
     // --- editing in the design view; cursor in logical units of the view, y up ---
@@ -155,7 +155,6 @@ public:
     virtual Point3d dimensionsBox() const = 0;  // (longueur, largeur, scoop), for the camera presets
 
     virtual int hitTest(const Camera& view, const Point2d& cursor, int flags);
-    virtual void drawCursorReadout(DeviceContext& dc, const Camera& view, const Point2d& position, int flags);
 
     // --- slices and guides ---
     virtual bool addSlice(double x) = 0;  // x strictly between the first and the last station
@@ -167,12 +166,12 @@ public:
     virtual void deleteRepere(int i);
     virtual void drawReperes(DeviceContext& dc, const Camera& view, int mask);
 
-    virtual Boitier* fittingAt(const Camera& view, const Point2d& cursor);
+    virtual Boitier* fittingAt(const Camera& view, const Point2d& cursor) = 0;
     virtual bool isOnSurface(const Camera& view, const Point2d& cursor) = 0;
 
     // The single drawing entry of every view, sheet and printout.
     virtual void draw(DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize);
+                      const std::string& fontFace, int fontPointSize) = 0;
     // Makes the curve of the component in flags current; distance to its nearest control point (cm).
     virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
 

@@ -19,7 +19,8 @@ public:
     // Text the user typed (a name, a file name), kept on its one line: a line break or any other
     // control character in it would cut the record in two, so it is written as a blank.
     FileText& field(std::string_view s);
-    // A real as printf's "%<width>.<precision>f" writes it in the "C" convention.
+    // A real as printf's "%<width>.<precision>f" writes it in the "C" convention, except that a
+    // value rounding to zero is written without a minus sign.
     FileText& fixed(double v, int width, int precision);
     // A whole number as "%d" / "%ld" write it.
     FileText& integer(long long v);

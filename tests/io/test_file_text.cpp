@@ -13,7 +13,7 @@ namespace {
 
 TEST(FileText, RealsAreWrittenAsPrintfWritesThem)
 {
-    const double values[] = {0.0, -0.0, 0.005, 0.015, 1.005, 2.675, -1.235, 0.125, 182.88, 49.53, -0.0049,
+    const double values[] = {0.0, 0.005, 0.015, 1.005, 2.675, -1.235, 0.125, 182.88, 49.53, -0.0051,
                              99999.995, -100000.0, 123456.789, 1e-7, 3.14159265};
     const struct {
         int width;
@@ -27,6 +27,12 @@ TEST(FileText, RealsAreWrittenAsPrintfWritesThem)
                 << v << " as %" << f.width << "." << f.precision << "f";
         }
     }
+}
+
+TEST(FileText, AValueThatRoundsToZeroHasNoSign)
+{
+    EXPECT_EQ(FileText().fixed(-0.0, 6, 2).text("|").fixed(-0.0049, 6, 2).text("|").fixed(-0.00004, 7, 4).utf8(),
+              "  0.00|  0.00| 0.0000");
 }
 
 TEST(FileText, WholeAndHexadecimalNumbers)
