@@ -65,7 +65,12 @@ CMainFrame::CMainFrame(CMareluneApp& app) : app_(app), helpTopic_(QStringLiteral
     updateCommandStates();
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // The window area outlives this part of the frame while the base class destroys the children,
+    // and it announces the activations of its closing windows: they must not reach a half-gone frame.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 void CMainFrame::createActions()
 {
@@ -297,7 +302,7 @@ void CMainFrame::updateRecentFiles()
     }
 }
 
-bool CMainFrame::routeCommand(int id)
+std::vector<CommandTarget*> CMainFrame::commandChain()
 {
     std::vector<CommandTarget*> chain;
     if (CChildFrame* frame = activeChildFrame())
@@ -305,7 +310,12 @@ bool CMainFrame::routeCommand(int id)
             chain.push_back(view);
     chain.push_back(this);
     chain.push_back(&app_);
-    for (CommandTarget* target : chain) {
+    return chain;
+}
+
+bool CMainFrame::routeCommand(int id)
+{
+    for (CommandTarget* target : commandChain()) {
         CommandState state;
         if (target->onUpdateCommand(id, state) && !state.enabled)
             return false;  // the target that knows the command says it cannot run now
@@ -319,13 +329,7 @@ bool CMainFrame::routeCommand(int id)
 
 CommandState CMainFrame::commandState(int id)
 {
-    std::vector<CommandTarget*> chain;
-    if (CChildFrame* frame = activeChildFrame())
-        if (auto* view = dynamic_cast<CommandTarget*>(frame->view()))
-            chain.push_back(view);
-    chain.push_back(this);
-    chain.push_back(&app_);
-    for (CommandTarget* target : chain) {
+    for (CommandTarget* target : commandChain()) {
         CommandState state;
         if (target->onUpdateCommand(id, state))
             return state;

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <map>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -89,6 +90,8 @@ private:
     void updateRecentFiles();
     void onSubWindowActivated(QMdiSubWindow* window);
     void updateTitle();
+    // Who is asked about a command, first to last: the active view, the frame, the application.
+    std::vector<CommandTarget*> commandChain();
 
     CMareluneApp& app_;
     QMdiArea* mdi_ = nullptr;
