@@ -103,11 +103,16 @@ bool CMareluneDoc::saveAs(QWidget* owner)
         owner, proposed, QString::fromUtf8(loadString(Str::FilterBoardOrVrml)));
     if (chosen.isEmpty())
         return false;
-    if (!writeTo(chosen, owner, UserPrompts::Icon::Plain))
+    return saveUnder(chosen, owner, UserPrompts::Icon::Plain);
+}
+
+bool CMareluneDoc::saveUnder(const QString& target, QWidget* owner, UserPrompts::Icon icon)
+{
+    if (!writeTo(target, owner, icon))
         return false;
     // A VRML export leaves the document as it was; any other name now holds the board.
-    if (!isVrmlName(chosen))
-        setPath(chosen);
+    if (!isVrmlName(target))
+        setPath(target);
     return true;
 }
 
@@ -131,10 +136,8 @@ bool CMareluneDoc::SaveModified(QWidget* owner)
         if (target.isEmpty())
             return false;
     }
-    if (!writeTo(target, owner, UserPrompts::Icon::Error))
+    if (!saveUnder(target, owner, UserPrompts::Icon::Error))
         return false;
-    if (!isVrmlName(target))
-        setPath(target);
     // A name ending in ".wrl" wrote a VRML model, which cannot be opened again as a board: the
     // board is still unsaved, so it stays open rather than being lost.
     return !board_->isModified();

@@ -74,6 +74,8 @@ private:
     // ".wrl" name. On failure shows the error in a box with `icon` and returns false; the
     // previous file and the board's saved state are then as they were.
     bool writeTo(const QString& target, QWidget* owner, UserPrompts::Icon icon);
+    // writeTo, after which `target` is the document's file unless it was a VRML export.
+    bool saveUnder(const QString& target, QWidget* owner, UserPrompts::Icon icon);
     void setPath(const QString& path);
 
     std::unique_ptr<PlancheStd> board_;

@@ -5,7 +5,8 @@
 
 namespace marelune {
 
-// Display flags of the design view besides the Composant bits.
+// Display flags of the views besides the Composant bits: what a view shows, and in the design view
+// what the mouse can pick.
 constexpr int kShowFittings = 0x40;
 constexpr int kShowDecoration = 0x80;
 constexpr int kShowGuides = 0x200;

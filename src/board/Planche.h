@@ -216,6 +216,10 @@ public:
     virtual int componentOf(const CourbeBezier* curve) const;
 
 private:
+    // Before an edit of `kind` (an Annulation::Kind) to control point i of selectedCurve: puts the
+    // point as it is on the undo stack and marks the board modified. False, and nothing done, when
+    // the curve has no point i.
+    bool recordPointEdit(int kind, int flags, int i);
     // Whether guide i lies under the cursor: the HitCode of its style, or -1.
     int guideHitCode(const Camera& view, const Point2d& cursor, int i, int flags) const;
 };

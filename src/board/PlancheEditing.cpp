@@ -55,41 +55,38 @@ int Planche::dragSelection(const Camera& view, const Point2d& cursor, int flags)
     return NothingPicked;
 }
 
-void Planche::movePoint(int flags, int i, const Point3d& p)
+bool Planche::recordPointEdit(int kind, int flags, int i)
 {
     if (!hasControlPoint(selectedCurve, i))
-        return;
-    pushUndo(Annulation::ofPoint(Annulation::PointMoved, flags, *selectedCurve, i));
-    selectedCurve->moveTo(i, p);
+        return false;
+    pushUndo(Annulation::ofPoint(kind, flags, *selectedCurve, i));
     modified = true;
+    return true;
+}
+
+void Planche::movePoint(int flags, int i, const Point3d& p)
+{
+    if (recordPointEdit(Annulation::PointMoved, flags, i))
+        selectedCurve->moveTo(i, p);
 }
 
 void Planche::moveTangent1(int flags, int i, const Point3d& h)
 {
-    if (!hasControlPoint(selectedCurve, i))
-        return;
-    pushUndo(Annulation::ofPoint(Annulation::Handle1Moved, flags, *selectedCurve, i));
-    selectedCurve->setTangent1(i, h);
-    modified = true;
+    if (recordPointEdit(Annulation::Handle1Moved, flags, i))
+        selectedCurve->setTangent1(i, h);
 }
 
 void Planche::moveTangent2(int flags, int i, const Point3d& h)
 {
-    if (!hasControlPoint(selectedCurve, i))
-        return;
-    pushUndo(Annulation::ofPoint(Annulation::Handle2Moved, flags, *selectedCurve, i));
-    selectedCurve->setTangent2(i, h);
-    modified = true;
+    if (recordPointEdit(Annulation::Handle2Moved, flags, i))
+        selectedCurve->setTangent2(i, h);
 }
 
 // The record holds the type of the point that changes, whichever point is current.
 void Planche::setPointType(int flags, int i, TangentType type)
 {
-    if (!hasControlPoint(selectedCurve, i))
-        return;
-    pushUndo(Annulation::ofPoint(Annulation::TypeChanged, flags, *selectedCurve, i));
-    selectedCurve->tangentTypes[std::size_t(i)] = type;
-    modified = true;
+    if (recordPointEdit(Annulation::TypeChanged, flags, i))
+        selectedCurve->tangentTypes[std::size_t(i)] = type;
 }
 
 // The outline and the slices hold one half of a mirrored shape (y >= 0): a click on the other

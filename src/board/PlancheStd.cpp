@@ -13,6 +13,20 @@
 
 namespace marelune {
 
+namespace {
+
+// Stores `value` in `field`; true when that changed it.
+template <class T>
+bool assignIfDifferent(T& field, const T& value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
+}
+
+}  // namespace
+
 PlancheStd::PlancheStd(bool feetAndInches)
     : noseRefDistance(feetAndInches ? -30.48 : -30), tailRefDistance(feetAndInches ? 30.48 : 30)
 {
@@ -36,26 +50,23 @@ void PlancheStd::keepOnlyFittedCurves()
 
 void PlancheStd::setIntermediateSlices(int n)
 {
-    if (n == intermediateSlices)
+    if (!assignIfDifferent(intermediateSlices, n))
         return;
-    intermediateSlices = n;
     setActiveCounts();
     keepOnlyFittedCurves();
 }
 
 void PlancheStd::setLineCount(int n)
 {
-    if (n == lineCount)
+    if (!assignIfDifferent(lineCount, n))
         return;
-    lineCount = n;
     keepOnlyFittedCurves();
 }
 
 void PlancheStd::setMeshesPerSlice(int n)
 {
-    if (n == meshesPerSlice)
+    if (!assignIfDifferent(meshesPerSlice, n))
         return;
-    meshesPerSlice = n;
     setActiveCounts();
     keepOnlyFittedCurves();
 }
@@ -65,9 +76,8 @@ void PlancheStd::setMeshesPerSlice(int n)
 // again from the start by the next consumer.
 void PlancheStd::setPrecision(double p)
 {
-    if (p == precision)
+    if (!assignIfDifferent(precision, p))
         return;
-    precision = p;
     const auto resample = [p](CourbeBezier& curve) {
         curve.precision = p;
         if (curve.pointCount() > 0)
@@ -84,18 +94,14 @@ void PlancheStd::setPrecision(double p)
 
 void PlancheStd::setEpaisseur(double v)
 {
-    if (v == epaisseur)
-        return;
-    epaisseur = v;
-    modified = true;
+    if (assignIfDifferent(epaisseur, v))
+        modified = true;
 }
 
 void PlancheStd::setLargeur(double v)
 {
-    if (v == largeur)
-        return;
-    largeur = v;
-    modified = true;
+    if (assignIfDifferent(largeur, v))
+        modified = true;
 }
 
 // The strips keep their geometry; only their colour and highlight change.
@@ -122,42 +128,32 @@ CourbeBezier* PlancheStd::currentSliceCurve()
 
 void PlancheStd::changeAuteur(const std::string& text)
 {
-    if (text == auteur)
-        return;
-    auteur = text;
-    modified = true;
+    if (assignIfDifferent(auteur, text))
+        modified = true;
 }
 
 void PlancheStd::changeNom(const std::string& text)
 {
-    if (text == nom)
-        return;
-    nom = text;
-    modified = true;
+    if (assignIfDifferent(nom, text))
+        modified = true;
 }
 
 void PlancheStd::setRocker(double v)
 {
-    if (v == rocker)
-        return;
-    rocker = v;
-    modified = true;
+    if (assignIfDifferent(rocker, v))
+        modified = true;
 }
 
 void PlancheStd::setScoop(double v)
 {
-    if (v == scoop)
-        return;
-    scoop = v;
-    modified = true;
+    if (assignIfDifferent(scoop, v))
+        modified = true;
 }
 
 void PlancheStd::setSandwich(double v)
 {
-    if (v == sandwich)
-        return;
-    sandwich = v;
-    modified = true;
+    if (assignIfDifferent(sandwich, v))
+        modified = true;
 }
 
 void PlancheStd::setFittingsColour(Colour c)

@@ -179,6 +179,8 @@ public:
     const Polygone3d* widestSection();  // none when no section exists
 
     // --- fittings ---
+    // Whether the board carries any fitting: a mast foot, a fin box or a footstrap pair.
+    bool hasFittings() const { return piedDeMat || aileron || frontPairCount > 0 || rearPairCount > 0; }
     void setFrontPairCount(int n);  // 0..6
     void setRearPairCount(int n);   // 0..6
     void seatFittings();

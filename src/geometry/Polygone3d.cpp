@@ -128,12 +128,7 @@ void Polygone3d::rotateAboutZ(double angle)
 
 void Polygone3d::rotateAboutY(double angle)
 {
-    if (angle == 0)
-        return;
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i)
-        (*this)[i].rotateXZAbout({}, c, s);
+    Polygone3d::rotateXZ({}, angle);  // this list's points only, not what a derived list adds
 }
 
 void Polygone3d::rescaleX(double a, double b)
@@ -214,8 +209,9 @@ int Polygone3d::indexOf(const Point3d& p) const
 
 namespace {
 
-// Index of the first point whose coordinate `coord` is the smallest (or the largest); -1 when empty.
-int extremeIndex(const Polygone3d& list, double Point3d::*coord, bool smallest)
+// The smallest (or the largest) value of coordinate `coord` over the list, 0 when it is empty.
+// With moveCursor the cursor is left on the first point that reaches it.
+double extreme(const Polygone3d& list, double Point3d::*coord, bool smallest, bool moveCursor)
 {
     int best = -1;
     for (int i = 0; i < list.count; ++i) {
@@ -223,64 +219,28 @@ int extremeIndex(const Polygone3d& list, double Point3d::*coord, bool smallest)
         if (best < 0 || (smallest ? v < list[best].*coord : v > list[best].*coord))
             best = i;
     }
-    return best;
+    if (best < 0)
+        return 0;
+    if (moveCursor)
+        list.cursor = best;
+    return list[best].*coord;
 }
 
 }  // namespace
 
-double Polygone3d::minX() const
-{
-    const int i = extremeIndex(*this, &Point3d::x, true);
-    if (i < 0)
-        return 0;
-    cursor = i;
-    return (*this)[i].x;
-}
-
-double Polygone3d::maxX() const
-{
-    const int i = extremeIndex(*this, &Point3d::x, false);
-    if (i < 0)
-        return 0;
-    cursor = i;
-    return (*this)[i].x;
-}
+double Polygone3d::minX() const { return extreme(*this, &Point3d::x, true, true); }
+double Polygone3d::maxX() const { return extreme(*this, &Point3d::x, false, true); }
 
 double Polygone3d::minY() const
 {
     // A mirrored half reaches as far to -y as its other half's mirror image reaches to +y.
     if (symetrique == kMirrorY)
         return -maxY();
-    const int i = extremeIndex(*this, &Point3d::y, true);
-    return i < 0 ? 0 : (*this)[i].y;
+    return extreme(*this, &Point3d::y, true, false);
 }
 
-double Polygone3d::maxY() const
-{
-    const int i = extremeIndex(*this, &Point3d::y, false);
-    if (i < 0)
-        return 0;
-    cursor = i;
-    return (*this)[i].y;
-}
-
-double Polygone3d::minZ() const
-{
-    const int i = extremeIndex(*this, &Point3d::z, true);
-    if (i < 0)
-        return 0;
-    cursor = i;
-    return (*this)[i].z;
-}
-
-double Polygone3d::maxZ(bool setCursor) const
-{
-    const int i = extremeIndex(*this, &Point3d::z, false);
-    if (i < 0)
-        return 0;
-    if (setCursor)
-        cursor = i;
-    return (*this)[i].z;
-}
+double Polygone3d::maxY() const { return extreme(*this, &Point3d::y, false, true); }
+double Polygone3d::minZ() const { return extreme(*this, &Point3d::z, true, true); }
+double Polygone3d::maxZ(bool setCursor) const { return extreme(*this, &Point3d::z, false, setCursor); }
 
 }  // namespace marelune

@@ -2,6 +2,7 @@
 // choice of picture by drawing mode.
 #include "plans/BoardDrawing.h"
 
+#include "board/EditCodes.h"
 #include "plans/DesignDrawing.h"
 #include "plans/SelectionOverlay.h"
 #include "platform/DeviceContext.h"
@@ -40,7 +41,6 @@ private:
 constexpr int kDesign = 1;
 constexpr int kWireDragging = 2;
 constexpr int kWire = 3;
-constexpr int kFittingsFlag = 0x40;
 
 }  // namespace
 
@@ -65,7 +65,7 @@ void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& came
         WireRenderer::drawPreview(board, dc, camera);
         break;
     case kWire:
-        WireRenderer::drawWireView(board, dc, camera, (displayFlags & kFittingsFlag) != 0);
+        WireRenderer::drawWireView(board, dc, camera, (displayFlags & kShowFittings) != 0);
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "plans/DesignDrawing.h"
 
 #include "board/Composant.h"
+#include "board/EditCodes.h"
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "plans/DrawingPens.h"
@@ -18,8 +19,6 @@ constexpr int kAbsolute = 1;         // design pictures project with the world o
 constexpr double kMarkerRadius = 6;  // logical units
 constexpr double kCurvatureScale = 500;
 constexpr double kCurvatureDrop = 100;  // logical units between a curve and its curvature line
-constexpr int kFittingsFlag = 0x40;
-constexpr int kDecorationFlag = 0x80;
 constexpr int kRocking = 2;
 
 // The curvature line of `curve`, drawn a little below the curve so that the two stay apart.
@@ -67,7 +66,7 @@ void DesignDrawing::drawOutline()
     board_.outline.drawCurvature(dc_, camera_, kCurvatureScale);
     board_.selectedCurve = &board_.outline;
     drawFittingsWhenShown();
-    if (flags_ & kDecorationFlag)
+    if (flags_ & kShowDecoration)
         board_.drawDecorationFrame(dc_, camera_, 1);
 }
 
@@ -171,7 +170,7 @@ void DesignDrawing::drawMiniatureTopView()
 
 void DesignDrawing::drawFittingsWhenShown()
 {
-    if (flags_ & kFittingsFlag)
+    if (flags_ & kShowFittings)
         WireRenderer::drawFittings(board_, dc_, camera_, kAbsolute);
 }
 

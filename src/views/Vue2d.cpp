@@ -3,6 +3,7 @@
 
 #include "app/CMareluneDoc.h"
 #include "board/Composant.h"
+#include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "plans/DesignGrid.h"
 #include "platform/StringTable.h"
@@ -18,17 +19,10 @@ namespace marelune {
 
 namespace {
 
-constexpr int kFittingsFlag = 0x40;
 constexpr int kGridFlag = 0x100;
-constexpr int kGuidelinesFlag = 0x200;
 constexpr double kBoxWidth = 200;  // logical units
 constexpr double kBoxHeight = 60;
 constexpr Colour kBoxTextColour = 0xFF0000;  // blue
-
-bool hasFittings(const PlancheStd& b)
-{
-    return b.piedDeMat || b.aileron || b.frontPairCount > 0 || b.rearPairCount > 0;
-}
 
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
@@ -130,7 +124,7 @@ void Vue2d::drawContent(DeviceContext& dc)
 {
     if (displayFlags() & kGridFlag)
         drawGridAndReferences(dc);
-    if (displayFlags() & kGuidelinesFlag)
+    if (displayFlags() & kShowGuides)
         board().drawReperes(dc, camera_, displayFlags());
     if (component() == Slices)
         followCurrentSlice();
@@ -306,13 +300,13 @@ bool Vue2d::onCommand(int id)
         return true;
     case IdBoxes:
         board().clearSelection();
-        toggleFlag(kFittingsFlag);
+        toggleFlag(kShowFittings);
         return true;
     case IdGrid:
         toggleFlag(kGridFlag);
         return true;
     case IdGuidelines:
-        toggleFlag(kGuidelinesFlag);
+        toggleFlag(kShowGuides);
         return true;
     case IdCursorPosition:
         showCursorBox_ = !showCursorBox_;
@@ -336,8 +330,8 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         state.checked = mouseMode() == MouseRotate;
         return true;
     case IdBoxes:
-        state.enabled = component() == Outline && hasFittings(board());
-        state.checked = (displayFlags() & kFittingsFlag) != 0;
+        state.enabled = component() == Outline && board().hasFittings();
+        state.checked = (displayFlags() & kShowFittings) != 0;
         return true;
     // The decoration image is shown in the design view once decorations can be loaded.
     case IdDecoration:
@@ -347,7 +341,7 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         state.checked = (displayFlags() & kGridFlag) != 0;
         return true;
     case IdGuidelines:
-        state.checked = (displayFlags() & kGuidelinesFlag) != 0;
+        state.checked = (displayFlags() & kShowGuides) != 0;
         return true;
     case IdCursorPosition:
         state.checked = showCursorBox_;

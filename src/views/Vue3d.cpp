@@ -3,6 +3,7 @@
 
 #include "app/CMareluneDoc.h"
 #include "board/Composant.h"
+#include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "render/WireRenderer.h"
 #include "views/CommandIds.h"
@@ -18,29 +19,28 @@ namespace {
 
 constexpr int kWireDragging = 2;
 constexpr int kWire = 3;
-constexpr int kFittingsFlag = 0x40;
 
-ViewPreset presetOf(int id)
-{
-    switch (id) {
-    case IdSideView:
-        return ViewPreset::Side;
-    case IdRearView:
-        return ViewPreset::Rear;
-    case IdFrontView:
-        return ViewPreset::Front;
-    case IdTopView:
-        return ViewPreset::Top;
-    case IdBottomView:
-        return ViewPreset::Bottom;
-    default:
-        return ViewPreset::Perspective;
-    }
-}
+// The standard views, one command each.
+struct PresetCommand {
+    int id;
+    ViewPreset preset;
+};
 
-bool hasFittings(const PlancheStd& b)
+constexpr PresetCommand kPresetCommands[] = {
+    {IdSideView, ViewPreset::Side},
+    {IdRearView, ViewPreset::Rear},
+    {IdFrontView, ViewPreset::Front},
+    {IdTopView, ViewPreset::Top},
+    {IdBottomView, ViewPreset::Bottom},
+    {IdPerspectiveView, ViewPreset::Perspective},
+};
+
+const PresetCommand* presetCommand(int id)
 {
-    return b.piedDeMat || b.aileron || b.frontPairCount > 0 || b.rearPairCount > 0;
+    for (const PresetCommand& c : kPresetCommands)
+        if (c.id == id)
+            return &c;
+    return nullptr;
 }
 
 }  // namespace
@@ -92,12 +92,16 @@ void Vue3d::chooseDrawingMode(int mode)
 
 bool Vue3d::onCommand(int id)
 {
+    if (const PresetCommand* c = presetCommand(id)) {
+        setView(c->preset, false);
+        return true;
+    }
     switch (id) {
     case IdWireMode:
         chooseDrawingMode(kWire);
         return true;
     case IdBoxes:
-        setDisplayFlags(displayFlags() ^ kFittingsFlag);
+        setDisplayFlags(displayFlags() ^ kShowFittings);
         markDirty();
         viewport()->update();
         return true;
@@ -106,14 +110,6 @@ bool Vue3d::onCommand(int id)
         if (automaticCentring_)
             setAutoFit(true);
         return true;
-    case IdSideView:
-    case IdRearView:
-    case IdFrontView:
-    case IdTopView:
-    case IdBottomView:
-    case IdPerspectiveView:
-        setView(presetOf(id), false);
-        return true;
     default:
         return CMareluneView::onCommand(id);
     }
@@ -121,6 +117,8 @@ bool Vue3d::onCommand(int id)
 
 bool Vue3d::onUpdateCommand(int id, CommandState& state)
 {
+    if (presetCommand(id))
+        return true;
     switch (id) {
     case IdWireMode:
         state.checked = drawingMode() == kWire;
@@ -135,18 +133,11 @@ bool Vue3d::onUpdateCommand(int id, CommandState& state)
         state.enabled = false;
         return true;
     case IdBoxes:
-        state.enabled = hasFittings(board());
-        state.checked = (displayFlags() & kFittingsFlag) != 0;
+        state.enabled = board().hasFittings();
+        state.checked = (displayFlags() & kShowFittings) != 0;
         return true;
     case IdAutoCentre:
         state.checked = automaticCentring_;
-        return true;
-    case IdSideView:
-    case IdRearView:
-    case IdFrontView:
-    case IdTopView:
-    case IdBottomView:
-    case IdPerspectiveView:
         return true;
     default:
         return CMareluneView::onUpdateCommand(id, state);

@@ -1,11 +1,15 @@
 // Small boards built in code, with straight-sided curves whose sections, volumes and
-// measurements can be worked out by hand.
+// measurements can be worked out by hand, and the boards of tests/data read as the program
+// opens them.
 #pragma once
 
 #include "board/PlancheStd.h"
 #include "geometry/CourbeBezier.h"
+#include "io/BoardFile.h"
+#include "render/Scene.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace marelune::test {
@@ -30,6 +34,12 @@ inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool ouver
     curve.resample();
     curve.autoRecompute = true;
     return curve;
+}
+
+// A hull (rocker line, side view) through the given points with straight segments.
+inline CourbeBezier hullThrough(const std::vector<Point3d>& points)
+{
+    return straightCurve(points, true, kNoMirror, PlaneXZ);
 }
 
 // A rectangular half section at station x: bottom centre, bottom corner, rail edge half-way up
@@ -77,6 +87,16 @@ inline std::unique_ptr<PlancheStd> boxBoard(const BoxSpec& spec = {})
     board->intermediateSlices = board->activeIntermediates = spec.intermediates;
     board->meshesPerSlice = board->activeMeshes = spec.meshes;
     board->lineCount = spec.lines;
+    return board;
+}
+
+// The board file `name` of tests/data, loaded as the program opens it and recomputed.
+inline std::unique_ptr<PlancheStd> loadedBoard(const std::string& name)
+{
+    auto board = std::make_unique<PlancheStd>();
+    Scene scene;
+    BoardFile::load(std::string(MARELUNE_TEST_DATA "/") + name, *board, scene);
+    board->recompute(1);
     return board;
 }
 

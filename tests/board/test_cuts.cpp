@@ -7,18 +7,19 @@
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "board/ShapePlanCuts.h"
-#include "io/BoardFile.h"
-#include "render/Scene.h"
+#include "support/PointAssertions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
-#include <string>
 #include <vector>
 
 namespace marelune {
 namespace {
+
+using test::expectNear;
+using test::loadedBoard;
 
 constexpr double kStation = 50;
 
@@ -35,13 +36,6 @@ Polygone3d section(const std::vector<std::pair<double, double>>& yz)
 Polygone3d chamfered()
 {
     return section({{0, 0}, {8, 0}, {10, 2}, {10, 4}, {8, 6}, {0, 6}});
-}
-
-void expectNear(const Point3d& actual, const Point3d& expected, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 double degrees(double d)
@@ -167,15 +161,6 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
     expectNear(board.s1Y[6], {kStation, 9, 6});
     EXPECT_TRUE(board.computed & BevelCutsBuilt);
     EXPECT_FALSE(board.computed & AngleCutsBuilt);
-}
-
-std::unique_ptr<PlancheStd> loadedBoard(const std::string& name)
-{
-    auto board = std::make_unique<PlancheStd>();
-    Scene scene;
-    BoardFile::load(std::string(MARELUNE_TEST_DATA "/") + name, *board, scene);
-    board->recompute(1);
-    return board;
 }
 
 // Distance in the section's plane from p to the line through a and b; from p to a where the

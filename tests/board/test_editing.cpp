@@ -6,6 +6,7 @@
 #include "board/EditCodes.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "support/PointAssertions.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace marelune {
 namespace {
 
 using test::designView;
+using test::expectNear;
 using test::logicalAt;
 using test::QuietBoard;
 using test::smallBoard;
@@ -31,13 +33,6 @@ CourbeBezier& curveOf(QuietBoard& board, int component)
     default:
         return board.slices[1];
     }
-}
-
-void expectPoint(const Point3d& actual, const Point3d& expected)
-{
-    EXPECT_NEAR(actual.x, expected.x, 1e-9);
-    EXPECT_NEAR(actual.y, expected.y, 1e-9);
-    EXPECT_NEAR(actual.z, expected.z, 1e-9);
 }
 
 TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
@@ -68,7 +63,7 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         board->selectedPoint = c.index;
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->dragSelection(view, logicalAt(view, c.to), c.component), c.result);
-        expectPoint(curve.points[c.index], c.expected);
+        expectNear(curve.points[c.index], c.expected);
         EXPECT_EQ(board->undoStack.size(), c.result == PointDragged ? 1u : 0u);
     }
 }
@@ -81,16 +76,16 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     board->selectedCurve = &board->outline;
     board->selectedPoint = board->selectedTangent1 = 1;
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), PointDragged);
-    expectPoint(board->outline.tangent1[1], {50, 16, 0});
-    expectPoint(board->outline.tangent2[1], {50, 23, 0});  // continuous: opposite, same length
-    expectPoint(board->outline.points[1], {50, 20, 0});
+    expectNear(board->outline.tangent1[1], {50, 16, 0});
+    expectNear(board->outline.tangent2[1], {50, 23, 0});  // continuous: opposite, same length
+    expectNear(board->outline.points[1], {50, 20, 0});
 
     board->clearSelection();
     board->addRepere(Repere({10, 10, 0}, Croix, Outline));
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), Outline | kShowGuides, redraw), GuidePicked);
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline | kShowGuides), GuidePicked);
-    expectPoint(board->getRepere(0).position, {30, 12, 0});
+    expectNear(board->getRepere(0).position, {30, 12, 0});
     EXPECT_TRUE(board->isModified());
 
     board->clearSelection();
@@ -135,7 +130,7 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->insertPointAt(view, logicalAt(view, c.click), c.component), c.index);
         ASSERT_EQ(curve.pointCount(), before + 1);
-        expectPoint(curve.points[c.index], c.expected);
+        expectNear(curve.points[c.index], c.expected);
         EXPECT_EQ(curve.tangentTypes[std::size_t(c.index)], TangentType::Continuous);
         EXPECT_EQ(board->selectedCurve, &curve);
         EXPECT_EQ(board->selectedPoint, c.index);

@@ -13,12 +13,8 @@ namespace {
 
 using test::BoxSpec;
 using test::boxBoard;
+using test::hullThrough;
 using test::straightCurve;
-
-CourbeBezier hullThrough(const std::vector<Point3d>& points)
-{
-    return straightCurve(points, true, kNoMirror, PlaneXZ);
-}
 
 // A hull whose tail sits higher than its nose: the nose must still end at the scoop typed in,
 // and the tail at the rocker, while the lowest point stays where it is.

@@ -1,33 +1,26 @@
 // The fittings of a windsurf board: where new ones go, how the footstrap pairs are added and
 // dropped, how seating lays them on the deck, the hull and the sections without touching what
 // the shaper set, and how the design view finds and drags them.
-#include "BoardFixtures.h"
+#include "EditingFixtures.h"
 
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
-#include "io/BoardFile.h"
 #include "render/Camera.h"
-#include "render/Scene.h"
+#include "support/PointAssertions.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace marelune {
 namespace {
 
-std::unique_ptr<PlancheStd> loadedBoard(const std::string& name)
-{
-    auto board = std::make_unique<PlancheStd>();
-    Scene scene;
-    BoardFile::load(std::string(MARELUNE_TEST_DATA "/") + name, *board, scene);
-    board->recompute(1);
-    return board;
-}
+using test::expectNear;
+using test::loadedBoard;
+using test::logicalAt;
 
 // Looking straight down on the board, picking on z = 0, one logical unit per cm.
 Camera topView()
@@ -38,18 +31,6 @@ Camera topView()
     camera.updateAngles();
     camera.refPlane = {0, 0, 1, 0};
     return camera;
-}
-
-Point2d cursorOver(const Camera& camera, const Point3d& p)
-{
-    return camera.transform.worldToLogical(camera.project(p, true));
-}
-
-void expectNear(const Point3d& actual, const Point3d& expected, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
 // The deck height under x of a board whose thickness grows linearly from 6 cm at the tail to
@@ -282,11 +263,11 @@ TEST(FittingAt, FindsTheFirstFittingUnderTheCursorTwinsIncluded)
         {"bare deck", {200, 20, 0}, nullptr},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(board->fittingAt(view, cursorOver(view, c.at)), c.expected) << c.what;
+        EXPECT_EQ(board->fittingAt(view, logicalAt(view, c.at)), c.expected) << c.what;
 
     // Where a pair lies over the mast foot, the mast foot is found first.
     board->footstrapsAvant[0]->moveCentreTo(mast->centre());
-    EXPECT_EQ(board->fittingAt(view, cursorOver(view, mast->centre())), mast);
+    EXPECT_EQ(board->fittingAt(view, logicalAt(view, mast->centre())), mast);
 }
 
 TEST(MoveFitting, StaysOnTheBoardOrGoesBack)

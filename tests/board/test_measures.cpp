@@ -12,12 +12,8 @@ namespace {
 
 using test::BoxSpec;
 using test::boxBoard;
+using test::hullThrough;
 using test::straightCurve;
-
-CourbeBezier hullThrough(const std::vector<Point3d>& points)
-{
-    return straightCurve(points, true, kNoMirror, PlaneXZ);
-}
 
 // A hull rising 6 cm to the tail over 80 cm and 12 cm to the nose over 120 cm: the reference
 // stations are walked along the rocker, not measured along x.

@@ -6,20 +6,10 @@
 #include "geometry/CourbeBezier.h"
 #include "geometry/Polygone3d.h"
 #include "render/Camera.h"
-
-#include <gtest/gtest.h>
+#include "support/PointAssertions.h"
 
 #include <initializer_list>
-#include <ostream>
 #include <vector>
-
-namespace marelune {
-
-// Readable failure messages for points.
-inline void PrintTo(const Point3d& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ", " << p.z << ")"; }
-inline void PrintTo(const Point2d& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
-
-}  // namespace marelune
 
 namespace marelune::test {
 
@@ -79,13 +69,6 @@ inline Camera sideCamera() { return exactCamera({0, 200, 0}); }
 inline Camera sectionCamera() { return exactCamera({200, 0, 0}); }
 // From above, the nose at the bottom: (x, y, 0) projects to (-y, -x).
 inline Camera plainTopCamera() { return exactCamera({0, 0, 200}); }
-
-inline void expectNear(const Point3d& actual, const Point3d& expected, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 inline std::vector<Point3d> pointsOf(const Polygone3d& list)
 {

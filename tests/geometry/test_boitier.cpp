@@ -3,6 +3,7 @@
 #include "geometry/Boitier.h"
 #include "geometry/Segment3d.h"
 #include "render/Scene.h"
+#include "support/PointAssertions.h"
 #include "support/RecordingDeviceContext.h"
 #include "VariantTestSupport.h"
 
@@ -15,14 +16,8 @@ namespace {
 
 using test::RecordingDeviceContext;
 using test::Recorded;
+using test::expectNear;
 using test::lookingDown;
-
-void expectNear(const Point3d& got, const Point3d& expected, const char* what, double tolerance = 1e-9)
-{
-    EXPECT_NEAR(got.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(got.y, expected.y, tolerance) << what;
-    EXPECT_NEAR(got.z, expected.z, tolerance) << what;
-}
 
 // A fitting of the given corner and sizes (cm), level unless pitched, single unless paired.
 Boitier::Description describe(const Point3d& corner, double longueur, double largeur, double hauteur, double angle = 0,

@@ -2,6 +2,7 @@
 // labels the plans write beside projected points.
 #include "render/Camera.h"
 #include "render/Scene.h"
+#include "support/PointAssertions.h"
 #include "support/RecordingDeviceContext.h"
 
 #include <gtest/gtest.h>
@@ -13,23 +14,11 @@
 namespace marelune {
 namespace {
 
+using test::expectNear;
 using test::Recorded;
 using test::RecordingDeviceContext;
 
 constexpr Point3d board{240, 60, 8};  // length, width, highest hull point (cm)
-
-void expectNear(const Point2d& a, const Point2d& b, const std::string& what)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-9) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-9) << what;
-}
-
-void expectNear(const Point3d& a, const Point3d& b, const std::string& what)
-{
-    EXPECT_NEAR(a.x, b.x, 1e-9) << what;
-    EXPECT_NEAR(a.y, b.y, 1e-9) << what;
-    EXPECT_NEAR(a.z, b.z, 1e-9) << what;
-}
 
 TEST(CameraPreset, EachStandardViewShowsTheBoardAlongItsOwnScreenAxes)
 {
