@@ -4,6 +4,7 @@
 
 #include "board/EditCodes.h"
 #include "plans/DesignDrawing.h"
+#include "plans/DrawingMode.h"
 #include "plans/SelectionOverlay.h"
 #include "platform/DeviceContext.h"
 #include "render/WireRenderer.h"
@@ -38,9 +39,6 @@ private:
     Font previous_;
 };
 
-constexpr int kDesign = 1;
-constexpr int kWireDragging = 2;
-constexpr int kWire = 3;
 
 }  // namespace
 
@@ -58,13 +56,13 @@ void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& came
     FontScope font(dc, Font{fontFace, fontPointSize / 10.0});
 
     switch (drawingMode) {
-    case kDesign:
+    case DrawingMode::Design:
         DesignDrawing(board, dc, camera, mouseMode, displayFlags).draw();
         break;
-    case kWireDragging:
+    case DrawingMode::WireDragging:
         WireRenderer::drawPreview(board, dc, camera);
         break;
-    case kWire:
+    case DrawingMode::Wire:
         WireRenderer::drawWireView(board, dc, camera, (displayFlags & kShowFittings) != 0);
         break;
     default:

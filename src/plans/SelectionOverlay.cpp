@@ -4,6 +4,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
+#include "plans/DrawingMode.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
 
@@ -11,7 +12,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kDesign = 1;
 
 // A filled marker of `radius` logical units at a board point (absolute projection).
 void fillMarker(DeviceContext& dc, const Camera& camera, const Point3d& p, double radius, Colour colour)
@@ -39,7 +39,7 @@ void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera&
 
 void SelectionOverlay::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int flags)
 {
-    if (drawingMode == kDesign) {
+    if (drawingMode == DrawingMode::Design) {
         drawSelectedPoint(board, dc, camera);
         if (board.selectedFitting) {
             PenScope pen(dc, pens::kSolidRed);

@@ -4,6 +4,7 @@
 #include "app/CMareluneDoc.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
+#include "plans/DrawingMode.h"
 #include "platform/Settings.h"
 #include "qt/QtDeviceContext.h"
 #include "units/SystemeMesure.h"
@@ -154,7 +155,7 @@ void CMareluneView::startDragging()
 
 Colour CMareluneView::backgroundColour() const
 {
-    if (drawingMode_ >= 2 && drawingMode_ <= 6)
+    if (DrawingMode::is3d(drawingMode_))
         return background_;
     return toColour(palette().color(QPalette::Base));
 }
@@ -564,7 +565,7 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
         state.checked = mouseMode_ == MouseSelect;
         return true;
     case IdRotateMode:
-        state.enabled = !(drawingMode_ == 1 && !(displayFlags_ & Hull));
+        state.enabled = !(drawingMode_ == DrawingMode::Design && !(displayFlags_ & Hull));
         state.checked = mouseMode_ == MouseRotate;
         return true;
     case IdSpotLightMode:

@@ -6,6 +6,7 @@
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "plans/DesignGrid.h"
+#include "plans/DrawingMode.h"
 #include "platform/StringTable.h"
 #include "units/Mesure.h"
 #include "views/CommandIds.h"
@@ -59,7 +60,7 @@ const ComponentView* componentByCommand(int id)
 
 Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 130, parent)
 {
-    setDrawingMode(1);
+    setDrawingMode(DrawingMode::Design);
     setMouseMode(MouseSelect);
 }
 

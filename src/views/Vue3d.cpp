@@ -5,6 +5,7 @@
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
+#include "plans/DrawingMode.h"
 #include "render/WireRenderer.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
@@ -17,8 +18,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kWireDragging = 2;
-constexpr int kWire = 3;
 
 // The standard views, one command each.
 struct PresetCommand {
@@ -47,7 +46,7 @@ const PresetCommand* presetCommand(int id)
 
 Vue3d::Vue3d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 150, parent)
 {
-    setDrawingMode(kWire);
+    setDrawingMode(DrawingMode::Wire);
     setMouseMode(MouseRotate);
     setDisplayFlags(kAllComponents);
     lightDistance_ = 150;
@@ -77,7 +76,7 @@ void Vue3d::OnActivateView(bool activate)
 void Vue3d::drawContent(DeviceContext& dc)
 {
     CMareluneView::drawContent(dc);
-    if (drawingMode() == kWireDragging)
+    if (drawingMode() == DrawingMode::WireDragging)
         WireRenderer::drawSpotLightIndicator(dc, camera_, lighting_.position);
 }
 
@@ -98,7 +97,7 @@ bool Vue3d::onCommand(int id)
     }
     switch (id) {
     case IdWireMode:
-        chooseDrawingMode(kWire);
+        chooseDrawingMode(DrawingMode::Wire);
         return true;
     case IdBoxes:
         setDisplayFlags(displayFlags() ^ kShowFittings);
@@ -121,7 +120,7 @@ bool Vue3d::onUpdateCommand(int id, CommandState& state)
         return true;
     switch (id) {
     case IdWireMode:
-        state.checked = drawingMode() == kWire;
+        state.checked = drawingMode() == DrawingMode::Wire;
         return true;
     // The shaded pictures and oversampling come with the shaded renderer.
     case IdSolidFast:
@@ -171,7 +170,7 @@ void Vue3d::startDrag(const QPoint& px)
     eyeAtStart_ = frameAround(camera_.eye, camera_.target);
     lightAtStart_ = frameAround(lighting_.position, camera_.target);
     savedDrawingMode_ = drawingMode();
-    setDrawingMode(realTimeRecompute() ? kWire : kWireDragging);
+    setDrawingMode(realTimeRecompute() ? DrawingMode::Wire : DrawingMode::WireDragging);
     startDragging();
     markDirty();
     viewport()->update();
