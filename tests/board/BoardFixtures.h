@@ -50,7 +50,7 @@ inline CourbeBezier boxSlice(double x, double width, double height)
                          false, kMirrorY, PlaneYZ);
 }
 
-struct BoxSpec {
+struct BoxShape {
     double length = 200;
     double width = 50;
     double thickness = 6;
@@ -65,12 +65,12 @@ struct BoxSpec {
 
 // A flat box-like board: a straight hull on z = 0, a constant thickness, parallel sides and
 // rectangular slices, with its dimensions set as a board file gives them.
-inline std::unique_ptr<PlancheStd> boxBoard(const BoxSpec& spec = {})
+inline std::unique_ptr<PlancheStd> boxBoard(const BoxShape& shape = {})
 {
     auto board = std::make_unique<PlancheStd>();
-    const double l = spec.length;
-    const double w = spec.width;
-    const double t = spec.thickness;
+    const double l = shape.length;
+    const double w = shape.width;
+    const double t = shape.thickness;
     board->longueur = l;
     board->largeur = w;
     board->epaisseur = t;
@@ -78,15 +78,15 @@ inline std::unique_ptr<PlancheStd> boxBoard(const BoxSpec& spec = {})
     board->hull = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, kNoMirror, PlaneXZ);
     board->thickness = straightCurve({{0, 0, t}, {1, 0, t}}, true, kNoMirror, PlaneXZ);
     const std::vector<Point3d> parallel{{0, w / 2, 0}, {l, w / 2, 0}};
-    board->outline = straightCurve(spec.outline.empty() ? parallel : spec.outline, false, kMirrorY, PlaneXY);
-    board->sliceCount = int(spec.stations.size());
-    for (std::size_t i = 0; i < spec.stations.size(); ++i) {
-        board->slices[i] = boxSlice(spec.stations[i], w, t);
+    board->outline = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, kMirrorY, PlaneXY);
+    board->sliceCount = int(shape.stations.size());
+    for (std::size_t i = 0; i < shape.stations.size(); ++i) {
+        board->slices[i] = boxSlice(shape.stations[i], w, t);
         board->carre[i] = 2;
     }
-    board->intermediateSlices = board->activeIntermediates = spec.intermediates;
-    board->meshesPerSlice = board->activeMeshes = spec.meshes;
-    board->lineCount = spec.lines;
+    board->intermediateSlices = board->activeIntermediates = shape.intermediates;
+    board->meshesPerSlice = board->activeMeshes = shape.meshes;
+    board->lineCount = shape.lines;
     return board;
 }
 

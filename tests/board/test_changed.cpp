@@ -11,15 +11,15 @@
 namespace marelune {
 namespace {
 
-using test::BoxSpec;
+using test::BoxShape;
 using test::boxBoard;
 
 constexpr int kEverythingBuilt =
     BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt | MeshNormal | CoreSectionsBuilt;
 
-std::unique_ptr<PlancheStd> builtBoard(const BoxSpec& spec = {})
+std::unique_ptr<PlancheStd> builtBoard(const BoxShape& shape = {})
 {
-    auto board = boxBoard(spec);
+    auto board = boxBoard(shape);
     board->recompute(1);
     board->recompute(4);
     board->buildCoreSections();
@@ -178,12 +178,12 @@ TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
     };
     for (const Case c : {Case{10, 30}, Case{33, 99}, Case{34, 100}, Case{98, 100}}) {
         SCOPED_TRACE(c.intermediates);
-        BoxSpec spec;
-        spec.intermediates = c.intermediates;
-        auto board = builtBoard(spec);
+        BoxShape shape;
+        shape.intermediates = c.intermediates;
+        auto board = builtBoard(shape);
         board->setMeshLevel(true);
         EXPECT_EQ(board->activeIntermediates, c.expectedFine);
-        EXPECT_EQ(board->activeMeshes, 3 * spec.meshes);
+        EXPECT_EQ(board->activeMeshes, 3 * shape.meshes);
         EXPECT_EQ(board->intermediates.size(), std::size_t(c.expectedFine));
         EXPECT_EQ(board->meshStrips.size(), std::size_t(c.expectedFine - 1));
         EXPECT_EQ(board->computed & (MeshFine | MeshNormal), MeshFine);

@@ -11,7 +11,7 @@
 namespace marelune {
 namespace {
 
-using test::BoxSpec;
+using test::BoxShape;
 using test::boxBoard;
 using test::hullThrough;
 using test::straightCurve;
@@ -104,9 +104,9 @@ TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
 // station; inner slices get the same sample counts on both sides of their rail edge.
 TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
 {
-    BoxSpec spec;
-    spec.stations = {0, 50, 120, 200};
-    auto board = boxBoard(spec);
+    BoxShape shape;
+    shape.stations = {0, 50, 120, 200};
+    auto board = boxBoard(shape);
     board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
     board->slices[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, kMirrorY, PlaneYZ);
     board->carre[1] = 2;
@@ -116,7 +116,7 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
         SCOPED_TRACE(i);
         const CourbeBezier& slice = board->slices[std::size_t(i)];
         EXPECT_NEAR(slice.minZ(), 0, 1e-12);
-        EXPECT_NEAR(slice.maxZ(), spec.thickness, 1e-9);
+        EXPECT_NEAR(slice.maxZ(), shape.thickness, 1e-9);
         EXPECT_NEAR(2 * slice.maxY(), widths[i], 1e-9);
     }
     const CourbeBezier& a = board->slices[1];

@@ -43,15 +43,15 @@ double slopedDeck(double x)
 
 std::unique_ptr<PlancheStd> slopedBoard()
 {
-    test::BoxSpec spec;
-    spec.length = kSlopedLength;
+    test::BoxShape shape;
+    shape.length = kSlopedLength;
     // 64 cm wide: the sections' samples lie 8 cm apart across, clear of every strap's edge (a
     // strap whose edge met a sample's y exactly would read the bottom there as the deck).
-    spec.width = 64;
-    spec.thickness = 12;
-    spec.stations = {0, 125, 250};
-    spec.intermediates = 20;
-    auto board = test::boxBoard(spec);
+    shape.width = 64;
+    shape.thickness = 12;
+    shape.stations = {0, 125, 250};
+    shape.intermediates = 20;
+    auto board = test::boxBoard(shape);
     board->thickness = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, kNoMirror, PlaneXZ);
     board->recompute(1);
     return board;

@@ -10,7 +10,7 @@
 namespace marelune {
 namespace {
 
-using test::BoxSpec;
+using test::BoxShape;
 using test::boxBoard;
 using test::hullThrough;
 using test::straightCurve;
@@ -67,10 +67,10 @@ TEST(Measurements, WidthsAndThicknessesAtTheReferenceStations)
 
 TEST(Measurements, HeightAt150OfAShortBoardIsZero)
 {
-    BoxSpec spec;
-    spec.length = 140;
-    spec.stations = {0, 70, 140};
-    auto board = boxBoard(spec);
+    BoxShape shape;
+    shape.length = 140;
+    shape.stations = {0, 70, 140};
+    auto board = boxBoard(shape);
     board->hull = hullThrough({{0, 0, 5}, {70, 0, 0}, {140, 0, 5}});
     board->rocker = board->scoop = 5;
     board->fitBaseCurves();

@@ -10,26 +10,26 @@
 namespace marelune {
 namespace {
 
-using test::BoxSpec;
+using test::BoxShape;
 using test::boxBoard;
 
 constexpr double kEps = 1e-9;
 
 class BoxSurface : public ::testing::Test {
 protected:
-    BoxSpec spec;
-    std::unique_ptr<PlancheStd> board = boxBoard(spec);
+    BoxShape shape;
+    std::unique_ptr<PlancheStd> board = boxBoard(shape);
     void SetUp() override { board->recompute(1); }
-    double area() const { return spec.width * spec.thickness; }
+    double area() const { return shape.width * shape.thickness; }
 };
 
 TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 {
-    const int n = spec.intermediates;
+    const int n = shape.intermediates;
     ASSERT_EQ(board->intermediates.size(), std::size_t(n));
     EXPECT_EQ(board->computed, BaseCurvesFitted | IntermediatesBuilt);
     EXPECT_NEAR(board->intermediates.front()[0].x, 0, kEps);
-    EXPECT_NEAR(board->intermediates.back()[0].x, spec.length, kEps);
+    EXPECT_NEAR(board->intermediates.back()[0].x, shape.length, kEps);
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = board->intermediates[std::size_t(k)];
         SCOPED_TRACE(k);
@@ -37,9 +37,9 @@ TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
             EXPECT_GE(section[0].x, board->intermediates[std::size_t(k - 1)][0].x);
         }
         EXPECT_NEAR(section.sectionArea(), area(), 1e-9);
-        EXPECT_NEAR(section.maxY(), spec.width / 2, kEps);
+        EXPECT_NEAR(section.maxY(), shape.width / 2, kEps);
         EXPECT_NEAR(section.minZ(), 0, kEps);
-        EXPECT_NEAR(section.maxZ(), spec.thickness, kEps);
+        EXPECT_NEAR(section.maxZ(), shape.thickness, kEps);
     }
 }
 
@@ -49,9 +49,9 @@ TEST_F(BoxSurface, DeckStandsAThicknessAboveTheHullFromTheTailOn)
 {
     ASSERT_GT(board->deck.count, 1);
     for (int i = 0; i < board->deck.count; ++i)
-        EXPECT_NEAR(board->deck[i].z, spec.thickness, kEps) << i;
+        EXPECT_NEAR(board->deck[i].z, shape.thickness, kEps) << i;
     EXPECT_NEAR(board->deck[0].x, 0, kEps);
-    EXPECT_NEAR(board->deck.last().x, spec.length, kEps);
+    EXPECT_NEAR(board->deck.last().x, shape.length, kEps);
 }
 
 // Sections of one area A: the two end pieces are cones (a third of the summed areas), the
@@ -60,14 +60,14 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
 {
     for (int n : {2, 5, 10, 40}) {
         SCOPED_TRACE(n);
-        BoxSpec spec;
-        spec.intermediates = n;
-        auto board = boxBoard(spec);
+        BoxShape shape;
+        shape.intermediates = n;
+        auto board = boxBoard(shape);
         board->recompute(1);
-        const double a = spec.width * spec.thickness;
+        const double a = shape.width * shape.thickness;
         EXPECT_NEAR(board->getVolume(), test::prismVolume(*board, a), 1e-6);
         if (n == 2) {
-            EXPECT_NEAR(board->getVolume(), 2 * a / 3 * spec.length, 1e-6);
+            EXPECT_NEAR(board->getVolume(), 2 * a / 3 * shape.length, 1e-6);
         }
 
         // The distribution integrates to one over the length.
@@ -81,13 +81,13 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
 
 TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 {
-    ASSERT_EQ(board->railEdge.count, spec.intermediates);
+    ASSERT_EQ(board->railEdge.count, shape.intermediates);
     EXPECT_EQ(board->railEdge.symetrique, kMirrorY);
     for (int k = 0; k < board->railEdge.count; ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(board->railEdge[k].x, board->intermediates[std::size_t(k)][0].x, kEps);
-        EXPECT_NEAR(board->railEdge[k].y, spec.width / 2, kEps);
-        EXPECT_NEAR(board->railEdge[k].z, spec.thickness / 2, kEps);
+        EXPECT_NEAR(board->railEdge[k].y, shape.width / 2, kEps);
+        EXPECT_NEAR(board->railEdge[k].z, shape.thickness / 2, kEps);
     }
 }
 
@@ -96,19 +96,19 @@ TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 // up the side instead of rising above the deck.
 TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
 {
-    BoxSpec spec;
-    spec.outline = {{0, 0, 0}, {spec.length, spec.width / 2, 0}};
-    auto board = boxBoard(spec);
+    BoxShape shape;
+    shape.outline = {{0, 0, 0}, {shape.length, shape.width / 2, 0}};
+    auto board = boxBoard(shape);
     board->recompute(1);
     ASSERT_NEAR(board->slices[0].maxY(), 0, kEps);
-    ASSERT_NEAR(board->slices[0].maxZ(), spec.thickness, kEps);
+    ASSERT_NEAR(board->slices[0].maxZ(), shape.thickness, kEps);
     for (double x : {1.0, 25.0, 50.0, 99.0, 150.0}) {
         SCOPED_TRACE(x);
-        const double halfWidth = spec.width / 2 * x / spec.length;
+        const double halfWidth = shape.width / 2 * x / shape.length;
         const Point3d p = board->railEdgeAt(x);
         EXPECT_NEAR(p.x, x, kEps);
         EXPECT_NEAR(p.y, halfWidth, kEps);
-        EXPECT_NEAR(p.z, spec.thickness / 2, kEps);
+        EXPECT_NEAR(p.z, shape.thickness / 2, kEps);
         // ... which is where the rail edge of the section there lies.
         const Polygone3d section = board->interpolateSection(x, true);
         EXPECT_NEAR(section.maxY(), halfWidth, kEps);
@@ -123,18 +123,18 @@ TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
     board->buildShapeLines();
     ASSERT_EQ(board->shapeLines.size(), 5u);  // lineCount 4: lines 0..4, half = 2
     EXPECT_TRUE(board->computed & ShapeLinesBuilt);
-    const double topRun = spec.width / 2 + spec.thickness / 2;  // deck centre -> deck corner -> rail edge
-    for (int k = 0; k < spec.intermediates; ++k) {
+    const double topRun = shape.width / 2 + shape.thickness / 2;  // deck centre -> deck corner -> rail edge
+    for (int k = 0; k < shape.intermediates; ++k) {
         SCOPED_TRACE(k);
         const double x = board->intermediates[std::size_t(k)][0].x;
         const Point3d centre = board->shapeLines[0][k];
         EXPECT_NEAR(centre.x, x, kEps);
         EXPECT_NEAR(centre.y, 0, kEps);
-        EXPECT_NEAR(centre.z, spec.thickness, kEps);
+        EXPECT_NEAR(centre.z, shape.thickness, kEps);
         EXPECT_NEAR(board->shapeLines[1][k].y, topRun / 2, 1e-9);
-        EXPECT_NEAR(board->shapeLines[1][k].z, spec.thickness, 1e-9);
-        EXPECT_NEAR(board->shapeLines[2][k].y, spec.width / 2, 1e-9);
-        EXPECT_NEAR(board->shapeLines[2][k].z, spec.thickness / 2, 1e-9);
+        EXPECT_NEAR(board->shapeLines[1][k].z, shape.thickness, 1e-9);
+        EXPECT_NEAR(board->shapeLines[2][k].y, shape.width / 2, 1e-9);
+        EXPECT_NEAR(board->shapeLines[2][k].z, shape.thickness / 2, 1e-9);
         for (std::size_t i : {3u, 4u})
             EXPECT_EQ(board->shapeLines[i][k], Point3d{}) << i;
     }
@@ -142,13 +142,13 @@ TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
 
 TEST(ShapeLines, OddLineCountRoundsTheHalfDown)
 {
-    BoxSpec spec;
-    spec.lines = 5;
-    auto board = boxBoard(spec);
+    BoxShape shape;
+    shape.lines = 5;
+    auto board = boxBoard(shape);
     board->buildShapeLines();
     ASSERT_EQ(board->shapeLines.size(), 6u);
-    const int k = spec.intermediates / 2;
-    EXPECT_NEAR(board->shapeLines[2][k].y, spec.width / 2, 1e-9);  // line 2 on the rail edge
+    const int k = shape.intermediates / 2;
+    EXPECT_NEAR(board->shapeLines[2][k].y, shape.width / 2, 1e-9);  // line 2 on the rail edge
     for (std::size_t i : {3u, 4u, 5u})
         EXPECT_EQ(board->shapeLines[i][k], Point3d{}) << i;
 }
@@ -161,12 +161,12 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
     };
     for (const Case c : {Case{8, 16}, Case{40, 34}}) {
         SCOPED_TRACE(c.meshes);
-        BoxSpec spec;
-        spec.meshes = c.meshes;
-        auto board = boxBoard(spec);
+        BoxShape shape;
+        shape.meshes = c.meshes;
+        auto board = boxBoard(shape);
         board->recompute(4);
         ASSERT_EQ(board->intermediates[1].count, 17);
-        ASSERT_EQ(board->meshStrips.size(), std::size_t(spec.intermediates - 1));
+        ASSERT_EQ(board->meshStrips.size(), std::size_t(shape.intermediates - 1));
         EXPECT_TRUE(board->computed & MeshNormal);
         EXPECT_FALSE(board->computed & MeshFine);
         for (const auto& strip : board->meshStrips) {
@@ -188,24 +188,24 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
     };
     for (const Case c : {Case{0}, Case{1}}) {
         SCOPED_TRACE(c.sandwich);
-        BoxSpec spec;
-        auto board = boxBoard(spec);
+        BoxShape shape;
+        auto board = boxBoard(shape);
         board->sandwich = c.sandwich;
         board->buildCoreSections();
         EXPECT_TRUE(board->computed & CoreSectionsBuilt);
-        ASSERT_EQ(board->coreSections.size(), std::size_t(spec.intermediates));
-        ASSERT_EQ(board->coreRailEdge.count, spec.intermediates);
-        for (int k = 0; k < spec.intermediates; ++k) {
+        ASSERT_EQ(board->coreSections.size(), std::size_t(shape.intermediates));
+        ASSERT_EQ(board->coreRailEdge.count, shape.intermediates);
+        for (int k = 0; k < shape.intermediates; ++k) {
             const Polygone3d& core = board->coreSections[std::size_t(k)];
             const Polygone3d& section = board->intermediates[std::size_t(k)];
             ASSERT_EQ(core.count, section.count);
             // Bottom centre up by the skin, deck centre down by it, the side in by it.
             EXPECT_NEAR(core[0].z, c.sandwich, 1e-9);
-            EXPECT_NEAR(core.last().z, spec.thickness - c.sandwich, 1e-9);
-            EXPECT_NEAR(core.maxY(), spec.width / 2 - c.sandwich, 1e-9);
+            EXPECT_NEAR(core.last().z, shape.thickness - c.sandwich, 1e-9);
+            EXPECT_NEAR(core.maxY(), shape.width / 2 - c.sandwich, 1e-9);
             const Point3d rail = board->coreRailEdge[k];
-            EXPECT_NEAR(rail.y, spec.width / 2 - c.sandwich, 1e-9);
-            EXPECT_NEAR(rail.z, spec.thickness / 2, 1e-9);
+            EXPECT_NEAR(rail.y, shape.width / 2 - c.sandwich, 1e-9);
+            EXPECT_NEAR(rail.z, shape.thickness / 2, 1e-9);
         }
         if (c.sandwich == 0) {
             for (int i = 0; i < board->intermediates[5].count; ++i)
@@ -217,20 +217,20 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
 // With only the tail and nose slices there is nothing to resample: every section blends the two.
 TEST(TwoSlices, EverySectionBlendsTheEndSlices)
 {
-    BoxSpec spec;
-    spec.stations = {0, 200};
-    auto board = boxBoard(spec);
+    BoxShape shape;
+    shape.stations = {0, 200};
+    auto board = boxBoard(shape);
     const int samples = board->slices[0].count;
     board->recompute(1);
     EXPECT_EQ(board->slices[1].count, samples);
     for (std::size_t k = 0; k < board->intermediates.size(); ++k)
-        EXPECT_NEAR(board->intermediates[k].sectionArea(), spec.width * spec.thickness, 1e-6) << k;
+        EXPECT_NEAR(board->intermediates[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
 }
 
 TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
 {
-    BoxSpec spec;
-    auto board = boxBoard(spec);
+    BoxShape shape;
+    auto board = boxBoard(shape);
     board->hull = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, kNoMirror, PlaneXZ);
     board->rocker = board->scoop = 4;
     board->recompute(1);

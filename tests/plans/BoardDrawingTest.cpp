@@ -79,10 +79,10 @@ TEST(BoardDrawing, DrawsInThePlanFontAndPutsThePreviousFontBack)
 TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
 {
     for (int intermediates : {5, 12}) {
-        BoxSpec spec;
-        spec.intermediates = intermediates;
-        spec.lines = 6;
-        auto board = computedBoard(spec);
+        BoxShape shape;
+        shape.intermediates = intermediates;
+        shape.lines = 6;
+        auto board = computedBoard(shape);
         const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
         RecordingDeviceContext dc;
         BoardDrawing::draw(*board, dc, camera, 3, 2, kAllComponents, "Arial", 80);
@@ -181,9 +181,9 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
 
 TEST(SelectionOverlay, SliceFlagMakesTheCurrentSliceTheSelectedCurveInAnyMode)
 {
-    BoxSpec spec;
-    spec.stations = {0, 50, 120, 200};
-    auto board = computedBoard(spec);
+    BoxShape shape;
+    shape.stations = {0, 50, 120, 200};
+    auto board = computedBoard(shape);
     board->currentSlice = 2;
     board->selectedCurve = &board->hull;
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);

@@ -137,9 +137,9 @@ TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
 
 TEST(DesignDrawing, SlicesShowEverySliceTheCurrentOneAndAMiniatureTopView)
 {
-    BoxSpec spec;
-    spec.stations = {0, 50, 120, 200};
-    auto board = computedBoard(spec);
+    BoxShape shape;
+    shape.stations = {0, 50, 120, 200};
+    auto board = computedBoard(shape);
     board->currentSlice = 2;
     const Camera camera = fittedCamera(*board, ViewPreset::Front);
     RecordingDeviceContext dc;

@@ -12,9 +12,9 @@
 namespace marelune::test {
 
 // The box board, computed up to its intermediate sections and shape lines.
-inline std::unique_ptr<PlancheStd> computedBoard(const BoxSpec& spec = {})
+inline std::unique_ptr<PlancheStd> computedBoard(const BoxShape& shape = {})
 {
-    auto board = boxBoard(spec);
+    auto board = boxBoard(shape);
     board->recompute(1);
     board->recompute(3);
     return board;
