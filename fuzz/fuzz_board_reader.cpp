@@ -1,8 +1,9 @@
 // Feeds arbitrary bytes to the board file reader, as a file would reach it: the board part, then
 // the scene block. Whatever the bytes, the reader must refuse them cleanly (a UserError or a bad
-// line) or give a board that a save writes out and a later open reads back to the same bytes;
-// anything else (a crash, a read out of bounds, a hang, a file the program cannot reopen) stops
-// the fuzzer. Seed it with the boards of tests/data.
+// line) or give a board that a save writes out and a later open reads back to the same bytes, and
+// whose surface, meshes and shape lines can be built as an open does; anything else (a crash, a
+// read out of bounds, a hang, a file the program cannot reopen) stops the fuzzer. Seed it with the
+// boards of tests/data.
 #include "board/PlancheStd.h"
 #include "io/BoardFileReader.h"
 #include "io/BoardFileWriter.h"
@@ -56,5 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Scene reopenedScene;
     if (!readFile(saved, reopened, reopenedScene) || writeFile(reopened, reopenedScene) != saved)
         std::abort();  // a board the program saves but cannot open again as it was
+    board.recompute(1);
+    board.buildMeshStrips();
+    board.buildShapeLines();
     return 0;
 }
