@@ -1,38 +1,17 @@
 // The command-line program as a shaper or a script uses it: board measurements as text and JSON,
 // the program's own messages for files that do not load, and the save round trip of `check`.
+#include "CliRunner.h"
+
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    std::string out;  // standard output followed by standard error
-};
-
-// Runs marelune-cli with `arguments` and an empty per-user settings store of its own.
-CliRun cli(const std::string& arguments, bool withErrors = false)
-{
-    static const std::string settings = (std::filesystem::temp_directory_path() / "marelune-cli-test-config").string();
-    const std::string command = "XDG_CONFIG_HOME=" + settings + " " MARELUNE_CLI " " + arguments +
-                                (withErrors ? " 2>&1" : " 2>/dev/null");
-    CliRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
-        run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string data(const std::string& name) { return std::string(MARELUNE_TEST_DATA) + "/" + name; }
+using marelune::test::CliRun;
+using marelune::test::runCli;
+using marelune::test::testBoard;
 
 // The number after "key": in a JSON text of ours (flat numbers only).
 double jsonNumber(const std::string& json, const std::string& key)
@@ -45,18 +24,18 @@ double jsonNumber(const std::string& json, const std::string& key)
 
 TEST(Cli, HelpAndVersion)
 {
-    const CliRun help = cli("--help");
+    const CliRun help = runCli("--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("info FILE"), std::string::npos);
-    EXPECT_EQ(cli("--version").exitCode, 0);
-    EXPECT_EQ(cli("frobnicate").exitCode, 1);
-    EXPECT_EQ(cli("info").exitCode, 1);
-    EXPECT_EQ(cli("info " + data("template.mrl") + " --units furlongs").exitCode, 1);
+    EXPECT_EQ(runCli("--version").exitCode, 0);
+    EXPECT_EQ(runCli("frobnicate").exitCode, 1);
+    EXPECT_EQ(runCli("info").exitCode, 1);
+    EXPECT_EQ(runCli("info " + testBoard("template.mrl") + " --units furlongs").exitCode, 1);
 }
 
 TEST(Cli, InfoJsonOfTheTemplateIsAPlausibleShortboard)
 {
-    const CliRun run = cli("info " + data("template.mrl") + " --json");
+    const CliRun run = runCli("info " + testBoard("template.mrl") + " --json");
     ASSERT_EQ(run.exitCode, 0) << run.out;
     EXPECT_DOUBLE_EQ(jsonNumber(run.out, "longueur"), 182.88);
     const double litres = jsonNumber(run.out, "volumeLitres");
@@ -75,18 +54,18 @@ TEST(Cli, InfoJsonOfTheTemplateIsAPlausibleShortboard)
 
 TEST(Cli, TextFollowsTheChosenUnitsAndReferenceDistances)
 {
-    const CliRun cm = cli("info " + data("template.mrl") + " --units cm");
-    const CliRun mm = cli("info " + data("template.mrl") + " --units mm");
-    const CliRun ft = cli("info " + data("template.mrl") + " --units ft");
-    const CliRun stored = cli("info " + data("template.mrl"));  // nothing stored: feet and inches
+    const CliRun cm = runCli("info " + testBoard("template.mrl") + " --units cm");
+    const CliRun mm = runCli("info " + testBoard("template.mrl") + " --units mm");
+    const CliRun ft = runCli("info " + testBoard("template.mrl") + " --units ft");
+    const CliRun stored = runCli("info " + testBoard("template.mrl"));  // nothing stored: feet and inches
     EXPECT_NE(cm.out.find("Length:              182.9 cm"), std::string::npos) << cm.out;
     EXPECT_NE(mm.out.find("Length:              1829 mm"), std::string::npos) << mm.out;
     EXPECT_NE(ft.out.find("Length:              6'0.0\""), std::string::npos) << ft.out;
     EXPECT_EQ(stored.out, ft.out);
 
     // One foot from the tail in feet and inches, 30 cm in the metric systems.
-    const double metric = jsonNumber(cli("info " + data("template.mrl") + " --units cm --json").out, "tailRefStation");
-    const double imperial = jsonNumber(cli("info " + data("template.mrl") + " --units ft --json").out, "tailRefStation");
+    const double metric = jsonNumber(runCli("info " + testBoard("template.mrl") + " --units cm --json").out, "tailRefStation");
+    const double imperial = jsonNumber(runCli("info " + testBoard("template.mrl") + " --units ft --json").out, "tailRefStation");
     EXPECT_GT(imperial, metric);
 }
 
@@ -98,13 +77,13 @@ TEST(Cli, FilesThatDoNotLoadGiveTheProgramsMessageAndExitTwo)
     };
     const Case cases[] = {
         {"/nonexistent/board.mrl", "File /nonexistent/board.mrl missing or protected"},
-        {data("bad/binary-junk.mrl"), "File not compatible with Marelune Version 3"},
-        {data("bad/bad-number.mrl"), "File " + data("bad/bad-number.mrl") + " : line 4 not valid"},
-        {data("bad/too-many-slices.mrl"), "line 29 not valid"},
-        {data("bad/truncated.mrl"), "not valid"},
+        {testBoard("bad/binary-junk.mrl"), "File not compatible with Marelune Version 3"},
+        {testBoard("bad/bad-number.mrl"), "File " + testBoard("bad/bad-number.mrl") + " : line 4 not valid"},
+        {testBoard("bad/too-many-slices.mrl"), "line 29 not valid"},
+        {testBoard("bad/truncated.mrl"), "not valid"},
     };
     for (const Case& c : cases) {
-        const CliRun run = cli("info " + c.file, true);
+        const CliRun run = runCli("info " + c.file, true);
         EXPECT_EQ(run.exitCode, 2) << c.file;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     }
@@ -113,7 +92,7 @@ TEST(Cli, FilesThatDoNotLoadGiveTheProgramsMessageAndExitTwo)
 TEST(Cli, EveryGoodFixtureSurvivesTheSaveRoundTrip)
 {
     for (const char* name : {"template.mrl", "gun_v41.mrl", "windsurf_v4.mrl", "minimal_v3.mrl", "retrofish_v1.mrl"}) {
-        const CliRun run = cli("check " + data(name));
+        const CliRun run = runCli("check " + testBoard(name));
         EXPECT_EQ(run.exitCode, 0) << name;
         EXPECT_EQ(run.out, "ok\n") << name;
     }

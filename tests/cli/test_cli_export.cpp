@@ -1,23 +1,21 @@
 // The command-line exports: the VRML model at both resolutions, the hot-wire cuts as text and
 // JSON, and the seated fittings in the board's JSON summary.
+#include "CliRunner.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct CliResult {
-    int exitCode = -1;
-    std::string out;  // standard output
-};
+using marelune::test::CliRun;
+using marelune::test::runCli;
+using marelune::test::testBoard;
 
 // A file of this test process alone: ctest may run the cases side by side.
 fs::path scratch(const std::string& name)
@@ -29,25 +27,6 @@ std::string contents(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// marelune-cli with `arguments` and settings of its own, its standard output caught in a file,
-// its messages dropped.
-CliResult run(const std::string& arguments)
-{
-    const fs::path out = scratch("stdout.txt");
-    const std::string command = "XDG_CONFIG_HOME=" + scratch("config").string() + " " + MARELUNE_CLI + " " +
-                                arguments + " >" + out.string() + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    CliResult result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, contents(out)};
-    fs::remove(out);
-    fs::remove_all(scratch("config"));
-    return result;
-}
-
-std::string board(const std::string& name)
-{
-    return std::string(MARELUNE_TEST_DATA) + "/" + name;
 }
 
 std::size_t occurrences(const std::string& text, const std::string& what, std::size_t from = 0,
@@ -63,8 +42,8 @@ TEST(CliExport, WritesTheModelAtEitherResolution)
 {
     const fs::path normal = scratch("normal.wrl");
     const fs::path fine = scratch("fine.wrl");
-    ASSERT_EQ(run("export " + board("windsurf_v4.mrl") + " " + normal.string()).exitCode, 0);
-    ASSERT_EQ(run("export " + board("windsurf_v4.mrl") + " " + fine.string() + " --fine").exitCode, 0);
+    ASSERT_EQ(runCli("export " + testBoard("windsurf_v4.mrl") + " " + normal.string()).exitCode, 0);
+    ASSERT_EQ(runCli("export " + testBoard("windsurf_v4.mrl") + " " + fine.string() + " --fine").exitCode, 0);
     const std::string n = contents(normal);
     const std::string f = contents(fine);
     for (const std::string* model : {&n, &f}) {
@@ -85,22 +64,22 @@ TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
         int exitCode;
     };
     const Case cases[] = {
-        {"export " + board("template.mrl"), 1},
-        {"export " + board("template.mrl") + " " + out.string() + " --coarse", 1},
-        {"export " + board("no-such-board.mrl") + " " + out.string(), 2},
-        {"export " + board("template.mrl") + " /nonexistent-folder/board.wrl", 1},
+        {"export " + testBoard("template.mrl"), 1},
+        {"export " + testBoard("template.mrl") + " " + out.string() + " --coarse", 1},
+        {"export " + testBoard("no-such-board.mrl") + " " + out.string(), 2},
+        {"export " + testBoard("template.mrl") + " /nonexistent-folder/board.wrl", 1},
         {"cuts", 1},
-        {"cuts " + board("template.mrl") + " --xml", 1},
-        {"cuts " + board("bad/truncated.mrl"), 2},
+        {"cuts " + testBoard("template.mrl") + " --xml", 1},
+        {"cuts " + testBoard("bad/truncated.mrl"), 2},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(run(c.arguments).exitCode, c.exitCode) << c.arguments;
+        EXPECT_EQ(runCli(c.arguments).exitCode, c.exitCode) << c.arguments;
     EXPECT_FALSE(fs::exists(out));
 }
 
 TEST(CliCuts, GivesTwelveLinesOfOnePointPerStation)
 {
-    const CliResult json = run("cuts " + board("template.mrl") + " --json");
+    const CliRun json = runCli("cuts " + testBoard("template.mrl") + " --json");
     ASSERT_EQ(json.exitCode, 0);
     const std::size_t linesAt = json.out.find("\"lines\":{");
     ASSERT_NE(linesAt, std::string::npos);
@@ -113,7 +92,7 @@ TEST(CliCuts, GivesTwelveLinesOfOnePointPerStation)
         EXPECT_EQ(occurrences(json.out, "],[", at, json.out.find("]]", at)) + 1, 40u) << name;
     }
 
-    const CliResult text = run("cuts " + board("template.mrl"));
+    const CliRun text = runCli("cuts " + testBoard("template.mrl"));
     ASSERT_EQ(text.exitCode, 0);
     EXPECT_EQ(occurrences(text.out, "\nStation "), 40u);
     EXPECT_EQ(occurrences(text.out, "  A2Z      y"), 40u);
@@ -121,7 +100,7 @@ TEST(CliCuts, GivesTwelveLinesOfOnePointPerStation)
 
 TEST(CliInfo, JsonListsTheFittingsSeated)
 {
-    const CliResult info = run("info " + board("windsurf_v4.mrl") + " --json");
+    const CliRun info = runCli("info " + testBoard("windsurf_v4.mrl") + " --json");
     ASSERT_EQ(info.exitCode, 0);
     const std::size_t at = info.out.find("\"fittings\":[");
     ASSERT_NE(at, std::string::npos);
