@@ -11,6 +11,7 @@
 #include "geometry/Point2d.h"
 #include "geometry/Point3d.h"
 #include "platform/DeviceContext.h"
+#include "render/DrawingMode.h"
 
 #include <array>
 #include <iosfwd>
@@ -127,7 +128,7 @@ public:
     virtual void setDecorationPosition(const Point3d& p) = 0;
     virtual Point3d decorationCentre() const = 0;
     virtual void moveDecorationCentre(const Point3d& centre, bool apply) = 0;
-    virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, int mode) = 0;
+    virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) = 0;
 
     // --- file: the board part of a board file (the document adds the scene block) ---
     // read returns the number of lines read, or minus the number of the faulty line.
@@ -149,8 +150,8 @@ public:
     // Size (projected x and y differences, cm of the view plane) of the board's drawing through a
     // view, and its corners. For the full-scale slice (mode 16) only the section at sectionStation
     // (cm; half the length when negative) counts.
-    virtual Point2d viewExtentBox(const Camera& view, int mode) = 0;
-    virtual Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, int mode,
+    virtual Point2d viewExtentBox(const Camera& view, DrawingMode mode) = 0;
+    virtual Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                                double sectionStation = -1) = 0;
     virtual Point3d dimensionsBox() const = 0;  // (longueur, largeur, scoop), for the camera presets
 
@@ -170,7 +171,7 @@ public:
     virtual bool isOnSurface(const Camera& view, const Point2d& cursor) = 0;
 
     // The single drawing entry of every view, sheet and printout.
-    virtual void draw(DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode, int displayFlags,
+    virtual void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
                       const std::string& fontFace, int fontPointSize) = 0;
     // Makes the curve of the component in flags current; distance to its nearest control point (cm).
     virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;

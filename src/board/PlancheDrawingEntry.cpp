@@ -6,7 +6,7 @@
 
 namespace marelune {
 
-void PlancheStd::draw(DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode, int displayFlags,
+void PlancheStd::draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
                       const std::string& fontFace, int fontPointSize)
 {
     BoardDrawing::draw(*this, dc, camera, drawingMode, mouseMode, displayFlags, fontFace, fontPointSize);

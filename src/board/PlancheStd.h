@@ -112,7 +112,7 @@ public:
     void setDecorationPosition(const Point3d& p) override;
     Point3d decorationCentre() const override;
     void moveDecorationCentre(const Point3d& centre, bool apply) override;
-    void drawDecorationFrame(DeviceContext& dc, const Camera& view, int mode) override;
+    void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) override;
     int read(std::istream& file) override;
     void write(std::ostream& file) override;
     int dragSelection(const Camera& view, const Point2d& cursor, int flags) override;
@@ -120,8 +120,8 @@ public:
     CourbeBezier* currentSliceCurve() override;
     void recompute(int level) override;
     void changed(int mask) override;
-    Point2d viewExtentBox(const Camera& view, int mode) override;
-    Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, int mode,
+    Point2d viewExtentBox(const Camera& view, DrawingMode mode) override;
+    Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                        double sectionStation = -1) override;
     Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
     int hitTest(const Camera& view, const Point2d& cursor, int flags) override;
@@ -129,7 +129,7 @@ public:
     void deleteCurrentSlice() override;
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
     bool isOnSurface(const Camera& view, const Point2d& cursor) override;
-    void draw(DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode, int displayFlags,
+    void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
               const std::string& fontFace, int fontPointSize) override;
     CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) override;
     int componentOf(const CourbeBezier* curve) const override;

@@ -30,20 +30,20 @@ struct Bounds {
 };
 
 // The 3D drawing modes project relative to the camera's target, every other mode absolutely.
-int projectionMode(int drawingMode)
+int projectionMode(DrawingMode drawingMode)
 {
-    return drawingMode >= 2 && drawingMode <= 6 ? 0 : 1;
+    return is3d(drawingMode) ? 0 : 1;
 }
 
 }  // namespace
 
-Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, int mode, double sectionStation)
+Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode, double sectionStation)
 {
     if (!(computed & IntermediatesBuilt))
         buildIntermediates();
     const int projection = projectionMode(mode);
     Bounds bounds;
-    if (mode == 16) {
+    if (mode == DrawingMode::FullScaleSlice) {
         const double station = sectionStation < 0 ? longueur / 2 : sectionStation;
         bounds.add(interpolateSection(station, true).projectThrough(view, projection));
     } else {
@@ -60,7 +60,7 @@ Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, i
     return max - min;
 }
 
-Point2d PlancheStd::viewExtentBox(const Camera& view, int mode)
+Point2d PlancheStd::viewExtentBox(const Camera& view, DrawingMode mode)
 {
     Point2d min;
     Point2d max;

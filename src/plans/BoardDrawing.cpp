@@ -4,7 +4,7 @@
 
 #include "board/EditCodes.h"
 #include "plans/DesignDrawing.h"
-#include "plans/DrawingMode.h"
+#include "render/DrawingMode.h"
 #include "plans/SelectionOverlay.h"
 #include "platform/DeviceContext.h"
 #include "render/WireRenderer.h"
@@ -47,7 +47,7 @@ bool BoardDrawing::isDrawing()
     return drawingsRunning > 0;
 }
 
-void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int mouseMode,
+void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode,
                         int displayFlags, const std::string& fontFace, int fontPointSize)
 {
     if (isDrawing())

@@ -67,14 +67,14 @@ void DesignDrawing::drawOutline()
     board_.selectedCurve = &board_.outline;
     drawFittingsWhenShown();
     if (flags_ & kShowDecoration)
-        board_.drawDecorationFrame(dc_, camera_, 1);
+        board_.drawDecorationFrame(dc_, camera_, DrawingMode::Design);
 }
 
 void DesignDrawing::drawHull()
 {
     Point2d min;
     Point2d max;
-    board_.viewExtent(camera_, min, max, 1);
+    board_.viewExtent(camera_, min, max, DrawingMode::Design);
     const ViewTransform& t = camera_.transform;
     {
         PenScope pen(dc_, pens::kSolidGrey);
@@ -153,7 +153,7 @@ void DesignDrawing::drawMiniatureTopView()
     top.transform.deviceHeight = camera_.transform.deviceHeight / 4;
     Point2d min;
     Point2d max;
-    board_.viewExtent(top, min, max, 1);
+    board_.viewExtent(top, min, max, DrawingMode::Design);
     top.transform.fitExtent(min, max, false);
 
     {

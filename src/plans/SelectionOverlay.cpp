@@ -4,7 +4,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
-#include "plans/DrawingMode.h"
+#include "render/DrawingMode.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
 
@@ -37,7 +37,7 @@ void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera&
 
 }  // namespace
 
-void SelectionOverlay::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int flags)
+void SelectionOverlay::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int flags)
 {
     if (drawingMode == DrawingMode::Design) {
         drawSelectedPoint(board, dc, camera);

@@ -4,6 +4,8 @@
 // the curve the editor works on, whatever the drawing mode.
 #pragma once
 
+#include "render/DrawingMode.h"
+
 namespace marelune {
 
 class Camera;
@@ -14,7 +16,7 @@ class SelectionOverlay {
 public:
     // flags: the low byte of the view's display flags (0x02 .. 0x10 component, 0x40 fittings,
     // 0x80 decoration).
-    static void draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, int drawingMode, int flags);
+    static void draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int flags);
 };
 
 }  // namespace marelune

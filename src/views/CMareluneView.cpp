@@ -4,7 +4,7 @@
 #include "app/CMareluneDoc.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
-#include "plans/DrawingMode.h"
+#include "render/DrawingMode.h"
 #include "platform/Settings.h"
 #include "qt/QtDeviceContext.h"
 #include "units/SystemeMesure.h"
@@ -155,7 +155,7 @@ void CMareluneView::startDragging()
 
 Colour CMareluneView::backgroundColour() const
 {
-    if (DrawingMode::is3d(drawingMode_))
+    if (is3d(drawingMode_))
         return background_;
     return toColour(palette().color(QPalette::Base));
 }

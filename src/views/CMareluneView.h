@@ -10,6 +10,7 @@
 #pragma once
 
 #include "render/Camera.h"
+#include "render/DrawingMode.h"
 #include "render/Eclairage.h"
 #include "render/ViewPreset.h"
 #include "views/CommandTarget.h"
@@ -56,7 +57,7 @@ public:
     Camera& camera() { return camera_; }
     const Eclairage& lighting() const { return lighting_; }
     int mouseMode() const { return mouseMode_; }
-    int drawingMode() const { return drawingMode_; }
+    DrawingMode drawingMode() const { return drawingMode_; }
     int displayFlags() const { return displayFlags_; }
     bool autoFit() const { return autoFit_; }
     ViewPreset preset() const { return preset_; }
@@ -105,7 +106,7 @@ protected:
     virtual void onFocus();
 
     void setMouseMode(int mode) { mouseMode_ = mode; }
-    void setDrawingMode(int mode) { drawingMode_ = mode; }
+    void setDrawingMode(DrawingMode mode) { drawingMode_ = mode; }
     void setDisplayFlags(int flags) { displayFlags_ = flags; }
     void setAutoFit(bool on) { autoFit_ = on; }
     ViewHost* host() const;
@@ -154,7 +155,7 @@ private:
     int resourceNumber_;
     Colour background_ = 0xFFFFFF;
     int mouseMode_ = MouseNone;
-    int drawingMode_ = 0;
+    DrawingMode drawingMode_ = DrawingMode::None;
     int displayFlags_ = 0;
     bool autoFit_ = true;
     double zoomFactor_ = 1.2;

@@ -6,7 +6,7 @@
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "plans/DesignGrid.h"
-#include "plans/DrawingMode.h"
+#include "render/DrawingMode.h"
 #include "platform/StringTable.h"
 #include "units/Mesure.h"
 #include "views/CommandIds.h"

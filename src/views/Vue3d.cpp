@@ -5,7 +5,7 @@
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
-#include "plans/DrawingMode.h"
+#include "render/DrawingMode.h"
 #include "render/WireRenderer.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
@@ -82,7 +82,7 @@ void Vue3d::drawContent(DeviceContext& dc)
 
 // --- commands ---
 
-void Vue3d::chooseDrawingMode(int mode)
+void Vue3d::chooseDrawingMode(DrawingMode mode)
 {
     setDrawingMode(mode);
     markDirty();

@@ -45,14 +45,14 @@ private:
     void startDrag(const QPoint& px);
     void rotateTo(const QPoint& px);
     void moveLightTo(const QPoint& px);
-    void chooseDrawingMode(int mode);
+    void chooseDrawingMode(DrawingMode mode);
 
     static constexpr double kRotationGain = 80;
     bool automaticCentring_ = false;
     QPoint dragStart_;
     Frame eyeAtStart_;
     Frame lightAtStart_;
-    int savedDrawingMode_ = 3;
+    DrawingMode savedDrawingMode_ = DrawingMode::Wire;
 };
 
 }  // namespace marelune

@@ -37,11 +37,11 @@ TEST(ViewExtent, CoversTheWholeBoardThroughTheView)
     camera.eye = {100, 0, 100};
     camera.updateAngles();
     struct Case {
-        int mode;
+        DrawingMode mode;
         bool absolute;
     };
-    for (const Case c : {Case{1, true}, Case{4, false}, Case{9, true}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case c : {Case{DrawingMode::Design, true}, Case{DrawingMode::SolidFast, false}, Case{DrawingMode::GeneralPlan, true}}) {
+        SCOPED_TRACE(int(c.mode));
         Point2d min;
         Point2d max;
         const Point2d size = board->viewExtent(camera, min, max, c.mode);
@@ -55,7 +55,7 @@ TEST(ViewExtent, CoversTheWholeBoardThroughTheView)
     }
     Point2d min;
     Point2d max;
-    EXPECT_EQ(board->viewExtentBox(camera, 1), board->viewExtent(camera, min, max, 1));
+    EXPECT_EQ(board->viewExtentBox(camera, DrawingMode::Design), board->viewExtent(camera, min, max, DrawingMode::Design));
 }
 
 TEST(ViewExtent, FullScaleSliceTakesOnlyTheSectionAtItsStation)
@@ -66,7 +66,7 @@ TEST(ViewExtent, FullScaleSliceTakesOnlyTheSectionAtItsStation)
     camera.updateAngles();
     Point2d min;
     Point2d max;
-    board->viewExtent(camera, min, max, 16, 120);
+    board->viewExtent(camera, min, max, DrawingMode::FullScaleSlice, 120);
     const Box2d expected = projectedBox(camera, {{120, -25, 0}, {120, 25, 0}, {120, -25, 6}, {120, 25, 6}}, true);
     EXPECT_NEAR(min.x, expected.min.x, 1e-9);
     EXPECT_NEAR(min.y, expected.min.y, 1e-9);

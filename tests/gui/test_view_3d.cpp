@@ -20,7 +20,7 @@ double distance(const Point3d& a, const Point3d& b)
 TEST_F(View3d, StartsInWireModeFromThePerspectivePreset)
 {
     auto view = showView<Vue3d>();
-    EXPECT_EQ(view->drawingMode(), 3);
+    EXPECT_EQ(view->drawingMode(), DrawingMode::Wire);
     EXPECT_EQ(view->preset(), ViewPreset::Perspective);
     EXPECT_EQ(host.toolbar, 150);
     EXPECT_EQ(host.helpTopic, "html\\vue3d.htm");
@@ -44,7 +44,7 @@ TEST_F(View3d, RotatingDragTurnsTheEyeAndTheLightAndComesBackWithTheMouse)
     const QPoint start(400, 250);
 
     drag(*view, start, QPoint(460, 220));
-    EXPECT_EQ(view->drawingMode(), 2) << "light preview while dragging";
+    EXPECT_EQ(view->drawingMode(), DrawingMode::WireDragging) << "light preview while dragging";
     view->grab();
     EXPECT_GT(inkedPixels(view->backBuffer()), 200);
     EXPECT_GT(distance(view->camera().eye, before.eye), 1);
@@ -56,7 +56,7 @@ TEST_F(View3d, RotatingDragTurnsTheEyeAndTheLightAndComesBackWithTheMouse)
     EXPECT_NEAR(distance(view->camera().eye, before.eye), 0, 1e-6 * eyeDistance);
     EXPECT_NEAR(distance(view->lighting().position, lightBefore), 0, 1e-6);
     release(*view, start);
-    EXPECT_EQ(view->drawingMode(), 3);
+    EXPECT_EQ(view->drawingMode(), DrawingMode::Wire);
 }
 
 TEST_F(View3d, RealTimeRecomputeDragsTheFullWirePicture)
@@ -67,7 +67,7 @@ TEST_F(View3d, RealTimeRecomputeDragsTheFullWirePicture)
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(view.get(), &focus);
     drag(*view, QPoint(400, 250), QPoint(420, 250));
-    EXPECT_EQ(view->drawingMode(), 3);
+    EXPECT_EQ(view->drawingMode(), DrawingMode::Wire);
     release(*view, QPoint(420, 250));
 }
 

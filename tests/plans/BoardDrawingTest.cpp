@@ -30,35 +30,35 @@ public:
 TEST(BoardDrawing, ANestedDrawingDoesNothingAndTheNextOneDraws)
 {
     auto board = computedBoard();
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
     InterruptingContext outer;
     RecordingDeviceContext inner;
     bool drawingDuringHook = false;
     outer.hook = [&] {
         drawingDuringHook = BoardDrawing::isDrawing();
-        BoardDrawing::draw(*board, inner, camera, 3, 2, kAllComponents, "Arial", 80);
+        BoardDrawing::draw(*board, inner, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
     };
-    BoardDrawing::draw(*board, outer, camera, 3, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, outer, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
     EXPECT_TRUE(drawingDuringHook);
     EXPECT_TRUE(inner.calls.empty());
     EXPECT_FALSE(outer.calls.empty());
     EXPECT_FALSE(BoardDrawing::isDrawing());
 
     RecordingDeviceContext next;
-    BoardDrawing::draw(*board, next, camera, 3, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
     EXPECT_FALSE(next.calls.empty());
 }
 
 TEST(BoardDrawing, AFailedDrawingDoesNotBlankEveryLaterOne)
 {
     auto board = computedBoard();
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
     InterruptingContext failing;
     failing.hook = [] { throw std::runtime_error("device lost"); };
-    EXPECT_THROW(BoardDrawing::draw(*board, failing, camera, 3, 2, kAllComponents, "Arial", 80), std::runtime_error);
+    EXPECT_THROW(BoardDrawing::draw(*board, failing, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80), std::runtime_error);
     EXPECT_FALSE(BoardDrawing::isDrawing());
     RecordingDeviceContext next;
-    BoardDrawing::draw(*board, next, camera, 3, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
     EXPECT_FALSE(next.calls.empty());
 }
 
@@ -70,7 +70,7 @@ TEST(BoardDrawing, DrawsInThePlanFontAndPutsThePreviousFontBack)
     dc.setFont(Font{"Courier", 12});
     Font during;
     dc.hook = [&] { during = dc.font(); };
-    BoardDrawing::draw(*board, dc, camera, 1, 1, Outline, "Liberation Sans", 95);
+    BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, 1, Outline, "Liberation Sans", 95);
     EXPECT_EQ(during.face, "Liberation Sans");
     EXPECT_DOUBLE_EQ(during.pointSize, 9.5);
     EXPECT_EQ(dc.font().face, "Courier");
@@ -83,9 +83,9 @@ TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
         shape.intermediates = intermediates;
         shape.lines = 6;
         auto board = computedBoard(shape);
-        const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+        const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
         RecordingDeviceContext dc;
-        BoardDrawing::draw(*board, dc, camera, 3, 2, kAllComponents, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
         // Lines 0 to 3 run from the deck centre to the rail edge; 4 to 6 stay unfilled.
         EXPECT_EQ(dc.of(Recorded::Polyline).size(), std::size_t(intermediates + 4)) << intermediates;
     }
@@ -101,12 +101,12 @@ TEST(WireDrawing, WireModeBuildsWhatItNeedsAndDrawsFittingsOnlyWithTheBoxesFlag)
     mast.largeur = 4;
     mast.hauteur = 2;
     board->piedDeMat = std::make_unique<Boitier>(mast);
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
 
     RecordingDeviceContext without;
-    BoardDrawing::draw(*board, without, camera, 3, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, without, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
     RecordingDeviceContext with;
-    BoardDrawing::draw(*board, with, camera, 3, 2, kAllComponents | 0x40, "Arial", 80);
+    BoardDrawing::draw(*board, with, camera, DrawingMode::Wire, 2, kAllComponents | 0x40, "Arial", 80);
     EXPECT_GT(without.of(Recorded::Polyline).size(), 10u) << "sections drawn after building the shape lines";
     EXPECT_GT(with.calls.size(), without.calls.size());
 }
@@ -114,9 +114,9 @@ TEST(WireDrawing, WireModeBuildsWhatItNeedsAndDrawsFittingsOnlyWithTheBoxesFlag)
 TEST(WireDrawing, PreviewWhileDraggingIsTheRailEdgeAndTheDeck)
 {
     auto board = computedBoard();
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 2);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::WireDragging);
     RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, 2, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging, 2, kAllComponents, "Arial", 80);
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->railEdge.count + 1)) << "both halves, closed";
@@ -167,7 +167,7 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
         board->selectedTangent1 = c.tangent1;
         board->selectedTangent2 = c.tangent2;
         RecordingDeviceContext dc;
-        BoardDrawing::draw(*board, dc, camera, 1, 1, Outline, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, 1, Outline, "Arial", 80);
         bool filled = false;
         for (const Recorded& m : markersOf(dc, c.radius))
             filled = filled || m.brush == c.brush;
@@ -175,7 +175,7 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
     }
     board->selectedPoint = -1;
     RecordingDeviceContext nothing;
-    BoardDrawing::draw(*board, nothing, camera, 1, 1, Outline, "Arial", 80);
+    BoardDrawing::draw(*board, nothing, camera, DrawingMode::Design, 1, Outline, "Arial", 80);
     EXPECT_TRUE(markersOf(nothing, 12).empty());
 }
 
@@ -186,9 +186,9 @@ TEST(SelectionOverlay, SliceFlagMakesTheCurrentSliceTheSelectedCurveInAnyMode)
     auto board = computedBoard(shape);
     board->currentSlice = 2;
     board->selectedCurve = &board->hull;
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, 3);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
     RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, 3, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
     EXPECT_EQ(board->selectedCurve, &board->slices[2]);
 }
 

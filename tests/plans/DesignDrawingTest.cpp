@@ -18,7 +18,7 @@ constexpr Pen kBlack{PenStyle::Solid, 0, 0x000000};
 void drawDesign(PlancheStd& board, RecordingDeviceContext& dc, const Camera& camera, int flags, int mouseMode = 1)
 {
     dc.setPen(kBlack);
-    BoardDrawing::draw(board, dc, camera, 1, mouseMode, flags, "Arial", 80);
+    BoardDrawing::draw(board, dc, camera, DrawingMode::Design, mouseMode, flags, "Arial", 80);
 }
 
 TEST(DesignDrawing, OutlineIsAClosedMirroredPolylineWithItsMarkersAndCurvature)
@@ -84,7 +84,7 @@ TEST(DesignDrawing, HullStandsOnItsBaseLineAndShowsTheFoamBlockOnlyWhileRocking)
     const Camera camera = fittedCamera(*board, ViewPreset::Side);
     Point2d min;
     Point2d max;
-    board->viewExtent(camera, min, max, 1);
+    board->viewExtent(camera, min, max, DrawingMode::Design);
 
     RecordingDeviceContext dc;
     drawDesign(*board, dc, camera, Hull, 1);

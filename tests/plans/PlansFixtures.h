@@ -23,7 +23,7 @@ inline std::unique_ptr<PlancheStd> computedBoard(const BoxShape& shape = {})
 // A camera of `preset` with the board fitted into a device area of width x height logical
 // units, as a view does after choosing a preset (drawing mode 1 projects absolutely, 3 relative
 // to the target).
-inline Camera fittedCamera(PlancheStd& board, ViewPreset preset, int drawingMode = 1, double width = 2540,
+inline Camera fittedCamera(PlancheStd& board, ViewPreset preset, DrawingMode drawingMode = DrawingMode::Design, double width = 2540,
                            double height = 1270)
 {
     Camera camera;
