@@ -14,20 +14,19 @@ std::vector<std::unique_ptr<Facettes>> MeshStripsBuilder::build(std::span<const 
     if (sections.empty())
         return strips;
     strips.reserve(sections.size() - 1);
-    // Thinning to m points, none for an empty section.
-    const auto thin = [](const Polygone3d& section, int m) { return m > 0 ? section.decimate(m) : Polygone3d(); };
-    Polygone3d r = thin(sections[0], std::min(meshes, sections[0].count));
+    Polygone3d r = sections[0].decimate(std::min(meshes, sections[0].count));
     for (std::size_t k = 1; k < sections.size(); ++k) {
-        // Both rows of a strip need m points; a section with fewer samples than its neighbour
-        // thins the neighbour's row to its own count rather than being read past its end.
-        const int m = std::max(std::min({meshes, sections[k - 1].count, sections[k].count}), 0);
-        if (r.count != m)
-            r = thin(sections[k - 1], m);
-        Polygone3d s = thin(sections[k], m);
+        // The strip takes its size from the section before it; the section itself is thinned to
+        // that size and becomes the next strip's first row as it is.
+        const int m = std::max(std::min(meshes, sections[k - 1].count), 0);
+        Polygone3d s = sections[k].decimate(m);
         auto strip = std::make_unique<Facettes>(3, 2 * m, colour, reflexion, kMirrorY);
-        for (int j = 1; j < m; ++j) {
-            strip->setFacet(2 * (j - 1), r[j - 1], s[j - 1], s[j]);
-            strip->setFacet(2 * (j - 1) + 1, r[j - 1], s[j], r[j]);
+        // A row thinned from a shorter section holds fewer than m points: where the triangles
+        // would read past its end they take its last point instead.
+        const auto at = [](const Polygone3d& row, int j) { return row[std::min(j, row.count - 1)]; };
+        for (int j = 1; j < m && r.count > 0 && s.count > 0; ++j) {
+            strip->setFacet(2 * (j - 1), at(r, j - 1), at(s, j - 1), at(s, j));
+            strip->setFacet(2 * (j - 1) + 1, at(r, j - 1), at(s, j), at(r, j));
         }
         strips.push_back(std::move(strip));
         r = std::move(s);

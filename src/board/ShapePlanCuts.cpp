@@ -2,38 +2,30 @@
 #include "board/ShapePlanCuts.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <cmath>
 #include <numbers>
 
 namespace marelune {
 
-namespace {
-
-constexpr double kLevelTolerance = 0.0001;  // cm: samples this close to the top height reach it
-
-}  // namespace
-
 Point3d ShapePlanCuts::touchPoint(const Polygone3d& section, double a)
 {
-    // Turn the section so that the pass becomes level: the touch point is then the highest
-    // sample of the turned copy. Where several reach that height (a run level with the pass, to
-    // within the crossing tolerance) the one farthest out is taken, as the pass slides over the
-    // run to its outer end. The point is always a sample of the section itself: read back from
-    // where the copy crosses its top height, it would fall off the section where that height is
-    // crossed once only (the top is the first or last sample: the deck centre under an 8 degree
-    // pass on a domed deck), or where a nearly level segment next to the top stretches its
-    // crossing beyond its ends.
+    // Turn the section so that the pass becomes level: the pass then touches it at its top
+    // height, where the copy crosses that height. Of two crossings the outer one is taken, as
+    // the pass slides over a level run to its outer end; a top crossed once only (the first or
+    // last sample, the deck centre under a gentle pass) is the touch point itself.
     Polygone3d turned(section);
-    turned.rotateYZ({section[0].x, 0, 0}, a);
+    const Point3d centre{section.count > 0 ? section[0].x : 0, 0, 0};
+    turned.rotateYZ(centre, a);
     const double top = turned.maxZ();
-    int touch = 0;
-    for (int j = 0; j < turned.count; ++j) {
-        const Point3d& p = turned[j];
-        if (p.z >= top - kLevelTolerance && (turned[touch].z < top - kLevelTolerance || p.y > turned[touch].y))
-            touch = j;
-    }
-    return section[touch];
+    std::array<double, 2> ys{};
+    const int found = turned.yAtZ(top, ys);
+    const double y = found == 2 ? std::max(ys[0], ys[1]) : found == 1 ? ys[0] : 0;
+    Point3d touch{centre.x, y, top};
+    if (a != 0)
+        touch.rotateYZAbout(centre, -a);
+    return touch;
 }
 
 double ShapePlanCuts::bevelSlope(const Polygone3d& middle, bool deckSide)

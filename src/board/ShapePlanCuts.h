@@ -28,9 +28,9 @@ struct ShapePlanCuts {
     std::span<const Polygone3d> sections;  // the intermediate sections themselves, same count
 
     // Where a straight pass with dz/dy = -tan a touches `section` (a in [0, pi), radians): the
-    // sample of the section lying farthest in the direction (sin a, cos a) of its plane; of
-    // samples as far to within 0.0001 cm, the one farthest out along the pass. The section must
-    // have points.
+    // point lying farthest in the direction (sin a, cos a) of its plane, where it crosses that
+    // height (the outer of two crossings, or the only one). On the centre line (y = 0) when the
+    // turned section never crosses its top height.
     static Point3d touchPoint(const Polygone3d& section, double a);
 
     // Slope of a bevel taken from the board's middle section: of the rail segments between the

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -62,6 +63,12 @@ TEST(TouchPoint, IsThePointOfTheSectionFarthestAlongTheCut)
         {"a rail corner, inner sample", chamfered(), degrees(63.43494882292201), {kStation, 10, 4}},
         {"level pass: the outer end of a flat deck", section({{0, 0}, {10, 0}, {10, 6}, {0, 6}}), 0,
          {kStation, 10, 6}},
+        // The deck falls 0.00005 cm to the rail corner: both ends of it cross the pass's
+        // height within the crossing tolerance, and the pass touches at the outer one, on its
+        // own level rather than at the corner sample just below it.
+        {"a near-flat deck: the outer crossing, on the pass", section({{0, 0}, {10, 0}, {10, 5.99995}, {0, 6}}), 0,
+         {kStation, 10, 6}},
+        {"a single point: on the centre line at its height", section({{4, 3}}), 0, {kStation, 0, 3}},
         {"a gently sloping pass finds the deck corner", chamfered(), degrees(26.56505117707799), {kStation, 8, 6}},
         {"a pass rising toward the rail finds the bottom corner", chamfered(), degrees(153.434948822922),
          {kStation, 8, 0}},
@@ -181,11 +188,25 @@ double offPass(const Point3d& p, const Point3d& t, double a)
     return std::abs((p.y - t.y) * std::sin(a) + (p.z - t.z) * std::cos(a));
 }
 
-// Whether t is a sample of the section and none lies farther in direction (sin a, cos a), to
-// within the 0.0001 cm at which samples count as level with the top.
+// Distance in the section's plane from p to the segment from a to b.
+double offSegment(const Point3d& p, const Point3d& a, const Point3d& b)
+{
+    const double dy = b.y - a.y;
+    const double dz = b.z - a.z;
+    const double squared = dy * dy + dz * dz;
+    const double t = squared > 0 ? std::clamp(((p.y - a.y) * dy + (p.z - a.z) * dz) / squared, 0.0, 1.0) : 0;
+    return std::hypot(p.y - (a.y + t * dy), p.z - (a.z + t * dz));
+}
+
+// Whether t lies on the section and no sample lies farther in direction (sin a, cos a), both to
+// within the 0.0001 cm at which a crossing is found (a segment just below the top height counts
+// as crossing it, a little beyond its end).
 void expectTouches(const Polygone3d& core, const Point3d& t, double a)
 {
-    EXPECT_EQ(core[core.nearestPoint(t)], t);
+    double off = core.count == 1 ? offSegment(t, core[0], core[0]) : 1e9;
+    for (int j = 0; j + 1 < core.count; ++j)
+        off = std::min(off, offSegment(t, core[j], core[j + 1]));
+    EXPECT_LT(off, 1e-4);
     const double reach = t.y * std::sin(a) + t.z * std::cos(a);
     for (int j = 0; j < core.count; ++j)
         EXPECT_LE(core[j].y * std::sin(a) + core[j].z * std::cos(a), reach + 1e-4) << j;

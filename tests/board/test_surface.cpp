@@ -3,9 +3,13 @@
 #include "BoardFixtures.h"
 
 #include "board/EtatCalcul.h"
+#include "board/MeshStripsBuilder.h"
 #include "geometry/Facettes.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 namespace marelune {
 namespace {
@@ -178,6 +182,45 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         EXPECT_NEAR(strip[0].x, board->intermediates[3][0].x, kEps);
         EXPECT_NEAR(strip[1].x, board->intermediates[4][0].x, kEps);
         EXPECT_NEAR(strip[2].x, board->intermediates[4][0].x, kEps);
+    }
+}
+
+// Sections of 3, 5 and 2 samples, point j of section k at (k, j, 0), four meshes wanted. Worked
+// by hand: strip 0 has m = 3 (section 0's count), section 1 thinned to 3 is samples 0, 1, 4;
+// strip 1 has m = 4 (section 1's count), section 2 cannot give 4 and keeps its 2 samples, and the
+// rows read past their end take their last point.
+TEST(MeshStrips, SizeFollowsThePreviousSectionAndShortRowsRepeatTheirLastPoint)
+{
+    const auto section = [](int k, int n) {
+        Polygone3d p(n, true, kNoMirror);
+        for (int j = 0; j < n; ++j)
+            p[j] = {double(k), double(j), 0};
+        return p;
+    };
+    const std::vector<Polygone3d> sections{section(0, 3), section(1, 5), section(2, 2)};
+    MeshStripsBuilder builder;
+    builder.meshes = 4;
+    const auto strips = builder.build(sections);
+    ASSERT_EQ(strips.size(), 2u);
+
+    using Triangle = std::array<Point3d, 3>;
+    const auto p = [](int k, int j) { return Point3d{double(k), double(j), 0}; };
+    const Point3d o{};
+    const std::vector<std::vector<Triangle>> expected{
+        {{p(0, 0), p(1, 0), p(1, 1)}, {p(0, 0), p(1, 1), p(0, 1)},
+         {p(0, 1), p(1, 1), p(1, 4)}, {p(0, 1), p(1, 4), p(0, 2)},
+         {o, o, o}, {o, o, o}},
+        {{p(1, 0), p(2, 0), p(2, 1)}, {p(1, 0), p(2, 1), p(1, 1)},
+         {p(1, 1), p(2, 1), p(2, 1)}, {p(1, 1), p(2, 1), p(1, 4)},
+         {p(1, 4), p(2, 1), p(2, 1)}, {p(1, 4), p(2, 1), p(1, 4)},
+         {o, o, o}, {o, o, o}},
+    };
+    for (std::size_t k = 0; k < strips.size(); ++k) {
+        const Facettes& strip = *strips[k];
+        ASSERT_EQ(strip.facetCount(), int(expected[k].size())) << k;
+        for (int f = 0; f < strip.facetCount(); ++f)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_EQ(strip[3 * f + c], expected[k][std::size_t(f)][std::size_t(c)]) << "strip " << k << " facet " << f << " corner " << c;
     }
 }
 
