@@ -70,7 +70,7 @@ double readVersion(LineReader& lines)
     double version = 0;
     bool ok = false;
     try {
-        ok = lines.optionalRecord([&](LineScanner& s) { s.expect("Marelune V").real(version); });
+        ok = lines.optionalRecord([&](LineScanner& s) { s.expect("Marelune V").single(version); });
     } catch (const LineReader::Failure&) {
         ok = false;  // a first line too long to be a magic line
     }
@@ -117,7 +117,7 @@ void readSlices(LineReader& lines, Contents& c, bool withTypes)
         double station = 0;
         lines.record([&](LineScanner& s) {
             s.expect("Couples").integer(number).expect(":").integer(n, CurveBlock::kMinPoints, CurveBlock::kMaxPoints)
-                .expect("points X =").real(station);
+                .expect("points X =").single(station);
         });
         // Slices run from the tail to the nose; the surface between them is built in that order.
         if (!c.slices.empty() && station < c.slices.back().curve.points.front().x)
@@ -133,7 +133,7 @@ void readSlices(LineReader& lines, Contents& c, bool withTypes)
 
 void readSettings(LineReader& lines, Contents& c, double version)
 {
-    lines.record([&](LineScanner& s) { s.expect("Sandwich :").real(c.sandwich); });
+    lines.record([&](LineScanner& s) { s.expect("Sandwich :").single(c.sandwich); });
     lines.record([&](LineScanner& s) { s.expect("Couleur :").decimalColour(c.couleur); });
     if (version == 3) {
         Colour unused = 0;  // the background lives in the scene block now
@@ -146,7 +146,7 @@ void readSettings(LineReader& lines, Contents& c, double version)
     });
     lines.record([&](LineScanner& s) { s.expect("Nb de lignes :").integer(c.lineCount, kMinLines, kMaxLines); });
     lines.record([&](LineScanner& s) { s.expect("Nb de mailles :").integer(c.meshesPerSlice, kMinMeshes, kMaxMeshes); });
-    lines.record([&](LineScanner& s) { s.expect("Précision :").real(c.precision); });
+    lines.record([&](LineScanner& s) { s.expect("Précision :").single(c.precision); });
     if (c.precision < kMinPrecision || c.precision > kMaxPrecision)
         lines.fail();
 }
@@ -184,10 +184,10 @@ Contents readContents(LineReader& lines, double version)
     c.nom = readIdentity(lines, "Nom :");
     c.auteur = readIdentity(lines, "Auteur :");
     lines.record([&](LineScanner& s) {
-        s.expect("Longueur :").real(c.longueur).expect("Largeur :").real(c.largeur).expect("Epaisseur :")
-            .real(c.epaisseur).expect("Scoop :").real(c.scoop);
+        s.expect("Longueur :").single(c.longueur).expect("Largeur :").single(c.largeur).expect("Epaisseur :")
+            .single(c.epaisseur).expect("Scoop :").single(c.scoop);
         if (version != 1)
-            s.expect("Rocker :").real(c.rocker);
+            s.expect("Rocker :").single(c.rocker);
     });
     c.hull = readCurve(lines, "Profile dessous :", CurveBlock::Plane::XZ, withTypes);
     c.thickness = readCurve(lines, "Profile epaisseur :", CurveBlock::Plane::XZ, withTypes);

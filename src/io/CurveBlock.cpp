@@ -58,7 +58,7 @@ std::vector<double> readRow(LineReader& lines, const char* label, int n)
     lines.record([&](LineScanner& s) {
         s.expect(label);
         for (double& v : values)
-            s.real(v);
+            s.single(v);
     });
     return values;
 }

@@ -48,13 +48,14 @@ const char* LineScanner::numberStart()
     return line_.data() + pos_;
 }
 
-LineScanner& LineScanner::real(double& v)
+template <typename Real>
+LineScanner& LineScanner::number(double& v)
 {
     if (!ok_)
         return *this;
     const char* first = numberStart();
     const char* last = line_.data() + line_.size();
-    double value = 0;
+    Real value = 0;
     const auto result = std::from_chars(first, last, value);
     ok_ = result.ec == std::errc() && std::isfinite(value) && std::fabs(value) <= kMaxMagnitude;
     if (ok_) {
@@ -62,6 +63,16 @@ LineScanner& LineScanner::real(double& v)
         pos_ = std::size_t(result.ptr - line_.data());
     }
     return *this;
+}
+
+LineScanner& LineScanner::real(double& v)
+{
+    return number<double>(v);
+}
+
+LineScanner& LineScanner::single(double& v)
+{
+    return number<float>(v);
 }
 
 LineScanner& LineScanner::integer(int& v, int low, int high)

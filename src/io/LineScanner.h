@@ -24,8 +24,11 @@ public:
 
     // Keywords. A blank in `words` matches any run of blanks, even none; blanks before are skipped.
     LineScanner& expect(std::string_view words);
-    // A real; fails when not finite or beyond kMaxMagnitude.
+    // A real of a "%lf" field; fails when not finite or beyond kMaxMagnitude.
     LineScanner& real(double& v);
+    // A real of a "%f" field: read as single precision, as boards have always been read there,
+    // and widened. Fails like real().
+    LineScanner& single(double& v);
     // A whole number within [low, high].
     LineScanner& integer(int& v, int low = INT_MIN, int high = INT_MAX);
     // A colour written in decimal ("%ld"): 0 .. 0xFFFFFFFF, or a negative 32-bit value taken as its
@@ -46,6 +49,8 @@ private:
     void skipBlanks();
     // Start of a number after blanks, a leading "+" dropped as scanf drops it.
     const char* numberStart();
+    template <typename Real>
+    LineScanner& number(double& v);
 
     std::string_view line_;
     std::size_t pos_ = 0;

@@ -43,7 +43,7 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
     ASSERT_GT(l->result.boardLines, 0);
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.nom, "Retro fish 5'6");
-    EXPECT_DOUBLE_EQ(b.longueur, 167.60);
+    EXPECT_EQ(b.longueur, double(167.60f));
     EXPECT_DOUBLE_EQ(b.scoop, 10.00);
     EXPECT_EQ(b.rocker, 0.0);
     EXPECT_EQ(b.coefReflexion, 20);
@@ -85,7 +85,7 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     ASSERT_GT(l->result.boardLines, 0);
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.coefReflexion, 12);
-    EXPECT_DOUBLE_EQ(b.sandwich, 0.35);
+    EXPECT_EQ(b.sandwich, double(0.35f));
     EXPECT_EQ(b.couleur, 0x30C0F0u);
 
     ASSERT_TRUE(b.piedDeMat && b.aileron);
@@ -119,6 +119,31 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     EXPECT_EQ(b.reperes[0].position, (Point3d{130, 0, 0}));
 }
 
+// Fields written with "%f" have always been read into single precision and widened; the "%lf"
+// ones (fittings, decoration, guides, scene) as doubles. The expected values are the nearest
+// float and the nearest double of the decimals in windsurf_v4.mrl.
+TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
+{
+    const auto l = loadFixture("windsurf_v4.mrl");
+    ASSERT_GT(l->result.boardLines, 0);
+    const PlancheStd& b = l->board;
+    struct Case {
+        const char* field;
+        double read;
+        double expected;
+    };
+    const Case cases[] = {
+        {"Sandwich", b.sandwich, 0.3499999940395355},
+        {"thickness profile X", b.thickness.points[1].x, 0.41999998688697815},
+        {"thickness profile Z", b.thickness.points[0].z, 4.619999885559082},
+        {"slice row Y", b.slices[2].points[2].y, 31.389999389648438},
+        {"fitting angle (double)", b.footstrapsArriere[0]->angle, 0.05},
+        {"guide position (double)", b.reperes[0].position.x, 130.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.read, c.expected) << c.field;
+}
+
 TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
 {
     const auto l = loadFixture("gun_v41.mrl");
@@ -137,11 +162,11 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
 
     // The slices lie in the plane of their station, control points and handles alike.
     const CourbeBezier& s = b.slices[3];
-    EXPECT_DOUBLE_EQ(s.points[0].x, 102.87);
+    EXPECT_EQ(s.points[0].x, double(102.87f));
     for (int i = 0; i < s.pointCount(); ++i) {
-        EXPECT_DOUBLE_EQ(s.points[i].x, 102.87);
-        EXPECT_DOUBLE_EQ(s.tangent1[i].x, 102.87);
-        EXPECT_DOUBLE_EQ(s.tangent2[i].x, 102.87);
+        EXPECT_EQ(s.points[i].x, s.points[0].x);
+        EXPECT_EQ(s.tangent1[i].x, s.points[0].x);
+        EXPECT_EQ(s.tangent2[i].x, s.points[0].x);
     }
     EXPECT_EQ(b.hull.plan, PlaneXZ);
     EXPECT_EQ(b.outline.symetrique, kMirrorY);

@@ -89,7 +89,7 @@ TEST(BoardFileRoundTrip, ACommaDecimalLocaleChangesNothing)
     PlancheStd board;
     Scene scene;
     ASSERT_GT(readBoard(original, board, scene).boardLines, 0);
-    EXPECT_DOUBLE_EQ(board.longueur, 228.60);
+    EXPECT_EQ(board.longueur, double(228.60f));
     EXPECT_DOUBLE_EQ(scene.eclairage.intensity, 0.75);
     EXPECT_EQ(writeBoard(board, scene), original);
 }
