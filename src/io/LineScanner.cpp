@@ -48,31 +48,40 @@ const char* LineScanner::numberStart()
     return line_.data() + pos_;
 }
 
-template <typename Real>
-LineScanner& LineScanner::number(double& v)
+const char* LineScanner::readReal(double& v)
 {
     if (!ok_)
-        return *this;
+        return nullptr;
     const char* first = numberStart();
     const char* last = line_.data() + line_.size();
-    Real value = 0;
+    double value = 0;
     const auto result = std::from_chars(first, last, value);
     ok_ = result.ec == std::errc() && std::isfinite(value) && std::fabs(value) <= kMaxMagnitude;
-    if (ok_) {
-        v = value;
-        pos_ = std::size_t(result.ptr - line_.data());
-    }
-    return *this;
+    if (!ok_)
+        return nullptr;
+    v = value;
+    pos_ = std::size_t(result.ptr - line_.data());
+    return first;
 }
 
 LineScanner& LineScanner::real(double& v)
 {
-    return number<double>(v);
+    readReal(v);
+    return *this;
 }
 
 LineScanner& LineScanner::single(double& v)
 {
-    return number<float>(v);
+    double wide = 0;
+    const char* first = readReal(wide);
+    if (!first)
+        return *this;
+    // The decimals rounded once, straight to the nearest float. A value too small for a float's
+    // range (which from_chars refuses) is the float nearest to it, as scanf gives.
+    float narrow = 0;
+    const auto result = std::from_chars(first, line_.data() + pos_, narrow);
+    v = result.ec == std::errc() ? narrow : float(wide);
+    return *this;
 }
 
 LineScanner& LineScanner::integer(int& v, int low, int high)

@@ -49,8 +49,8 @@ private:
     void skipBlanks();
     // Start of a number after blanks, a leading "+" dropped as scanf drops it.
     const char* numberStart();
-    template <typename Real>
-    LineScanner& number(double& v);
+    // Reads a real as real() does; returns where its text starts, or null when it failed.
+    const char* readReal(double& v);
 
     std::string_view line_;
     std::size_t pos_ = 0;
