@@ -1,15 +1,19 @@
 // `marelune-cli check FILE`: proves a board survives a save: load, save to a temporary file,
-// reload, and compare the two boards as the board file writes them.
+// reload, and compare the two boards as the board file writes them; when they differ, say where
+// (block, field, largest difference).
 #include "cli/BoardLoading.h"
 #include "cli/Commands.h"
 #include "io/BoardFile.h"
+#include "io/BoardFileComparison.h"
 #include "io/BoardFileWriter.h"
 #include "platform/UserError.h"
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
-#include <unistd.h>
 #include <iostream>
 #include <sstream>
+#include <unistd.h>
 
 namespace marelune::cli {
 
@@ -33,6 +37,18 @@ std::filesystem::path temporaryBoardPath()
     }
 }
 
+void printDifference(const BoardFileComparison::Difference& d)
+{
+    std::cout << "  " << d.block << ", " << d.field << ": ";
+    if (std::isnan(d.largest)) {
+        std::cout << "text differs\n";
+        return;
+    }
+    char cm[32];
+    std::snprintf(cm, sizeof cm, "%.6g", d.largest);
+    std::cout << "largest difference " << cm << " cm\n";
+}
+
 }  // namespace
 
 int runCheck(const Arguments& args)
@@ -53,8 +69,15 @@ int runCheck(const Arguments& args)
         std::cerr << error.what() << "\n";
     }
     std::filesystem::remove(copy);
-    if (!reloaded || boardText(*reloaded->board) != boardText(*original->board)) {
+    if (!reloaded) {
+        std::cout << "the board saved does not read back\n";
+        return 1;
+    }
+    const auto differences = BoardFileComparison::compare(boardText(*original->board), boardText(*reloaded->board));
+    if (!differences.empty()) {
         std::cout << "the board read back differs from the board saved\n";
+        for (const auto& d : differences)
+            printDifference(d);
         return 1;
     }
     std::cout << "ok\n";

@@ -26,7 +26,7 @@ const char* const usage =
     "  info FILE [--units cm|mm|ft] [--json]\n"
     "               dimensions, rocker, reference measurements and volume of a board\n"
     "  check FILE   save the board to a temporary file, read it back, and print \"ok\"\n"
-    "               when it comes back the same\n"
+    "               when it comes back the same, or where it differs\n"
     "  export FILE OUT.wrl [--fine]\n"
     "               the board's surface as a VRML model, normal or fine mesh\n"
     "  cuts FILE [--json]\n"

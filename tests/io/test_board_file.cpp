@@ -270,3 +270,29 @@ TEST(BoardFileSave, ALinkIsFollowedAndStaysALink)
 
 }  // namespace
 }  // namespace marelune
+
+namespace marelune {
+namespace {
+
+// What the document does with a file: open it (and derive the surface), then save it.
+std::string openedAndSaved(const std::filesystem::path& from, const std::filesystem::path& to)
+{
+    PlancheStd board;
+    Scene scene;
+    BoardFile::load(from.string(), board, scene);
+    board.recompute(1);
+    BoardFile::save(to.string(), board, scene);
+    return test::readBytes(to);
+}
+
+TEST(BoardFile, OpeningAndSavingAFileTheProgramSavedChangesNothing)
+{
+    ScratchFolder folder;
+    for (const std::string& name : test::goodFixtures()) {
+        const std::string once = openedAndSaved(test::dataPath(name), folder / "once.mrl");
+        EXPECT_EQ(openedAndSaved(folder / "once.mrl", folder / "twice.mrl"), once) << name;
+    }
+}
+
+}  // namespace
+}  // namespace marelune
