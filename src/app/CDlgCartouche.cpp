@@ -1,8 +1,7 @@
 // The summary panel's layout and its filling from the board.
 #include "app/CDlgCartouche.h"
 
-#include <cmath>
-
+#include "board/BoardSummary.h"
 #include "board/PlancheStd.h"
 #include "units/Mesure.h"
 
@@ -12,15 +11,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <string_view>
+#include <utility>
+
 namespace marelune {
 
 namespace {
-
-// Lengths in the panel have one decimal for centimetres.
-QString length(double cm, StyleMesure style = StyleMesure::Normal)
-{
-    return QString::fromStdString(Mesure(cm).format(1, style));
-}
 
 QLabel* caption(const char* text)
 {
@@ -95,26 +91,29 @@ QLabel* CDlgCartouche::addValue(Field field)
 
 void CDlgCartouche::fill(const PlancheStd& board)
 {
+    // The fields and the board summary's measurements they show.
+    static const std::pair<Field, std::string_view> shown[] = {
+        {Length, "longueur"},
+        {Width, "largeur"},
+        {Thickness, "epaisseur"},
+        {MaxWidthStation, "maxWidthStation"},
+        {MaxThicknessStation, "maxThicknessStation"},
+        {ZeroPointStation, "zeroPointStation"},
+        {TailRocker, "rocker"},
+        {NoseRocker, "scoop"},
+        {HullHeightAtStation, "hullHeightAt150"},
+        {TailRefDistance, "tailRefDistance"},
+        {TailRefWidth, "tailRefWidth"},
+        {NoseRefDistance, "noseRefDistance"},
+        {NoseRefWidth, "noseRefWidth"},
+        {Volume, "volume"},
+    };
     constexpr double kRockerStation = 150;  // cm from the nose, where the hull height is shown
-    values_[Name]->setText(QString::fromStdString(board.getNom()));
-    values_[Length]->setText(length(board.getLongueur()));
-    values_[Width]->setText(length(board.getLargeur(), StyleMesure::PoucesSeuls));
-    values_[Thickness]->setText(length(board.getEpaisseur()));
-    values_[MaxWidthStation]->setText(length(board.maxWidthStation()));
-    values_[MaxThicknessStation]->setText(length(board.maxThicknessStation()));
-    values_[ZeroPointStation]->setText(length(board.zeroPointStation()));
-    values_[TailRocker]->setText(length(board.getRocker()));
-    values_[NoseRocker]->setText(length(board.getScoop()));
-    values_[HullHeightAtStation]->setText(length(board.hullHeightAt150()));
+    const BoardSummary summary = BoardSummary::of(board);
+    values_[Name]->setText(QString::fromStdString(summary.nom));
+    for (const auto& [field, key] : shown)
+        values_[field]->setText(QString::fromStdString(summary.at(key).formatted()));
     values_[StationCaption]->setText(QString::fromStdString(rockerStationCaption(kRockerStation)));
-    values_[TailRefDistance]->setText(length(board.getTailRefDistance()));
-    values_[TailRefWidth]->setText(length(board.tailRefWidth(), StyleMesure::PoucesSeuls));
-    // The board keeps the nose distance negative (walked back from the nose); the label reads
-    // "from nose", so the panel shows its size.
-    values_[NoseRefDistance]->setText(length(std::fabs(board.getNoseRefDistance())));
-    values_[NoseRefWidth]->setText(length(board.noseRefWidth(), StyleMesure::PoucesSeuls));
-    // asprintf writes the decimal point whatever the desktop's language, like every length here.
-    values_[Volume]->setText(QString::asprintf("%5.1f l", board.getVolume() * 0.001));
 }
 
 QString CDlgCartouche::text(Field field) const

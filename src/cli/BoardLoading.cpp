@@ -8,18 +8,23 @@
 
 namespace marelune::cli {
 
-std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches)
+LoadedBoard readBoard(const std::string& path, bool feetAndInches)
 {
     LoadedBoard loaded{std::make_unique<PlancheStd>(feetAndInches), Scene()};
+    for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene))
+        std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
+    loaded.board->recompute(1);
+    return loaded;
+}
+
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches)
+{
     try {
-        for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene))
-            std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
-        loaded.board->recompute(1);
+        return readBoard(path, feetAndInches);
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
         return std::nullopt;
     }
-    return loaded;
 }
 
 }  // namespace marelune::cli

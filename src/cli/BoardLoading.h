@@ -16,6 +16,11 @@ struct LoadedBoard {
     Scene scene;
 };
 
+// The board at `path`, recomputed; warnings (a missing decoration image) go to standard error and
+// the board loads all the same. Throws UserError with the program's message for a file that
+// does not load.
+LoadedBoard readBoard(const std::string& path, bool feetAndInches);
+
 // The board at `path`, recomputed. A file that does not load prints the program's own message on
 // standard error and gives nothing; warnings (a missing decoration image) go to standard error
 // and the board loads all the same.

@@ -1,6 +1,9 @@
-// `marelune-cli info FILE [--units cm|mm|ft] [--json]`: the board's dimensions, rocker, reference
-// measurements and volume, as a shaper reads them off the summary panel, or as JSON (always cm).
+// `marelune-cli info FILE... [--units cm|mm|ft] [--json | --csv]`: the board's dimensions, rocker,
+// reference measurements and volume, as a shaper reads them off the summary panel, or as JSON
+// (always cm); with --csv, one row per board for comparing a whole folder of them.
+#include "board/BoardSummary.h"
 #include "cli/BoardLoading.h"
+#include "cli/BoardsCsv.h"
 #include "cli/Commands.h"
 #include "cli/FittingsJson.h"
 #include "cli/JsonWriter.h"
@@ -16,9 +19,10 @@ namespace marelune::cli {
 namespace {
 
 struct InfoOptions {
-    std::string file;
+    std::vector<std::string> files;
     std::optional<SystemeMesure> units;
     bool json = false;
+    bool csv = false;
 };
 
 std::optional<SystemeMesure> unitsNamed(const std::string& name)
@@ -38,17 +42,20 @@ std::optional<InfoOptions> parseOptions(const Arguments& args)
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--json") {
             options.json = true;
+        } else if (args[i] == "--csv") {
+            options.csv = true;
         } else if (args[i] == "--units" && i + 1 < args.size()) {
             options.units = unitsNamed(args[++i]);
             if (!options.units)
                 return std::nullopt;
-        } else if (options.file.empty() && !args[i].starts_with("--")) {
-            options.file = args[i];
+        } else if (!args[i].starts_with("--")) {
+            options.files.push_back(args[i]);
         } else {
             return std::nullopt;
         }
     }
-    if (options.file.empty())
+    // Several boards only as rows of a table.
+    if (options.files.empty() || (options.json && options.csv) || (options.files.size() > 1 && !options.csv))
         return std::nullopt;
     return options;
 }
@@ -71,27 +78,12 @@ void printJson(const PlancheStd& board)
 {
     JsonWriter json(std::cout);
     json.beginObject();
-    json.field("nom", board.getNom());
-    json.field("auteur", board.getAuteur());
-    json.field("longueur", board.getLongueur());
-    json.field("largeur", board.getLargeur());
-    json.field("epaisseur", board.getEpaisseur());
-    json.field("scoop", board.getScoop());
-    json.field("rocker", board.getRocker());
-    json.field("volume", board.getVolume());
+    const BoardSummary summary = BoardSummary::of(board);
+    json.field("nom", summary.nom);
+    json.field("auteur", summary.auteur);
+    for (const Measurement& m : summary.measurements)
+        json.field(m.key, m.value);
     json.field("volumeLitres", board.getVolume() * 0.001);
-    json.field("hullHeightAt150", board.hullHeightAt150());
-    json.field("tailRefStation", board.tailRefStation());
-    json.field("tailRefWidth", board.tailRefWidth());
-    json.field("tailRefRocker", board.tailRefRocker());
-    json.field("tailRefThickness", board.tailRefThickness());
-    json.field("noseRefStation", board.noseRefStation());
-    json.field("noseRefWidth", board.noseRefWidth());
-    json.field("noseRefRocker", board.noseRefRocker());
-    json.field("noseRefThickness", board.noseRefThickness());
-    json.field("maxWidthStation", board.maxWidthStation());
-    json.field("maxThicknessStation", board.maxThicknessStation());
-    json.field("zeroPointStation", board.zeroPointStation());
     json.field("sliceCount", board.sliceCount);
     json.field("intermediateSections", board.activeIntermediates);
     json.key("stations");
@@ -105,39 +97,23 @@ void printJson(const PlancheStd& board)
 
 void printText(const PlancheStd& board, SystemeMesure units)
 {
-    // Feet and inches carry their own marks; centimetres and millimetres get their label.
     const std::string label = conversionSystem(units) == SystemeMesure::PiedsPouces ? "" : " " + std::string(unitLabel(units));
-    const auto length = [units, &label](double cm, StyleMesure style = StyleMesure::Normal) {
-        return Mesure(cm).format(1, style, units) + label;
+    const auto line = [](std::string_view label, const std::string& value) {
+        // Values line up after the longest label.
+        std::cout << label << ":" << std::string(std::max<std::size_t>(26 - label.size(), 1), ' ') << value << "\n";
     };
-    const auto line = [](const char* label, const std::string& value) {
-        std::cout << label << value << "\n";
-    };
-    const StyleMesure across = StyleMesure::PoucesSeuls;
-    line("Name:                ", board.getNom());
-    line("Shaper:              ", board.getAuteur());
-    line("Length:              ", length(board.getLongueur()));
-    line("Width:               ", length(board.getLargeur(), across));
-    line("Thickness:           ", length(board.getEpaisseur()));
-    line("Nose rocker:         ", length(board.getScoop()));
-    line("Tail rocker:         ", length(board.getRocker()));
-    line("Hull height at 150:  ", length(board.hullHeightAt150()));
-    line("Tail reference at:   ", length(board.tailRefStation()));
-    line("  width:             ", length(board.tailRefWidth(), across));
-    line("  rocker:            ", length(board.tailRefRocker()));
-    line("  thickness:         ", length(board.tailRefThickness()));
-    line("Nose reference at:   ", length(board.noseRefStation()));
-    line("  width:             ", length(board.noseRefWidth(), across));
-    line("  rocker:            ", length(board.noseRefRocker()));
-    line("  thickness:         ", length(board.noseRefThickness()));
-    line("Max width at:        ", length(board.maxWidthStation()));
-    line("Max thickness at:    ", length(board.maxThicknessStation()));
-    line("Zero point at:       ", length(board.zeroPointStation()));
-    char litres[32];
-    std::snprintf(litres, sizeof litres, "%.1f l", board.getVolume() * 0.001);
-    line("Volume:              ", litres);
-    line("Slices:              ", std::to_string(board.sliceCount));
-    line("Intermediate slices: ", std::to_string(board.activeIntermediates));
+    const BoardSummary summary = BoardSummary::of(board);
+    line("Name", summary.nom);
+    line("Shaper", summary.auteur);
+    for (const Measurement& m : summary.measurements) {
+        // Feet and inches carry their own marks; centimetres and millimetres get their label.
+        const bool labelled = m.kind == Measurement::Kind::Length && !label.empty();
+        std::string text = m.formatted(units) + (labelled ? label : "");
+        text.erase(0, text.find_first_not_of(' '));
+        line(m.label, text);
+    }
+    line("Slices", std::to_string(board.sliceCount));
+    line("Intermediate slices", std::to_string(board.activeIntermediates));
 }
 
 }  // namespace
@@ -146,13 +122,21 @@ int runInfo(const Arguments& args)
 {
     const auto options = parseOptions(args);
     if (!options) {
-        std::cerr << "Usage: marelune-cli info FILE [--units cm|mm|ft] [--json]\n";
+        std::cerr << "Usage: marelune-cli info FILE [--units cm|mm|ft] [--json]\n"
+                     "       marelune-cli info FILE... --csv\n";
         return 1;
     }
     // Without --units the program's stored choice holds, as in the desktop program; it also
     // decides the reference distances a new board starts with (one foot, or 30 cm).
     const SystemeMesure units = options->units ? *options->units : readSystemeCourant(QtSettings());
-    const auto loaded = loadBoard(options->file, conversionSystem(units) == SystemeMesure::PiedsPouces);
+    const bool feetAndInches = conversionSystem(units) == SystemeMesure::PiedsPouces;
+    if (options->csv) {
+        // The exit status counts the files that did not load, up to the largest a shell keeps
+        // apart from its own codes.
+        constexpr int kMostFailuresCounted = 125;
+        return std::min(BoardsCsv::write(std::cout, options->files, feetAndInches), kMostFailuresCounted);
+    }
+    const auto loaded = loadBoard(options->files.front(), feetAndInches);
     if (!loaded)
         return 2;
     if (options->json)

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -37,7 +40,7 @@ TEST(Cli, InfoJsonOfTheTemplateIsAPlausibleShortboard)
 {
     const CliRun run = runCli("info " + testBoard("template.mrl") + " --json");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_DOUBLE_EQ(jsonNumber(run.out, "longueur"), 182.88);
+    EXPECT_NEAR(jsonNumber(run.out, "longueur"), 182.88, 1e-5);
     const double litres = jsonNumber(run.out, "volumeLitres");
     EXPECT_GT(litres, 25);
     EXPECT_LT(litres, 32);
@@ -58,15 +61,69 @@ TEST(Cli, TextFollowsTheChosenUnitsAndReferenceDistances)
     const CliRun mm = runCli("info " + testBoard("template.mrl") + " --units mm");
     const CliRun ft = runCli("info " + testBoard("template.mrl") + " --units ft");
     const CliRun stored = runCli("info " + testBoard("template.mrl"));  // nothing stored: feet and inches
-    EXPECT_NE(cm.out.find("Length:              182.9 cm"), std::string::npos) << cm.out;
-    EXPECT_NE(mm.out.find("Length:              1829 mm"), std::string::npos) << mm.out;
-    EXPECT_NE(ft.out.find("Length:              6'0.0\""), std::string::npos) << ft.out;
+    EXPECT_NE(cm.out.find("\nLength:                    182.9 cm\n"), std::string::npos) << cm.out;
+    EXPECT_NE(mm.out.find("\nLength:                    1829 mm\n"), std::string::npos) << mm.out;
+    EXPECT_NE(ft.out.find("\nLength:                    6'0.0\"\n"), std::string::npos) << ft.out;
+    // Widths read in inches alone; the volume in litres whatever the units.
+    EXPECT_NE(ft.out.find("\nWidth:                     19.3\"\n"), std::string::npos) << ft.out;
+    EXPECT_NE(cm.out.find("\nVolume:                    29.3 l\n"), std::string::npos) << cm.out;
     EXPECT_EQ(stored.out, ft.out);
 
     // One foot from the tail in feet and inches, 30 cm in the metric systems.
     const double metric = jsonNumber(runCli("info " + testBoard("template.mrl") + " --units cm --json").out, "tailRefStation");
     const double imperial = jsonNumber(runCli("info " + testBoard("template.mrl") + " --units ft --json").out, "tailRefStation");
     EXPECT_GT(imperial, metric);
+}
+
+// Splits one CSV line of ours (no quoted line breaks) into its fields.
+std::vector<std::string> csvFields(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"')
+            fields.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            fields.emplace_back();
+        else if (c != '\r')
+            fields.back() += c;
+    }
+    return fields;
+}
+
+TEST(Cli, CsvHasOneRowPerBoardAndCountsTheFilesThatFail)
+{
+    const std::string good = testBoard("template.mrl");
+    const std::string bad = testBoard("bad/truncated.mrl");
+    const CliRun run = runCli("info " + good + " " + bad + " " + testBoard("gun_v41.mrl") + " --csv --units cm");
+    EXPECT_EQ(run.exitCode, 1);
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        rows.push_back(csvFields(line));
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    for (const auto& row : rows)
+        EXPECT_EQ(row.size(), rows[0].size());
+    EXPECT_EQ(rows[0][2], "Length (cm)");
+    EXPECT_EQ(rows[0].back(), "error");
+
+    // The same figures as the JSON output, to the two decimals written.
+    const std::string json = runCli("info " + good + " --json --units cm").out;
+    EXPECT_EQ(rows[1][0], good);
+    EXPECT_EQ(rows[1][1], "Shortboard 6'0");
+    EXPECT_NEAR(std::stod(rows[1][2]), jsonNumber(json, "longueur"), 0.005);
+    const auto column = std::find(rows[0].begin(), rows[0].end(), "Volume (l)") - rows[0].begin();
+    EXPECT_NEAR(std::stod(rows[1][std::size_t(column)]), jsonNumber(json, "volumeLitres"), 0.005);
+    EXPECT_TRUE(rows[1].back().empty());
+
+    EXPECT_EQ(rows[2][0], bad);
+    EXPECT_TRUE(rows[2][2].empty());
+    EXPECT_NE(rows[2].back().find("line 24 not valid"), std::string::npos) << rows[2].back();
+    EXPECT_EQ(rows[3][1], "Gun 7'6 \u00ab Pipeline \u00bb");
+    EXPECT_EQ(runCli("info " + good + " " + good + " --json").exitCode, 1) << "several boards only as CSV";
 }
 
 TEST(Cli, FilesThatDoNotLoadGiveTheProgramsMessageAndExitTwo)

@@ -1,0 +1,64 @@
+// The list of a board's measurements, in the order they are printed.
+#include "board/BoardSummary.h"
+
+#include "board/PlancheStd.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+namespace marelune {
+
+std::string Measurement::formatted(SystemeMesure systeme) const
+{
+    if (kind == Kind::Length)
+        return Mesure(value).format(1, style, systeme);
+    char litres[32];
+    std::snprintf(litres, sizeof litres, "%5.1f l", value * 0.001);
+    return litres;
+}
+
+BoardSummary BoardSummary::of(const PlancheStd& board)
+{
+    using K = Measurement::Kind;
+    constexpr StyleMesure normal = StyleMesure::Normal;
+    constexpr StyleMesure across = StyleMesure::PoucesSeuls;  // widths read in inches alone
+    return {
+        board.getNom(),
+        board.getAuteur(),
+        {
+            {"longueur", "Length", K::Length, normal, board.getLongueur()},
+            {"largeur", "Width", K::Length, across, board.getLargeur()},
+            {"epaisseur", "Thickness", K::Length, normal, board.getEpaisseur()},
+            {"scoop", "Nose rocker", K::Length, normal, board.getScoop()},
+            {"rocker", "Tail rocker", K::Length, normal, board.getRocker()},
+            {"hullHeightAt150", "Hull height at 150", K::Length, normal, board.hullHeightAt150()},
+            {"tailRefDistance", "Tail reference distance", K::Length, normal, board.getTailRefDistance()},
+            {"tailRefStation", "Tail reference at", K::Length, normal, board.tailRefStation()},
+            {"tailRefWidth", "Tail reference width", K::Length, across, board.tailRefWidth()},
+            {"tailRefRocker", "Tail reference rocker", K::Length, normal, board.tailRefRocker()},
+            {"tailRefThickness", "Tail reference thickness", K::Length, normal, board.tailRefThickness()},
+            // Kept negative by the board (walked back from the nose); shown as the distance.
+            {"noseRefDistance", "Nose reference distance", K::Length, normal, std::fabs(board.getNoseRefDistance())},
+            {"noseRefStation", "Nose reference at", K::Length, normal, board.noseRefStation()},
+            {"noseRefWidth", "Nose reference width", K::Length, across, board.noseRefWidth()},
+            {"noseRefRocker", "Nose reference rocker", K::Length, normal, board.noseRefRocker()},
+            {"noseRefThickness", "Nose reference thickness", K::Length, normal, board.noseRefThickness()},
+            {"maxWidthStation", "Max width at", K::Length, normal, board.maxWidthStation()},
+            {"maxThicknessStation", "Max thickness at", K::Length, normal, board.maxThicknessStation()},
+            {"zeroPointStation", "Zero point at", K::Length, normal, board.zeroPointStation()},
+            {"volume", "Volume", K::Volume, normal, board.getVolume()},
+        },
+    };
+}
+
+const Measurement& BoardSummary::at(std::string_view key) const
+{
+    for (const Measurement& m : measurements) {
+        if (m.key == key)
+            return m;
+    }
+    throw std::out_of_range("no measurement " + std::string(key));
+}
+
+}  // namespace marelune

@@ -1,0 +1,42 @@
+// The figures a shaper judges a board by, in one list that every place showing them reads: the
+// summary panel, `marelune-cli info` as text, JSON and CSV. Each measurement carries the key
+// machines read it by, the label people read it by, and how it is shown (a length in the
+// current units, across-the-board widths in inches only, or a volume in litres).
+#pragma once
+
+#include "units/Mesure.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace marelune {
+
+class PlancheStd;
+
+struct Measurement {
+    enum class Kind { Length, Volume };
+
+    std::string_view key;    // stable name: JSON and CSV keys, the panel's look-up
+    std::string_view label;  // what a shaper reads beside it
+    Kind kind = Kind::Length;
+    StyleMesure style = StyleMesure::Normal;  // lengths only
+    double value = 0;                          // cm, or cm^3 for the volume
+
+    // The value as shown: a length with one decimal in `systeme`, a volume as "%5.1f l".
+    std::string formatted(SystemeMesure systeme = systemeCourant()) const;
+};
+
+struct BoardSummary {
+    std::string nom;
+    std::string auteur;
+    std::vector<Measurement> measurements;
+
+    // The board's measurements as they stand (the caller brings them up to date).
+    static BoardSummary of(const PlancheStd& board);
+
+    // The measurement named `key`; throws std::out_of_range for a key not in the list.
+    const Measurement& at(std::string_view key) const;
+};
+
+}  // namespace marelune
