@@ -6,6 +6,7 @@
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
 #include "platform/Settings.h"
+#include "platform/UserError.h"
 #include "qt/QtDeviceContext.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
@@ -193,9 +194,10 @@ void CMareluneView::redrawBackBuffer()
     camera_.transform.clipRect = dc.clipBox();
     try {
         drawContent(dc);
-    } catch (const std::exception&) {
+    } catch (const UserError&) {
         // A paint has nobody to report to: what was drawn before the failure stays shown, and
-        // the command that changed the board reports its own errors.
+        // the command that changed the board reports its own errors. Any other exception is a
+        // fault of the program and goes on up.
     }
 }
 

@@ -3,11 +3,13 @@
 #include "test_view_support.h"
 
 #include "views/CommandIds.h"
+#include "platform/UserError.h"
 #include "views/Vue3d.h"
 
 #include <QScrollBar>
 
 #include <cmath>
+#include <stdexcept>
 
 namespace marelune::test {
 namespace {
@@ -144,6 +146,44 @@ TEST_F(BaseView, APartialRepaintAfterAChangeRedrawsTheWholePicture)
     view->markDirty();
     view->viewport()->repaint();
     EXPECT_EQ(partial, view->backBuffer()) << "the part outside the small repaint was left stale";
+}
+
+// A 3D view whose drawing, once `failing`, stops half-way with the exception given.
+template <typename Failure>
+class FailingView : public Vue3d {
+public:
+    using Vue3d::Vue3d;
+    bool failing = false;
+
+protected:
+    void drawContent(DeviceContext& dc) override
+    {
+        dc.setPen(Pen{PenStyle::Solid, 0, 0x0000FF});
+        const LogicalRect all = dc.clipBox();
+        dc.moveTo(all.left, all.top);
+        dc.lineTo(all.right, all.bottom);
+        if (failing)
+            throw Failure("the drawing failed");
+    }
+};
+
+TEST_F(BaseView, APaintStopsQuietlyOnAUserErrorKeepingWhatWasDrawn)
+{
+    auto view = showView<FailingView<UserError>>();
+    view->failing = true;
+    view->markDirty();
+    view->viewport()->repaint();
+    const QImage& picture = view->backBuffer();
+    const QRgb background = picture.pixel(0, picture.height() - 1);
+    EXPECT_NE(picture.pixel(picture.width() / 2, picture.height() / 2), background) << "the line drawn before the failure";
+}
+
+TEST_F(BaseView, AFaultOfTheProgramWhilePaintingIsNotSwallowed)
+{
+    auto view = showView<FailingView<std::logic_error>>();
+    view->failing = true;
+    view->markDirty();
+    EXPECT_THROW(view->viewport()->repaint(), std::logic_error);
 }
 
 TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
