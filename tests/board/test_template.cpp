@@ -23,12 +23,13 @@ protected:
     }
 };
 
+// The file's dimensions are read in single precision: the fit keeps those values.
 TEST_F(TemplateBoard, FitKeepsTheDimensionsOfTheFile)
 {
-    EXPECT_NEAR(board.getLongueur(), 182.88, 1e-9);
-    EXPECT_NEAR(board.hull.maxX() - board.hull.minX(), 182.88, 1e-9);
-    EXPECT_NEAR(2 * board.outline.maxY(), 48.9, 1e-9);
-    EXPECT_NEAR(board.thicknessScaled.maxZ(), 6.2, 1e-9);
+    EXPECT_NEAR(board.getLongueur(), double(182.88f), 1e-9);
+    EXPECT_NEAR(board.hull.maxX() - board.hull.minX(), double(182.88f), 1e-9);
+    EXPECT_NEAR(2 * board.outline.maxY(), double(48.9f), 1e-9);
+    EXPECT_NEAR(board.thicknessScaled.maxZ(), double(6.2f), 1e-9);
     EXPECT_NEAR(board.getScoop(), 12, 1e-9);
     EXPECT_NEAR(board.getRocker(), 4.5, 1e-9);
     EXPECT_NEAR(board.hull.minZ(), 0, 1e-9);
