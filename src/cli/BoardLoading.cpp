@@ -8,19 +8,21 @@
 
 namespace marelune::cli {
 
-LoadedBoard readBoard(const std::string& path, bool feetAndInches)
+LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warnings)
 {
     LoadedBoard loaded{std::make_unique<PlancheStd>(feetAndInches), Scene()};
-    for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene))
-        std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
+    for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene)) {
+        if (warnings == Warnings::Shown)
+            std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
+    }
     loaded.board->recompute(1);
     return loaded;
 }
 
-std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches)
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches, Warnings warnings)
 {
     try {
-        return readBoard(path, feetAndInches);
+        return readBoard(path, feetAndInches, warnings);
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
         return std::nullopt;

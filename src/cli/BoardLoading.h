@@ -11,6 +11,9 @@
 
 namespace marelune::cli {
 
+// Whether the warnings met while loading (a missing decoration image) are printed.
+enum class Warnings { Shown, Ignored };
+
 struct LoadedBoard {
     std::unique_ptr<PlancheStd> board;
     Scene scene;
@@ -19,11 +22,12 @@ struct LoadedBoard {
 // The board at `path`, recomputed; warnings (a missing decoration image) go to standard error and
 // the board loads all the same. Throws UserError with the program's message for a file that
 // does not load.
-LoadedBoard readBoard(const std::string& path, bool feetAndInches);
+LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warnings = Warnings::Shown);
 
 // The board at `path`, recomputed. A file that does not load prints the program's own message on
 // standard error and gives nothing; warnings (a missing decoration image) go to standard error
 // and the board loads all the same.
-std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches);
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches,
+                                     Warnings warnings = Warnings::Shown);
 
 }  // namespace marelune::cli

@@ -64,7 +64,9 @@ int runCheck(const Arguments& args)
     std::optional<LoadedBoard> reloaded;
     try {
         BoardFile::save(copy.string(), *original->board, original->scene);
-        reloaded = loadBoard(copy.string(), false);
+        // The original's warnings were shown; a decoration named relative to the board's folder
+        // is not found next to the temporary copy, and saying so would only mislead.
+        reloaded = loadBoard(copy.string(), false, Warnings::Ignored);
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
     }
