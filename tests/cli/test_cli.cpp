@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -124,6 +127,29 @@ TEST(Cli, CsvHasOneRowPerBoardAndCountsTheFilesThatFail)
     EXPECT_NE(rows[2].back().find("line 24 not valid"), std::string::npos) << rows[2].back();
     EXPECT_EQ(rows[3][1], "Gun 7'6 \u00ab Pipeline \u00bb");
     EXPECT_EQ(runCli("info " + good + " " + good + " --json").exitCode, 1) << "several boards only as CSV";
+}
+
+TEST(Cli, CsvQuotesANameWithACommaOrQuotes)
+{
+    // The template under a name a spreadsheet would split without its quotes.
+    const auto path = std::filesystem::temp_directory_path() / ("marelune-csv-" + std::to_string(getpid()) + ".mrl");
+    std::ifstream in(testBoard("template.mrl"), std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string name = "Shortboard 6'0";
+    bytes.replace(bytes.find(name), name.size(), "Fish, \"twin\" keel");
+    std::ofstream(path, std::ios::binary) << bytes;
+
+    const CliRun run = runCli("info " + path.string() + " --csv");
+    std::filesystem::remove(path);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find(",\"Fish, \"\"twin\"\" keel\","), std::string::npos) << run.out;
+    std::istringstream lines(run.out);
+    std::string header;
+    std::string row;
+    std::getline(lines, header);
+    std::getline(lines, row);
+    EXPECT_EQ(csvFields(row)[1], "Fish, \"twin\" keel");
+    EXPECT_EQ(csvFields(row).size(), csvFields(header).size());
 }
 
 TEST(Cli, FilesThatDoNotLoadGiveTheProgramsMessageAndExitTwo)
