@@ -2,6 +2,7 @@
 #include "cli/BoardsCsv.h"
 
 #include "board/BoardSummary.h"
+#include "board/PlancheStd.h"
 #include "cli/BoardLoading.h"
 #include "platform/UserError.h"
 
@@ -18,12 +19,6 @@ std::string number(double v)
     return text;
 }
 
-// The summary's columns, read from an empty board: the list is the same for every board.
-std::vector<Measurement> columns()
-{
-    return BoardSummary::of(PlancheStd()).measurements;
-}
-
 }  // namespace
 
 std::string BoardsCsv::field(const std::string& text)
@@ -38,8 +33,10 @@ std::string BoardsCsv::field(const std::string& text)
 
 int BoardsCsv::write(std::ostream& out, const std::vector<std::string>& files, bool feetAndInches)
 {
+    // The summary's columns, read from an empty board: the list is the same for every board.
+    const std::vector<Measurement> columns = BoardSummary::of(PlancheStd()).measurements;
     out << "file,name";
-    for (const Measurement& m : columns())
+    for (const Measurement& m : columns)
         out << "," << field(std::string(m.label) + (m.kind == Measurement::Kind::Volume ? " (l)" : " (cm)"));
     out << ",error\r\n";
 
@@ -54,7 +51,7 @@ int BoardsCsv::write(std::ostream& out, const std::vector<std::string>& files, b
             out << ",\r\n";
         } catch (const UserError& error) {
             ++failed;
-            out << std::string(columns().size(), ',') << "," << field(error.what()) << "\r\n";
+            out << std::string(columns.size(), ',') << "," << field(error.what()) << "\r\n";
         }
     }
     return failed;

@@ -10,9 +10,11 @@
 #include "qt/QtSettings.h"
 #include "units/Mesure.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace marelune::cli {
 
