@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/FittingsJson.h"
 #include "cli/JsonWriter.h"
+#include "cli/UnitsOption.h"
 #include "qt/QtSettings.h"
 #include "units/Mesure.h"
 
@@ -20,17 +21,6 @@ struct InfoOptions {
     std::optional<SystemeMesure> units;
     bool json = false;
 };
-
-std::optional<SystemeMesure> unitsNamed(const std::string& name)
-{
-    if (name == "cm")
-        return SystemeMesure::Cm;
-    if (name == "mm")
-        return SystemeMesure::Mm;
-    if (name == "ft")
-        return SystemeMesure::PiedsPouces;
-    return std::nullopt;
-}
 
 std::optional<InfoOptions> parseOptions(const Arguments& args)
 {
