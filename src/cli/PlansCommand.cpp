@@ -117,10 +117,8 @@ int runPlans(const Arguments& args)
             setShapeStation(Mesure::parse(options->station, SystemeMesure::Cm).cm());
         board.prepareDrawing(*options->mode);
         QPdfWriter pdf(QString::fromStdString(options->output));
-        pdf.setResolution(600);
         pdf.setTitle(QString::fromStdString(board.nom));
-        pdf.setPageSize(QPageSize(options->paper));
-        pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        PagePrinter::setUpPdf(pdf, options->paper);
         const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Millimeter);
         const LogicalSize page{int(area.width() * 10), int(area.height() * 10)};
         const double station = shapeStationFor(board.longueur);

@@ -9,6 +9,7 @@
 #include "qt/QtDeviceContext.h"
 
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPainter>
 
 #include <algorithm>
@@ -25,6 +26,13 @@ LogicalSize printableArea(const QPagedPaintDevice& device)
 }
 
 }  // namespace
+
+void PagePrinter::setUpPdf(QPdfWriter& pdf, QPageSize::PageSizeId paper)
+{
+    pdf.setResolution(600);
+    pdf.setPageSize(QPageSize(paper));
+    pdf.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+}
 
 PageGrid PagePrinter::pages(const PrintJob& job, const QPagedPaintDevice& device)
 {

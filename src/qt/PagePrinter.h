@@ -9,7 +9,10 @@
 
 #include <string>
 
+#include <QPageSize>
+
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace marelune {
 
@@ -32,6 +35,8 @@ public:
     // Prints pages first..last (from 1, clamped to the count) and returns how many were printed.
     // Throws UserError with "Impossible de lancer l'impression." when the device cannot be started.
     static int print(const PrintJob& job, QPagedPaintDevice& device, int first = 1, int last = 1 << 30);
+    // A PDF on `paper` with 10 mm margins, at a resolution fine enough for the 0.1 mm units.
+    static void setUpPdf(QPdfWriter& pdf, QPageSize::PageSizeId paper);
 };
 
 }  // namespace marelune
