@@ -3,6 +3,7 @@
 
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
+#include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
 #include "plans/MarkStations.h"
 #include "platform/StringTable.h"
@@ -11,7 +12,6 @@
 #include "units/Mesure.h"
 
 #include <algorithm>
-#include <array>
 
 namespace marelune {
 
@@ -28,12 +28,6 @@ void mark(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point
 {
     segment(dc, camera, a, b);
     camera.drawLabel(dc, a, 1, kMarkLabelAlignment, Mesure(value).format(1), true);
-}
-
-double hullHeightAt(const PlancheStd& board, double x)
-{
-    std::array<double, 8> z{};
-    return board.hull.zAtX(x, z) > 0 ? z[0] : 0;
 }
 
 void drawTitle(DeviceContext& dc, int id)
@@ -61,13 +55,8 @@ void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera,
 
     const Point3d rail = board.railEdgeAt(x) + Point3d{0, 0, lift};
     camera.projectMarker(dc, rail, 10, true);
-    std::array<double, 16> y{};
-    std::array<double, 16> z{};
-    const int n = board.coreRailEdge.yzAtX(x, y, z);
-    if (n > 0) {
-        const auto widest = std::size_t(std::max_element(y.begin(), y.begin() + n) - y.begin());
-        camera.projectMarker(dc, {x, y[widest], z[widest] - hullHeightAt(board, x) + lift}, 8, true);
-    }
+    const Point3d railInside = widestAt(board.coreRailEdge, x);
+    camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.hull, x) + lift}, 8, true);
     segment(dc, camera, {x, 0, 0}, {x, 0, top});
     camera.drawLabel(dc, {x, 1, top / 2}, 0, 1, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
 }

@@ -2,13 +2,13 @@
 #include "plans/GeneralPlan.h"
 
 #include "board/PlancheStd.h"
+#include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
 #include "plans/SheetFrame.h"
 #include "render/Camera.h"
 #include "render/WireRenderer.h"
 #include "units/Mesure.h"
 
-#include <array>
 #include <numbers>
 #include <vector>
 
@@ -16,7 +16,6 @@ namespace marelune {
 
 namespace {
 
-constexpr Pen kDottedBlack{PenStyle::Dotted, 0, 0x000000};
 constexpr int kLabelBeside = 7;
 
 class PlanPainter {
@@ -46,12 +45,6 @@ private:
     const Camera& camera_;
 };
 
-double hullHeightAt(const PlancheStd& board, double x)
-{
-    std::array<double, 8> z{};
-    return board.hull.zAtX(x, z) > 0 ? z[0] : 0;
-}
-
 // The section at x turned about its station line into the plane of the top view.
 Polygone3d sectionLaidFlat(const PlancheStd& board, double x)
 {
@@ -70,7 +63,7 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, Camera camera, doub
     const double w = board.largeur;
     const double l = board.longueur;
     {
-        PenScope dotted(dc, kDottedBlack);
+        PenScope dotted(dc, pens::kDottedBlack);
         plan.polyline({{28, w / 2, 0}, {30, w / 2, 0}, {30, board.tailRefWidth() / 2, 0}});
         plan.label({30 - gap, 0, 0}, 30);
         plan.label({20, w / 2, 0}, board.tailRefWidth(), StyleMesure::PoucesSeuls);
@@ -99,17 +92,17 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
     const double l = board.longueur;
     const double textHeight = dc.textExtent("0").cy / camera.transform.scale;
     {
-        PenScope dotted(dc, kDottedBlack);
+        PenScope dotted(dc, pens::kDottedBlack);
         plan.polyline({{0, 0, 0}, {l, 0, 0}});
         plan.polyline({{l, 0, board.getScoop()}, {l, 0, 0}});
         plan.label({l + gap, 0, board.getScoop() / 2}, board.getScoop(), StyleMesure::Normal, 1);
-        plan.label({0, 0, -0.5}, hullHeightAt(board, 0));
-        const double h150 = hullHeightAt(board, 150);
+        plan.label({0, 0, -0.5}, heightAt(board.hull, 0));
+        const double h150 = heightAt(board.hull, 150);
         plan.polyline({{150, 0, 0}, {150, 0, h150}});
         plan.text({150, 0, -0.5}, "150");
         plan.label({150, 0, h150 + textHeight}, h150);
         const double xt = board.maxThicknessStation();
-        const double zt = hullHeightAt(board, xt);
+        const double zt = heightAt(board.hull, xt);
         plan.polyline({{xt, 0, zt}, {xt, 0, zt + board.epaisseur}});
         plan.label({xt - gap, 0, zt}, xt);
         plan.label({xt, 0, zt + 5}, board.epaisseur);

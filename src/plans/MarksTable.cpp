@@ -2,11 +2,10 @@
 #include "plans/MarksTable.h"
 
 #include "board/PlancheStd.h"
+#include "plans/CurveReadings.h"
 #include "plans/MarkStations.h"
 #include "units/Mesure.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <limits>
 
@@ -14,34 +13,6 @@ namespace marelune {
 
 namespace {
 
-
-// The height of a side-view line at x; 0 where it does not reach.
-double zAt(const Polygone3d& line, double x)
-{
-    std::array<double, 16> z{};
-    return line.zAtX(x, z) > 0 ? z[0] : 0;
-}
-
-// The largest y of a line at x (the half-width of a mirrored half), with the z there; zeros where
-// the line does not reach.
-Point3d widestAt(const Polygone3d& line, double x)
-{
-    std::array<double, 16> y{};
-    std::array<double, 16> z{};
-    const int n = line.yzAtX(x, y, z);
-    if (n <= 0)
-        return {x, 0, 0};
-    const auto widest = std::max_element(y.begin(), y.begin() + n) - y.begin();
-    return {x, y[std::size_t(widest)], z[std::size_t(widest)]};
-}
-
-// The first crossing of a cut line at x.
-Point3d pointAt(const Polygone3d& line, double x)
-{
-    std::array<double, 16> y{};
-    std::array<double, 16> z{};
-    return line.yzAtX(x, y, z) > 0 ? Point3d{x, y[0], z[0]} : Point3d{x, 0, 0};
-}
 
 // The hull offset by the skin into the board, and the deck offset down into it.
 Polygone3d hullCore(const PlancheStd& board)
@@ -96,11 +67,11 @@ MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
     const Polygone3d outlineIn = outlineCore(board);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
-        const double hull = zAt(board.hull, x);
+        const double hull = heightAt(board.hull, x);
         const Point3d rail = widestAt(board.railEdge, x);
         const Point3d railIn = widestAt(board.coreRailEdge, x);
-        table.rows.push_back({double(i + 1), x, board.hull.lengthBetweenX(stations.front(), x), hull, zAt(hullIn, x),
-                              zAt(board.deck, x), zAt(deckIn, x), widestAt(board.projectedOutline, x).y,
+        table.rows.push_back({double(i + 1), x, board.hull.lengthBetweenX(stations.front(), x), hull, heightAt(hullIn, x),
+                              heightAt(board.deck, x), heightAt(deckIn, x), widestAt(board.projectedOutline, x).y,
                               widestAt(outlineIn, x).y, rail.y, rail.z - hull, railIn.y,
                               railIn.z - hull - board.sandwich, x});
     }
@@ -138,12 +109,12 @@ MarksTable shapeLineMarks(const PlancheStd& board, SystemeMesure systeme)
     const std::vector<double> stations = markStations(board.longueur, systeme);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
-        const double bottom = zAt(hullIn, x);
-        const Point3d a1 = pointAt(board.a1, x);
-        const Point3d a2 = pointAt(board.a2, x);
-        table.rows.push_back({double(i + 1), x, pointAt(board.s1Y, x).y, pointAt(board.s1Z, x).z - bottom,
-                              widestAt(outlineIn, x).y - pointAt(board.s2Y, x).y, pointAt(board.s2Z, x).z - bottom,
-                              pointAt(board.a1Y, x).y, a1.y, a1.z - bottom, pointAt(board.a2Z, x).z - bottom, a2.y,
+        const double bottom = heightAt(hullIn, x);
+        const Point3d a1 = crossingAt(board.a1, x);
+        const Point3d a2 = crossingAt(board.a2, x);
+        table.rows.push_back({double(i + 1), x, crossingAt(board.s1Y, x).y, crossingAt(board.s1Z, x).z - bottom,
+                              widestAt(outlineIn, x).y - crossingAt(board.s2Y, x).y, crossingAt(board.s2Z, x).z - bottom,
+                              crossingAt(board.a1Y, x).y, a1.y, a1.z - bottom, crossingAt(board.a2Z, x).z - bottom, a2.y,
                               a2.z - bottom});
     }
     return table;

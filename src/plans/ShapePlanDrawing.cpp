@@ -2,6 +2,7 @@
 #include "plans/ShapePlanDrawing.h"
 
 #include "board/PlancheStd.h"
+#include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
 
@@ -10,19 +11,6 @@
 #include <vector>
 
 namespace marelune {
-
-namespace {
-
-constexpr Pen kDottedBlack{PenStyle::Dotted, 0, 0x000000};
-
-Point3d pointAt(const Polygone3d& line, double x)
-{
-    std::array<double, 16> y{};
-    std::array<double, 16> z{};
-    return line.yzAtX(x, y, z) > 0 ? Point3d{x, y[0], z[0]} : Point3d{x, 0, 0};
-}
-
-}  // namespace
 
 void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
 {
@@ -33,7 +21,7 @@ void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& cam
     const double top = section.maxZ();
     const double bottom = section.minZ();
     {
-        PenScope dotted(dc, kDottedBlack);
+        PenScope dotted(dc, pens::kDottedBlack);
         std::vector<LogicalPoint> block;
         for (const Point3d& p : {Point3d{x, -w, bottom}, Point3d{x, w, bottom}, Point3d{x, w, top},
                                  Point3d{x, -w, top}, Point3d{x, -w, bottom}})
@@ -54,9 +42,9 @@ void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& cam
                                                                               {&board.a2, "(A2y, A2z)"}}};
     constexpr std::array<int, 8> alignments{2, 0, 3, 0, 2, 3, 0, 2};
     for (std::size_t i = 0; i < labelled.size(); ++i)
-        camera.drawLabel(dc, pointAt(*labelled[i].first, x), 0.15, alignments[i], labelled[i].second, true);
+        camera.drawLabel(dc, crossingAt(*labelled[i].first, x), 0.15, alignments[i], labelled[i].second, true);
     for (const Polygone3d* line : {&board.touchS1, &board.touchS2, &board.touchA1, &board.touchA2})
-        camera.projectMarker(dc, pointAt(*line, x), 0.225, true);
+        camera.projectMarker(dc, crossingAt(*line, x), 0.225, true);
 }
 
 }  // namespace marelune
