@@ -12,6 +12,7 @@
 #include "platform/StringTable.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
+#include "views/CVuePlan.h"
 #include "views/Vue2d.h"
 #include "views/Vue3d.h"
 
@@ -173,8 +174,10 @@ QWidget* CMareluneApp::createView(CMareluneDoc& doc, int kind)
         return new Vue2d(doc);
     case 2:
         return new Vue3d(doc);
+    case 3:
+        return new CVuePlan(doc);
     default:
-        return nullptr;  // no plans view in this build
+        return nullptr;
     }
 }
 
@@ -230,6 +233,13 @@ void CMareluneApp::setPlanFont(const std::string& face, int pointSize)
     planFontPointSize_ = pointSize;
 }
 
+QPrinter* CMareluneApp::printer()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    return printer_.get();
+}
+
 bool CMareluneApp::onCommand(int id)
 {
     switch (id) {
@@ -240,9 +250,7 @@ bool CMareluneApp::onCommand(int id)
         OnFileOpen();
         return true;
     case IdFilePrintSetup: {
-        if (!printer_)
-            printer_ = std::make_unique<QPrinter>();
-        QPageSetupDialog dialog(printer_.get(), mainFrame_);
+        QPageSetupDialog dialog(printer(), mainFrame_);
         dialog.exec();
         return true;
     }

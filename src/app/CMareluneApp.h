@@ -65,7 +65,7 @@ public:
     CMareluneDoc* OpenDocumentFile(const QString& path);
 
     // The plans view's font command changes the plan font for every board.
-    void setPlanFont(const std::string& face, int pointSize);
+    void setPlanFont(const std::string& face, int pointSize) override;
 
     // --- ViewHost ---
     void ShowView(CMareluneDoc& doc, int kind) override;
@@ -77,6 +77,7 @@ public:
     Settings& settings() override { return *settings_; }
     std::string planFontFace() const override { return planFontFace_; }
     int planFontPointSize() const override { return planFontPointSize_; }
+    QPrinter* printer() override;
 
     // --- CommandTarget: New, Open and Printer setup ---
     bool onCommand(int id) override;

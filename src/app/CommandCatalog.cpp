@@ -23,7 +23,7 @@ MenuItem unitPopup()
 MenuItem viewFileMenu()
 {
     return {"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, {IdFileSave, "Save"},
-                         {IdFileSaveAs, "Save as..."}, kSeparator, {IdExport, "Export..."}, kSeparator,
+                         {IdFileSaveAs, "Save as..."}, kSeparator, {IdExport, "Export..."}, {IdExportPdf, "Export to PDF..."}, kSeparator,
                          {IdFilePrintPreview, "Print preview..."}, {IdFilePrint, "Print"},
                          {IdFilePrintSetup, "Setup printer"}, kSeparator, {IdFileMruFirst, "Fichier récent"},
                          kSeparator, {IdAppExit, "&Exit"}}};

@@ -188,6 +188,11 @@ public:
     // move that would take it outside the outline, seen through the view, is undone: false.
     bool moveFitting(Boitier& fitting, const Point3d& centre, const Camera& view);
 
+    // --- plans ---
+    // Builds whatever the sheet, marks table or full-scale drawing of `mode` (9 to 19) reads:
+    // the intermediate sections, the core sections and, for the shape plans, the hot-wire cuts.
+    void prepareDrawing(DrawingMode mode);
+
     // --- hot-wire cuts ---
     void buildBevelCuts();
     void buildAngleCuts();

@@ -13,5 +13,7 @@ int runInfo(const Arguments& args);
 int runCheck(const Arguments& args);
 int runExport(const Arguments& args);
 int runCuts(const Arguments& args);
+int runMarks(const Arguments& args);
+int runPlans(const Arguments& args);
 
 }  // namespace marelune::cli

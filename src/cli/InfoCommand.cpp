@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/FittingsJson.h"
 #include "cli/JsonWriter.h"
+#include "cli/UnitsOption.h"
 #include "qt/QtSettings.h"
 #include "units/Mesure.h"
 
@@ -26,17 +27,6 @@ struct InfoOptions {
     bool json = false;
     bool csv = false;
 };
-
-std::optional<SystemeMesure> unitsNamed(const std::string& name)
-{
-    if (name == "cm")
-        return SystemeMesure::Cm;
-    if (name == "mm")
-        return SystemeMesure::Mm;
-    if (name == "ft")
-        return SystemeMesure::PiedsPouces;
-    return std::nullopt;
-}
 
 std::optional<InfoOptions> parseOptions(const Arguments& args)
 {

@@ -16,6 +16,8 @@ const Command commands[] = {
     {"check", marelune::cli::runCheck},
     {"export", marelune::cli::runExport},
     {"cuts", marelune::cli::runCuts},
+    {"marks", marelune::cli::runMarks},
+    {"plans", marelune::cli::runPlans},
 };
 
 const char* const usage =
@@ -34,6 +36,11 @@ const char* const usage =
     "               the board's surface as a VRML model, normal or fine mesh\n"
     "  cuts FILE [--json]\n"
     "               the hot-wire cuts of the shape plans at every intermediate station (cm)\n"
+    "  marks FILE [--units cm|mm|ft] [--json|--csv] [--table outline|slices|shapelines] [--station X]\n"
+    "               the numbers of the marks tables, as the marks sheets print them\n"
+    "  plans FILE OUT.pdf --sheet general|volume|chart|marks-outline|marks-slices|marks-shapelines|\n"
+    "               check|slice:X|profile|outline-developed|outline-projected [--paper a4|letter]\n"
+    "               a plan sheet, or a full-scale drawing tiled at scale 1, as a PDF\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"

@@ -3,7 +3,17 @@
 #include "plans/BoardDrawing.h"
 
 #include "board/EditCodes.h"
+#include "plans/BoardChart.h"
 #include "plans/DesignDrawing.h"
+#include "plans/FullScaleDrawing.h"
+#include "plans/GeneralPlan.h"
+#include "plans/MarksSheets.h"
+#include "plans/SheetFrame.h"
+#include "plans/ShapeStation.h"
+#include "plans/VolumeCurve.h"
+#include "board/PlancheStd.h"
+#include "platform/StringTable.h"
+#include "render/Camera.h"
 #include "render/DrawingMode.h"
 #include "plans/SelectionOverlay.h"
 #include "platform/DeviceContext.h"
@@ -26,19 +36,49 @@ public:
     DrawingGuard& operator=(const DrawingGuard&) = delete;
 };
 
-// Selects the plan font for one drawing and puts the previous font back.
-class FontScope {
-public:
-    FontScope(DeviceContext& dc, const Font& font) : dc_(dc), previous_(dc.font()) { dc.setFont(font); }
-    ~FontScope() { dc_.setFont(previous_); }
-    FontScope(const FontScope&) = delete;
-    FontScope& operator=(const FontScope&) = delete;
 
-private:
-    DeviceContext& dc_;
-    Font previous_;
-};
+// The sheet title of modes 9 to 15.
+int sheetTitle(DrawingMode mode)
+{
+    switch (mode) {
+    case DrawingMode::GeneralPlan: return Str::SheetGeneralPlan;
+    case DrawingMode::ShapePlansCheck: return Str::SheetShapePlansCheck;
+    case DrawingMode::VolumeCurve: return Str::SheetVolume;
+    case DrawingMode::BoardChart: return Str::SheetBoardChart;
+    case DrawingMode::MarksOutline: return Str::SheetMarksOutline;
+    case DrawingMode::MarksSlices: return Str::SheetMarksSlices;
+    default: return Str::SheetMarksShapeLines;
+    }
+}
 
+// The page a sheet is laid on: the A4 sheets (chart and marks) on the camera's world box, which
+// their commands set to the sheet's size in logical units; the sheets fitted to the window or the
+// paper (general plan, shape plans, volume) on the whole device area.
+LogicalRect sheetPage(const Camera& camera, DrawingMode mode)
+{
+    const ViewTransform& t = camera.transform;
+    const bool fitted = mode == DrawingMode::GeneralPlan || mode == DrawingMode::ShapePlansCheck ||
+                        mode == DrawingMode::VolumeCurve;
+    const double w = fitted ? t.deviceWidth : t.worldWidth;
+    const double h = fitted ? t.deviceHeight : t.worldHeight;
+    return {0, 0, int(w), -int(h)};
+}
+
+void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode mode)
+{
+    const std::string title(loadString(sheetTitle(mode)));
+    const LogicalRect inner = drawSheetFrame(dc, board, sheetPage(camera, mode), title);
+    const double station = shapeStationFor(board.longueur);
+    switch (mode) {
+    case DrawingMode::GeneralPlan: drawGeneralPlan(dc, board, camera, inner, true); break;
+    case DrawingMode::ShapePlansCheck: drawShapePlansCheck(dc, board, camera, inner, station); break;
+    case DrawingMode::VolumeCurve: drawVolumeCurve(dc, board, inner, title); break;
+    case DrawingMode::BoardChart: drawBoardChart(dc, board, camera, inner); break;
+    case DrawingMode::MarksOutline: drawOutlineMarksSheet(dc, board, inner); break;
+    case DrawingMode::MarksSlices: drawSliceMarksSheet(dc, board, inner, station); break;
+    default: drawShapeLineMarksSheet(dc, board, camera, inner); break;
+    }
+}
 
 }  // namespace
 
@@ -64,6 +104,21 @@ void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& came
         break;
     case DrawingMode::Wire:
         WireRenderer::drawWireView(board, dc, camera, (displayFlags & kShowFittings) != 0);
+        break;
+    case DrawingMode::GeneralPlan:
+    case DrawingMode::ShapePlansCheck:
+    case DrawingMode::VolumeCurve:
+    case DrawingMode::BoardChart:
+    case DrawingMode::MarksOutline:
+    case DrawingMode::MarksSlices:
+    case DrawingMode::MarksShapeLines:
+        drawSheet(board, dc, camera, drawingMode);
+        break;
+    case DrawingMode::FullScaleSlice:
+    case DrawingMode::FullScaleProfile:
+    case DrawingMode::FullScaleOutlineDeveloped:
+    case DrawingMode::FullScaleOutlineProjected:
+        drawFullScale(dc, board, camera, drawingMode, shapeStationFor(board.longueur));
         break;
     default:
         break;

@@ -20,7 +20,8 @@ class PlancheStd;
 
 class BoardDrawing {
 public:
-    // drawingMode: design, wire while dragging, wire (the other modes draw nothing yet).
+    // drawingMode: design, wire while dragging, wire, and the plan sheets, marks and full-scale
+    // drawings (9 to 19), whose data the caller brings up to date first (prepareDrawing).
     // mouseMode: 0 none, 1 select, 2 rotate or rock, 3 zoom, 4 spot light.
     // displayFlags: 0x02 outline, 0x04 hull, 0x08 thickness, 0x10 slices, 0x40 fittings,
     // 0x80 decoration, 0x100 grid, 0x200 guidelines.

@@ -14,5 +14,6 @@ constexpr Pen kDottedTeal{PenStyle::Dotted, 0, 0xC8C800};
 constexpr Pen kSolidGrey{PenStyle::Solid, 0, 0xA0A0A0};
 constexpr Pen kDottedGrey{PenStyle::Dotted, 0, 0xA0A0A0};
 constexpr Pen kSolidRed{PenStyle::Solid, 0, 0x0000FF};
+constexpr Pen kDottedBlack{PenStyle::Dotted, 0, 0x000000};  // dimension lines of the plan sheets
 
 }  // namespace marelune::pens

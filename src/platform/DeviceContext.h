@@ -132,4 +132,17 @@ private:
     Colour previous_;
 };
 
+// Selects a font for the lifetime of the scope and puts the previous one back.
+class FontScope {
+public:
+    FontScope(DeviceContext& dc, const Font& font) : dc_(dc), previous_(dc.font()) { dc.setFont(font); }
+    ~FontScope() { dc_.setFont(previous_); }
+    FontScope(const FontScope&) = delete;
+    FontScope& operator=(const FontScope&) = delete;
+
+private:
+    DeviceContext& dc_;
+    Font previous_;
+};
+
 }  // namespace marelune

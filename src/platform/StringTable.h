@@ -20,6 +20,34 @@ enum : int {
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
     DecorationProcessing = 1587,  // "Decoration processing..."
     DesignViewTitle = 1509,     // "Design /": the design view's window title
+    // The plan sheets, marks tables and full-scale drawings.
+    SheetGeneralPlan = 1041,
+    SheetShapePlansCheck = 1044,
+    SheetMarksOutline = 1045,
+    SheetMarksSlices = 1046,
+    SheetMarksShapeLines = 1047,
+    SheetBoardChart = 1048,
+    SheetVolume = 1534,
+    SliceAt = 1514,             // "Slice x = %s"
+    ShaperLine = 1516,
+    LengthWidthLine = 1517,
+    VolumeLine = 1544,
+    MaxWidthLine = 1536,
+    ColXCoord = 1520,
+    ColXDeveloped = 1521,
+    ColHull = 1522,
+    ColDeck = 1523,
+    ColRailsY = 1524,
+    ColRailsZ = 1567,
+    ShapeLinesHelp1 = 1525,
+    ShapeLinesHelp2 = 1526,
+    ShapeLinesHelp3 = 1527,
+    FullScaleProfile = 1593,
+    FullScaleProjected = 1594,
+    FullScaleDeveloped = 1596,
+    PrintCannotStart = 61702,   // "Impossible de lancer l'impression."
+    ProductTitle = 1600,        // the product title text of the sheets' frame
+    VersionText = 1601,
     // The shell's messages, dialog filters and titles.
     AppTitle = 57344,           // "Marelune"
     DocumentStrings = 150,      // the board document's title, filter name and extension, by line

@@ -11,6 +11,10 @@
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
+#include "views/ViewPrinting.h"
+#include "plans/ShapeStation.h"
+
+#include <QPrinter>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -249,7 +253,7 @@ void CMareluneView::fitView(bool printing)
 {
     Point2d min;
     Point2d max;
-    board().viewExtent(camera_, min, max, drawingMode_);
+    board().viewExtent(camera_, min, max, drawingMode_, shapeStationFor(board().longueur));
     camera_.transform.fitExtent(min, max, printing);
 }
 
@@ -509,6 +513,31 @@ void CMareluneView::chooseUnit(int systeme)
     doc_->OnBoardChanged(Outline);
 }
 
+PrintJob CMareluneView::printJob()
+{
+    board().prepareDrawing(drawingMode_);
+    PrintJob job{&board(), camera_, drawingMode_, mouseMode_, displayFlags_};
+    if (ViewHost* h = host()) {
+        job.fontFace = h->planFontFace();
+        job.fontPointSize = h->planFontPointSize();
+    }
+    return job;
+}
+
+void CMareluneView::printOrPreview(bool print)
+{
+    static QPrinter ownPrinter;
+    ViewHost* h = host();
+    QPrinter& printer = h && h->printer() ? *h->printer() : ownPrinter;
+    const PrintJob job = printJob();
+    if (print)
+        ViewPrinting::print(this, job, printer);
+    else
+        ViewPrinting::preview(this, job, printer);
+    markDirty();
+    viewport()->update();
+}
+
 bool CMareluneView::onCommand(int id)
 {
     ViewHost* h = host();
@@ -543,6 +572,13 @@ bool CMareluneView::onCommand(int id)
         return true;
     case IdFileSave:
         doc_->save(this);
+        return true;
+    case IdFilePrint:
+    case IdFilePrintPreview:
+        printOrPreview(id == IdFilePrint);
+        return true;
+    case IdExportPdf:
+        ViewPrinting::exportPdf(this, printJob(), QString::fromStdString(board().nom) + QStringLiteral(".pdf"));
         return true;
     case IdFileSaveAs:
         doc_->saveAs(this);
@@ -583,6 +619,9 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdFileSave:
     case IdFileSaveAs:
+    case IdFilePrint:
+    case IdFilePrintPreview:
+    case IdExportPdf:
         return true;
     default:
         return false;

@@ -13,6 +13,7 @@
 #include "render/DrawingMode.h"
 #include "render/Eclairage.h"
 #include "render/ViewPreset.h"
+#include "qt/PagePrinter.h"
 #include "views/CommandTarget.h"
 
 #include <QAbstractScrollArea>
@@ -82,6 +83,10 @@ public:
     void zoomAt(const QPoint& px, double factor);
     // Takes the document's light colour, intensity, background colour and grid value again.
     void refreshFromDocument();
+    // What Print, Print preview and Export to PDF send to the page: the board brought up to date
+    // for the drawing mode, this view's camera, modes, flags and the plan font.
+    PrintJob printJob();
+
     // The picture must be drawn again before it is shown; `update` asks for a repaint.
     void markDirty() { dirty_ = true; }
 
@@ -148,6 +153,7 @@ private:
     void onScrollValue(Qt::Orientation orientation, int value);
     void scrollBy(Qt::Orientation orientation, int d);
     void chooseUnit(int systeme);
+    void printOrPreview(bool print);
     void snapReferenceDistances(int systeme);
     double pixelsPerInch() const;
 

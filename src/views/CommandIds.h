@@ -61,6 +61,7 @@ enum CommandId : int {
     IdCursorPosition = 32914,
     IdDesignUndo = 32916,
     IdExport = 32924,
+    IdExportPdf = 32930,
 
     // The framework's commands.
     IdFileNew = 57600,

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 #include <string>
 
 namespace marelune {
@@ -38,6 +40,9 @@ public:
     // The plan font: face and point size in tenths of a point ("Arial", 80 by default).
     virtual std::string planFontFace() const = 0;
     virtual int planFontPointSize() const = 0;
+    virtual void setPlanFont(const std::string& face, int pointSize) { (void)face, (void)pointSize; }
+    // The printer chosen with Printer set-up, shared by every view; none when the host keeps none.
+    virtual QPrinter* printer() { return nullptr; }
 
     // The host every view talks to; none before the application installs itself.
     static ViewHost* instance() { return current_; }

@@ -1,0 +1,122 @@
+// The four full-scale drawings and their station marks.
+#include "plans/FullScaleDrawing.h"
+
+#include "board/PlancheStd.h"
+#include "geometry/Boitier.h"
+#include "plans/CurveReadings.h"
+#include "plans/DrawingPens.h"
+#include "plans/MarkStations.h"
+#include "platform/StringTable.h"
+#include "render/Camera.h"
+#include "render/WireRenderer.h"
+#include "units/Mesure.h"
+
+#include <algorithm>
+
+namespace marelune {
+
+namespace {
+
+constexpr int kMarkLabelAlignment = 3;
+
+void segment(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point3d& b)
+{
+    camera.transform.drawSegment(dc, camera.project(a, true), camera.project(b, true));
+}
+
+void mark(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point3d& b, double value)
+{
+    segment(dc, camera, a, b);
+    camera.drawLabel(dc, a, 1, kMarkLabelAlignment, Mesure(value).format(1), true);
+}
+
+void drawTitle(DeviceContext& dc, int id)
+{
+    dc.setTextAlign(AlignLeft | AlignTop);
+    dc.textOut(0, 0, std::string(loadString(id)));
+}
+
+void drawWithOffset(DeviceContext& dc, const Camera& camera, const Polygone3d& curve, double sandwich,
+                    const Point3d& inward)
+{
+    curve.draw(dc, camera, 1);
+    curve.offsetCurve(sandwich, inward).draw(dc, camera, 1);
+}
+
+void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
+{
+    Polygone3d section = board.interpolateSection(x, true);
+    if (section.count < 2)
+        return;
+    const double lift = -section.minZ();
+    section.translate({0, 0, lift});
+    const double top = section.maxZ();
+    drawWithOffset(dc, camera, section, board.sandwich, {x, 0, top / 2});
+
+    const Point3d rail = board.railEdgeAt(x) + Point3d{0, 0, lift};
+    camera.projectMarker(dc, rail, 10, true);
+    const Point3d railInside = widestAt(board.coreRailEdge, x);
+    camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.hull, x) + lift}, 8, true);
+    segment(dc, camera, {x, 0, 0}, {x, 0, top});
+    camera.drawLabel(dc, {x, 1, top / 2}, 0, 1, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
+}
+
+void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camera)
+{
+    drawTitle(dc, Str::FullScaleProfile);
+    const double l = board.longueur;
+    const double height = std::max(board.getScoop(), board.getRocker());
+    segment(dc, camera, {0, 0, 0}, {l, 0, 0});
+    for (const double x : markStations(l, systemeCourant()))
+        mark(dc, camera, {x, 0, 0}, {x, 0, height}, x);
+    drawWithOffset(dc, camera, board.hull, board.sandwich, {l / 2, 0, 1e6});
+    drawWithOffset(dc, camera, board.deck, board.sandwich, {l / 2, 0, -1e6});
+    if (board.piedDeMat)
+        board.piedDeMat->draw(dc, camera, 1);
+    if (board.aileron)
+        board.aileron->draw(dc, camera, 1);
+}
+
+void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camera, bool developed)
+{
+    drawTitle(dc, developed ? Str::FullScaleDeveloped : Str::FullScaleProjected);
+    const double l = board.longueur;
+    const double w = board.largeur;
+    const std::vector<double> stations = markStations(l, systemeCourant());
+    const double end = developed ? board.hull.lengthBetweenX(stations.front(), l) : l;
+    segment(dc, camera, {0, 0, 0}, {end, 0, 0});
+    for (const double x : stations) {
+        const double at = developed ? board.hull.lengthBetweenX(stations.front(), x) : x;
+        mark(dc, camera, {at, -w, 0}, {at, w, 0}, at);
+    }
+    const Polygone3d& outline = developed ? static_cast<const Polygone3d&>(board.outline) : board.projectedOutline;
+    drawWithOffset(dc, camera, outline, board.sandwich, {l / 2, 0, outline.count > 0 ? outline[0].z : 0});
+    if (!developed)
+        WireRenderer::drawFittings(board, dc, camera, 1);
+}
+
+}  // namespace
+
+void drawFullScale(DeviceContext& dc, const PlancheStd& board, const Camera& camera, DrawingMode mode,
+                   double station)
+{
+    PenScope solid(dc, pens::kSolidBlack);
+    switch (mode) {
+    case DrawingMode::FullScaleSlice:
+        drawSlice(dc, board, camera, station);
+        break;
+    case DrawingMode::FullScaleProfile:
+        drawProfile(dc, board, camera);
+        break;
+    case DrawingMode::FullScaleOutlineDeveloped:
+        drawOutline(dc, board, camera, true);
+        break;
+    case DrawingMode::FullScaleOutlineProjected:
+        drawOutline(dc, board, camera, false);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace marelune

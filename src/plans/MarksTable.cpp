@@ -1,0 +1,123 @@
+// Reading the marks numbers off the board's curves, station by station.
+#include "plans/MarksTable.h"
+
+#include "board/PlancheStd.h"
+#include "plans/CurveReadings.h"
+#include "plans/MarkStations.h"
+#include "units/Mesure.h"
+
+#include <cstdio>
+#include <limits>
+
+namespace marelune {
+
+namespace {
+
+
+// The hull offset by the skin into the board, and the deck offset down into it.
+Polygone3d hullCore(const PlancheStd& board)
+{
+    return board.hull.offsetCurve(board.sandwich, {board.longueur / 2, 0, std::numeric_limits<float>::max()});
+}
+
+Polygone3d outlineCore(const PlancheStd& board)
+{
+    return board.projectedOutline.offsetCurve(board.sandwich, {board.longueur / 2, 0, board.projectedOutline.maxZ()});
+}
+
+}  // namespace
+
+std::string MarksTable::cellText(std::size_t r, std::size_t c, SystemeMesure systeme) const
+{
+    const MarksColumn& column = columns[c];
+    const double value = rows[r][c];
+    if (column.decimals < 0) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", int(value));
+        return number;
+    }
+    std::string text = column.pattern;
+    text.replace(text.find("%s"), 2, Mesure(value).format(column.decimals, StyleMesure::Normal, systeme));
+    return text;
+}
+
+MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
+{
+    MarksTable table{"outline",
+                     {{"  N°", -1},
+                      {"X coord.", 0},
+                      {"   X-developed", 2},
+                      {"    Hull    ", 2},
+                      {"  + sdw  ", 2},
+                      {"    Deck   ", 2},
+                      {"  - sdw  ", 2},
+                      {"  Outline ", 2},
+                      {"  - sdw  ", 2},
+                      {"   Rails (y) ", 2},
+                      {" Rails(z) ", 2},
+                      {"  - sdw (y) ", 2},
+                      {"  - sdw (z) ", 2},
+                      {"X coord.", 2}},
+                     {}};
+    std::vector<double> stations = markStations(board.longueur, systeme);
+    if (board.hull.count > 0)
+        stations.front() = board.hull.minX();
+    const Polygone3d hullIn = hullCore(board);
+    const Polygone3d deckIn = board.deck.offsetCurve(board.sandwich, {board.longueur / 2, 0, -1e6});
+    const Polygone3d outlineIn = outlineCore(board);
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const double x = stations[i];
+        const double hull = heightAt(board.hull, x);
+        const Point3d rail = widestAt(board.railEdge, x);
+        const Point3d railIn = widestAt(board.coreRailEdge, x);
+        table.rows.push_back({double(i + 1), x, board.hull.lengthBetweenX(stations.front(), x), hull, heightAt(hullIn, x),
+                              heightAt(board.deck, x), heightAt(deckIn, x), widestAt(board.projectedOutline, x).y,
+                              widestAt(outlineIn, x).y, rail.y, rail.z - hull, railIn.y,
+                              railIn.z - hull - board.sandwich, x});
+    }
+    return table;
+}
+
+MarksTable sliceMarks(const PlancheStd& board, double station)
+{
+    MarksTable table{"slices", {{"N°", -1}, {"    Y", 2}, {"    Z", 2}}, {}};
+    const Polygone3d section = board.interpolateSection(station, false);
+    const int listed = section.count / 4 * 4;
+    for (int i = 0; i < listed; ++i)
+        table.rows.push_back({double(i + 1), section[i].y, section[i].z});
+    return table;
+}
+
+MarksTable shapeLineMarks(const PlancheStd& board, SystemeMesure systeme)
+{
+    MarksTable table{"shapelines",
+                     {{"  N° ", -1},
+                      {" Abscisse    ", 2},
+                      {"   S1Y  ", 2},
+                      {"   S1Z  ", 2},
+                      {"   S2Y  ", 2},
+                      {"   S2Z  ", 2},
+                      {"   A1Y  ", 2},
+                      {"  (A1y  ", 2, "(%s"},
+                      {"   A1z) ", 2, "%s)"},
+                      {"   A2Z  ", 2},
+                      {"  (A2y  ", 2, "(%s"},
+                      {"   A2z) ", 2, "%s)"}},
+                     {}};
+    const Polygone3d hullIn = hullCore(board);
+    const Polygone3d outlineIn = outlineCore(board);
+    const std::vector<double> stations = markStations(board.longueur, systeme);
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        const double x = stations[i];
+        const double bottom = heightAt(hullIn, x);
+        const Point3d a1 = crossingAt(board.a1, x);
+        const Point3d a2 = crossingAt(board.a2, x);
+        table.rows.push_back({double(i + 1), x, crossingAt(board.s1Y, x).y, crossingAt(board.s1Z, x).z - bottom,
+                              widestAt(outlineIn, x).y - crossingAt(board.s2Y, x).y, crossingAt(board.s2Z, x).z - bottom,
+                              crossingAt(board.a1Y, x).y, a1.y, a1.z - bottom, crossingAt(board.a2Z, x).z - bottom, a2.y,
+                              a2.z - bottom});
+    }
+    return table;
+}
+
+}  // namespace marelune

@@ -1,0 +1,50 @@
+// The section, its block and the labelled cut points at one station.
+#include "plans/ShapePlanDrawing.h"
+
+#include "board/PlancheStd.h"
+#include "plans/CurveReadings.h"
+#include "plans/DrawingPens.h"
+#include "render/Camera.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace marelune {
+
+void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
+{
+    const Polygone3d section = board.interpolateSection(x, false);
+    if (section.count < 2)
+        return;
+    const double w = section.maxY();
+    const double top = section.maxZ();
+    const double bottom = section.minZ();
+    {
+        PenScope dotted(dc, pens::kDottedBlack);
+        std::vector<LogicalPoint> block;
+        for (const Point3d& p : {Point3d{x, -w, bottom}, Point3d{x, w, bottom}, Point3d{x, w, top},
+                                 Point3d{x, -w, top}, Point3d{x, -w, bottom}})
+            block.push_back(camera.transform.worldToLogicalPoint(camera.project(p, true)));
+        dc.polyline(block);
+    }
+    PenScope solid(dc, pens::kSolidBlack);
+    section.draw(dc, camera, 1);
+    section.offsetCurve(board.sandwich, {x, 0, (top + bottom) / 2}).draw(dc, camera, 1);
+
+    const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&board.s1Y, "S1Y"},
+                                                                              {&board.s1Z, "S1Z"},
+                                                                              {&board.s2Y, "S2Y"},
+                                                                              {&board.s2Z, "S2Z"},
+                                                                              {&board.a1Y, "A1Y"},
+                                                                              {&board.a1, "(A1y, A1z)"},
+                                                                              {&board.a2Z, "A2Z"},
+                                                                              {&board.a2, "(A2y, A2z)"}}};
+    constexpr std::array<int, 8> alignments{2, 0, 3, 0, 2, 3, 0, 2};
+    for (std::size_t i = 0; i < labelled.size(); ++i)
+        camera.drawLabel(dc, crossingAt(*labelled[i].first, x), 0.15, alignments[i], labelled[i].second, true);
+    for (const Polygone3d* line : {&board.touchS1, &board.touchS2, &board.touchA1, &board.touchA2})
+        camera.projectMarker(dc, crossingAt(*line, x), 0.225, true);
+}
+
+}  // namespace marelune

@@ -1,0 +1,42 @@
+// Prints a board's drawing on a printer or into a PDF: one page for a sheet, scaled to the page;
+// a full-scale drawing at scale 1 over as many pages as it needs, each numbered "n/count" and
+// marked at its corners, so that the printed pages assemble edge to edge into the template.
+#pragma once
+
+#include "plans/PageTiling.h"
+#include "render/Camera.h"
+#include "render/DrawingMode.h"
+
+#include <string>
+
+#include <QPageSize>
+
+class QPagedPaintDevice;
+class QPdfWriter;
+
+namespace marelune {
+
+class PlancheStd;
+
+struct PrintJob {
+    PlancheStd* board = nullptr;  // brought up to date for the mode (prepareDrawing)
+    Camera camera;                // the view's; at true scale for a full-scale drawing
+    DrawingMode mode = DrawingMode::GeneralPlan;
+    int mouseMode = 0;
+    int displayFlags = 0xFFFF;
+    std::string fontFace = "Arial";
+    int fontPointSize = 80;
+};
+
+class PagePrinter {
+public:
+    // The pages the job takes on `device`'s printable area.
+    static PageGrid pages(const PrintJob& job, const QPagedPaintDevice& device);
+    // Prints pages first..last (from 1, clamped to the count) and returns how many were printed.
+    // Throws UserError with "Impossible de lancer l'impression." when the device cannot be started.
+    static int print(const PrintJob& job, QPagedPaintDevice& device, int first = 1, int last = 1 << 30);
+    // A PDF on `paper` with 10 mm margins, at a resolution fine enough for the 0.1 mm units.
+    static void setUpPdf(QPdfWriter& pdf, QPageSize::PageSizeId paper);
+};
+
+}  // namespace marelune

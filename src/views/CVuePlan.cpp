@@ -1,0 +1,178 @@
+// The plans view: its sheet commands, the station question and the font command.
+#include "views/CVuePlan.h"
+
+#include "app/CMareluneDoc.h"
+#include "board/PlancheStd.h"
+#include "plans/PlanCamera.h"
+#include "plans/ShapeStation.h"
+#include "views/CDlgSlicePosition.h"
+#include "views/CommandIds.h"
+#include "views/ViewHost.h"
+
+#include <QFontDialog>
+
+#include <utility>
+
+namespace marelune {
+
+namespace {
+
+constexpr std::pair<int, DrawingMode> kSheetCommands[] = {
+    {IdGeneralPlan, DrawingMode::GeneralPlan},
+    {IdShapePlans, DrawingMode::ShapePlansCheck},
+    {IdVolumeCurve, DrawingMode::VolumeCurve},
+    {IdBoardChart, DrawingMode::BoardChart},
+    {IdMarksOutlineProfile, DrawingMode::MarksOutline},
+    {IdMarksSlices, DrawingMode::MarksSlices},
+    {IdMarksShapeLines, DrawingMode::MarksShapeLines},
+    {IdFullScaleSlices, DrawingMode::FullScaleSlice},
+    {IdFullScaleProfile, DrawingMode::FullScaleProfile},
+    {IdFullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
+    {IdFullScaleProjectedOutline, DrawingMode::FullScaleOutlineProjected},
+};
+
+const DrawingMode* sheetOf(int id)
+{
+    for (const auto& [command, mode] : kSheetCommands)
+        if (command == id)
+            return &mode;
+    return nullptr;
+}
+
+// A4 in logical units, upright and lying.
+constexpr double kA4Short = 2100;
+constexpr double kA4Long = 2970;
+
+}  // namespace
+
+CVuePlan::CVuePlan(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 164, parent)
+{
+    setMouseMode(MouseZoom);
+    setDrawingMode(DrawingMode::GeneralPlan);
+    setDisplayFlags(0xFFFF);
+}
+
+void CVuePlan::OnInitialUpdate()
+{
+    if (initialised())
+        return;
+    CMareluneView::OnInitialUpdate();
+    if (ViewHost* h = host()) {
+        h->ShowToolbar(resourceNumber());
+        h->SetHelpTopic(QStringLiteral("html\\plans.htm"));
+    }
+    showSheet(IdGeneralPlan);
+}
+
+void CVuePlan::OnActivateView(bool activate)
+{
+    CMareluneView::OnActivateView(activate);
+    if (activate)
+        if (ViewHost* h = host())
+            h->SetHelpTopic(QStringLiteral("html\\plans.htm"));
+}
+
+void CVuePlan::drawContent(DeviceContext& dc)
+{
+    board().prepareDrawing(drawingMode());
+    CMareluneView::drawContent(dc);
+}
+
+bool CVuePlan::askStation()
+{
+    const auto station = CDlgSlicePosition::askStation(this, shapeStationFor(board().longueur));
+    if (!station)
+        return false;
+    setShapeStation(*station);
+    return true;
+}
+
+void CVuePlan::setSheet(DrawingMode mode, int displayFlags, int mouseMode, ViewPreset preset)
+{
+    setDrawingMode(mode);
+    setDisplayFlags(displayFlags);
+    setMouseMode(mouseMode);
+    board().prepareDrawing(mode);
+    if (isFullScale(mode)) {
+        setAutoFit(false);
+        if (mode == DrawingMode::FullScaleProfile)
+            board().rockAboutZeroPoint(0);
+        setView(preset, true);
+        return;
+    }
+    if (isA4Sheet(mode)) {
+        setAutoFit(false);
+        const bool lying = mode == DrawingMode::MarksOutline;
+        camera_.transform.setWorldSize(lying ? kA4Long : kA4Short, lying ? kA4Short : kA4Long);
+        camera_.transform.setDeviceSize(lying ? kA4Long : kA4Short, lying ? kA4Short : kA4Long, true);
+        camera_.applyPreset(preset, board().dimensionsBox(), lightDistance_, lighting_);
+        preset_ = preset;
+    } else {
+        setAutoFit(true);
+        setView(preset, false);
+        fitToClient();
+    }
+    markDirty();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void CVuePlan::showSheet(int id)
+{
+    const DrawingMode mode = *sheetOf(id);
+    const bool asksStation =
+        mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksSlices || mode == DrawingMode::FullScaleSlice;
+    if (asksStation && !askStation())
+        return;
+    const bool slicesOnly = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::FullScaleSlice;
+    const int mouse = isFullScale(mode) ? MouseNone : isA4Sheet(mode) ? MouseSelect : MouseNone;
+    setSheet(mode, slicesOnly ? 0x10 : 0xFFFF, mouse, planPreset(mode));
+}
+
+void CVuePlan::chooseFont()
+{
+    ViewHost* h = host();
+    if (!h)
+        return;
+    QFont current(QString::fromStdString(h->planFontFace()));
+    current.setPointSizeF(h->planFontPointSize() / 10.0);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, current, this);
+    if (ok)
+        h->setPlanFont(chosen.family().toStdString(), int(chosen.pointSizeF() * 10));
+    markDirty();
+    viewport()->update();
+}
+
+bool CVuePlan::onCommand(int id)
+{
+    if (sheetOf(id)) {
+        showSheet(id);
+        return true;
+    }
+    if (id == IdFonts) {
+        chooseFont();
+        return true;
+    }
+    return CMareluneView::onCommand(id);
+}
+
+bool CVuePlan::onUpdateCommand(int id, CommandState& state)
+{
+    if (const DrawingMode* mode = sheetOf(id)) {
+        state.checked = drawingMode() == *mode;
+        return true;
+    }
+    switch (id) {
+    case IdFonts:
+        return true;
+    case IdZoomMode:
+        state.enabled = drawingMode() == DrawingMode::ShapePlansCheck || drawingMode() == DrawingMode::VolumeCurve;
+        state.checked = mouseMode() == MouseZoom;
+        return true;
+    default:
+        return CMareluneView::onUpdateCommand(id, state);
+    }
+}
+
+}  // namespace marelune

@@ -1,0 +1,82 @@
+// A full-scale drawing printed into a real PDF: the page count, the page size and the scale of
+// the drawing on the page, read back with poppler's tools.
+#include "board/BoardFixtures.h"
+#include "plans/PlanCamera.h"
+#include "qt/PagePrinter.h"
+#include "platform/UserError.h"
+
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace marelune::test {
+namespace {
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The horizontal middle (pt) of the first word `text` on page `page` of the PDF.
+double wordMiddle(const QString& pdf, int page, const QString& text)
+{
+    const QString html = run("pdftotext", {"-bbox", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+    const QRegularExpression word("<word xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>" +
+                                  QRegularExpression::escape(text) + "</word>");
+    const auto match = word.match(html);
+    return match.hasMatch() ? (match.captured(1).toDouble() + match.captured(2).toDouble()) / 2 : -1;
+}
+
+TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("profile.pdf");
+    auto board = boxBoard({.length = 250});
+    board->recompute(1);
+    board->prepareDrawing(DrawingMode::FullScaleProfile);
+    {
+        QPdfWriter pdf(path);
+        PagePrinter::setUpPdf(pdf, QPageSize::A4);
+        // A4 less 10 mm margins: 190 x 277 mm; the 250 cm profile takes 1 + 13 columns, one row.
+        const Camera camera = planCamera(*board, DrawingMode::FullScaleProfile, {1900, 2770}, -1);
+        const PrintJob job{board.get(), camera, DrawingMode::FullScaleProfile};
+        EXPECT_EQ(PagePrinter::pages(job, pdf).count(), 14);
+        EXPECT_EQ(PagePrinter::print(job, pdf), 14);
+    }
+    const QString info = run("pdfinfo", {path});
+    EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+14\\n"))) << info.toStdString();
+    EXPECT_TRUE(info.contains("595.276 x 841.89 pts (A4)") || info.contains("595 x 842 pts (A4)")) << info.toStdString();
+
+    // The labels of the marks are centred on them: the 2 and 10 cm marks of the first page lie
+    // 80 mm apart on paper, within 0.2 mm (0.57 pt).
+    const double at2 = wordMiddle(path, 1, "2.0");
+    const double at10 = wordMiddle(path, 1, "10.0");
+    ASSERT_GT(at2, 0);
+    ASSERT_GT(at10, 0);
+    EXPECT_NEAR(at10 - at2, 80 / 25.4 * 72, 0.57);
+}
+
+TEST(PagePrinter, AFileThatCannotBeWrittenIsReportedAndNothingPrints)
+{
+    auto board = boxBoard();
+    board->recompute(1);
+    board->prepareDrawing(DrawingMode::GeneralPlan);
+    QPdfWriter pdf(QStringLiteral("/nonexistent-folder/plan.pdf"));
+    const PrintJob job{board.get(), planCamera(*board, DrawingMode::GeneralPlan, {1900, 2770}, -1),
+                       DrawingMode::GeneralPlan};
+    try {
+        PagePrinter::print(job, pdf);
+        FAIL() << "no error";
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "Impossible de lancer l'impression.");
+    }
+}
+
+}  // namespace
+}  // namespace marelune::test
