@@ -37,8 +37,9 @@ void PlancheStd::renumberSlices(int from, int shift)
         if (i >= from)
             curve = &slices[std::size_t(i + shift)];
     };
-    for (const std::unique_ptr<Annulation>& record : undoStack)
-        follow(record->curve);
+    for (const auto* stack : {&undoStack, &redoStack})
+        for (const std::unique_ptr<Annulation>& record : *stack)
+            follow(record->curve);
     follow(selectedCurve);
 }
 
@@ -80,7 +81,8 @@ void PlancheStd::deleteCurrentSlice()
     if (c < 1 || c > sliceCount - 2)
         return;
     const CourbeBezier* const deleted = &slices[std::size_t(c)];
-    std::erase_if(undoStack, [&](const std::unique_ptr<Annulation>& record) { return record->curve == deleted; });
+    for (auto* stack : {&undoStack, &redoStack})
+        std::erase_if(*stack, [&](const std::unique_ptr<Annulation>& record) { return record->curve == deleted; });
     const bool sliceSelected = sliceIndexOf(selectedCurve) >= 0;
     for (int i = c; i + 1 < sliceCount; ++i) {
         slices[std::size_t(i)] = slices[std::size_t(i + 1)];

@@ -168,6 +168,7 @@ void CMareluneView::drawContent(DeviceContext& dc)
         face = h->planFontFace();
         pointSize = h->planFontPointSize();
     }
+    board().ensure(drawingMode_);
     board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize);
 }
 
