@@ -344,6 +344,8 @@ void CMainFrame::updateCommandStates()
         action->setEnabled(state.enabled);
         action->setCheckable(state.checked);
         action->setChecked(state.checked);
+        if (!state.text.empty())
+            action->setText(QString::fromStdString(state.text));
     }
 }
 

@@ -143,6 +143,10 @@ public:
     // The design view edits the curve of `component` (a Composant bit; for the slices the current
     // slice): it becomes selectedCurve, the curve the editing operations and dialogs work on.
     void editComponent(int component);
+    // Moves the current slice along the board to station x (cm). A slice stays strictly between
+    // its two neighbours, so that the sections between them keep a length to blend over; outside
+    // that range it throws UserError "The value must be between ..." and nothing moves.
+    void moveCurrentSlice(double x);
     // Writes VRML when the path ends in "wrl", else the board file (and remembers the path).
     void saveAs(const std::string& path, std::ostream& file);
     // The surface mesh, both halves, as a VRML 1.0 model; builds the normal mesh when none is.

@@ -10,6 +10,9 @@
 #include "board/PlancheStd.h"
 
 #include "board/SectionInterpolator.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+#include "units/Mesure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,6 +99,20 @@ void PlancheStd::deleteCurrentSlice()
         selectedCurve = currentSliceCurve();
         selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     }
+}
+
+void PlancheStd::moveCurrentSlice(double x)
+{
+    const int c = currentSlice;
+    if (c < 1 || c > sliceCount - 2)
+        return;
+    const double low = station(c - 1);
+    const double high = station(c + 1);
+    if (!(x > low) || !(x < high))
+        throw UserError(formatString(Str::ValueOutOfRange, {Mesure(low).format(1), Mesure(high).format(1)}));
+    slices[std::size_t(c)].translate({x - station(c), 0, 0});
+    computed = 0;
+    modified = true;
 }
 
 CourbeBezier* Planche::nextSlice()

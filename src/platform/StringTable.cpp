@@ -19,6 +19,8 @@ const std::map<int, std::string_view>& table()
         {Str::ValueOutOfRange, "The value must be between %s and %s"},
         {Str::DecorationProcessing, "Decoration processing..."},
         {Str::DesignViewTitle, "Design /"},
+        {Str::SliceCaption, "Slice %d : x = %s "},
+        {Str::AskDeletePoint, "Delete current point , are you sure ?"},
         {Str::AppTitle, "Marelune"},
         {Str::DocumentStrings, "Marelune\n\nMarelune\nMarelune files(*.mrl)\n.mrl\napplication/Marelune\nMarelune.V3"},
         {Str::Untitled, "sans nom"},

@@ -20,6 +20,8 @@ enum : int {
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
     DecorationProcessing = 1587,  // "Decoration processing..."
     DesignViewTitle = 1509,     // "Design /": the design view's window title
+    SliceCaption = 1528,        // "Slice %d : x = %s "
+    AskDeletePoint = 1569,      // "Delete current point , are you sure ?"
     // The shell's messages, dialog filters and titles.
     AppTitle = 57344,           // "Marelune"
     DocumentStrings = 150,      // the board document's title, filter name and extension, by line

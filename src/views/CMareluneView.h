@@ -99,6 +99,7 @@ protected:
     virtual void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers);
     virtual void onLeftButtonUp(const QPoint& px);
     virtual void onRightButtonDown(const QPoint& px);
+    virtual void onRightButtonUp(const QPoint&) {}
     virtual void onMouseMove(const QPoint& px, Qt::MouseButtons buttons);
     // Keys: true when handled. The base scrolls with Page Up/Down and the arrows.
     virtual bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers);
@@ -127,6 +128,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The wheel zooms about the point under the mouse, which stays where it is.
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;

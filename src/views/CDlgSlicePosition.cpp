@@ -1,0 +1,80 @@
+// The slice position dialog.
+#include "views/CDlgSlicePosition.h"
+
+#include "app/UserPrompts.h"
+#include "board/PlancheStd.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+#include "units/Mesure.h"
+#include "views/LengthField.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace marelune {
+
+namespace {
+
+double currentStation(const PlancheStd& board)
+{
+    const CourbeBezier* slice = board.currentSliceCurve();
+    return slice && slice->count > 0 ? (*slice)[0].x : 0;
+}
+
+}  // namespace
+
+CDlgSlicePosition::CDlgSlicePosition(PlancheStd& board, QWidget* parent)
+    : CDlgSlicePosition(&board, currentStation(board), parent)
+{
+    caption_->setText(QString::fromStdString(formatString(
+        Str::SliceCaption, {std::to_string(board.currentSlice), Mesure(currentStation(board)).format(1)})));
+}
+
+CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidget* parent)
+    : QDialog(parent), board_(board)
+{
+    setWindowTitle(tr("Slice position"));
+    caption_ = new QLabel(this);
+    field_ = new LengthField(this);
+    field_->setCm(initialCm);
+    auto* form = new QFormLayout;
+    form->addRow(caption_);
+    form->addRow(tr("x ="), field_);
+    form->addRow(new QLabel(tr("(0 = Tail)"), this));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+std::optional<double> CDlgSlicePosition::askStation(QWidget* parent, double initialCm)
+{
+    CDlgSlicePosition dialog(nullptr, initialCm, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.station_;
+}
+
+QString CDlgSlicePosition::caption() const
+{
+    return caption_->text();
+}
+
+void CDlgSlicePosition::accept()
+{
+    try {
+        station_ = field_->cm();
+        if (board_)
+            board_->moveCurrentSlice(station_);
+    } catch (const UserError& e) {
+        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(e.what()));
+        return;
+    }
+    QDialog::accept();
+}
+
+}  // namespace marelune
