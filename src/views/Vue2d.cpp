@@ -647,7 +647,6 @@ bool Vue2d::onCommand(int id)
         redraw();
         return true;
     case IdBoxes:
-    case IdDesignBoxes:
         board().clearSelection();
         selectionKind_ = NothingPicked;
         toggleFlag(kShowFittings);
@@ -688,7 +687,6 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         state.checked = mouseMode() == MouseRotate;
         return true;
     case IdBoxes:
-    case IdDesignBoxes:
         state.enabled = component() == Outline && board().hasFittings();
         state.checked = (displayFlags() & kShowFittings) != 0;
         return true;
