@@ -117,6 +117,12 @@ void CDlgCartouche::fill(const PlancheStd& board)
     values_[Volume]->setText(QString::asprintf("%5.1f l", board.getVolume() * 0.001));
 }
 
+void CDlgCartouche::clear()
+{
+    for (const auto& [field, label] : values_)
+        label->clear();
+}
+
 QString CDlgCartouche::text(Field field) const
 {
     return values_.at(field)->text();

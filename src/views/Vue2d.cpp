@@ -235,8 +235,12 @@ void Vue2d::showCursorInStatusBar()
     ViewHost* h = host();
     if (!h)
         return;
-    const auto text = [](const char* axis, double cm, StyleMesure style) {
-        return QString::fromLatin1(axis) + QString::fromStdString(Mesure(cm).format(2, style));
+    // Feet and inches carry their marks; centimetres and millimetres get their unit.
+    const std::string unit = systemeCourant() == SystemeMesure::PiedsPouces
+                                 ? std::string()
+                                 : " " + std::string(unitLabel(systemeCourant()));
+    const auto text = [&unit](const char* axis, double cm, StyleMesure style) {
+        return QString::fromLatin1(axis) + QString::fromStdString(Mesure(cm).format(2, style) + unit);
     };
     h->setStatusPane(1, QString::fromUtf8(unitLabel(systemeCourant()).data()));
     h->setStatusPane(2, text("X: ", cursorPoint_.x, StyleMesure::Normal));
