@@ -1,15 +1,13 @@
 // The add-slice dialog.
 #include "views/CDlgAddSlice.h"
 
-#include "app/UserPrompts.h"
 #include "platform/UserError.h"
 #include "units/SlicePosition.h"
+#include "views/DialogLayout.h"
 #include "views/LengthField.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace marelune {
 
@@ -21,12 +19,7 @@ CDlgAddSlice::CDlgAddSlice(double boardLengthCm, QWidget* parent) : QDialog(pare
     auto* form = new QFormLayout;
     form->addRow(tr("Position "), field_);
     form->addRow(new QLabel(tr("(0 = Rear)"), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layOutWithOkCancel(*this, form);
 }
 
 void CDlgAddSlice::accept()
@@ -34,7 +27,7 @@ void CDlgAddSlice::accept()
     try {
         position_ = readSlicePosition(field_->text().toStdString(), length_);
     } catch (const UserError& e) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(e.what()));
+        showUserError(this, e);
         return;
     }
     QDialog::accept();

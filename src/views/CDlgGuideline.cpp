@@ -1,11 +1,10 @@
 // The guideline dialog.
 #include "views/CDlgGuideline.h"
 
-#include "app/UserPrompts.h"
 #include "platform/UserError.h"
+#include "views/DialogLayout.h"
 #include "views/LengthField.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,13 +34,10 @@ CDlgGuideline::CDlgGuideline(const Repere& guide, QWidget* parent) : QDialog(par
         styleLayout->addWidget(b);
     }
     styleButton(guide.style >= Croix && guide.style <= Vertical ? guide.style : Croix)->setChecked(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(styleBox);
-    layout->addWidget(buttons);
+    auto* body = new QVBoxLayout;
+    body->addLayout(form);
+    body->addWidget(styleBox);
+    layOutWithOkCancel(*this, body);
 }
 
 void CDlgGuideline::accept()
@@ -49,7 +45,7 @@ void CDlgGuideline::accept()
     try {
         guide_.position = {field(0)->cm(), field(1)->cm(), field(2)->cm()};
     } catch (const UserError& e) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(e.what()));
+        showUserError(this, e);
         return;
     }
     for (int s = 0; s < 3; ++s)

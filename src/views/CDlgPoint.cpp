@@ -1,9 +1,9 @@
 // The point dialog.
 #include "views/CDlgPoint.h"
 
-#include "app/UserPrompts.h"
 #include "board/PlancheStd.h"
 #include "platform/UserError.h"
+#include "views/DialogLayout.h"
 #include "views/LengthField.h"
 
 #include <QButtonGroup>
@@ -111,19 +111,16 @@ CDlgPoint::CDlgPoint(PlancheStd& board, int flags, ViewPreset preset, QWidget* p
     typeButton(valid ? curve->tangentTypes[std::size_t(index_)] : TangentType::Continuous)->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this] { enableFields(); });
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* body = new QVBoxLayout;
+    body->addLayout(grid);
+    body->addWidget(typeBox);
+    QDialogButtonBox* buttons = layOutWithOkCancel(*this, body);
     applyButton_ = buttons->addButton(QStringLiteral("Appliquer"), QDialogButtonBox::ApplyRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(applyButton_, &QPushButton::clicked, this, [this] {
         if (apply())
             emit applied();
     });
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(typeBox);
-    layout->addWidget(buttons);
     enableFields();
 }
 
@@ -179,7 +176,7 @@ bool CDlgPoint::apply()
         else
             board_.moveTangent1(flags_, index_, pointOf(1));
     } catch (const UserError& e) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(e.what()));
+        showUserError(this, e);
         return false;
     }
     return true;

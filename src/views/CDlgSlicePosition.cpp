@@ -1,17 +1,15 @@
 // The slice position dialog.
 #include "views/CDlgSlicePosition.h"
 
-#include "app/UserPrompts.h"
 #include "board/PlancheStd.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"
+#include "views/DialogLayout.h"
 #include "views/LengthField.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace marelune {
 
@@ -43,12 +41,7 @@ CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidge
     form->addRow(caption_);
     form->addRow(tr("x ="), field_);
     form->addRow(new QLabel(tr("(0 = Tail)"), this));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    layOutWithOkCancel(*this, form);
 }
 
 std::optional<double> CDlgSlicePosition::askStation(QWidget* parent, double initialCm)
@@ -71,7 +64,7 @@ void CDlgSlicePosition::accept()
         if (board_)
             board_->moveCurrentSlice(station_);
     } catch (const UserError& e) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(e.what()));
+        showUserError(this, e);
         return;
     }
     QDialog::accept();

@@ -402,7 +402,7 @@ void CMareluneView::scrollContentsBy(int, int)
 
 // --- mouse and keys ---
 
-Qt::CursorShape CMareluneView::cursorFor(const Point2d&)
+QCursor CMareluneView::cursorFor(const Point2d&)
 {
     switch (mouseMode_) {
     case MouseRotate:

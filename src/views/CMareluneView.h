@@ -16,6 +16,7 @@
 #include "views/CommandTarget.h"
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QImage>
 #include <QPointer>
 
@@ -93,7 +94,7 @@ protected:
     // The colour the picture is drawn on.
     virtual Colour backgroundColour() const;
     // The cursor of the mouse mode where the mouse stands (logical point).
-    virtual Qt::CursorShape cursorFor(const Point2d& logical);
+    virtual QCursor cursorFor(const Point2d& logical);
 
     // Mouse handling the derived views extend; the base runs the shared part.
     virtual void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers);

@@ -17,6 +17,7 @@
 #include "views/CDlgPoint.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CommandIds.h"
+#include "views/DesignCursors.h"
 #include "views/ViewHost.h"
 
 #include <QMenu>
@@ -261,17 +262,27 @@ void Vue2d::redraw()
     viewport()->update();
 }
 
-Qt::CursorShape Vue2d::cursorFor(const Point2d& logical)
+QCursor Vue2d::cursorFor(const Point2d& logical)
 {
-    if (mouseMode() != MouseSelect)
-        return CMareluneView::cursorFor(logical);
+    switch (mouseMode()) {
+    case MouseSelect:
+        break;
+    case MouseRotate:
+        return designCursor(DesignCursor::Rock);
+    case MouseZoom:
+        return designCursor(DesignCursor::Zoom);
+    case MouseSpotLight:
+        return designCursor(DesignCursor::SpotLight);
+    default:
+        return Qt::ArrowCursor;
+    }
     switch (board().hitTest(camera_, logical, displayFlags())) {
     case HitHorizontalGuide:
-        return Qt::SizeVerCursor;
+        return designCursor(DesignCursor::UpDown);
     case HitVerticalGuide:
-        return Qt::SizeHorCursor;
+        return designCursor(DesignCursor::LeftRight);
     case HitPoint:
-        return Qt::SizeAllCursor;
+        return designCursor(DesignCursor::Move);
     default:
         return Qt::ArrowCursor;
     }

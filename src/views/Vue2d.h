@@ -55,7 +55,7 @@ protected:
     void onLeftButtonUp(const QPoint& px) override;
     void onRightButtonDown(const QPoint& px) override;
     void onRightButtonUp(const QPoint& px) override;
-    Qt::CursorShape cursorFor(const Point2d& logical) override;
+    QCursor cursorFor(const Point2d& logical) override;
     void onMouseMove(const QPoint& px, Qt::MouseButtons buttons) override;
     bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers) override;
 
