@@ -44,6 +44,8 @@ public:
 
     // Fills every field from `board` (its measurements must be up to date).
     void fill(const PlancheStd& board);
+    // Empties every field: no board is open.
+    void clear();
     // The text shown in `field`.
     QString text(Field field) const;
 

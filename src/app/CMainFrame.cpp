@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CChildFrame.h"
+#include "app/CDlgCartouche.h"
 #include "app/CMareluneApp.h"
 #include "app/CMareluneDoc.h"
 #include "app/CommandCatalog.h"
@@ -273,8 +274,12 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
         if (auto* view = qobject_cast<CMareluneView*>(frame->view()))
             view->OnActivateView(true);
     } else {
-        // The last board closed: the empty frame's menu; the toolbar stays as it was.
+        // The last board closed: the empty frame's menu and toolbar, so that no button of a view
+        // stays offered with nothing to act on, and a summary panel that shows no board.
         installMenuBar(128);
+        ShowToolbar(128);
+        if (CDlgCartouche* panel = app_.cartouche())
+            panel->clear();
     }
     updateTitle();
     updateCommandStates();
@@ -344,6 +349,8 @@ void CMainFrame::updateCommandStates()
         action->setEnabled(state.enabled);
         action->setCheckable(state.checked);
         action->setChecked(state.checked);
+        if (!state.text.empty())
+            action->setText(QString::fromStdString(state.text));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/CMareluneDoc.h"
 
 #include "app/UserPrompts.h"
+#include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardFile.h"
@@ -56,9 +57,28 @@ QString CMareluneDoc::title() const
 void CMareluneDoc::OnBoardChanged(int mask)
 {
     board_->changed(mask);
+    notifyChanged(mask);
+}
+
+// The board's undo tells `changed` itself, with the flags the change was made with.
+void CMareluneDoc::undo()
+{
+    board_->undo();
+    notifyChanged(kAllComponents);
+}
+
+void CMareluneDoc::redo()
+{
+    board_->redo();
+    notifyChanged(kAllComponents);
+}
+
+void CMareluneDoc::notifyChanged(int mask)
+{
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
     emit boardChanged(mask);
+    emit titleChanged();
 }
 
 bool CMareluneDoc::OnNewDocument(const QString& templatePath)

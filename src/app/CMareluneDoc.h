@@ -42,6 +42,9 @@ public:
     // drops what depends on it, the summary panel is refreshed, then boardChanged is emitted so
     // that the views repaint.
     void OnBoardChanged(int mask);
+    // Undo and redo of the board's editing history, followed by the panel and the views.
+    void undo();
+    void redo();
 
     // Fills the document from the template board at `templatePath` (installed with the program)
     // and forgets that path. False (after showing why) when the template cannot be read.
@@ -77,6 +80,8 @@ private:
     // writeTo, after which `target` is the document's file unless it was a VRML export.
     bool saveUnder(const QString& target, QWidget* owner, UserPrompts::Icon icon);
     void setPath(const QString& path);
+    // The board changed and recomputed: the summary panel, the views and the titles follow.
+    void notifyChanged(int mask);
 
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;

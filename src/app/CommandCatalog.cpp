@@ -29,6 +29,12 @@ MenuItem viewFileMenu()
                          kSeparator, {IdAppExit, "&Exit"}}};
 }
 
+// Undo and Redo of the board's editing history, in the design and 3D views alike.
+MenuItem editMenu()
+{
+    return {"&Edit", {{IdEditUndo, "Undo"}, {IdEditRedo, "Redo"}}};
+}
+
 MenuItem boardMenu()
 {
     return {"Board", {{IdProperties, "Properties"}, {IdDesignMode, "Design mode"}, {IdView3d, "3d View"},
@@ -59,7 +65,7 @@ const std::map<int, std::vector<MenuItem>>& menuBars()
           {"&?", {{IdHelpIndex, "&Contents"}, {IdTipOfTheDay, "Tip of the day..."}, kSeparator,
                      {IdAppAbout, "&About Marelune..."}}}}},
         {130,
-         {viewFileMenu(), boardMenu(),
+         {viewFileMenu(), editMenu(), boardMenu(),
           {"Componants", {{IdOutline, "Outline"}, {IdHull, "Hull"}, {IdThickness, "Thickness"}, {IdSlices, "Slices"},
                              kSeparator, {IdMoveSlice, "Move slice"}, {IdDeleteSlice, "Delete slice"},
                              {IdAddSlice, "Add new slice..."}}},
@@ -69,7 +75,7 @@ const std::map<int, std::vector<MenuItem>>& menuBars()
                           {IdDecoration, "Decoration"}}},
           windowsMenu(), viewHelpMenu()}},
         {150,
-         {viewFileMenu(), boardMenu(),
+         {viewFileMenu(), editMenu(), boardMenu(),
           {"Drawing", {{IdWireMode, "Wire mode"}, {IdBoxes, "Boxes"}, {IdSolidFast, "Solid (fast)"},
                           {IdSolidSmoothed, "Solid (smoothed)"}, {IdDecoration, "Decoration"}, kSeparator,
                           {IdOversampling, "Oversampling"}, kSeparator, {IdShapeLines1, "Shape lines 1"},
@@ -179,6 +185,7 @@ const std::vector<std::pair<int, QList<QKeySequence>>>& CommandCatalog::accelera
         {IdFileSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {IdFilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
         {IdEditUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {IdEditRedo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {IdEditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {IdEditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {IdEditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},

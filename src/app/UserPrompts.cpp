@@ -31,6 +31,12 @@ void UserPrompts::message(QWidget* owner, Icon icon, const QString& text)
     box.exec();
 }
 
+bool UserPrompts::askOkCancel(QWidget* owner, const QString& text)
+{
+    return QMessageBox::warning(owner, applicationTitle(), text, QMessageBox::Ok | QMessageBox::Cancel,
+                                QMessageBox::Cancel) == QMessageBox::Ok;
+}
+
 UserPrompts::Answer UserPrompts::askYesNoCancel(QWidget* owner, const QString& text)
 {
     const auto button = QMessageBox::question(owner, applicationTitle(), text,

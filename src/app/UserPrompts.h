@@ -18,6 +18,8 @@ public:
 
     // A message with an OK button.
     virtual void message(QWidget* owner, Icon icon, const QString& text);
+    // A warning that asks to go on, with OK and Cancel: true for OK.
+    virtual bool askOkCancel(QWidget* owner, const QString& text);
     // A question with Yes, No and Cancel.
     virtual Answer askYesNoCancel(QWidget* owner, const QString& text);
     // The open dialog; `filter` in the "name|pattern|...||" form of the string table. Empty

@@ -67,6 +67,7 @@ public:
     int selectedTangent1 = -1;
     int selectedTangent2 = -1;
     std::vector<std::unique_ptr<Annulation>> undoStack;  // oldest first: the newest record is at the back
+    std::vector<std::unique_ptr<Annulation>> redoStack;  // what undo took back, newest at the back
     int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
     Boitier* selectedFitting = nullptr;  // owned by the board
     bool decorationSelected = false;
@@ -128,7 +129,7 @@ public:
     virtual void setDecorationPosition(const Point3d& p) = 0;
     virtual Point3d decorationCentre() const = 0;
     virtual void moveDecorationCentre(const Point3d& centre, bool apply) = 0;
-    virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) = 0;
+    virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) const = 0;
 
     // --- file: the board part of a board file (the document adds the scene block) ---
     // read returns the number of lines read, or minus the number of the faulty line.
@@ -165,14 +166,17 @@ public:
     virtual int getSelectedRepere() const;
     virtual bool addRepere(const Repere& r);  // false when 20 guides exist
     virtual void deleteRepere(int i);
-    virtual void drawReperes(DeviceContext& dc, const Camera& view, int mask);
+    virtual void drawReperes(DeviceContext& dc, const Camera& view, int mask) const;
 
     virtual Boitier* fittingAt(const Camera& view, const Point2d& cursor) = 0;
     virtual bool isOnSurface(const Camera& view, const Point2d& cursor) = 0;
 
-    // The single drawing entry of every view, sheet and printout.
+    // Brings up to date the derived data that drawing `mode` shows; a caller runs it before draw.
+    virtual void ensure(DrawingMode mode) = 0;
+    // The single drawing entry of every view, sheet and printout. It reads the board and changes
+    // nothing: what it finds stale is drawn as it stands.
     virtual void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize) = 0;
+                      const std::string& fontFace, int fontPointSize) const = 0;
     // Makes the curve of the component in flags current; distance to its nearest control point (cm).
     virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
 
@@ -182,9 +186,14 @@ public:
     virtual void pushUndo(std::unique_ptr<Annulation> record);
     virtual Annulation* lastUndo();  // the newest record, or none
     virtual void popUndo();          // deletes the newest record
-    // Takes back the newest record and tells `changed` with the flags it was made with.
+    // Takes back the newest record and tells `changed` with the flags it was made with; the
+    // change goes on the redo stack. A new edit empties the redo stack.
     void undo();
+    // Makes again the change the last undo took back, and puts it back on the undo stack.
+    void redo();
     bool canUndo() const { return !undoStack.empty(); }
+    bool canRedo() const { return !redoStack.empty(); }
+    const Annulation* nextRedo() const { return redoStack.empty() ? nullptr : redoStack.back().get(); }
 
     // --- picking in the design view; cursor in logical units of the view, y up ---
     // Something lies under the cursor when it is nearer than 10 logical units of the view, at any
@@ -217,6 +226,7 @@ public:
     virtual int componentOf(const CourbeBezier* curve) const;
 
 private:
+    std::unique_ptr<Annulation> revertRecord(const Annulation& record);
     // Before an edit of `kind` (an Annulation::Kind) to control point i of selectedCurve: puts the
     // point as it is on the undo stack and marks the board modified. False, and nothing done, when
     // the curve has no point i.

@@ -1,18 +1,39 @@
 // The board's drawing operations hand over to the drawing code, which lives with the plan sheets
 // and the renderer: the board holds the shape, those folders know how to show it.
+#include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "plans/BoardDrawing.h"
 #include "plans/GuidelinesDrawing.h"
 
 namespace marelune {
 
+// Every picture stands on the fitted curves and the intermediate sections; the wire picture
+// also on the shape lines; the plan sheets, marks tables and full-scale drawings on the core
+// sections, and the shape plans and their marks on the hot-wire cuts.
+void PlancheStd::ensure(DrawingMode mode)
+{
+    if (!(computed & BaseCurvesFitted))
+        fitBaseCurves();
+    if (!(computed & IntermediatesBuilt))
+        recompute(1);  // the sections, and the fittings seated on them
+    if (mode == DrawingMode::Wire && !(computed & ShapeLinesBuilt))
+        buildShapeLines();
+    if (mode < DrawingMode::GeneralPlan)
+        return;
+    if (!(computed & CoreSectionsBuilt))
+        buildCoreSections();
+    const bool needsCuts = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksShapeLines;
+    if (needsCuts && !(computed & AngleCutsBuilt))
+        buildAngleCuts();
+}
+
 void PlancheStd::draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize)
+                      const std::string& fontFace, int fontPointSize) const
 {
     BoardDrawing::draw(*this, dc, camera, drawingMode, mouseMode, displayFlags, fontFace, fontPointSize);
 }
 
-void Planche::drawReperes(DeviceContext& dc, const Camera& camera, int mask)
+void Planche::drawReperes(DeviceContext& dc, const Camera& camera, int mask) const
 {
     GuidelinesDrawing::draw(*this, dc, camera, mask);
 }

@@ -10,6 +10,7 @@
 #include "geometry/Facettes.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace marelune {
 
@@ -120,6 +121,11 @@ void PlancheStd::setCoefReflexion(int k)
 }
 
 CourbeBezier* PlancheStd::currentSliceCurve()
+{
+    return const_cast<CourbeBezier*>(std::as_const(*this).currentSliceCurve());
+}
+
+const CourbeBezier* PlancheStd::currentSliceCurve() const
 {
     if (currentSlice < 0 || currentSlice >= sliceCount)
         return nullptr;

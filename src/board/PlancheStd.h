@@ -112,29 +112,41 @@ public:
     void setDecorationPosition(const Point3d& p) override;
     Point3d decorationCentre() const override;
     void moveDecorationCentre(const Point3d& centre, bool apply) override;
-    void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) override;
+    void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) const override;
     int read(std::istream& file) override;
     void write(std::ostream& file) override;
     int dragSelection(const Camera& view, const Point2d& cursor, int flags) override;
     void rockAboutZeroPoint(double angle) override;
     CourbeBezier* currentSliceCurve() override;
+    const CourbeBezier* currentSliceCurve() const;
     void recompute(int level) override;
     void changed(int mask) override;
     Point2d viewExtentBox(const Camera& view, DrawingMode mode) override;
     Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                        double sectionStation = -1) override;
+    // viewExtent over the data as it stands, for drawing code.
+    Point2d drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
+                        double sectionStation = -1) const;
     Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
     int hitTest(const Camera& view, const Point2d& cursor, int flags) override;
     bool addSlice(double x) override;
     void deleteCurrentSlice() override;
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
     bool isOnSurface(const Camera& view, const Point2d& cursor) override;
+    void ensure(DrawingMode mode) override;
     void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-              const std::string& fontFace, int fontPointSize) override;
+              const std::string& fontFace, int fontPointSize) const override;
     CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) override;
     int componentOf(const CourbeBezier* curve) const override;
 
     // --- the operations PlancheStd adds ---
+    // The design view edits the curve of `component` (a Composant bit; for the slices the current
+    // slice): it becomes selectedCurve, the curve the editing operations and dialogs work on.
+    void editComponent(int component);
+    // Moves the current slice along the board to station x (cm). A slice stays strictly between
+    // its two neighbours, so that the sections between them keep a length to blend over; outside
+    // that range it throws UserError "The value must be between ..." and nothing moves.
+    void moveCurrentSlice(double x);
     // Writes VRML when the path ends in "wrl", else the board file (and remembers the path).
     void saveAs(const std::string& path, std::ostream& file);
     // The surface mesh, both halves, as a VRML 1.0 model; builds the normal mesh when none is.
@@ -176,7 +188,7 @@ public:
     // --- measurements ---
     void measureEnds();
     void measureStations();
-    const Polygone3d* widestSection();  // none when no section exists
+    const Polygone3d* widestSection() const;  // among the sections built; none when none is
 
     // --- fittings ---
     // Whether the board carries any fitting: a mast foot, a fin box or a footstrap pair.
@@ -187,11 +199,6 @@ public:
     // Drags a fitting by its centre to `centre` (cm, the point picked in the design view); a
     // move that would take it outside the outline, seen through the view, is undone: false.
     bool moveFitting(Boitier& fitting, const Point3d& centre, const Camera& view);
-
-    // --- plans ---
-    // Builds whatever the sheet, marks table or full-scale drawing of `mode` (9 to 19) reads:
-    // the intermediate sections, the core sections and, for the shape plans, the hot-wire cuts.
-    void prepareDrawing(DrawingMode mode);
 
     // --- hot-wire cuts ---
     void buildBevelCuts();

@@ -9,7 +9,7 @@ namespace marelune {
 
 int PlancheStd::pickSurface(const Segment3d&) { return -1; }
 bool PlancheStd::isOnSurface(const Camera&, const Point2d&) { return false; }
-void PlancheStd::drawDecorationFrame(DeviceContext&, const Camera&, DrawingMode) {}
+void PlancheStd::drawDecorationFrame(DeviceContext&, const Camera&, DrawingMode) const {}
 
 void PlancheStd::setDecorationFile(const std::string& name) { decoration.fileName = name; }
 void PlancheStd::setDecorationPosition(const Point3d& p) { decorationPosition = p; }

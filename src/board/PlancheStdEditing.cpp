@@ -78,6 +78,26 @@ CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor,
     return curve;
 }
 
+void PlancheStd::editComponent(int component)
+{
+    switch (component & kAllComponents) {
+    case Outline:
+        selectedCurve = &outline;
+        break;
+    case Hull:
+        selectedCurve = &hull;
+        break;
+    case Thickness:
+        selectedCurve = &thicknessScaled;
+        break;
+    case Slices:
+        selectedCurve = currentSliceCurve();
+        break;
+    default:
+        break;
+    }
+}
+
 int PlancheStd::componentOf(const CourbeBezier* curve) const
 {
     if (!curve)

@@ -41,6 +41,12 @@ Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, D
 {
     if (!(computed & IntermediatesBuilt))
         buildIntermediates();
+    return drawnExtent(view, min, max, mode, sectionStation);
+}
+
+Point2d PlancheStd::drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
+                                double sectionStation) const
+{
     const int projection = projectionMode(mode);
     Bounds bounds;
     if (mode == DrawingMode::FullScaleSlice) {

@@ -100,10 +100,8 @@ void PlancheStd::setTailRefDistance(double d)
     measureStations();
 }
 
-const Polygone3d* PlancheStd::widestSection()
+const Polygone3d* PlancheStd::widestSection() const
 {
-    if (!(computed & IntermediatesBuilt))
-        buildIntermediates();
     const Polygone3d* widest = nullptr;
     for (const Polygone3d& section : intermediates)
         if (!widest || section.maxY() > widest->maxY())

@@ -10,6 +10,9 @@
 #include "board/PlancheStd.h"
 
 #include "board/SectionInterpolator.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+#include "units/Mesure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,8 +40,9 @@ void PlancheStd::renumberSlices(int from, int shift)
         if (i >= from)
             curve = &slices[std::size_t(i + shift)];
     };
-    for (const std::unique_ptr<Annulation>& record : undoStack)
-        follow(record->curve);
+    for (const auto* stack : {&undoStack, &redoStack})
+        for (const std::unique_ptr<Annulation>& record : *stack)
+            follow(record->curve);
     follow(selectedCurve);
 }
 
@@ -80,7 +84,8 @@ void PlancheStd::deleteCurrentSlice()
     if (c < 1 || c > sliceCount - 2)
         return;
     const CourbeBezier* const deleted = &slices[std::size_t(c)];
-    std::erase_if(undoStack, [&](const std::unique_ptr<Annulation>& record) { return record->curve == deleted; });
+    for (auto* stack : {&undoStack, &redoStack})
+        std::erase_if(*stack, [&](const std::unique_ptr<Annulation>& record) { return record->curve == deleted; });
     const bool sliceSelected = sliceIndexOf(selectedCurve) >= 0;
     for (int i = c; i + 1 < sliceCount; ++i) {
         slices[std::size_t(i)] = slices[std::size_t(i + 1)];
@@ -94,6 +99,20 @@ void PlancheStd::deleteCurrentSlice()
         selectedCurve = currentSliceCurve();
         selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     }
+}
+
+void PlancheStd::moveCurrentSlice(double x)
+{
+    const int c = currentSlice;
+    if (c < 1 || c > sliceCount - 2)
+        return;
+    const double low = station(c - 1);
+    const double high = station(c + 1);
+    if (!(x > low) || !(x < high))
+        throw UserError(formatString(Str::ValueOutOfRange, {Mesure(low).format(1), Mesure(high).format(1)}));
+    slices[std::size_t(c)].translate({x - station(c), 0, 0});
+    computed = 0;
+    modified = true;
 }
 
 CourbeBezier* Planche::nextSlice()

@@ -1,10 +1,11 @@
 // The design editor's undo history. Every change of a control point pushes a record holding the
 // point as it was; a drag pushes one record per mouse move, and all but the first are dropped, so
 // that one undo takes the whole drag back. The history has no size limit and lives as long as
-// the board.
+// the board. What undo takes back waits on the redo stack until the next edit.
 #include "board/Planche.h"
 
 #include "board/Annulation.h"
+#include "geometry/CourbeBezier.h"
 
 namespace marelune {
 
@@ -12,6 +13,7 @@ void Planche::pushUndo(std::unique_ptr<Annulation> record)
 {
     if (!record)
         return;
+    redoStack.clear();
     if (!undoStack.empty() && undoStack.back()->continuedBy(*record))
         return;
     undoStack.push_back(std::move(record));
@@ -28,20 +30,68 @@ void Planche::popUndo()
         undoStack.pop_back();
 }
 
+namespace {
+
+// The record that takes back what reverting `record` is about to do, taken from the curve as it
+// stands before the revert: a point put back in place is moved again, a removed insertion is
+// inserted again, a restored removal is removed again.
+std::unique_ptr<Annulation> inverseOf(const Annulation& record)
+{
+    CourbeBezier* curve = record.curve;
+    if (!curve)
+        return nullptr;
+    const int n = curve->pointCount();
+    switch (record.kind) {
+    case Annulation::PointInserted:
+        if (record.index < 0 || record.index >= n)
+            return nullptr;
+        return Annulation::ofPoint(Annulation::PointRemoved, record.flags, *curve, record.index);
+    case Annulation::PointRemoved:
+        if (record.index < 0 || record.index > n)
+            return nullptr;
+        return std::make_unique<Annulation>(Annulation::PointInserted, record.flags, curve, record.index);
+    default:
+        if (record.index < 0 || record.index >= n)
+            return nullptr;
+        return Annulation::ofPoint(record.kind, record.flags, *curve, record.index);
+    }
+}
+
+}  // namespace
+
+// Takes `record` back and returns the record that would take the revert back in turn.
 // A point inserted, removed or retyped may no longer be the point the selection names, so those
-// undos leave nothing selected.
+// reverts leave nothing selected.
+std::unique_ptr<Annulation> Planche::revertRecord(const Annulation& record)
+{
+    std::unique_ptr<Annulation> inverse = inverseOf(record);
+    record.revert();
+    if (record.kind == Annulation::TypeChanged || record.kind == Annulation::PointInserted ||
+        record.kind == Annulation::PointRemoved)
+        clearSelection();
+    modified = true;
+    changed(record.flags);
+    return inverse;
+}
+
 void Planche::undo()
 {
     if (undoStack.empty())
         return;
     const std::unique_ptr<Annulation> record = std::move(undoStack.back());
     undoStack.pop_back();
-    record->revert();
-    if (record->kind == Annulation::TypeChanged || record->kind == Annulation::PointInserted ||
-        record->kind == Annulation::PointRemoved)
-        clearSelection();
-    modified = true;
-    changed(record->flags);
+    if (auto inverse = revertRecord(*record))
+        redoStack.push_back(std::move(inverse));
+}
+
+void Planche::redo()
+{
+    if (redoStack.empty())
+        return;
+    const std::unique_ptr<Annulation> record = std::move(redoStack.back());
+    redoStack.pop_back();
+    if (auto inverse = revertRecord(*record))
+        undoStack.push_back(std::move(inverse));
 }
 
 }  // namespace marelune

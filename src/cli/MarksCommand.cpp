@@ -166,7 +166,7 @@ int runMarks(const Arguments& args)
         std::cerr << "marelune-cli: " << e.what() << "\n";
         return 1;
     }
-    board.prepareDrawing(DrawingMode::MarksShapeLines);
+    board.ensure(DrawingMode::MarksShapeLines);
 
     std::vector<MarksTable> tables;
     if (options->table.empty() || options->table == "outline")

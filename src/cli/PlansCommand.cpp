@@ -115,7 +115,7 @@ int runPlans(const Arguments& args)
     try {
         if (!options->station.empty())
             setShapeStation(Mesure::parse(options->station, SystemeMesure::Cm).cm());
-        board.prepareDrawing(*options->mode);
+        board.ensure(*options->mode);
         QPdfWriter pdf(QString::fromStdString(options->output));
         pdf.setTitle(QString::fromStdString(board.nom));
         PagePrinter::setUpPdf(pdf, options->paper);

@@ -87,7 +87,7 @@ bool BoardDrawing::isDrawing()
     return drawingsRunning > 0;
 }
 
-void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode,
+void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode,
                         int displayFlags, const std::string& fontFace, int fontPointSize)
 {
     if (isDrawing())
@@ -123,7 +123,7 @@ void BoardDrawing::draw(PlancheStd& board, DeviceContext& dc, const Camera& came
     default:
         break;
     }
-    SelectionOverlay::draw(board, dc, camera, drawingMode, displayFlags & 0xff);
+    SelectionOverlay::draw(board, dc, camera, drawingMode);
 }
 
 }  // namespace marelune

@@ -20,13 +20,15 @@ class PlancheStd;
 
 class BoardDrawing {
 public:
+    // Reads the board and changes nothing; the caller brings derived data up to date first
+    // (PlancheStd::ensure).
     // drawingMode: design, wire while dragging, wire, and the plan sheets, marks and full-scale
-    // drawings (9 to 19), whose data the caller brings up to date first (prepareDrawing).
+    // drawings (9 to 19).
     // mouseMode: 0 none, 1 select, 2 rotate or rock, 3 zoom, 4 spot light.
     // displayFlags: 0x02 outline, 0x04 hull, 0x08 thickness, 0x10 slices, 0x40 fittings,
     // 0x80 decoration, 0x100 grid, 0x200 guidelines.
     // fontPointSize: tenths of a point (80 draws the plan texts at 8 pt).
-    static void draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode,
+    static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode,
                      int displayFlags, const std::string& fontFace, int fontPointSize);
 
     // True while a drawing is running anywhere in the program.

@@ -3,7 +3,6 @@
 
 #include "board/Composant.h"
 #include "board/EditCodes.h"
-#include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
@@ -31,7 +30,7 @@ void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera
 
 }  // namespace
 
-DesignDrawing::DesignDrawing(PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
+DesignDrawing::DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
                              int displayFlags)
     : board_(board), dc_(dc), camera_(camera), mouseMode_(mouseMode), flags_(displayFlags)
 {
@@ -39,8 +38,6 @@ DesignDrawing::DesignDrawing(PlancheStd& board, DeviceContext& dc, const Camera&
 
 void DesignDrawing::draw()
 {
-    if (!(board_.computed & BaseCurvesFitted))
-        board_.fitBaseCurves();
     switch (flags_ & kAllComponents) {
     case Outline:
         drawOutline();
@@ -64,7 +61,6 @@ void DesignDrawing::drawOutline()
     board_.outline.draw(dc_, camera_, kAbsolute);
     board_.outline.drawMarkers(dc_, camera_, kMarkerRadius);
     board_.outline.drawCurvature(dc_, camera_, kCurvatureScale);
-    board_.selectedCurve = &board_.outline;
     drawFittingsWhenShown();
     if (flags_ & kShowDecoration)
         board_.drawDecorationFrame(dc_, camera_, DrawingMode::Design);
@@ -74,7 +70,7 @@ void DesignDrawing::drawHull()
 {
     Point2d min;
     Point2d max;
-    board_.viewExtent(camera_, min, max, DrawingMode::Design);
+    board_.drawnExtent(camera_, min, max, DrawingMode::Design);
     const ViewTransform& t = camera_.transform;
     {
         PenScope pen(dc_, pens::kSolidGrey);
@@ -96,7 +92,6 @@ void DesignDrawing::drawHull()
     board_.hull.draw(dc_, camera_, kAbsolute);
     board_.hull.drawMarkers(dc_, camera_, kMarkerRadius);
     drawCurvatureBelow(board_.hull, dc_, camera_);
-    board_.selectedCurve = &board_.hull;
 }
 
 void DesignDrawing::drawThickness()
@@ -116,7 +111,6 @@ void DesignDrawing::drawThickness()
     board_.thicknessScaled.drawMarkers(dc_, camera_, kMarkerRadius);
     board_.thicknessScaled.draw(dc_, camera_, kAbsolute);
     drawCurvatureBelow(board_.thicknessScaled, dc_, camera_);
-    board_.selectedCurve = &board_.thicknessScaled;
 }
 
 void DesignDrawing::drawSlices()
@@ -130,13 +124,12 @@ void DesignDrawing::drawSlices()
         for (int i = 0; i < board_.sliceCount; ++i)
             board_.slices[std::size_t(i)].draw(dc_, camera_, kAbsolute);
     }
-    CourbeBezier* current = board_.currentSliceCurve();
+    const CourbeBezier* current = board_.currentSliceCurve();
     if (current) {
         PenScope pen(dc_, pens::kSolidBlack);
         current->draw(dc_, camera_, kAbsolute);
         current->drawMarkers(dc_, camera_, kMarkerRadius);
     }
-    board_.selectedCurve = current;
     drawMiniatureTopView();
 }
 
@@ -153,7 +146,7 @@ void DesignDrawing::drawMiniatureTopView()
     top.transform.deviceHeight = camera_.transform.deviceHeight / 4;
     Point2d min;
     Point2d max;
-    board_.viewExtent(top, min, max, DrawingMode::Design);
+    board_.drawnExtent(top, min, max, DrawingMode::Design);
     top.transform.fitExtent(min, max, false);
 
     {

@@ -19,7 +19,7 @@ class DesignDrawing {
 public:
     // mouseMode 2 is rocking; displayFlags as for the drawing entry (exactly one component bit
     // is drawn; any other combination draws nothing).
-    DesignDrawing(PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode, int displayFlags);
+    DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode, int displayFlags);
     void draw();
 
 private:
@@ -30,7 +30,7 @@ private:
     void drawMiniatureTopView();
     void drawFittingsWhenShown();
 
-    PlancheStd& board_;
+    const PlancheStd& board_;
     DeviceContext& dc_;
     const Camera& camera_;
     int mouseMode_;

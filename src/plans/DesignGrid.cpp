@@ -54,6 +54,29 @@ int lineCount(double first, double last, double spacing)
     return n > kMaxLinesPerAxis ? 0 : int(n);
 }
 
+// The board coordinate (x, y or z) that changes most from a to b.
+double Point3d::*boardAxis(const Point3d& a, const Point3d& b)
+{
+    const double dx = std::fabs(b.x - a.x);
+    const double dy = std::fabs(b.y - a.y);
+    const double dz = std::fabs(b.z - a.z);
+    if (dx >= dy && dx >= dz)
+        return &Point3d::x;
+    return dy >= dz ? &Point3d::y : &Point3d::z;
+}
+
+// The fewest decimals (whole display units first) that tell a label from its neighbour one
+// step on, so that a fine step never shows the same label twice.
+int distinctDecimals(double first, double step)
+{
+    constexpr int kMostDecimals = 3;
+    for (int d = 0; d < kMostDecimals; ++d)
+        if (Mesure(first).format(d) != Mesure(first + step).format(d) &&
+            Mesure(first + step).format(d) != Mesure(first + 2 * step).format(d))
+            return d;
+    return kMostDecimals;
+}
+
 }  // namespace
 
 double DesignGrid::stepFor(double gridStepShown, bool sliceEditing)
@@ -88,11 +111,22 @@ void DesignGrid::drawGrid(DeviceContext& dc) const
     const int right = int(x0_ + (lines_.x - 1) * e);
     const int bottom = int(y0_);
     const int top = int(y0_ + (lines_.y - 1) * e);
-    // Every line stands on a whole number of steps from the origin; labels are counted in steps
-    // so that the line through 0 reads "0", not the "-0" of a rounding error.
-    const Point2d start = camera_.transform.logicalToWorld({x0_, y0_});
-    const double firstColumn = std::round(start.x / step_);
-    const double firstRow = std::round(start.y / step_);
+    // A line is labelled with the board coordinate it stands at, the one the status bar shows
+    // for a point on it (seen from above the view's y runs against the board's y). Labels are
+    // counted in steps so that the line through 0 reads "0", not the "-0" of a rounding error.
+    const Point3d origin = camera_.pickOnPlane({x0_, y0_});
+    const Point3d nextColumn = camera_.pickOnPlane({x0_ + e, y0_});
+    const Point3d nextRow = camera_.pickOnPlane({x0_, y0_ + e});
+    const auto columns = boardAxis(origin, nextColumn);
+    const auto rows = boardAxis(origin, nextRow);
+    const double columnSign = nextColumn.*columns > origin.*columns ? 1 : -1;
+    const double rowSign = nextRow.*rows > origin.*rows ? 1 : -1;
+    const double firstColumn = std::round(origin.*columns / step_);
+    const double firstRow = std::round(origin.*rows / step_);
+    const int decimals = distinctDecimals(firstColumn * step_, step_);
+    const auto label = [&](double first, double sign, int i) {
+        return Mesure((first + sign * i) * step_).format(decimals);
+    };
 
     PenScope pen(dc, Pen{PenStyle::Solid, 0, kGridColour});
     TextStyle text(dc, kGridTextColour);
@@ -103,14 +137,14 @@ void DesignGrid::drawGrid(DeviceContext& dc) const
         const int x = int(x0_ + i * e);
         dc.moveTo(x, bottom);
         dc.lineTo(x, top);
-        dc.textOut(x, bottom - kLabelGap, Mesure((firstColumn + i) * step_).format(0));
+        dc.textOut(x, bottom - kLabelGap, label(firstColumn, columnSign, i));
     }
     dc.setTextAlign(AlignRight | AlignTop);
     for (int i = 0; i < lines_.y; ++i) {
         const int y = int(y0_ + i * e);
         dc.moveTo(left, y);
         dc.lineTo(right, y);
-        dc.textOut(left - kLabelGap, y + textHeight / 2, Mesure((firstRow + i) * step_).format(0));
+        dc.textOut(left - kLabelGap, y + textHeight / 2, label(firstRow, rowSign, i));
     }
 }
 

@@ -37,7 +37,7 @@ void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera&
 
 }  // namespace
 
-void SelectionOverlay::draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int flags)
+void SelectionOverlay::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode)
 {
     if (drawingMode == DrawingMode::Design) {
         drawSelectedPoint(board, dc, camera);
@@ -50,8 +50,6 @@ void SelectionOverlay::draw(PlancheStd& board, DeviceContext& dc, const Camera& 
             board.drawDecorationFrame(dc, camera, drawingMode);
         }
     }
-    if (flags & Slices)
-        board.selectedCurve = board.currentSliceCurve();
 }
 
 }  // namespace marelune

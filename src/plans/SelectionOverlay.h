@@ -1,7 +1,7 @@
 // What the design view marks on top of the picture so that the shaper sees what is picked: the
 // current control point with its two handles, the selected handle or point filled in colour, a
-// selected fitting or decoration frame in red. In slice editing it also makes the current slice
-// the curve the editor works on, whatever the drawing mode.
+// selected fitting or decoration frame in red. The view chooses the curve it edits (the
+// board's selectedCurve) before drawing; the overlay only shows it.
 #pragma once
 
 #include "render/DrawingMode.h"
@@ -14,9 +14,7 @@ class PlancheStd;
 
 class SelectionOverlay {
 public:
-    // flags: the low byte of the view's display flags (0x02 .. 0x10 component, 0x40 fittings,
-    // 0x80 decoration).
-    static void draw(PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int flags);
+    static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode);
 };
 
 }  // namespace marelune

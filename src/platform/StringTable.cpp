@@ -46,6 +46,8 @@ const std::map<int, std::string_view>& table()
         {Str::PrintCannotStart, "Impossible de lancer l'impression."},
         {Str::ProductTitle, "Marelune Designer"},
         {Str::VersionText, " 1.0"},
+        {Str::SliceCaption, "Slice %d : x = %s "},
+        {Str::AskDeletePoint, "Delete current point , are you sure ?"},
         {Str::AppTitle, "Marelune"},
         {Str::DocumentStrings, "Marelune\n\nMarelune\nMarelune files(*.mrl)\n.mrl\napplication/Marelune\nMarelune.V3"},
         {Str::Untitled, "sans nom"},

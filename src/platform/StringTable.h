@@ -48,6 +48,8 @@ enum : int {
     PrintCannotStart = 61702,   // "Impossible de lancer l'impression."
     ProductTitle = 1600,        // the product title text of the sheets' frame
     VersionText = 1601,
+    SliceCaption = 1528,        // "Slice %d : x = %s "
+    AskDeletePoint = 1569,      // "Delete current point , are you sure ?"
     // The shell's messages, dialog filters and titles.
     AppTitle = 57344,           // "Marelune"
     DocumentStrings = 150,      // the board document's title, filter name and extension, by line

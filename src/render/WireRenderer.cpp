@@ -1,7 +1,6 @@
 // The line pictures of the 3D view: the light preview while dragging and the wire mode.
 #include "render/WireRenderer.h"
 
-#include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
 #include "geometry/Ellipse3d.h"
@@ -15,25 +14,16 @@ namespace {
 // Projection mode of every 3D picture: relative to the camera's target.
 constexpr int kRelative = 0;
 
-void ensureIntermediates(PlancheStd& board)
-{
-    if (!(board.computed & IntermediatesBuilt))
-        board.buildIntermediates();
-}
-
 }  // namespace
 
-void WireRenderer::drawPreview(PlancheStd& board, DeviceContext& dc, const Camera& camera)
+void WireRenderer::drawPreview(const PlancheStd& board, DeviceContext& dc, const Camera& camera)
 {
-    ensureIntermediates(board);
     board.railEdge.draw(dc, camera, kRelative);
     board.deck.draw(dc, camera, kRelative);
 }
 
-void WireRenderer::drawWireView(PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings)
+void WireRenderer::drawWireView(const PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings)
 {
-    if (!(board.computed & ShapeLinesBuilt))
-        board.buildShapeLines();
     for (int k = 0; k < board.activeIntermediates && k < int(board.intermediates.size()); ++k)
         board.intermediates[std::size_t(k)].draw(dc, camera, kRelative);
     // Only the lines from the deck centre to the rail edge are walked out on the sections; the

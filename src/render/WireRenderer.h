@@ -16,10 +16,10 @@ class PlancheStd;
 class WireRenderer {
 public:
     // Drawing mode 2: the rail-edge line and the deck profile.
-    static void drawPreview(PlancheStd& board, DeviceContext& dc, const Camera& camera);
+    static void drawPreview(const PlancheStd& board, DeviceContext& dc, const Camera& camera);
     // Drawing mode 3: every intermediate section and every filled shape line; the fittings too
     // when `withFittings` (the boxes flag of the view).
-    static void drawWireView(PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings);
+    static void drawWireView(const PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings);
     // The wire pictures of the fittings the board carries, projected with `mode` (1 absolute, 0
     // relative to the camera's target), in the current pen.
     static void drawFittings(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mode);

@@ -1,46 +1,73 @@
-// The slice position dialog: one field, parsed in the current system on OK.
+// The slice position dialog.
 #include "views/CDlgSlicePosition.h"
 
+#include "board/PlancheStd.h"
+#include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"
+#include "views/DialogLayout.h"
+#include "views/LengthField.h"
 
-#include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QLineEdit>
-#include <QMessageBox>
+#include <QLabel>
 
 namespace marelune {
 
-CDlgSlicePosition::CDlgSlicePosition(QWidget* parent, double initialCm)
-    : QDialog(parent), field_(new QLineEdit(this)), stationCm_(initialCm)
+namespace {
+
+double currentStation(const PlancheStd& board)
+{
+    const CourbeBezier* slice = board.currentSliceCurve();
+    return slice && slice->count > 0 ? (*slice)[0].x : 0;
+}
+
+}  // namespace
+
+CDlgSlicePosition::CDlgSlicePosition(PlancheStd& board, QWidget* parent)
+    : CDlgSlicePosition(&board, currentStation(board), parent)
+{
+    caption_->setText(QString::fromStdString(formatString(
+        Str::SliceCaption, {std::to_string(board.currentSlice), Mesure(currentStation(board)).format(1)})));
+}
+
+CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidget* parent)
+    : QDialog(parent), board_(board)
 {
     setWindowTitle(tr("Slice position"));
-    field_->setText(QString::fromStdString(Mesure(initialCm).format(1)));
-    auto* layout = new QFormLayout(this);
-    layout->addRow(tr("Position (0 = Tail)"), field_);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    layout->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    caption_ = new QLabel(this);
+    field_ = new LengthField(this);
+    field_->setCm(initialCm);
+    auto* form = new QFormLayout;
+    form->addRow(caption_);
+    form->addRow(tr("x ="), field_);
+    form->addRow(new QLabel(tr("(0 = Tail)"), this));
+    layOutWithOkCancel(*this, form);
+}
+
+std::optional<double> CDlgSlicePosition::askStation(QWidget* parent, double initialCm)
+{
+    CDlgSlicePosition dialog(nullptr, initialCm, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.station_;
+}
+
+QString CDlgSlicePosition::caption() const
+{
+    return caption_->text();
 }
 
 void CDlgSlicePosition::accept()
 {
     try {
-        stationCm_ = Mesure::parse(field_->text().toStdString()).cm();
+        station_ = field_->cm();
+        if (board_)
+            board_->moveCurrentSlice(station_);
     } catch (const UserError& e) {
-        QMessageBox::warning(this, windowTitle(), QString::fromStdString(e.what()));
-        return;  // the dialog stays open for a corrected entry
+        showUserError(this, e);
+        return;
     }
     QDialog::accept();
-}
-
-std::optional<double> CDlgSlicePosition::askStation(QWidget* parent, double initialCm)
-{
-    CDlgSlicePosition dialog(parent, initialCm);
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.stationCm();
 }
 
 }  // namespace marelune

@@ -1,30 +1,39 @@
-// The dialog that asks for the station of a slice (cm from the tail, typed in the current
-// measurement system): the shape plans, the slice marks and the full-scale slice start from it.
+// The slice position dialog: one station along the board, in the current unit, measured from the
+// tail. The design view moves its current slice with it ("Move slice..."); the plans view asks
+// the station of a section with it (askStation).
 #pragma once
 
 #include <QDialog>
 
 #include <optional>
 
-class QLineEdit;
+class QLabel;
 
 namespace marelune {
+
+class LengthField;
+class PlancheStd;
 
 class CDlgSlicePosition : public QDialog {
     Q_OBJECT
 public:
-    CDlgSlicePosition(QWidget* parent, double initialCm);
-
-    // The station the user confirmed, in cm; none when cancelled.
+    // Move slice: shows the current slice's number and station; OK moves the slice along the
+    // board to the typed station.
+    explicit CDlgSlicePosition(PlancheStd& board, QWidget* parent = nullptr);
+    // Asks a station, starting at `initialCm`; the typed station in cm, none when cancelled.
     static std::optional<double> askStation(QWidget* parent, double initialCm);
 
-    double stationCm() const { return stationCm_; }
-
+    LengthField* field() const { return field_; }
+    QString caption() const;
     void accept() override;
 
 private:
-    QLineEdit* field_;
-    double stationCm_;
+    CDlgSlicePosition(PlancheStd* board, double initialCm, QWidget* parent);
+
+    PlancheStd* board_;  // none when only a station is asked
+    QLabel* caption_ = nullptr;
+    LengthField* field_ = nullptr;
+    double station_ = 0;
 };
 
 }  // namespace marelune

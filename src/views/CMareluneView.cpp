@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -40,6 +41,32 @@ Colour toColour(const QColor& c)
 double snapToStep(double v, double step)
 {
     return std::trunc(v / step + 0.5) * step;
+}
+
+// What an undo record changed, as the Undo and Redo menu items name it (" move point"). A redo
+// record holds the inverse change: re-adding a point is the removal of the point undo put back.
+std::string editName(const Annulation* record, bool redo)
+{
+    if (!record)
+        return {};
+    int kind = record->kind;
+    if (redo && (kind == Annulation::PointInserted || kind == Annulation::PointRemoved))
+        kind = kind == Annulation::PointInserted ? Annulation::PointRemoved : Annulation::PointInserted;
+    switch (kind) {
+    case Annulation::PointMoved:
+        return " move point";
+    case Annulation::Handle1Moved:
+    case Annulation::Handle2Moved:
+        return " move tangent";
+    case Annulation::TypeChanged:
+        return " change tangent type";
+    case Annulation::PointInserted:
+        return " add point";
+    case Annulation::PointRemoved:
+        return " delete point";
+    default:
+        return {};
+    }
 }
 
 }  // namespace
@@ -173,6 +200,7 @@ void CMareluneView::drawContent(DeviceContext& dc)
         face = h->planFontFace();
         pointSize = h->planFontPointSize();
     }
+    board().ensure(drawingMode_);
     board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize);
 }
 
@@ -380,7 +408,7 @@ void CMareluneView::scrollContentsBy(int, int)
 
 // --- mouse and keys ---
 
-Qt::CursorShape CMareluneView::cursorFor(const Point2d&)
+QCursor CMareluneView::cursorFor(const Point2d&)
 {
     switch (mouseMode_) {
     case MouseRotate:
@@ -430,6 +458,28 @@ void CMareluneView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
         onLeftButtonUp(event->position().toPoint());
+    else if (event->button() == Qt::RightButton)
+        onRightButtonUp(event->position().toPoint());
+}
+
+void CMareluneView::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y();
+    if (steps == 0 || !board().loaded)
+        return;
+    const double k = std::pow(zoomFactor_, steps / 120.0);
+    const Point2d at = pixelToLogical(event->position().toPoint());
+    ViewTransform& t = camera_.transform;
+    // Bring the point to the centre, enlarge there, then move the centre back under the mouse.
+    t.centreOn(LogicalPoint{int(std::lround(at.x)), int(std::lround(at.y))});
+    t.zoom(k);
+    const Point2d centre{t.deviceWidth / 2, -t.deviceHeight / 2};
+    t.centreOn(LogicalPoint{int(std::lround(2 * centre.x - at.x)), int(std::lround(2 * centre.y - at.y))});
+    autoFit_ = false;
+    markDirty();
+    updateScrollBars();
+    viewport()->update();
+    event->accept();
 }
 
 void CMareluneView::mouseMoveEvent(QMouseEvent* event)
@@ -515,7 +565,7 @@ void CMareluneView::chooseUnit(int systeme)
 
 PrintJob CMareluneView::printJob()
 {
-    board().prepareDrawing(drawingMode_);
+    board().ensure(drawingMode_);
     PrintJob job{&board(), camera_, drawingMode_, mouseMode_, displayFlags_};
     if (ViewHost* h = host()) {
         job.fontFace = h->planFontFace();
@@ -570,6 +620,13 @@ bool CMareluneView::onCommand(int id)
         if (h && !h->isCartoucheShown())
             h->RefreshCartouche(board());
         return true;
+    case IdDesignUndo:
+    case IdEditUndo:
+        doc_->undo();
+        return true;
+    case IdEditRedo:
+        doc_->redo();
+        return true;
     case IdFileSave:
         doc_->save(this);
         return true;
@@ -616,6 +673,15 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdCartouche:
         state.checked = host() && host()->isCartoucheShown();
+        return true;
+    case IdDesignUndo:
+    case IdEditUndo:
+        state.enabled = board().canUndo();
+        state.text = "Undo" + editName(board().undoStack.empty() ? nullptr : board().undoStack.back().get(), false);
+        return true;
+    case IdEditRedo:
+        state.enabled = board().canRedo();
+        state.text = "Redo" + editName(board().nextRedo(), true);
         return true;
     case IdFileSave:
     case IdFileSaveAs:

@@ -17,6 +17,7 @@
 #include "views/CommandTarget.h"
 
 #include <QAbstractScrollArea>
+#include <QCursor>
 #include <QImage>
 #include <QPointer>
 
@@ -98,12 +99,13 @@ protected:
     // The colour the picture is drawn on.
     virtual Colour backgroundColour() const;
     // The cursor of the mouse mode where the mouse stands (logical point).
-    virtual Qt::CursorShape cursorFor(const Point2d& logical);
+    virtual QCursor cursorFor(const Point2d& logical);
 
     // Mouse handling the derived views extend; the base runs the shared part.
     virtual void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers);
     virtual void onLeftButtonUp(const QPoint& px);
     virtual void onRightButtonDown(const QPoint& px);
+    virtual void onRightButtonUp(const QPoint&) {}
     virtual void onMouseMove(const QPoint& px, Qt::MouseButtons buttons);
     // Keys: true when handled. The base scrolls with Page Up/Down and the arrows.
     virtual bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers);
@@ -132,6 +134,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The wheel zooms about the point under the mouse, which stays where it is.
+    void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool focusNextPrevChild(bool next) override;

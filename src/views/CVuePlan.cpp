@@ -72,12 +72,6 @@ void CVuePlan::OnActivateView(bool activate)
             h->SetHelpTopic(QStringLiteral("html\\plans.htm"));
 }
 
-void CVuePlan::drawContent(DeviceContext& dc)
-{
-    board().prepareDrawing(drawingMode());
-    CMareluneView::drawContent(dc);
-}
-
 bool CVuePlan::askStation()
 {
     const auto station = CDlgSlicePosition::askStation(this, shapeStationFor(board().longueur));
@@ -92,7 +86,7 @@ void CVuePlan::setSheet(DrawingMode mode, int displayFlags, int mouseMode, ViewP
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
     setMouseMode(mouseMode);
-    board().prepareDrawing(mode);
+    board().ensure(mode);
     if (isFullScale(mode)) {
         setAutoFit(false);
         if (mode == DrawingMode::FullScaleProfile)

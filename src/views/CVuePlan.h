@@ -20,9 +20,6 @@ public:
     bool onCommand(int id) override;
     bool onUpdateCommand(int id, CommandState& state) override;
 
-protected:
-    void drawContent(DeviceContext& dc) override;
-
 private:
     // Shows the sheet of a sheet command (General plan ... Projected Outline).
     void showSheet(int id);

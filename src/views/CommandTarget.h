@@ -3,11 +3,14 @@
 // carry a command out and to know whether its menu item and button are enabled and ticked.
 #pragma once
 
+#include <string>
+
 namespace marelune {
 
 struct CommandState {
     bool enabled = true;
     bool checked = false;
+    std::string text;  // when set, the menu item's text (say "Undo move point")
 };
 
 class CommandTarget {

@@ -1,17 +1,26 @@
-// The design view as a viewer: components, grid, reference and guide lines, cursor read-out.
+// The design editor: components, picking and dragging, keys, context menu and commands, grid,
+// reference and guide lines, cursor readout and coordinate box.
 #include "views/Vue2d.h"
 
 #include "app/CMareluneDoc.h"
+#include "app/UserPrompts.h"
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
+#include "plans/CursorReadout.h"
 #include "plans/DesignGrid.h"
 #include "render/DrawingMode.h"
 #include "platform/StringTable.h"
 #include "units/Mesure.h"
+#include "views/CDlgAddSlice.h"
+#include "views/CDlgGuideline.h"
+#include "views/CDlgPoint.h"
+#include "views/CDlgSlicePosition.h"
 #include "views/CommandIds.h"
+#include "views/DesignCursors.h"
 #include "views/ViewHost.h"
 
+#include <QMenu>
 #include <QPainter>
 
 #include <cmath>
@@ -24,6 +33,7 @@ constexpr int kGridFlag = 0x100;
 constexpr double kBoxWidth = 200;  // logical units
 constexpr double kBoxHeight = 60;
 constexpr Colour kBoxTextColour = 0xFF0000;  // blue
+constexpr double kNudgeCm = 0.1;  // one arrow key press
 
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
@@ -100,6 +110,7 @@ void Vue2d::selectComponent(int flag)
         return;
     setDisplayFlags((displayFlags() & ~kAllComponents) | c->flag);
     setMouseMode(MouseSelect);
+    board().editComponent(c->flag);
     if (c->flag == Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
     else if (c->flag == Hull || c->flag == Thickness)
@@ -107,13 +118,15 @@ void Vue2d::selectComponent(int flag)
     else
         followCurrentSlice();
     setView(c->preset, false);
+    selectionKind_ = NothingPicked;
     if (ViewHost* h = host())
         h->SetHelpTopic(helpTopic());
 }
 
-// In slice editing the mouse works on the plane of the current slice.
+// In slice editing the mouse works on the plane of the current slice, and the editor on its curve.
 void Vue2d::followCurrentSlice()
 {
+    board().editComponent(Slices);
     const CourbeBezier* slice = board().currentSliceCurve();
     if (slice && slice->count > 0)
         camera_.refPlane = {1, 0, 0, -(*slice)[0].x};
@@ -127,8 +140,8 @@ void Vue2d::drawContent(DeviceContext& dc)
         drawGridAndReferences(dc);
     if (displayFlags() & kShowGuides)
         board().drawReperes(dc, camera_, displayFlags());
-    if (component() == Slices)
-        followCurrentSlice();
+    if (buttonHeld_ && mouseMode() == MouseSelect)
+        CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
     CMareluneView::drawContent(dc);
 }
 
@@ -223,8 +236,12 @@ void Vue2d::showCursorInStatusBar()
     ViewHost* h = host();
     if (!h)
         return;
-    const auto text = [](const char* axis, double cm, StyleMesure style) {
-        return QString::fromLatin1(axis) + QString::fromStdString(Mesure(cm).format(2, style));
+    // Feet and inches carry their marks; centimetres and millimetres get their unit.
+    const std::string unit = systemeCourant() == SystemeMesure::PiedsPouces
+                                 ? std::string()
+                                 : " " + std::string(unitLabel(systemeCourant()));
+    const auto text = [&unit](const char* axis, double cm, StyleMesure style) {
+        return QString::fromLatin1(axis) + QString::fromStdString(Mesure(cm).format(2, style) + unit);
     };
     h->setStatusPane(1, QString::fromUtf8(unitLabel(systemeCourant()).data()));
     h->setStatusPane(2, text("X: ", cursorPoint_.x, StyleMesure::Normal));
@@ -234,48 +251,217 @@ void Vue2d::showCursorInStatusBar()
 
 // --- mouse and keys ---
 
+void Vue2d::boardChanged(int mask)
+{
+    document()->OnBoardChanged(mask);
+}
+
+void Vue2d::redraw()
+{
+    markDirty();
+    viewport()->update();
+}
+
+QCursor Vue2d::cursorFor(const Point2d& logical)
+{
+    switch (mouseMode()) {
+    case MouseSelect:
+        break;
+    case MouseRotate:
+        return designCursor(DesignCursor::Rock);
+    case MouseZoom:
+        return designCursor(DesignCursor::Zoom);
+    case MouseSpotLight:
+        return designCursor(DesignCursor::SpotLight);
+    default:
+        return Qt::ArrowCursor;
+    }
+    switch (board().hitTest(camera_, logical, displayFlags())) {
+    case HitHorizontalGuide:
+        return designCursor(DesignCursor::UpDown);
+    case HitVerticalGuide:
+        return designCursor(DesignCursor::LeftRight);
+    case HitPoint:
+        return designCursor(DesignCursor::Move);
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
 void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
 {
     const Point2d at = pixelToLogical(px);
+    lastMouse_ = at;
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
-    if (showCursorBox_ && buttons == Qt::NoButton)
+    if (isDragging()) {
+        if (mouseMode() == MouseRotate && component() == Hull) {
+            // A drag over the window's whole height turns the hull by 254 / (10 x 96) radian at
+            // 96 pixels per inch.
+            const double angle = (at.y - rockAnchor_.y) / (10.0 * viewport()->height());
+            rockAnchor_ = at;
+            board().rockAboutZeroPoint(angle);
+            board().setModified(true);
+            movedWhileHeld_ = true;
+            boardChanged(Hull);
+        } else {
+            const int result = board().dragSelection(camera_, at, displayFlags());
+            movedWhileHeld_ = movedWhileHeld_ || result != NothingPicked;
+            if (result == PointDragged && realTimeRecompute())
+                boardChanged(displayFlags());
+        }
+        redraw();
+    } else if (buttonHeld_) {
+        redraw();  // the cursor readout follows the mouse
+    } else if (showCursorBox_ && buttons == Qt::NoButton) {
         moveCursorBox(at);
+    }
     CMareluneView::onMouseMove(px, buttons);
 }
 
 void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
 {
     hideCursorBox();
-    CMareluneView::onLeftButtonDown(px, modifiers);
+    buttonHeld_ = true;
+    movedWhileHeld_ = false;
+    const Point2d at = pixelToLogical(px);
+    lastMouse_ = at;
+    if (mouseMode() == MouseSelect) {
+        bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
+        selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
+        if (component() == Slices)
+            followCurrentSlice();  // a click on another slice makes it current
+        cursorPoint_ = camera_.pickOnPlane(at);
+        showCursorInStatusBar();
+        if (selectionKind_ != NothingPicked)
+            startDragging();
+        redraw();
+    } else if (mouseMode() == MouseRotate && component() == Hull) {
+        board().clearSelection();
+        selectionKind_ = NothingPicked;
+        rockAnchor_ = at;
+        startDragging();
+        redraw();
+    } else {
+        CMareluneView::onLeftButtonDown(px, modifiers);
+    }
 }
 
+// The surface is recomputed once at the end of a drag, unless it followed every move.
 void Vue2d::onLeftButtonUp(const QPoint& px)
 {
-    hideCursorBox();
     CMareluneView::onLeftButtonUp(px);
+    hideCursorBox();
+    if (movedWhileHeld_ && selectionKind_ != NothingPicked) {
+        board().setModified(true);
+        boardChanged(displayFlags());
+    }
+    buttonHeld_ = false;
+    movedWhileHeld_ = false;
+    redraw();
 }
 
 void Vue2d::onRightButtonDown(const QPoint& px)
 {
     hideCursorBox();
-    CMareluneView::onRightButtonDown(px);
+    if (mouseMode() != MouseSelect) {
+        CMareluneView::onRightButtonDown(px);
+        return;
+    }
+    lastMouse_ = pixelToLogical(px);
+    cursorPoint_ = camera_.pickOnPlane(lastMouse_);
+    bool pictureChanged = false;
+    selectionKind_ = board().selectAt(camera_, lastMouse_, displayFlags(), pictureChanged);
+    if (component() == Slices)
+        followCurrentSlice();
+    if (pictureChanged)
+        redraw();
+    if (selectionKind_ == PointPicked)
+        modifyPoint();
 }
 
-// Only Tab is a key of this view: the arrows will move the selection, not the picture.
-bool Vue2d::onKey(int key, int, Qt::KeyboardModifiers)
+void Vue2d::onRightButtonUp(const QPoint& px)
 {
-    if (key != Qt::Key_Tab || component() != Slices)
-        return false;
-    // Tab walks the inner slices only; a board with no inner slice has nothing to walk.
-    if (board().sliceCount < 3)
+    if (mouseMode() != MouseSelect)
+        return;
+    QMenu menu(this);
+    fillContextMenu(menu);
+    if (QAction* chosen = menu.exec(viewport()->mapToGlobal(px)))
+        onCommand(chosen->data().toInt());
+}
+
+void Vue2d::fillContextMenu(QMenu& menu)
+{
+    struct Item {
+        int id;
+        const char* text;
+    };
+    static constexpr Item items[] = {
+        {IdModifyPoint, "Modify point..."},  {IdDeletePoint, "Delete"},          {IdAddPoint, "Add new point"},
+        {IdAddGuideline, "Add a guideline"}, {IdModifyGuideline, "Modify guideline"},
+        {IdDeleteGuideline, "Delete guideline"}, {IdMoveSlice, "Move slice..."}, {IdDeleteSlice, "Delete slice"},
+        {IdAddSlice, "Add new slice"},       {IdWedge, "Wedging at z=0"},
+    };
+    for (const Item& item : items) {
+        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        action->setData(item.id);
+        action->setEnabled(commandEnabled(item.id));
+    }
+}
+
+bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
+{
+    if (key == Qt::Key_Tab && component() == Slices) {
+        // Tab walks the inner slices only; a board with no inner slice has nothing to walk.
+        if (board().sliceCount < 3)
+            return true;
+        board().clearSelection();
+        selectionKind_ = NothingPicked;
+        board().nextSlice();
+        followCurrentSlice();
+        redraw();
         return true;
-    board().clearSelection();
-    board().nextSlice();
-    followCurrentSlice();
-    markDirty();
-    viewport()->update();
+    }
+    if (selectionKind_ == NothingPicked)
+        return false;
+    if (key == Qt::Key_Delete) {
+        onCommand(IdDeletePoint);
+        return true;
+    }
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    nudge(key, repeat, modifiers);
     return true;
+}
+
+// One press moves the selection 1 mm on the board, 0.5 mm with Ctrl, 2 mm with Shift, at any zoom.
+void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
+{
+    const bool fitting = board().selectedFitting != nullptr;
+    const int flags = fitting ? kShowFittings : displayFlags();
+    Point2d at = fitting ? board().selectedFittingPosition(camera_) : board().selectedPosition(camera_);
+    const double factor = (modifiers & Qt::ControlModifier) ? 0.5 : (modifiers & Qt::ShiftModifier) ? 2 : 1;
+    const double displacement = factor * camera_.transform.scale * kNudgeCm * repeat;
+    switch (key) {
+    case Qt::Key_Left:
+        at.x -= displacement;
+        break;
+    case Qt::Key_Right:
+        at.x += displacement;
+        break;
+    case Qt::Key_Up:
+        at.y += displacement;
+        break;
+    default:
+        at.y -= displacement;
+        break;
+    }
+    board().dragSelection(camera_, at, flags);
+    board().setModified(true);
+    boardChanged(flags);
+    redraw();
+    cursorPoint_ = camera_.pickOnPlane(at);
+    showCursorInStatusBar();
 }
 
 // --- commands ---
@@ -283,8 +469,155 @@ bool Vue2d::onKey(int key, int, Qt::KeyboardModifiers)
 void Vue2d::toggleFlag(int flag)
 {
     setDisplayFlags(displayFlags() ^ flag);
-    markDirty();
-    viewport()->update();
+    redraw();
+}
+
+bool Vue2d::commandEnabled(int id) const
+{
+    PlancheStd& b = board();
+    switch (id) {
+    case IdModifyPoint:
+        return selectionKind_ == PointPicked;
+    case IdDeletePoint: {
+        const CourbeBezier* curve = b.selectedCurve;
+        return selectionKind_ == PointPicked && curve && curve->pointCount() >= 3;
+    }
+    case IdAddPoint:
+        return selectionKind_ != PointPicked;
+    case IdAddGuideline:
+        return b.getSelectedRepere() < 0;
+    case IdModifyGuideline:
+    case IdDeleteGuideline:
+        return b.getSelectedRepere() >= 0;
+    case IdMoveSlice:
+    case IdDeleteSlice:
+    case IdAddSlice:
+        return component() == Slices;
+    default:
+        return true;
+    }
+}
+
+void Vue2d::modifyPoint()
+{
+    if (selectionKind_ == NothingPicked)
+        return;
+    CDlgPoint dialog(board(), displayFlags(), preset(), this);
+    connect(&dialog, &CDlgPoint::applied, this, [this] { boardChanged(displayFlags()); });
+    dialog.exec();
+    boardChanged(displayFlags());
+}
+
+void Vue2d::deletePoint()
+{
+    if (selectionKind_ == GuidePicked) {
+        deleteGuideline();
+        return;
+    }
+    if (selectionKind_ != PointPicked)
+        return;
+    const CourbeBezier* curve = board().getSelectedCurve();
+    const int i = board().selectedPoint;
+    if (!curve || curve->pointCount() <= 2 || i <= 0 || i >= curve->pointCount() - 1)
+        return;
+    if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
+        return;
+    if (board().deleteSelectedPoint()) {
+        selectionKind_ = NothingPicked;
+        boardChanged(displayFlags());
+    }
+    redraw();
+}
+
+void Vue2d::addPoint()
+{
+    if (board().insertPointAt(camera_, lastMouse_, displayFlags()) < 0)
+        return;
+    selectionKind_ = PointPicked;
+    boardChanged(displayFlags());
+    redraw();
+}
+
+// A new guide starts at the clicked point as a cross; it shows in the component it was made in.
+void Vue2d::editGuideline(bool adding)
+{
+    const int selected = board().getSelectedRepere();
+    if (!adding && selected < 0)
+        return;
+    const Repere start = adding ? Repere(cursorPoint_, Croix, displayFlags()) : board().getRepere(selected);
+    CDlgGuideline dialog(start, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (adding) {
+        if (!board().addRepere(dialog.guide()))
+            return;
+    } else {
+        board().setRepere(selected, dialog.guide());
+    }
+    board().setModified(true);
+    setDisplayFlags(displayFlags() | kShowGuides);
+    boardChanged(0);
+    redraw();
+}
+
+void Vue2d::deleteGuideline()
+{
+    const int selected = board().getSelectedRepere();
+    if (selected < 0)
+        return;
+    board().deleteRepere(selected);
+    board().setModified(true);
+    selectionKind_ = NothingPicked;
+    boardChanged(0);
+    redraw();
+}
+
+void Vue2d::moveSlice()
+{
+    if (component() != Slices)
+        return;
+    CDlgSlicePosition dialog(board(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    followCurrentSlice();
+    boardChanged(displayFlags());
+    redraw();
+}
+
+void Vue2d::addSlice()
+{
+    if (component() != Slices)
+        return;
+    CDlgAddSlice dialog(board().longueur, this);
+    if (dialog.exec() != QDialog::Accepted || !board().addSlice(dialog.position()))
+        return;
+    board().setModified(true);
+    selectionKind_ = NothingPicked;
+    followCurrentSlice();
+    boardChanged(displayFlags());
+    redraw();
+}
+
+void Vue2d::deleteSlice()
+{
+    if (component() != Slices)
+        return;
+    if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
+        return;
+    board().deleteCurrentSlice();
+    board().setModified(true);
+    selectionKind_ = NothingPicked;
+    followCurrentSlice();
+    boardChanged(displayFlags());
+    redraw();
+}
+
+void Vue2d::wedge()
+{
+    board().rockAboutZeroPoint(0);
+    board().setModified(true);
+    boardChanged(Hull);
+    redraw();
 }
 
 bool Vue2d::onCommand(int id)
@@ -294,14 +627,47 @@ bool Vue2d::onCommand(int id)
         return true;
     }
     switch (id) {
+    case IdModifyPoint:
+        modifyPoint();
+        return true;
+    case IdDeletePoint:
+        deletePoint();
+        return true;
+    case IdAddPoint:
+        addPoint();
+        return true;
+    case IdAddGuideline:
+        editGuideline(true);
+        return true;
+    case IdModifyGuideline:
+        editGuideline(false);
+        return true;
+    case IdDeleteGuideline:
+        deleteGuideline();
+        return true;
+    case IdMoveSlice:
+        moveSlice();
+        return true;
+    case IdAddSlice:
+        addSlice();
+        return true;
+    case IdDeleteSlice:
+        deleteSlice();
+        return true;
+    case IdWedge:
+        wedge();
+        return true;
     case IdRockMode:
         setMouseMode(MouseRotate);
-        markDirty();
-        viewport()->update();
+        redraw();
         return true;
     case IdBoxes:
         board().clearSelection();
+        selectionKind_ = NothingPicked;
         toggleFlag(kShowFittings);
+        return true;
+    case IdDecoration:
+        toggleFlag(kShowDecoration);
         return true;
     case IdGrid:
         toggleFlag(kGridFlag);
@@ -326,6 +692,11 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         return true;
     }
     switch (id) {
+    case IdMoveSlice:
+    case IdAddSlice:
+    case IdDeleteSlice:
+        state.enabled = commandEnabled(id);
+        return true;
     case IdRockMode:
         state.enabled = component() == Hull;
         state.checked = mouseMode() == MouseRotate;

@@ -1,9 +1,15 @@
-// The design view: one component of the board at a time as a flat drawing, the outline from
-// above, the hull and the thickness from the side, the slices from the nose, each on its own
-// reference plane so that a mouse position is a point of the board. Around the curves it draws
-// the squared grid with its coordinates, the reference lines one foot from each end, the guide
-// lines, and a small box following the mouse with the board coordinates under it; the status
-// bar shows the same coordinates. Tab steps through the inner slices.
+// The design view, where the board is edited: one component at a time as a flat drawing, the
+// outline from above, the hull and the thickness from the side, the slices from the nose, each on
+// its own reference plane so that a mouse position is a point of the board. A click picks a
+// control point, a tangent handle, a fitting or a guide line and a drag moves it; the arrow keys
+// nudge it by a millimetre; in rock mode a vertical drag turns the hull about its zero point. The
+// context menu and the commands add and delete points, slices and guide lines through the small
+// dialogs. Every change goes to the document, so the other views and the summary panel follow.
+//
+// Around the curves it draws the squared grid with its coordinates, the reference lines one foot
+// from each end, the guide lines, the readout of the edited curve under the mouse while the
+// button is held, and a small box following the mouse with the board coordinates under it; the
+// status bar shows the same coordinates. Tab steps through the inner slices.
 #pragma once
 
 #include "geometry/Point3d.h"
@@ -11,6 +17,8 @@
 
 #include <QRect>
 #include <QString>
+
+class QMenu;
 
 namespace marelune {
 
@@ -32,6 +40,10 @@ public:
     // The board point (cm) under the mouse, on the component's reference plane.
     const Point3d& cursorPoint() const { return cursorPoint_; }
     bool cursorBoxShown() const { return cursorBoxShown_; }
+    // What the last pick selected: an EditResult (0, 1 a point or handle, 64, 128, 512).
+    int selectionKind() const { return selectionKind_; }
+    // Fills `menu` with the context menu's items, enabled as the selection allows.
+    void fillContextMenu(QMenu& menu);
     // Where the cursor coordinate box was last drawn, window pixels; empty when hidden.
     QRect cursorBoxRect() const { return cursorBoxShown_ ? cursorBox_ : QRect(); }
 
@@ -42,11 +54,27 @@ protected:
     void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers) override;
     void onLeftButtonUp(const QPoint& px) override;
     void onRightButtonDown(const QPoint& px) override;
+    void onRightButtonUp(const QPoint& px) override;
+    QCursor cursorFor(const Point2d& logical) override;
     void onMouseMove(const QPoint& px, Qt::MouseButtons buttons) override;
     bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void drawGridAndReferences(DeviceContext& dc);
+    // The document recomputes what `mask` names; every view of the board follows.
+    void boardChanged(int mask);
+    void redraw();
+    void nudge(int key, int repeat, Qt::KeyboardModifiers modifiers);
+    bool commandEnabled(int id) const;
+    void modifyPoint();
+    void deletePoint();
+    void addPoint();
+    void editGuideline(bool adding);
+    void deleteGuideline();
+    void moveSlice();
+    void addSlice();
+    void deleteSlice();
+    void wedge();
     void followCurrentSlice();
     void showCursorInStatusBar();
     void moveCursorBox(const Point2d& mouse);
@@ -55,6 +83,11 @@ private:
     QString helpTopic() const;
 
     Point3d cursorPoint_;
+    Point2d lastMouse_;           // logical
+    Point2d rockAnchor_;          // logical
+    int selectionKind_ = 0;
+    bool buttonHeld_ = false;
+    bool movedWhileHeld_ = false;
     bool showCursorBox_ = false;  // the Cursor position command is on
     bool cursorBoxShown_ = false;  // the box is on the window now
     QRect cursorBox_;              // window pixels

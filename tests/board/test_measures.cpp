@@ -82,6 +82,7 @@ TEST(Measurements, WidestSectionIsTheFirstOfTheWidest)
 {
     auto board = boxBoard();
     board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
+    board->ensure(DrawingMode::Design);
     const Polygone3d* widest = board->widestSection();
     ASSERT_NE(widest, nullptr);
     for (const Polygone3d& section : board->intermediates)

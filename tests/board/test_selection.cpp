@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace marelune {
 namespace {
 
@@ -212,6 +214,23 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
     auto board = smallBoard();
     double distance = 0;
     EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, kShowGuides, distance), nullptr) << "no component";
+}
+
+TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent)
+{
+    auto board = smallBoard();
+    board->currentSlice = 2;
+    const std::pair<int, const CourbeBezier*> cases[] = {
+        {Outline, &board->outline},
+        {Hull | kShowGuides, &board->hull},
+        {Thickness, &board->thicknessScaled},
+        {Slices, &board->slices[2]},
+        {kShowGuides, &board->slices[2]},
+    };
+    for (const auto& [component, expected] : cases) {
+        board->editComponent(component);
+        EXPECT_EQ(board->selectedCurve, expected) << "component " << component;
+    }
 }
 
 TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)

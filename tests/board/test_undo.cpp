@@ -53,7 +53,8 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         board->selectedPoint = 1;
         c.edit(*board, view);
         ASSERT_EQ(board->undoStack.size(), 1u);
-        ASSERT_FALSE(controlData(board->outline) == before);
+        const ControlData after = controlData(board->outline);
+        ASSERT_FALSE(after == before);
         board->setModified(false);
         board->undo();
         EXPECT_TRUE(controlData(board->outline) == before);
@@ -61,7 +62,28 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         EXPECT_TRUE(board->undoStack.empty());
         EXPECT_TRUE(board->isModified());
         EXPECT_EQ(board->selectedPoint == -1, c.clearsSelection);
+
+        // Redo makes the change again, and a second undo takes it back again.
+        ASSERT_TRUE(board->canRedo());
+        board->redo();
+        EXPECT_TRUE(controlData(board->outline) == after);
+        EXPECT_FALSE(board->canRedo());
+        board->undo();
+        EXPECT_TRUE(controlData(board->outline) == before);
     }
+}
+
+TEST(Redo, ANewEditEmptiesTheRedoStackAndRedoOfNothingDoesNothing)
+{
+    auto board = smallBoard();
+    board->redo();
+    EXPECT_TRUE(board->masks.empty());
+    board->selectedCurve = &board->outline;
+    board->movePoint(Outline, 1, {51, 19, 0});
+    board->undo();
+    ASSERT_TRUE(board->canRedo());
+    board->movePoint(Outline, 2, {150, 21, 0});
+    EXPECT_FALSE(board->canRedo());
 }
 
 TEST(Undo, ANewStackAsksNothing)

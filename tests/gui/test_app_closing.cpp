@@ -2,6 +2,7 @@
 // board whose closing was refused.
 #include "test_app_support.h"
 
+#include "app/CDlgCartouche.h"
 #include "views/CommandIds.h"
 
 #include <QAction>
@@ -26,7 +27,10 @@ TEST_F(Closing, AnUnmodifiedBoardClosesWithoutAQuestion)
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_TRUE(app->documents().isEmpty());
     EXPECT_EQ(frame().menuBarNumber(), 128);
-    EXPECT_EQ(frame().shownToolbar(), 150);  // the last view's toolbar stays
+    EXPECT_EQ(frame().shownToolbar(), 128) << "no view's buttons are left without a view";
+    ASSERT_NE(app->cartouche(), nullptr);
+    EXPECT_TRUE(app->cartouche()->text(CDlgCartouche::Name).isEmpty()) << "the panel shows no closed board";
+    EXPECT_TRUE(app->cartouche()->text(CDlgCartouche::Volume).isEmpty());
 }
 
 TEST_F(Closing, AModifiedBoardAsksAndFollowsTheAnswer)

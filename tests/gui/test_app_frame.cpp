@@ -49,14 +49,14 @@ TEST_F(Frame, EachViewKindHasItsMenuBar)
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(menuTitles(frame()),
-              (QStringList{"&File", "Board", "Drawing", "View", "Mode", "Display", "&Windows", "&?"}));
+              (QStringList{"&File", "&Edit", "Board", "Drawing", "View", "Mode", "Display", "&Windows", "&?"}));
 
     frame().action(IdDesignMode)->trigger();
     EXPECT_NE(qobject_cast<Vue2d*>(activeChild()->view()), nullptr);
     EXPECT_EQ(frame().menuBarNumber(), 130);
     EXPECT_EQ(frame().shownToolbar(), 130);
     EXPECT_EQ(menuTitles(frame()),
-              (QStringList{"&File", "Board", "Componants", "Mode", "Display", "&Windows", "&?"}));
+              (QStringList{"&File", "&Edit", "Board", "Componants", "Mode", "Display", "&Windows", "&?"}));
     // One action per command; its text is the one of the menu bar shown.
     EXPECT_EQ(frame().action(IdDecoration)->text(), QStringLiteral("Decoration"));
     EXPECT_EQ(frame().action(IdViewToolbar)->text(), QStringLiteral("&Tool bar"));

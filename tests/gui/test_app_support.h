@@ -34,10 +34,15 @@ public:
     std::vector<Message> messages;
     std::vector<QString> questions;
     std::vector<QString> proposedNames;  // the names the save dialog offered
-    std::deque<Answer> answers;          // for askYesNoCancel; Cancel once used up
+    std::deque<Answer> answers;          // for askYesNoCancel (and askOkCancel: Yes is OK); Cancel once used up
     std::deque<QString> fileNames;       // for the open and save dialogs; cancelled once used up
 
     void message(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
+    bool askOkCancel(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return next(answers, Answer::Cancel) == Answer::Yes;
+    }
     Answer askYesNoCancel(QWidget*, const QString& text) override
     {
         questions.push_back(text);

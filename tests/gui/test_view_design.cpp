@@ -65,6 +65,7 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
     }
     EXPECT_EQ(host.panes[1], "cm");
     EXPECT_TRUE(host.panes[2].startsWith("X: "));
+    EXPECT_TRUE(host.panes[2].endsWith(" cm")) << "coordinates carry their unit";
     EXPECT_TRUE(host.panes[3].startsWith("Y: "));
     EXPECT_TRUE(host.panes[4].startsWith("Z: "));
 }

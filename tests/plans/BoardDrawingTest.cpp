@@ -91,7 +91,7 @@ TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
     }
 }
 
-TEST(WireDrawing, WireModeBuildsWhatItNeedsAndDrawsFittingsOnlyWithTheBoxesFlag)
+TEST(WireDrawing, WireModeDrawsWhatEnsureBuiltAndFittingsOnlyWithTheBoxesFlag)
 {
     auto board = boxBoard();
     board->recompute(1);
@@ -102,6 +102,7 @@ TEST(WireDrawing, WireModeBuildsWhatItNeedsAndDrawsFittingsOnlyWithTheBoxesFlag)
     mast.hauteur = 2;
     board->piedDeMat = std::make_unique<Boitier>(mast);
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
+    board->ensure(DrawingMode::Wire);
 
     RecordingDeviceContext without;
     BoardDrawing::draw(*board, without, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
@@ -162,6 +163,7 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
         Colour brush;
     };
     const Case cases[] = {{-1, -1, 12, 0x0000FF}, {1, -1, 10, 0x00FF00}, {-1, 1, 10, 0xFF0000}};
+    board->editComponent(Outline);
     for (const Case& c : cases) {
         board->selectedPoint = 1;
         board->selectedTangent1 = c.tangent1;
@@ -177,19 +179,6 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
     RecordingDeviceContext nothing;
     BoardDrawing::draw(*board, nothing, camera, DrawingMode::Design, 1, Outline, "Arial", 80);
     EXPECT_TRUE(markersOf(nothing, 12).empty());
-}
-
-TEST(SelectionOverlay, SliceFlagMakesTheCurrentSliceTheSelectedCurveInAnyMode)
-{
-    BoxShape shape;
-    shape.stations = {0, 50, 120, 200};
-    auto board = computedBoard(shape);
-    board->currentSlice = 2;
-    board->selectedCurve = &board->hull;
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
-    RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
-    EXPECT_EQ(board->selectedCurve, &board->slices[2]);
 }
 
 }  // namespace

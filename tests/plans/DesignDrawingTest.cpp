@@ -45,36 +45,33 @@ TEST(DesignDrawing, OutlineIsAClosedMirroredPolylineWithItsMarkersAndCurvature)
     }
     EXPECT_GE(markersOf(dc, 6).size(), std::size_t(board->outline.pointCount()));
     EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
-    EXPECT_EQ(board->selectedCurve, &board->outline);
 }
 
-TEST(DesignDrawing, EachComponentBecomesTheSelectedCurveAndOtherFlagsDrawNothing)
+// Drawing reads the board: whatever curve the editor works on stays the one it chose.
+TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlagsDrawNothing)
 {
     auto board = computedBoard();
     struct Case {
         int flags;
         ViewPreset preset;
-        const CourbeBezier* expected;
     };
     const Case cases[] = {
-        {Outline | 0x100, ViewPreset::Top, &board->outline},
-        {Hull | 0x200, ViewPreset::Side, &board->hull},
-        {Thickness, ViewPreset::Side, &board->thicknessScaled},
-        {Slices, ViewPreset::Front, &board->slices[1]},
+        {Outline | 0x100, ViewPreset::Top},
+        {Hull | 0x200, ViewPreset::Side},
+        {Thickness, ViewPreset::Side},
+        {Slices, ViewPreset::Front},
     };
     for (const Case& c : cases) {
-        board->selectedCurve = nullptr;
+        board->selectedCurve = &board->hull;
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, c.preset), c.flags);
-        EXPECT_EQ(board->selectedCurve, c.expected) << "flags " << c.flags;
+        EXPECT_EQ(board->selectedCurve, &board->hull) << "flags " << c.flags;
         EXPECT_FALSE(dc.calls.empty());
     }
     for (int flags : {0, Outline | Hull, 0x40}) {
-        board->selectedCurve = nullptr;
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, ViewPreset::Top), flags);
         EXPECT_TRUE(dc.calls.empty()) << "flags " << flags;
-        EXPECT_EQ(board->selectedCurve, nullptr);
     }
 }
 
@@ -148,7 +145,6 @@ TEST(DesignDrawing, SlicesShowEverySliceTheCurrentOneAndAMiniatureTopView)
     EXPECT_EQ(polylinesIn(dc, pens::kDottedTeal).size(), 1u) << "the widest section";
     EXPECT_EQ(polylinesIn(dc, pens::kDottedLightGrey).size(), 4u) << "every slice";
     EXPECT_EQ(polylinesIn(dc, pens::kSolidBlack).size(), 1u) << "the current slice";
-    EXPECT_EQ(board->selectedCurve, &board->slices[2]);
 
     // The miniature lies in the top quarter of the view: the outline and the slices in grey,
     // the current slice in red, edge-on at its station.

@@ -23,10 +23,27 @@ TEST(DesignGrid, SliceEditingUsesAQuarterOfTheStepInWholeCentimetres)
         EXPECT_DOUBLE_EQ(DesignGrid::stepFor(c.shown, c.slices), c.step) << c.shown << " " << c.slices;
 }
 
+// A camera as the design view sets it for the outline: seen from above, picking on z = 0.
+Camera outlineCamera()
+{
+    Camera camera;
+    Eclairage light;
+    camera.applyPreset(ViewPreset::Top, {200, 60, 10}, 150, light);
+    camera.refPlane = {0, 0, 1, 0};
+    return camera;
+}
+
+// The board coordinate a grid line stands at: x for a vertical line, y for a horizontal one.
+double boardCoordinate(const Camera& camera, const Recorded& line)
+{
+    const Point3d p = camera.pickOnPlane({double(line.points[0].x), double(line.points[0].y)});
+    return line.points[0].x == line.points[1].x ? p.x : p.y;
+}
+
 TEST(DesignGrid, LinesFallOnWholeStepsInsideTheWindowWithALabelEach)
 {
     setSystemeCourant(SystemeMesure::Cm);
-    Camera camera;
+    Camera camera = outlineCamera();
     camera.transform.setDeviceSize(3000, 1500, false);
     camera.transform.scale = 10;  // 1 cm = 1 mm on screen
     camera.transform.offsetX = 437;
@@ -56,32 +73,41 @@ TEST(DesignGrid, LinesFallOnWholeStepsInsideTheWindowWithALabelEach)
     for (const Recorded& line : lines)
         vertical += line.points[0].x == line.points[1].x;
     EXPECT_NEAR(double(vertical), 28, 1);
-    EXPECT_EQ(labels.front().text, std::to_string(int(std::lround((lines.front().points[0].x - 437) / 100.0)) * 10));
+    EXPECT_EQ(labels.front().text, std::to_string(int(std::lround(boardCoordinate(camera, lines.front())))));
 }
 
-TEST(DesignGrid, LabelsNameTheirLinesAndTheAxisReadsZero)
+// Labels give the board coordinate the status bar shows for a point on the line (seen from
+// above, the board's y runs down the screen), with decimals enough that no two neighbours read
+// the same.
+TEST(DesignGrid, LabelsNameTheirLinesInBoardCoordinatesAndNeverRepeat)
 {
     setSystemeCourant(SystemeMesure::Cm);
-    for (double scale : {3.7, 10.0, 12.3}) {
-        Camera camera;
+    struct Case {
+        double scale;
+        double step;
+    };
+    for (const Case& c : {Case{3.7, 2.5}, Case{10.0, 2.5}, Case{12.3, 2.5}, Case{60, 0.4}, Case{200, 0.05}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << " step " << c.step);
+        Camera camera = outlineCamera();
         camera.transform.setDeviceSize(3000, 1500, false);
-        camera.transform.scale = scale;
+        camera.transform.scale = c.scale;
         camera.transform.offsetX = 1111.1;
         camera.transform.offsetY = 777.7;
         RecordingDeviceContext dc;
-        DesignGrid(camera, 2.5).drawGrid(dc);
+        DesignGrid(camera, c.step).drawGrid(dc);
         const auto lines = dc.of(Recorded::Line);
         const auto labels = dc.of(Recorded::Text);
         ASSERT_EQ(lines.size(), labels.size());
         bool axisSeen = false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            const LogicalPoint p = lines[i].points[0];
-            const Point2d world = camera.transform.logicalToWorld({double(p.x), double(p.y)});
-            const bool vertical = p.x == lines[i].points[1].x;
-            const double coordinate = vertical ? world.x : world.y;
-            EXPECT_NE(labels[i].text, "-0") << "scale " << scale;
-            EXPECT_NEAR(std::stod(labels[i].text), coordinate, 1) << labels[i].text;
-            axisSeen = axisSeen || labels[i].text == "0";
+            if (std::stod(labels[i].text) == 0)
+                EXPECT_NE(labels[i].text[0], '-') << "the axis reads 0, not -0";
+            EXPECT_NEAR(std::stod(labels[i].text), boardCoordinate(camera, lines[i]), c.step / 2 + 1e-6)
+                << labels[i].text;
+            if (i > 0 && (lines[i].points[0].x == lines[i].points[1].x) ==
+                             (lines[i - 1].points[0].x == lines[i - 1].points[1].x))
+                EXPECT_NE(labels[i].text, labels[i - 1].text);
+            axisSeen = axisSeen || std::stod(labels[i].text) == 0;
         }
         EXPECT_TRUE(axisSeen);
     }

@@ -47,7 +47,7 @@ std::unique_ptr<PlancheStd> sandwichBox()
     auto board = boxBoard();
     board->setSandwich(0.5);
     board->recompute(1);
-    board->prepareDrawing(DrawingMode::MarksShapeLines);
+    board->ensure(DrawingMode::MarksShapeLines);
     return board;
 }
 

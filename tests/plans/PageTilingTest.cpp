@@ -66,7 +66,7 @@ std::vector<int> markXs(const RecordingDeviceContext& dc)
 TEST(FullScale, TenCentimetresOnTheBoardAreTenCentimetresOnThePage)
 {
     auto board = computedBoard({.length = 250});
-    board->prepareDrawing(DrawingMode::FullScaleProfile);
+    board->ensure(DrawingMode::FullScaleProfile);
     const Camera camera = planCamera(*board, DrawingMode::FullScaleProfile, {1900, 2770}, -1);
     RecordingDeviceContext dc;
     drawFullScale(dc, *board, camera, DrawingMode::FullScaleProfile, 0);

@@ -49,7 +49,7 @@ TEST_P(SheetsGolden, DrawsAsRecorded)
     board->auteur = "Tester";
     board->setSandwich(0.5);
     board->recompute(1);
-    board->prepareDrawing(mode);
+    board->ensure(mode);
     setShapeStation(100);
     const Camera camera = planCamera(*board, mode, {1900, 2770}, 100);
     RecordingDeviceContext dc;

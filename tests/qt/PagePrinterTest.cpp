@@ -39,7 +39,7 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
     const QString path = dir.filePath("profile.pdf");
     auto board = boxBoard({.length = 250});
     board->recompute(1);
-    board->prepareDrawing(DrawingMode::FullScaleProfile);
+    board->ensure(DrawingMode::FullScaleProfile);
     {
         QPdfWriter pdf(path);
         PagePrinter::setUpPdf(pdf, QPageSize::A4);
@@ -66,7 +66,7 @@ TEST(PagePrinter, AFileThatCannotBeWrittenIsReportedAndNothingPrints)
 {
     auto board = boxBoard();
     board->recompute(1);
-    board->prepareDrawing(DrawingMode::GeneralPlan);
+    board->ensure(DrawingMode::GeneralPlan);
     QPdfWriter pdf(QStringLiteral("/nonexistent-folder/plan.pdf"));
     const PrintJob job{board.get(), planCamera(*board, DrawingMode::GeneralPlan, {1900, 2770}, -1),
                        DrawingMode::GeneralPlan};

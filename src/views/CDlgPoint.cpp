@@ -1,0 +1,199 @@
+// The point dialog.
+#include "views/CDlgPoint.h"
+
+#include "board/PlancheStd.h"
+#include "platform/UserError.h"
+#include "views/DialogLayout.h"
+#include "views/LengthField.h"
+
+#include <QButtonGroup>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace marelune {
+
+namespace {
+
+constexpr int kX = 0;
+constexpr int kY = 1;
+constexpr int kZ = 2;
+
+// The axis along the view's line of sight: its coordinate cannot be seen nor dragged.
+int hiddenAxis(ViewPreset preset)
+{
+    switch (preset) {
+    case ViewPreset::Side:
+        return kY;
+    case ViewPreset::Front:
+    case ViewPreset::Rear:
+        return kX;
+    default:
+        return kZ;
+    }
+}
+
+bool seenFromAbove(ViewPreset preset)
+{
+    return preset == ViewPreset::Top || preset == ViewPreset::Bottom;
+}
+
+bool seenFromAnEnd(ViewPreset preset)
+{
+    return preset == ViewPreset::Front || preset == ViewPreset::Rear;
+}
+
+double coordinate(const Point3d& p, int axis)
+{
+    return axis == kX ? p.x : axis == kY ? p.y : p.z;
+}
+
+}  // namespace
+
+CDlgPoint::CDlgPoint(PlancheStd& board, int flags, ViewPreset preset, QWidget* parent)
+    : QDialog(parent), board_(board), flags_(flags), preset_(preset), index_(board.selectedPoint),
+      undoDepthAtOpening_(board.undoStack.size())
+{
+    setWindowTitle(tr("Point coordinates and type of tangent"));
+    const CourbeBezier* curve = board_.getSelectedCurve();
+    const bool valid = curve && index_ >= 0 && index_ < curve->pointCount();
+
+    auto* grid = new QGridLayout;
+    const char* columns[] = {"Point", "Tangent 1", "Tangent 2"};
+    const char* axes[] = {"X", "Y", "Z"};
+    for (int c = 0; c < 3; ++c)
+        grid->addWidget(new QLabel(tr(columns[c])), 0, c + 1, Qt::AlignHCenter);
+    for (int a = 0; a < 3; ++a) {
+        grid->addWidget(new QLabel(tr(axes[a])), a + 1, 0);
+        for (int c = 0; c < 3; ++c) {
+            auto* f = new LengthField(this);
+            fields_[std::size_t(c)][std::size_t(a)] = f;
+            grid->addWidget(f, a + 1, c + 1);
+            if (valid) {
+                const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
+                f->setCm(coordinate(p, a));
+            }
+            if (c > 0)
+                connect(f, &QLineEdit::textEdited, this, [this, c] { handleToApply_ = c; });
+        }
+    }
+    for (int handle = 1; handle <= 2; ++handle) {
+        auto* level = new QPushButton(QStringLiteral("--"), this);
+        auto* plumb = new QPushButton(QStringLiteral("|"), this);
+        for (QPushButton* b : {level, plumb}) {
+            b->setAutoDefault(false);
+            b->setMaximumWidth(32);
+        }
+        connect(level, &QPushButton::clicked, this, [this, handle] { alignHandle(handle, true); });
+        connect(plumb, &QPushButton::clicked, this, [this, handle] { alignHandle(handle, false); });
+        levelButtons_[std::size_t(handle - 1)] = level;
+        plumbButtons_[std::size_t(handle - 1)] = plumb;
+        auto* pair = new QHBoxLayout;
+        pair->addWidget(level);
+        pair->addWidget(plumb);
+        grid->addLayout(pair, 4, handle + 1, Qt::AlignHCenter);
+    }
+
+    auto* typeBox = new QGroupBox(tr("Type of tangent"), this);
+    auto* typeLayout = new QHBoxLayout(typeBox);
+    auto* group = new QButtonGroup(this);
+    const char* types[] = {"continuous", "angular", "symmetric"};
+    for (int t = 0; t < 3; ++t) {
+        auto* b = new QRadioButton(tr(types[t]), typeBox);
+        typeButtons_[std::size_t(t)] = b;
+        group->addButton(b, t);
+        typeLayout->addWidget(b);
+    }
+    typeButton(valid ? curve->tangentTypes[std::size_t(index_)] : TangentType::Continuous)->setChecked(true);
+    connect(group, &QButtonGroup::idClicked, this, [this] { enableFields(); });
+
+    auto* body = new QVBoxLayout;
+    body->addLayout(grid);
+    body->addWidget(typeBox);
+    QDialogButtonBox* buttons = layOutWithOkCancel(*this, body);
+    applyButton_ = buttons->addButton(QStringLiteral("Appliquer"), QDialogButtonBox::ApplyRole);
+    connect(applyButton_, &QPushButton::clicked, this, [this] {
+        if (apply())
+            emit applied();
+    });
+
+    enableFields();
+}
+
+QRadioButton* CDlgPoint::typeButton(TangentType type) const
+{
+    return typeButtons_[std::size_t(type)];
+}
+
+TangentType CDlgPoint::chosenType() const
+{
+    for (int t = 0; t < 3; ++t)
+        if (typeButtons_[std::size_t(t)]->isChecked())
+            return TangentType(t);
+    return TangentType::Continuous;
+}
+
+void CDlgPoint::enableFields()
+{
+    const int hidden = hiddenAxis(preset_);
+    const bool symmetric = chosenType() == TangentType::Symmetric;
+    for (int c = 0; c < 3; ++c)
+        for (int a = 0; a < 3; ++a)
+            field(c, a)->setEnabled(a != hidden && !(c == 2 && symmetric));
+}
+
+// "--" puts the handle on the horizontal line through the point as the view shows it, "|" on the
+// vertical line.
+void CDlgPoint::alignHandle(int handle, bool level)
+{
+    const CourbeBezier* curve = board_.selectedCurve;
+    if (!curve || index_ < 0 || index_ >= curve->pointCount())
+        return;
+    const int axis = level ? (seenFromAbove(preset_) ? kY : kZ) : (seenFromAnEnd(preset_) ? kY : kX);
+    typeButton(TangentType::Angular)->setChecked(true);
+    enableFields();
+    field(handle, axis)->setCm(coordinate(curve->points[index_], axis), 3);
+    handleToApply_ = handle;
+}
+
+bool CDlgPoint::apply()
+{
+    const CourbeBezier* curve = board_.selectedCurve;
+    if (!curve || index_ < 0 || index_ >= curve->pointCount())
+        return true;
+    const auto pointOf = [this](int column) {
+        return Point3d{field(column, kX)->cm(), field(column, kY)->cm(), field(column, kZ)->cm()};
+    };
+    try {
+        board_.setPointType(flags_, index_, chosenType());
+        board_.movePoint(flags_, index_, pointOf(0));
+        if (handleToApply_ == 2)
+            board_.moveTangent2(flags_, index_, pointOf(2));
+        else
+            board_.moveTangent1(flags_, index_, pointOf(1));
+    } catch (const UserError& e) {
+        showUserError(this, e);
+        return false;
+    }
+    return true;
+}
+
+void CDlgPoint::accept()
+{
+    if (apply())
+        QDialog::accept();
+}
+
+// Takes back exactly what this dialog put on the undo stack, however the records merged.
+void CDlgPoint::reject()
+{
+    while (board_.undoStack.size() > undoDepthAtOpening_)
+        board_.undo();
+    QDialog::reject();
+}
+
+}  // namespace marelune

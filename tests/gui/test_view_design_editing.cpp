@@ -1,0 +1,355 @@
+// Editing through the design view's widgets: dragging a point (and the 3D view following),
+// undo and redo back to the same file bytes, the arrow-key nudges, Delete, the context menu's
+// enabling, rocking the hull, the point, slice and guideline dialogs, and a whole session from
+// opening a board to reopening it saved.
+#include "test_app_support.h"
+
+#include "board/Composant.h"
+#include "board/EditCodes.h"
+#include "views/CDlgAddSlice.h"
+#include "views/CDlgGuideline.h"
+#include "views/CDlgPoint.h"
+#include "views/CDlgSlicePosition.h"
+#include "views/CommandIds.h"
+#include "views/LengthField.h"
+#include "views/Vue2d.h"
+#include "views/Vue3d.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <numbers>
+#include <sstream>
+
+namespace marelune::test {
+namespace {
+
+class DesignEditing : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        UserPrompts::install(&prompts);
+    }
+    void TearDown() override
+    {
+        UserPrompts::install(nullptr);
+        ViewTest::TearDown();
+    }
+
+    // Where board point p shows in the view, in window pixels.
+    static QPoint pixelOf(const CMareluneView& view, const Point3d& p)
+    {
+        const Camera& camera = view.camera();
+        return view.logicalToPixel(camera.transform.worldToLogical(camera.project(p, true)));
+    }
+
+    std::string fileBytes()
+    {
+        std::ostringstream out;
+        doc->board().write(out);
+        return out.str();
+    }
+
+    // Clicks control point i of the outline, which selects it.
+    void pickOutlinePoint(Vue2d& view, int i)
+    {
+        click(view, pixelOf(view, doc->board().outline.points[i]));
+        ASSERT_EQ(view.selectionKind(), PointPicked);
+        ASSERT_EQ(doc->board().selectedPoint, i);
+    }
+
+    int middleOutlinePoint() const { return doc->board().outline.pointCount() / 2; }
+
+    ScriptedPrompts prompts;
+};
+
+TEST_F(DesignEditing, DraggingAnOutlinePointChangesTheBoardAndThe3dPicture)
+{
+    auto design = showView<Vue2d>();
+    auto view3d = showView<Vue3d>();
+    const QImage before3d = view3d->grab().toImage();
+    const int i = middleOutlinePoint();
+    const Point3d start = doc->board().outline.points[i];
+    const QPoint from = pixelOf(*design, start);
+
+    drag(*design, from, from + QPoint(0, 40));
+    release(*design, from + QPoint(0, 40));
+
+    const Point3d moved = doc->board().outline.points[i];
+    EXPECT_NEAR(moved.x, start.x, 0.5);
+    EXPECT_GT(std::fabs(moved.y - start.y), 1.0);
+    EXPECT_TRUE(doc->board().isModified());
+    EXPECT_NE(view3d->grab().toImage(), before3d) << "the 3D view follows the edit";
+    EXPECT_GT(host.cartoucheRefreshes, 0) << "the summary panel follows the edit";
+}
+
+TEST_F(DesignEditing, UndoAndRedoGiveBackTheFileBytesExactly)
+{
+    auto view = showView<Vue2d>();
+    const std::string original = fileBytes();
+    const QPoint from = pixelOf(*view, doc->board().outline.points[middleOutlinePoint()]);
+    drag(*view, from, from + QPoint(7, 30));
+    sendMouse(view->viewport(), QEvent::MouseMove, from + QPoint(9, 45), Qt::NoButton, Qt::LeftButton);
+    release(*view, from + QPoint(9, 45));
+    const std::string edited = fileBytes();
+    ASSERT_NE(edited, original);
+
+    CommandState undo;
+    view->onUpdateCommand(IdEditUndo, undo);
+    EXPECT_TRUE(undo.enabled);
+    EXPECT_EQ(undo.text, "Undo move point");
+
+    view->onCommand(IdEditUndo);
+    EXPECT_EQ(fileBytes(), original) << "one undo takes the whole drag back";
+    CommandState redo;
+    view->onUpdateCommand(IdEditRedo, redo);
+    EXPECT_TRUE(redo.enabled);
+    EXPECT_EQ(redo.text, "Redo move point");
+
+    view->onCommand(IdEditRedo);
+    EXPECT_EQ(fileBytes(), edited);
+    view->onUpdateCommand(IdEditRedo, redo);
+    EXPECT_FALSE(redo.enabled) << "nothing left to redo";
+    view->onCommand(IdDesignUndo);
+    EXPECT_EQ(fileBytes(), original);
+}
+
+TEST_F(DesignEditing, ArrowKeysNudgeTheSelectedPointByAMillimetreAtAnyZoom)
+{
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int repeat;
+        double dx;  // cm
+        double dy;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, Qt::NoModifier, 1, 0.1, 0},
+        {Qt::Key_Left, Qt::ControlModifier, 1, -0.05, 0},
+        {Qt::Key_Right, Qt::ShiftModifier, 1, 0.2, 0},
+        {Qt::Key_Right, Qt::NoModifier, 3, 0.3, 0},
+        {Qt::Key_Up, Qt::NoModifier, 1, 0, 0.1},
+        {Qt::Key_Down, Qt::ShiftModifier, 2, 0, -0.4},
+    };
+    auto view = showView<Vue2d>();
+    const int i = middleOutlinePoint();
+    pickOutlinePoint(*view, i);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " repeat " << c.repeat);
+        const Point3d before = doc->board().outline.points[i];
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString(), false, ushort(c.repeat));
+        QApplication::sendEvent(view.get(), &event);
+        const Point3d after = doc->board().outline.points[i];
+        // The view's y runs across the board; up on the screen is away from the centre line on
+        // the half the outline is edited on.
+        EXPECT_NEAR(after.x - before.x, c.dx, 1e-6);
+        EXPECT_NEAR(std::fabs(after.y - before.y), std::fabs(c.dy), 1e-6);
+    }
+}
+
+TEST_F(DesignEditing, DeleteRemovesAnInnerPointAfterConfirmationAndNeverAnEnd)
+{
+    struct Case {
+        const char* what;
+        bool endPoint;
+        ScriptedPrompts::Answer answer;
+        int removed;
+        int questions;
+    };
+    const Case cases[] = {
+        {"inner point, OK", false, ScriptedPrompts::Answer::Yes, 1, 1},
+        {"inner point, Cancel", false, ScriptedPrompts::Answer::Cancel, 0, 1},
+        {"end point", true, ScriptedPrompts::Answer::Yes, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        doc = std::make_unique<CMareluneDoc>();
+        ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl")));
+        auto view = showView<Vue2d>();
+        prompts.questions.clear();
+        prompts.answers = {c.answer};
+        const int count = doc->board().outline.pointCount();
+        pickOutlinePoint(*view, c.endPoint ? 0 : middleOutlinePoint());
+        pressKey(*view, Qt::Key_Delete);
+        EXPECT_EQ(doc->board().outline.pointCount(), count - c.removed);
+        ASSERT_EQ(int(prompts.questions.size()), c.questions);
+        if (c.questions)
+            EXPECT_EQ(prompts.questions[0], "Delete current point , are you sure ?");
+    }
+}
+
+TEST_F(DesignEditing, ContextMenuEnablesWhatTheSelectionAllows)
+{
+    auto view = showView<Vue2d>();
+    const auto enabled = [&] {
+        QMenu menu;
+        view->fillContextMenu(menu);
+        std::map<int, bool> states;
+        for (QAction* a : menu.actions())
+            states[a->data().toInt()] = a->isEnabled();
+        EXPECT_EQ(states.size(), 10u);
+        return states;
+    };
+    click(*view, QPoint(2, 2));  // nothing there
+    auto states = enabled();
+    EXPECT_FALSE(states[IdModifyPoint]);
+    EXPECT_FALSE(states[IdDeletePoint]);
+    EXPECT_TRUE(states[IdAddPoint]);
+    EXPECT_TRUE(states[IdAddGuideline]);
+    EXPECT_FALSE(states[IdModifyGuideline]);
+    EXPECT_FALSE(states[IdMoveSlice]);
+    EXPECT_TRUE(states[IdWedge]);
+
+    pickOutlinePoint(*view, middleOutlinePoint());
+    states = enabled();
+    EXPECT_TRUE(states[IdModifyPoint]);
+    EXPECT_TRUE(states[IdDeletePoint]);
+    EXPECT_FALSE(states[IdAddPoint]);
+
+    view->onCommand(IdSlices);
+    states = enabled();
+    EXPECT_TRUE(states[IdMoveSlice]);
+    EXPECT_TRUE(states[IdDeleteSlice]);
+    EXPECT_TRUE(states[IdAddSlice]);
+}
+
+TEST_F(DesignEditing, AFullHeightDragInRockModeTurnsTheHullByAQuarterRadian)
+{
+    auto view = showView<Vue2d>();
+    view->onCommand(IdHull);
+    CommandState rock;
+    view->onUpdateCommand(IdRockMode, rock);
+    ASSERT_TRUE(rock.enabled);
+    view->onCommand(IdRockMode);
+    const CourbeBezier& hull = doc->board().hull;
+    const auto chordAngle = [&] {
+        const Point3d a = hull.points[0];
+        const Point3d b = hull.points[hull.pointCount() - 1];
+        return std::atan2(b.z - a.z, b.x - a.x);
+    };
+    const double before = chordAngle();
+    const int height = view->viewport()->height();
+    drag(*view, QPoint(400, 0), QPoint(400, height));
+    release(*view, QPoint(400, height));
+    const double dpi = view->viewport()->logicalDpiY();
+    EXPECT_NEAR(std::fabs(chordAngle() - before), 254.0 / dpi / 10, 1e-3);
+    EXPECT_NEAR(254.0 / 96 / 10, 0.26, 0.005);
+}
+
+TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEveryApply)
+{
+    auto view = showView<Vue2d>();
+    const int i = middleOutlinePoint();
+    pickOutlinePoint(*view, i);
+    PlancheStd& board = doc->board();
+    const CourbeBezier before = board.outline;
+
+    CDlgPoint side(board, view->displayFlags(), ViewPreset::Side);
+    EXPECT_FALSE(side.field(0, 1)->isEnabled());
+    EXPECT_TRUE(side.field(0, 2)->isEnabled());
+    side.typeButton(TangentType::Symmetric)->click();
+    EXPECT_FALSE(side.field(2, 0)->isEnabled()) << "a symmetric point's second handle follows the first";
+    EXPECT_TRUE(side.field(1, 0)->isEnabled());
+
+    CDlgPoint dialog(board, view->displayFlags(), ViewPreset::Top);
+    EXPECT_FALSE(dialog.field(0, 2)->isEnabled()) << "Z cannot be seen from above";
+    dialog.levelButton(1)->click();
+    EXPECT_TRUE(dialog.typeButton(TangentType::Angular)->isChecked());
+    EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(before.points[i].y).format(3));
+
+    dialog.field(0, 0)->setText(QString::number(before.points[i].x + 2));
+    ASSERT_TRUE(dialog.apply());
+    dialog.field(0, 1)->setText(QString::number(before.points[i].y + 1));
+    ASSERT_TRUE(dialog.apply());
+    EXPECT_NEAR(board.outline.points[i].x, before.points[i].x + 2, 0.005) << "as typed, to the hundredth";
+    dialog.reject();
+    ASSERT_EQ(board.outline.pointCount(), before.pointCount());
+    for (int k = 0; k < before.pointCount(); ++k) {
+        for (const auto& [now, then] : {std::pair{board.outline.points[k], before.points[k]},
+                                        std::pair{board.outline.tangent1[k], before.tangent1[k]},
+                                        std::pair{board.outline.tangent2[k], before.tangent2[k]}})
+            EXPECT_TRUE(now.x == then.x && now.y == then.y && now.z == then.z) << "point " << k;
+    }
+    EXPECT_EQ(board.outline.tangentTypes, before.tangentTypes);
+}
+
+// A text the dialog cannot use shows why and keeps the dialog open with the typed text.
+TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
+{
+    PlancheStd& board = doc->board();
+    CDlgAddSlice add(board.longueur);
+    EXPECT_EQ(add.field()->text(), "0.0");
+    add.field()->setText(QStringLiteral("0"));
+    add.accept();
+    EXPECT_NE(add.result(), QDialog::Accepted);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("The value must be between 0.0 and "));
+    EXPECT_EQ(add.field()->text(), "0");
+    add.field()->setText(QStringLiteral("100"));
+    add.accept();
+    EXPECT_EQ(add.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(add.position(), 100);
+
+    CDlgSlicePosition move(board);
+    const double station = board.currentSliceCurve()->points[0].x;
+    EXPECT_TRUE(move.caption().startsWith(QStringLiteral("Slice %1 : x = ").arg(board.currentSlice)));
+    move.field()->setText(QString::number(board.longueur + 50));
+    move.accept();
+    EXPECT_NE(move.result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.messages.size(), 2u) << "a slice stays between its neighbours";
+    EXPECT_DOUBLE_EQ(board.currentSliceCurve()->points[0].x, station);
+    move.field()->setText(QString::number(station + 1));
+    move.accept();
+    EXPECT_EQ(move.result(), QDialog::Accepted);
+    EXPECT_NEAR(board.currentSliceCurve()->points[0].x, station + 1, 1e-9);
+
+    CDlgGuideline guide(Repere({10, 20, 0}, Croix, Outline));
+    guide.field(1)->setText(QStringLiteral("7'"));
+    guide.accept();
+    EXPECT_NE(guide.result(), QDialog::Accepted);
+    EXPECT_EQ(prompts.messages.size(), 3u);
+    guide.field(1)->setText(QStringLiteral("12.5"));
+    guide.styleButton(Vertical)->click();
+    guide.accept();
+    EXPECT_EQ(guide.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(guide.guide().position.y, 12.5);
+    EXPECT_EQ(guide.guide().style, Vertical);
+}
+
+TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("edited.mrl"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    doc = std::make_unique<CMareluneDoc>();
+    ASSERT_TRUE(doc->OnOpenDocument(path));
+    auto view = showView<Vue2d>();
+    const int i = middleOutlinePoint();
+    const Point3d original = doc->board().outline.points[i];
+    const QPoint from = pixelOf(*view, original);
+    drag(*view, from, from + QPoint(0, 25));
+    release(*view, from + QPoint(0, 25));
+    pressKey(*view, Qt::Key_Right);
+    const CourbeBezier edited = doc->board().outline;
+    ASSERT_GT(std::fabs(edited.points[i].y - original.y), 1.0);
+    ASSERT_TRUE(doc->save(nullptr));
+    EXPECT_FALSE(doc->board().isModified());
+
+    // The file keeps hundredths of a centimetre.
+    CMareluneDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(path));
+    const CourbeBezier& outline = reopened.board().outline;
+    ASSERT_EQ(outline.pointCount(), edited.pointCount());
+    for (int k = 0; k < edited.pointCount(); ++k) {
+        EXPECT_NEAR(outline.points[k].x, edited.points[k].x, 0.006) << "point " << k;
+        EXPECT_NEAR(outline.points[k].y, edited.points[k].y, 0.006) << "point " << k;
+    }
+}
+
+}  // namespace
+}  // namespace marelune::test
