@@ -305,7 +305,8 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     move.field()->setText(QString::number(station + 1));
     move.accept();
     EXPECT_EQ(move.result(), QDialog::Accepted);
-    EXPECT_NEAR(board.currentSliceCurve()->points[0].x, station + 1, 1e-9);
+    // The field holds the station as typed, to the file's precision.
+    EXPECT_NEAR(board.currentSliceCurve()->points[0].x, station + 1, 1e-5);
 
     CDlgGuideline guide(Repere({10, 20, 0}, Croix, Outline));
     guide.field(1)->setText(QStringLiteral("7'"));

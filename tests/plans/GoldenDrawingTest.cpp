@@ -55,7 +55,7 @@ TEST(GoldenDrawing, EachDesignComponentOfTheTemplate)
     };
     for (const Case& c : cases) {
         auto board = loadedBoard("template.mrl");
-        board->recompute(3);
+        board->ensure(DrawingMode::Design);
         const Camera camera = fittedCamera(*board, c.preset);
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
@@ -68,6 +68,7 @@ TEST(GoldenDrawing, WireViewOfTwoBoards)
 {
     for (const char* name : {"template", "windsurf_v4"}) {
         auto board = loadedBoard(std::string(name) + ".mrl");
+        board->ensure(DrawingMode::Wire);
         const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
