@@ -6,6 +6,7 @@
 #include "app/CMareluneDoc.h"
 #include "app/CommandCatalog.h"
 #include "app/RecentFileList.h"
+#include "app/properties/CDlgProprietes.h"
 #include "views/CMareluneView.h"
 #include "views/CommandIds.h"
 
@@ -366,6 +367,13 @@ bool CMainFrame::onCommand(int id)
     case IdWindowTile:
         mdi_->tileSubWindows();
         return true;
+    case IdProperties:
+        if (CChildFrame* child = activeChildFrame()) {
+            CDlgProprietes sheet(*child->document(), app_.settings(), this);
+            if (sheet.exec() == QDialog::Accepted)
+                child->document()->OnBoardChanged(0xFFFF);
+        }
+        return true;
     default:
         return false;
     }
@@ -387,6 +395,9 @@ bool CMainFrame::onUpdateCommand(int id, CommandState& state)
     case IdWindowCascade:
     case IdWindowTile:
         state.enabled = !mdi_->subWindowList().isEmpty();
+        return true;
+    case IdProperties:
+        state.enabled = activeChildFrame() != nullptr;
         return true;
     default:
         return false;

@@ -17,6 +17,8 @@ const std::map<int, std::string_view>& table()
         {Str::FeetInchesFormatError, "Format error (style : ff\"ii.dd')"},
         {Str::NumberFormatError, "Format error (style : 123.45)"},
         {Str::ValueOutOfRange, "The value must be between %s and %s"},
+        {Str::IntegerOutOfRange, "Tapez un nombre entier compris entre %1 et %2."},
+        {Str::NumberOutOfRange, "Tapez un nombre compris entre %1 et %2."},
         {Str::DecorationProcessing, "Decoration processing..."},
         {Str::DesignViewTitle, "Design /"},
         {Str::AppTitle, "Marelune"},

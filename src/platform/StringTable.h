@@ -18,6 +18,8 @@ enum : int {
     FeetInchesFormatError = 1541,  // "Format error (style : ff\"ii.dd')"
     NumberFormatError = 1542,   // "Format error (style : 123.45)"
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
+    IntegerOutOfRange = 61714,  // a typed whole number outside its range (%1 and %2 the limits)
+    NumberOutOfRange = 61715,   // a typed number outside its range
     DecorationProcessing = 1587,  // "Decoration processing..."
     DesignViewTitle = 1509,     // "Design /": the design view's window title
     // The shell's messages, dialog filters and titles.
