@@ -1,7 +1,9 @@
 // Start-up, the open boards, their views and the summary panel.
 #include "app/CMareluneApp.h"
 
+#include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
+#include "app/CDlgAstuces.h"
 #include "app/CDlgCartouche.h"
 #include "app/CMainFrame.h"
 #include "app/CMareluneDoc.h"
@@ -72,6 +74,12 @@ bool CMareluneApp::InitInstance(const QStringList& arguments)
     readSystemeCourant(*settings_);
 
     mainFrame_->show();
+    if (tipCounter_ > 0) {
+        // Modeless: the shaper may start working with the tip still open.
+        auto* tips = new CDlgAstuces(*settings_, tipCounter_, mainFrame_);
+        tips->setAttribute(Qt::WA_DeleteOnClose);
+        tips->show();
+    }
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1Char('-')))
             continue;
@@ -246,6 +254,16 @@ bool CMareluneApp::onCommand(int id)
         dialog.exec();
         return true;
     }
+    case IdTipOfTheDay: {
+        CDlgAstuces tips(*settings_, tipCounter_, mainFrame_);
+        tips.exec();
+        return true;
+    }
+    case IdAppAbout: {
+        CAboutDlg about(mainFrame_);
+        about.exec();
+        return true;
+    }
     default:
         return false;
     }
@@ -253,7 +271,7 @@ bool CMareluneApp::onCommand(int id)
 
 bool CMareluneApp::onUpdateCommand(int id, CommandState&)
 {
-    return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup;
+    return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup || id == IdTipOfTheDay || id == IdAppAbout;
 }
 
 }  // namespace marelune

@@ -18,6 +18,8 @@ enum : int {
     FeetInchesFormatError = 1541,  // "Format error (style : ff\"ii.dd')"
     NumberFormatError = 1542,   // "Format error (style : 123.45)"
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
+    FirstTip = 2001,            // the twenty tips of the day, 2001 to 2020
+    TipCount = 20,
     IntegerOutOfRange = 61714,  // a typed whole number outside its range (%1 and %2 the limits)
     NumberOutOfRange = 61715,   // a typed number outside its range
     DecorationProcessing = 1587,  // "Decoration processing..."
