@@ -2,6 +2,7 @@
 #include "app/CMainFrame.h"
 
 #include "app/CChildFrame.h"
+#include "app/CDlgExport.h"
 #include "app/CHelpWindow.h"
 #include "app/CMareluneApp.h"
 #include "app/CMareluneDoc.h"
@@ -393,6 +394,10 @@ bool CMainFrame::onCommand(int id)
     case IdDefaultHelp:
         openHelp(kDefaultHelpTopic);
         return true;
+    case IdExport:
+        if (CChildFrame* child = activeChildFrame())
+            CDlgExport::run(*child->document(), this);
+        return true;
     case IdProperties:
         if (CChildFrame* child = activeChildFrame()) {
             CDlgProprietes sheet(*child->document(), app_.settings(), this);
@@ -423,6 +428,7 @@ bool CMainFrame::onUpdateCommand(int id, CommandState& state)
         state.enabled = !mdi_->subWindowList().isEmpty();
         return true;
     case IdProperties:
+    case IdExport:
         state.enabled = activeChildFrame() != nullptr;
         return true;
     case IdHelpIndex:

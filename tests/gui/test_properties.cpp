@@ -4,6 +4,7 @@
 #include "test_app_support.h"
 
 #include "app/CAboutDlg.h"
+#include "app/CDlgExport.h"
 #include "app/CDlgAstuces.h"
 #include "app/CHelpWindow.h"
 #include "app/properties/BoxesPage.h"
@@ -18,6 +19,7 @@
 #include "views/CommandIds.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +183,24 @@ TEST_F(Properties, CancelLeavesTheBoardUntouched)
     EXPECT_DOUBLE_EQ(board().getLongueur(), length);
     EXPECT_GT(board().rearPairCount, 0);
     EXPECT_FALSE(board().isModified());
+}
+
+TEST_F(Properties, ExportWritesTheChosenFormatAndLeavesTheBoardUnsaved)
+{
+    CDlgExport dialog;
+    dialog.format()->setCurrentIndex(0);  // STL
+    dialog.units()->setCurrentIndex(1);   // cm
+    dialog.fine()->setChecked(true);
+    const QString stl = folder.filePath("board.stl");
+    ASSERT_TRUE(dialog.exportTo(*doc, stl));
+    QFile file(stl);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(80).startsWith("Marelune board, units=cm"));
+    EXPECT_FALSE(board().isModified());
+    EXPECT_FALSE(board().fineMode);  // back to the resolution the views use
+
+    EXPECT_FALSE(dialog.exportTo(*doc, folder.filePath("no-such-folder/board.stl")));
+    EXPECT_EQ(prompts.messages.size(), 1u);
 }
 
 using HelpAndTips = AppTest;
