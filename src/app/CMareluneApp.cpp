@@ -33,12 +33,12 @@ namespace marelune {
 namespace {
 
 // The board file filter of the open dialog, from the document's strings: its filter name and
-// extension, then every file.
+// extension, then every file in the framework's words (translated by Qt's own catalogue).
 QString openFilter()
 {
     const QStringList fields = QString::fromUtf8(loadString(Str::DocumentStrings)).split(QLatin1Char('\n'));
     return fields.value(3) + QStringLiteral("|*") + fields.value(4) + QLatin1Char('|') +
-           QString::fromUtf8(loadString(Str::AllFilesFilter)) + QStringLiteral("|*.*||");
+           QCoreApplication::translate("QFileDialog", "All Files (*)") + QStringLiteral("|*.*||");
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ CMareluneDoc* CMareluneApp::OnFileNew()
 void CMareluneApp::OnFileOpen()
 {
     const QString path = UserPrompts::current().openFileName(
-        mainFrame_, QString::fromUtf8(loadString(Str::OpenDialogTitle)), openFilter());
+        mainFrame_, QCoreApplication::translate("QFileDialog", "Open"), openFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }

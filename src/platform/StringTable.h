@@ -27,9 +27,6 @@ enum : int {
     // The shell's messages, dialog filters and titles.
     AppTitle = 57344,           // "Marelune"
     DocumentStrings = 150,      // the board document's title, filter name and extension, by line
-    Untitled = 61443,           // "sans nom"
-    OpenDialogTitle = 61440,    // "Ouvrir"
-    AllFilesFilter = 61442,     // "Tous les fichiers (*.*)"
     AskSaveChanges = 1506,      // "Board  %s has changed.\n Do you want to save it ?"
     FilterBoard = 1590,         // save dialog filter of a board file
     FilterBoardOrVrml = 1591,   // save dialog filter of a board file or a VRML model
