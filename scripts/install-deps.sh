@@ -2,7 +2,8 @@
 # Sourced by run.sh and test.sh; safe to run again.
 
 marelune_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-                   libbenchmark-dev fonts-liberation2 locales poppler-utils)
+                   libbenchmark-dev fonts-liberation2 locales poppler-utils admesh python3-ezdxf
+                   qt6-tools-dev qt6-tools-dev-tools libqt6help6 qt6-translations-l10n)
 
 install_missing_packages() {
     local missing=()

@@ -3,15 +3,20 @@
 
 #include "app/CChildFrame.h"
 #include "app/CDlgCartouche.h"
+#include "app/CDlgExport.h"
+#include "app/CHelpWindow.h"
 #include "app/CMareluneApp.h"
 #include "app/CMareluneDoc.h"
 #include "app/CommandCatalog.h"
 #include "app/RecentFileList.h"
+#include "app/properties/CDlgProprietes.h"
 #include "views/CMareluneView.h"
 #include "views/CommandIds.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -20,6 +25,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -31,6 +37,20 @@ namespace {
 
 constexpr int kPaneWidths[] = {20, 54, 50, 50};  // pixels
 constexpr int kIdleRefreshMs = 250;
+const QString kDefaultHelpTopic = QStringLiteral("html\\demarrage.htm");
+
+// The compiled help beside the program: in the build tree, or installed under share/ next to bin/.
+QString helpFilePath()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    for (const QString& relative : {QStringLiteral(MARELUNE_HELP_FROM_PROGRAM),
+                                    QStringLiteral("../share/marelune/help/marelune.qch")}) {
+        const QString path = QDir::cleanPath(programDir.filePath(relative));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
+}
 
 QString titleOf(const char* text)
 {
@@ -39,7 +59,7 @@ QString titleOf(const char* text)
 
 }  // namespace
 
-CMainFrame::CMainFrame(CMareluneApp& app) : app_(app), helpTopic_(QStringLiteral("html\\demarrage.htm"))
+CMainFrame::CMainFrame(CMareluneApp& app) : app_(app), helpTopic_(kDefaultHelpTopic)
 {
     setWindowTitle(QStringLiteral("Marelune"));
     mdi_ = new QMdiArea(this);
@@ -373,6 +393,25 @@ bool CMainFrame::onCommand(int id)
     case IdWindowTile:
         mdi_->tileSubWindows();
         return true;
+    case IdHelpIndex:
+    case IdHelp:
+    case IdContextHelp:
+        openHelp(helpTopic_);
+        return true;
+    case IdDefaultHelp:
+        openHelp(kDefaultHelpTopic);
+        return true;
+    case IdExport:
+        if (CChildFrame* child = activeChildFrame())
+            CDlgExport::run(*child->document(), this);
+        return true;
+    case IdProperties:
+        if (CChildFrame* child = activeChildFrame()) {
+            CDlgProprietes sheet(*child->document(), app_.settings(), this);
+            if (sheet.exec() == QDialog::Accepted)
+                child->document()->OnBoardChanged(0xFFFF);
+        }
+        return true;
     default:
         return false;
     }
@@ -395,9 +434,36 @@ bool CMainFrame::onUpdateCommand(int id, CommandState& state)
     case IdWindowTile:
         state.enabled = !mdi_->subWindowList().isEmpty();
         return true;
+    case IdProperties:
+    case IdExport:
+        state.enabled = activeChildFrame() != nullptr;
+        return true;
+    case IdHelpIndex:
+    case IdHelp:
+    case IdContextHelp:
+    case IdDefaultHelp:
+        return true;
     default:
         return false;
     }
+}
+
+void CMainFrame::openHelp(const QString& topic)
+{
+    if (!help_) {
+        const QString file = helpFilePath();
+        if (file.isEmpty())
+            return;
+        const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        QDir().mkpath(cache);
+        help_ = new CHelpWindow(file, QDir(cache).filePath(QStringLiteral("marelune-help.qhc")), this);
+    }
+    help_->showTopic(topic);
+}
+
+CHelpWindow* CMainFrame::helpWindow() const
+{
+    return help_;
 }
 
 QAction* CMainFrame::action(int id) const

@@ -28,6 +28,7 @@ class QToolBar;
 namespace marelune {
 
 class CChildFrame;
+class CHelpWindow;
 class CMareluneApp;
 class CMareluneDoc;
 struct MenuItem;
@@ -46,6 +47,10 @@ public:
     QString statusPane(int pane) const;
     void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
     const QString& helpTopic() const { return helpTopic_; }
+    // Opens the help window at `topic`; does nothing when the help is not installed.
+    void openHelp(const QString& topic);
+    // The help window once opened, or none.
+    CHelpWindow* helpWindow() const;
 
     // Shows `frame` in the window area and makes it the active one.
     void addChildFrame(CChildFrame* frame);
@@ -102,6 +107,7 @@ private:
     int menuBarNumber_ = 0;
     std::array<QLabel*, 4> panes_{};
     QString helpTopic_;
+    QPointer<CHelpWindow> help_;
     // The File menus' recent-file entries, with the placeholder shown while the list is empty.
     QAction* recentPlaceholder_ = nullptr;
     QList<QAction*> recentActions_;

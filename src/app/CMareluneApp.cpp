@@ -1,7 +1,9 @@
 // Start-up, the open boards, their views and the summary panel.
 #include "app/CMareluneApp.h"
 
+#include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
+#include "app/CDlgAstuces.h"
 #include "app/CDlgCartouche.h"
 #include "app/CMainFrame.h"
 #include "app/CMareluneDoc.h"
@@ -32,12 +34,12 @@ namespace marelune {
 namespace {
 
 // The board file filter of the open dialog, from the document's strings: its filter name and
-// extension, then every file.
+// extension, then every file in the framework's words (translated by Qt's own catalogue).
 QString openFilter()
 {
     const QStringList fields = QString::fromUtf8(loadString(Str::DocumentStrings)).split(QLatin1Char('\n'));
     return fields.value(3) + QStringLiteral("|*") + fields.value(4) + QLatin1Char('|') +
-           QString::fromUtf8(loadString(Str::AllFilesFilter)) + QStringLiteral("|*.*||");
+           QCoreApplication::translate("QFileDialog", "All Files (*)") + QStringLiteral("|*.*||");
 }
 
 }  // namespace
@@ -73,6 +75,12 @@ bool CMareluneApp::InitInstance(const QStringList& arguments)
     readSystemeCourant(*settings_);
 
     mainFrame_->show();
+    if (tipCounter_ > 0) {
+        // Modeless: the shaper may start working with the tip still open.
+        auto* tips = new CDlgAstuces(*settings_, tipCounter_, mainFrame_);
+        tips->setAttribute(Qt::WA_DeleteOnClose);
+        tips->show();
+    }
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1Char('-')))
             continue;
@@ -100,7 +108,7 @@ CMareluneDoc* CMareluneApp::OnFileNew()
 void CMareluneApp::OnFileOpen()
 {
     const QString path = UserPrompts::current().openFileName(
-        mainFrame_, QString::fromUtf8(loadString(Str::OpenDialogTitle)), openFilter());
+        mainFrame_, QCoreApplication::translate("QFileDialog", "Open"), openFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -254,6 +262,16 @@ bool CMareluneApp::onCommand(int id)
         dialog.exec();
         return true;
     }
+    case IdTipOfTheDay: {
+        CDlgAstuces tips(*settings_, tipCounter_, mainFrame_);
+        tips.exec();
+        return true;
+    }
+    case IdAppAbout: {
+        CAboutDlg about(mainFrame_);
+        about.exec();
+        return true;
+    }
     default:
         return false;
     }
@@ -261,7 +279,7 @@ bool CMareluneApp::onCommand(int id)
 
 bool CMareluneApp::onUpdateCommand(int id, CommandState&)
 {
-    return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup;
+    return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup || id == IdTipOfTheDay || id == IdAppAbout;
 }
 
 }  // namespace marelune

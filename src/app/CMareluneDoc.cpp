@@ -51,7 +51,8 @@ CMareluneDoc::~CMareluneDoc() = default;
 
 QString CMareluneDoc::title() const
 {
-    return path_.isEmpty() ? QString::fromUtf8(loadString(Str::Untitled)) : QFileInfo(path_).fileName();
+    // The framework's word, in the user's language when Qt's translations have it.
+    return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
 }
 
 void CMareluneDoc::OnBoardChanged(int mask)

@@ -32,7 +32,7 @@ public:
 
     // Full path of the board file; empty while the board has never been saved.
     const QString& path() const { return path_; }
-    // What window titles show: the file name, or "sans nom" for a new board.
+    // What window titles show: the file name, or "Untitled" (in the user's language) for a new board.
     QString title() const;
 
     // Kind of the view last activated: 1 design, 2 3D, 3 plans. Each view sets it on activation.

@@ -1,6 +1,7 @@
 // The real dialogs behind the shell's questions and messages.
 #include "app/UserPrompts.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QStringList>
@@ -50,6 +51,11 @@ UserPrompts::Answer UserPrompts::askYesNoCancel(QWidget* owner, const QString& t
 QString UserPrompts::openFileName(QWidget* owner, const QString& title, const QString& filter)
 {
     return QFileDialog::getOpenFileName(owner, title, QString(), dialogFilter(filter));
+}
+
+QColor UserPrompts::chooseColour(QWidget* owner, const QColor& current)
+{
+    return QColorDialog::getColor(current, owner);
 }
 
 QString UserPrompts::saveFileName(QWidget* owner, const QString& proposed, const QString& filter)

@@ -3,6 +3,7 @@
 // dialogs; tests install their own answers so that nothing waits in a modal loop.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QWidget;
@@ -28,6 +29,8 @@ public:
     // The save dialog: default extension "mrl", `proposed` as the file name, asks before
     // overwriting, the folder must exist. Empty when the user cancelled.
     virtual QString saveFileName(QWidget* owner, const QString& proposed, const QString& filter);
+    // The colour dialog opened on `current`; the colour chosen, or an invalid one when cancelled.
+    virtual QColor chooseColour(QWidget* owner, const QColor& current);
 
     // The prompts in use; the real dialogs unless a test installed others.
     static UserPrompts& current();

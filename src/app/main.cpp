@@ -3,6 +3,9 @@
 #include "qt/QtSettings.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <memory>
 
@@ -11,6 +14,11 @@ int main(int argc, char** argv)
     QApplication qtApplication(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Marelune"));
     QApplication::setApplicationName(QStringLiteral("Marelune"));
+    // Standard dialogs and buttons speak the user's language; the program's own texts stay as they are.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     marelune::CMareluneApp application(std::make_unique<marelune::QtSettings>());
     QStringList arguments = QApplication::arguments();

@@ -110,6 +110,10 @@ public:
     const Decoration& getDecoration() const override { return decoration; }
     Point3d getDecorationPosition() const override { return decorationPosition; }
     void setDecorationPosition(const Point3d& p) override;
+    // The decoration's real size on the board (cm along x, cm across) and its see-through
+    // colour (0x00BBGGRR, -1 for none).
+    void setDecorationSize(double length, double width);
+    void setDecorationTransparentColour(long colour);
     Point3d decorationCentre() const override;
     void moveDecorationCentre(const Point3d& centre, bool apply) override;
     void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) const override;
@@ -168,6 +172,9 @@ public:
     int getFittingsCoef() const { return fittingsCoef; }
     void setFittingsCoef(int k) { fittingsCoef = k; }
     Boitier* createFitting(int kind);  // a TypeBoitier; none for the pair kinds
+    // Gives the fitting of `kind` (a TypeBoitier), or every strap of a footstrap set, these
+    // dimensions (cm); nothing when the board has none of that kind.
+    void setFittingSize(int kind, double longueur, double largeur, double hauteur);
     void deleteFitting(int kind);
 
     // --- surface steps, each bringing what it needs up first ---

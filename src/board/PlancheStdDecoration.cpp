@@ -14,6 +14,14 @@ void PlancheStd::drawDecorationFrame(DeviceContext&, const Camera&, DrawingMode)
 void PlancheStd::setDecorationFile(const std::string& name) { decoration.fileName = name; }
 void PlancheStd::setDecorationPosition(const Point3d& p) { decorationPosition = p; }
 
+void PlancheStd::setDecorationSize(double length, double width)
+{
+    decoration.width = length;
+    decoration.height = width;
+}
+
+void PlancheStd::setDecorationTransparentColour(long colour) { decoration.transparentColour = colour; }
+
 Point3d PlancheStd::decorationCentre() const
 {
     return {decorationPosition.x + decoration.width / 2, -(decorationPosition.y + decoration.height / 2),

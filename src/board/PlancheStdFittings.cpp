@@ -116,6 +116,20 @@ Boitier* PlancheStd::createFitting(int kind)
     return slot->get();
 }
 
+void PlancheStd::setFittingSize(int kind, double longueur, double largeur, double hauteur)
+{
+    const auto resize = [&](Boitier* fitting) {
+        if (fitting)
+            fitting->setDimensions(longueur, largeur, hauteur);
+    };
+    if (kind == PiedDeMat || kind == Aileron)
+        resize(kind == PiedDeMat ? piedDeMat.get() : aileron.get());
+    const bool front = kind == FootstrapsAvant;
+    if (front || kind == FootstrapsArriere)
+        for (int k = 0; k < (front ? frontPairCount : rearPairCount); ++k)
+            resize((front ? footstrapsAvant : footstrapsArriere)[std::size_t(k)].get());
+}
+
 void PlancheStd::deleteFitting(int kind)
 {
     std::unique_ptr<Boitier>* slot = kind == PiedDeMat ? &piedDeMat : kind == Aileron ? &aileron : nullptr;

@@ -1,13 +1,17 @@
-// `marelune-cli export FILE OUT.wrl [--fine]`: the board's surface as a VRML model, at the
-// normal mesh resolution or, with --fine, the threefold one the high-quality 3D drawing uses.
-// Like a save, the model replaces OUT only once it is all written. Exit codes: 0 written,
+// `marelune-cli export FILE OUT.{wrl,stl,obj,dxf} [--units mm|cm|in] [--fine]`: the board in the
+// format its extension names (VRML model, STL or OBJ mesh, DXF drawing), in millimetres unless
+// asked otherwise (VRML stays in centimetres), at the normal mesh resolution or, with --fine,
+// the threefold one the high-quality 3D drawing uses. Like a save, the export replaces OUT only
+// once it is all written. Exit codes: 0 written,
 // 1 a wrong use or an output that cannot be written, 2 a board file that does not load.
 #include "cli/BoardLoading.h"
 #include "cli/Commands.h"
 #include "io/AtomicFile.h"
+#include "io/BoardExport.h"
 #include "platform/UserError.h"
 
 #include <iostream>
+#include <optional>
 #include <sstream>
 
 namespace marelune::cli {
@@ -17,16 +21,21 @@ int runExport(const Arguments& args)
     std::vector<std::string> paths;
     bool fine = false;
     bool wrongUse = false;
-    for (const std::string& arg : args) {
+    std::optional<ExportUnits> units = ExportUnits::Mm;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
         if (arg == "--fine")
             fine = true;
+        else if (arg == "--units")
+            units = i + 1 < args.size() ? unitsNamed(args[++i]) : std::nullopt;
         else if (!arg.starts_with("--") && !arg.empty())
             paths.push_back(arg);
         else
             wrongUse = true;
     }
-    if (paths.size() != 2 || wrongUse) {
-        std::cerr << "Usage: marelune-cli export FILE OUT.wrl [--fine]\n";
+    const std::optional<ExportFormat> format = paths.size() == 2 ? exportFormatOf(paths[1]) : std::nullopt;
+    if (!format || !units || wrongUse) {
+        std::cerr << "Usage: marelune-cli export FILE OUT.{wrl,stl,obj,dxf} [--units mm|cm|in] [--fine]\n";
         return 1;
     }
     const auto loaded = loadBoard(paths[0], false);
@@ -36,7 +45,7 @@ int runExport(const Arguments& args)
     if (fine)
         board.setMeshLevel(true);
     std::ostringstream model(std::ios::binary);
-    board.writeVrml(model);
+    exportBoard(board, *format, *units, model);
     try {
         AtomicFile::replace(paths[1], model.view());
     } catch (const UserError& error) {

@@ -6,6 +6,7 @@
 
 #include "board/PlancheStd.h"
 #include "geometry/Facettes.h"
+#include "io/FixedNumber.h"
 
 #include <array>
 #include <charconv>
@@ -35,12 +36,7 @@ public:
     }
     VrmlText& fixed(double v, int precision)
     {
-        // A zero is written without a sign (the centre line's mirror image); any other value
-        // exactly as printf writes it, "-0.000" for a small negative one included.
-        std::array<char, 400> buffer{};  // the largest double in fixed notation, and its decimals
-        const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v + 0.0,
-                                       std::chars_format::fixed, precision).ptr;
-        text_.append(buffer.data(), end);
+        appendFixed(text_, v, precision);
         return *this;
     }
     VrmlText& integer(long long v)

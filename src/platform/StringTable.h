@@ -18,6 +18,10 @@ enum : int {
     FeetInchesFormatError = 1541,  // "Format error (style : ff\"ii.dd')"
     NumberFormatError = 1542,   // "Format error (style : 123.45)"
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
+    FirstTip = 2001,            // the twenty tips of the day, 2001 to 2020
+    TipCount = 20,
+    IntegerOutOfRange = 61714,  // a typed whole number outside its range (%1 and %2 the limits)
+    NumberOutOfRange = 61715,   // a typed number outside its range
     DecorationProcessing = 1587,  // "Decoration processing..."
     DesignViewTitle = 1509,     // "Design /": the design view's window title
     // The plan sheets, marks tables and full-scale drawings.
@@ -53,9 +57,6 @@ enum : int {
     // The shell's messages, dialog filters and titles.
     AppTitle = 57344,           // "Marelune"
     DocumentStrings = 150,      // the board document's title, filter name and extension, by line
-    Untitled = 61443,           // "sans nom"
-    OpenDialogTitle = 61440,    // "Ouvrir"
-    AllFilesFilter = 61442,     // "Tous les fichiers (*.*)"
     AskSaveChanges = 1506,      // "Board  %s has changed.\n Do you want to save it ?"
     FilterBoard = 1590,         // save dialog filter of a board file
     FilterBoardOrVrml = 1591,   // save dialog filter of a board file or a VRML model

@@ -66,6 +66,9 @@ TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
     const Case cases[] = {
         {"export " + testBoard("template.mrl"), 1},
         {"export " + testBoard("template.mrl") + " " + out.string() + " --coarse", 1},
+        {"export " + testBoard("template.mrl") + " " + out.string() + " --units furlong", 1},
+        {"export " + testBoard("template.mrl") + " " + out.string() + " --units", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.3ds").string(), 1},
         {"export " + testBoard("no-such-board.mrl") + " " + out.string(), 2},
         {"export " + testBoard("template.mrl") + " /nonexistent-folder/board.wrl", 1},
         {"cuts", 1},

@@ -43,13 +43,13 @@ TEST_F(Documents, NewShowsTheTemplateBoardUntitledInA3dView)
     ASSERT_EQ(app->documents().size(), 1);
     CMareluneDoc& doc = *app->documents().front();
     EXPECT_TRUE(doc.path().isEmpty());
-    EXPECT_EQ(doc.title(), QStringLiteral("sans nom"));
+    EXPECT_EQ(doc.title(), QStringLiteral("Untitled"));
     EXPECT_EQ(doc.board().getNom(), "Shortboard 6'0");
     EXPECT_FALSE(doc.board().isModified());
     EXPECT_GT(doc.board().getVolume(), 0);
     ASSERT_NE(activeChild(), nullptr);
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
-    EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("sans nom[*]"));
+    EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("Untitled[*]"));
     ASSERT_NE(app->cartouche(), nullptr);
     EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QStringLiteral("Shortboard 6'0"));
     EXPECT_TRUE(app->recentFiles().files().isEmpty());

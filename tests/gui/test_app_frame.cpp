@@ -128,7 +128,7 @@ TEST_F(Frame, ACommandNobodyAnswersIsDisabled)
     ASSERT_NE(app->OpenDocumentFile(copyOfFixture("gun_v41.mrl")), nullptr);
     frame().updateCommandStates();
     EXPECT_TRUE(frame().action(IdFileSave)->isEnabled());
-    EXPECT_FALSE(frame().action(IdExport)->isEnabled());
+    EXPECT_TRUE(frame().action(IdExport)->isEnabled());  // answered once a board is open
     EXPECT_FALSE(frame().action(IdDesignBoxes)->isEnabled());
     EXPECT_TRUE(frame().action(IdView3d)->isChecked());
     EXPECT_FALSE(frame().action(IdDesignMode)->isChecked());

@@ -1,0 +1,133 @@
+// A fitting on the board shows its own size (a footstrap set, its first strap's); a missing one
+// shows the size it will be given when the shaper adds it.
+#include "app/properties/BoxesPage.h"
+
+#include "board/PlancheStd.h"
+#include "board/TypeBoitier.h"
+#include "geometry/Boitier.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace marelune {
+
+namespace {
+
+struct RowSpec {
+    const char* label;
+    int kind;                          // TypeBoitier
+    std::array<double, 3> defaults;    // width, length, height, cm
+};
+
+constexpr RowSpec kRows[] = {{"Mast foot", PiedDeMat, {3, 20, 3}},
+                             {"Fin", Aileron, {3, 15, 5}},
+                             {"Footstraps\nfront", FootstrapsAvant, {1, 5, 3}},
+                             {"rear", FootstrapsArriere, {1, 5, 3}}};
+constexpr std::array<double, 3> kHighest = {20, 100, 20};  // width, length, height, cm
+
+const Boitier* fittingOf(const PlancheStd& board, int kind)
+{
+    switch (kind) {
+    case PiedDeMat:
+        return board.piedDeMat.get();
+    case Aileron:
+        return board.aileron.get();
+    case FootstrapsAvant:
+        return board.frontPairCount > 0 ? board.footstrapsAvant[0].get() : nullptr;
+    default:
+        return board.rearPairCount > 0 ? board.footstrapsArriere[0].get() : nullptr;
+    }
+}
+
+}  // namespace
+
+bool BoxesPage::RowWidgets::enabled() const
+{
+    return present ? present->isChecked() : count->value() > 0;
+}
+
+BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent), board_(board)
+{
+    auto* grid = new QGridLayout(this);
+    const char* headings[] = {"Width", "Length", "High"};
+    for (int d = 0; d < 3; ++d)
+        grid->addWidget(new QLabel(tr(headings[d]), this), 0, d + 2);
+    grid->addWidget(new QLabel(tr("in cm"), this), 0, 5);
+    for (int r = 0; r < 4; ++r) {
+        const RowSpec& spec = kRows[r];
+        RowWidgets& row = rows_[std::size_t(r)];
+        grid->addWidget(new QLabel(tr(spec.label), this), r + 1, 0);
+        const Boitier* fitting = fittingOf(board, spec.kind);
+        if (r < FrontStraps) {
+            row.present = new QCheckBox(this);
+            row.present->setChecked(fitting != nullptr);
+            connect(row.present, &QCheckBox::toggled, this, [this] { updateEnabled(); setModified(true); });
+            grid->addWidget(row.present, r + 1, 1);
+        } else {
+            row.count = new QSpinBox(this);
+            row.count->setRange(0, Planche::kMaxPairs);
+            row.count->setValue(r == FrontStraps ? board.frontPairCount : board.rearPairCount);
+            connect(row.count, &QSpinBox::valueChanged, this, [this] { updateEnabled(); setModified(true); });
+            grid->addWidget(row.count, r + 1, 1);
+        }
+        const std::array<double, 3> size =
+            fitting ? std::array<double, 3>{fitting->largeur, fitting->longueur, fitting->hauteur} : spec.defaults;
+        for (int d = 0; d < 3; ++d) {
+            row.fields[std::size_t(d)] = watched(new QLineEdit(QString::number(size[std::size_t(d)]), this));
+            grid->addWidget(row.fields[std::size_t(d)], r + 1, d + 2);
+        }
+    }
+    grid->addWidget(new QLabel(tr("You can move the boxes in design mode (outline view)"), this), 5, 0, 1, 6);
+    grid->setRowStretch(6, 1);
+    updateEnabled();
+}
+
+void BoxesPage::updateEnabled()
+{
+    for (RowWidgets& row : rows_)
+        for (QLineEdit* field : row.fields)
+            field->setEnabled(row.enabled());
+}
+
+bool BoxesPage::validate()
+{
+    for (const RowWidgets& row : rows_)
+        for (int d = 0; d < 3 && row.enabled(); ++d)
+            if (!readNumber(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]))
+                return false;
+    return true;
+}
+
+void BoxesPage::apply()
+{
+    const auto sizeOf = [this](const RowWidgets& row) {
+        std::array<double, 3> size{};
+        for (int d = 0; d < 3; ++d)
+            size[std::size_t(d)] = *readNumber(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]);
+        return size;
+    };
+    for (int r = 0; r < 4; ++r) {
+        const RowWidgets& row = rows_[std::size_t(r)];
+        const int kind = kRows[r].kind;
+        if (row.present && !row.enabled()) {
+            board_.deleteFitting(kind);
+            continue;
+        }
+        if (row.present)
+            board_.createFitting(kind);
+        else if (kind == FootstrapsAvant)
+            board_.setFrontPairCount(row.count->value());
+        else
+            board_.setRearPairCount(row.count->value());
+        if (row.enabled()) {
+            const auto [width, length, height] = sizeOf(row);
+            board_.setFittingSize(kind, length, width, height);
+        }
+    }
+    board_.changed(0x40);
+}
+
+}  // namespace marelune

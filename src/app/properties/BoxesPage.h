@@ -1,0 +1,44 @@
+// The "Boxes" page: the mast foot and the fin box (present or not) and the front and rear
+// footstrap sets (how many), each row with its width, length and height in cm. A row's three
+// fields are enabled only while its fitting is there.
+#pragma once
+
+#include "app/properties/PropertiesPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QSpinBox;
+
+namespace marelune {
+
+class PlancheStd;
+
+class BoxesPage : public PropertiesPage {
+    Q_OBJECT
+public:
+    explicit BoxesPage(PlancheStd& board, QWidget* parent = nullptr);
+
+    bool validate() override;
+    void apply() override;
+
+    enum Row { MastFoot, Fin, FrontStraps, RearStraps };
+    enum Dimension { Width, Length, Height };
+    QLineEdit* field(Row row, Dimension d) const { return rows_[row].fields[d]; }
+    QCheckBox* presence(Row row) const { return rows_[row].present; }  // mast foot and fin
+    QSpinBox* count(Row row) const { return rows_[row].count; }        // footstrap sets
+
+private:
+    struct RowWidgets {
+        QCheckBox* present = nullptr;
+        QSpinBox* count = nullptr;
+        std::array<QLineEdit*, 3> fields{};
+        bool enabled() const;
+    };
+    void updateEnabled();
+
+    PlancheStd& board_;
+    std::array<RowWidgets, 4> rows_;
+};
+
+}  // namespace marelune

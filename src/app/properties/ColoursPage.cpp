@@ -1,0 +1,86 @@
+// The light's intensity runs 0 .. 2 in steps of 0.05 on a slider of 0 .. 40; the shine is the
+// highlight exponent itself, 0 .. 40.
+#include "app/properties/ColoursPage.h"
+
+#include "app/properties/ColourSwatch.h"
+#include "board/PlancheStd.h"
+#include "render/Scene.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace marelune {
+
+namespace {
+
+constexpr double kIntensityStep = 0.05;
+
+// A 0..40 slider between its two end labels, inside `form`.
+QSlider* addSlider(QFormLayout* form, const QString& label, const QString& low, const QString& high, int value)
+{
+    auto* slider = new QSlider(Qt::Horizontal);
+    slider->setRange(0, 40);
+    slider->setValue(value);
+    auto* row = new QHBoxLayout;
+    row->addWidget(new QLabel(low));
+    row->addWidget(slider);
+    row->addWidget(new QLabel(high));
+    form->addRow(label, row);
+    return slider;
+}
+
+}  // namespace
+
+ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent)
+    : PropertiesPage(parent), boardModel_(board), scene_(scene)
+{
+    auto* layout = new QVBoxLayout(this);
+    const auto group = [&](const QString& title) {
+        auto* box = new QGroupBox(title, this);
+        layout->addWidget(box);
+        return new QFormLayout(box);
+    };
+    QFormLayout* lighting = group(tr("Lightning"));
+    light_ = new ColourSwatch(scene.eclairage.colour, this);
+    lighting->addRow(tr("Color"), light_);
+    intensity_ = addSlider(lighting, tr("Intensity"), tr("Min"), tr("Max"),
+                           int(std::lround(scene.eclairage.intensity / kIntensityStep)));
+    QFormLayout* boardGroup = group(tr("Board"));
+    board_ = new ColourSwatch(board.couleur, this);
+    boardGroup->addRow(tr("Color"), board_);
+    boardShine_ = addSlider(boardGroup, QString(), tr("Mat"), tr("Shiny"), board.coefReflexion);
+    QFormLayout* fittingsGroup = group(tr("Boxes"));
+    fittings_ = new ColourSwatch(board.getFittingsColour(), this);
+    fittingsGroup->addRow(tr("Color"), fittings_);
+    fittingsShine_ = addSlider(fittingsGroup, QString(), tr("Mat"), tr("Shiny"), board.getFittingsCoef());
+    auto* backgroundRow = new QFormLayout;
+    background_ = new ColourSwatch(scene.background, this);
+    backgroundRow->addRow(tr("Background color"), background_);
+    layout->addLayout(backgroundRow);
+    layout->addStretch();
+
+    for (ColourSwatch* swatch : {light_, board_, fittings_, background_})
+        connect(swatch, &ColourSwatch::changed, this, [this] { setModified(true); });
+    for (QSlider* slider : {intensity_, boardShine_, fittingsShine_})
+        connect(slider, &QSlider::valueChanged, this, [this] { setModified(true); });
+}
+
+void ColoursPage::apply()
+{
+    boardModel_.setCouleur(board_->colour());
+    scene_.background = background_->colour();
+    scene_.eclairage.setColour(light_->colour());
+    boardModel_.setFittingsColour(fittings_->colour());
+    boardModel_.setCoefReflexion(boardShine_->value());
+    boardModel_.setFittingsCoef(fittingsShine_->value());
+    scene_.eclairage.intensity = intensity_->value() * kIntensityStep;
+    boardModel_.setModified(true);
+}
+
+}  // namespace marelune

@@ -1,0 +1,31 @@
+// The "Grid and lines" page: the design view's grid step and where the two reference lines
+// stand, measured from the tail and from the nose, in the shaper's measurement system.
+#pragma once
+
+#include "app/properties/PropertiesPage.h"
+
+namespace marelune {
+
+class PlancheStd;
+struct Scene;
+
+class GridLinesPage : public PropertiesPage {
+    Q_OBJECT
+public:
+    GridLinesPage(PlancheStd& board, Scene& scene, QWidget* parent = nullptr);
+
+    bool validate() override;
+    void apply() override;
+
+    QLineEdit* gridField() const { return grid_; }
+    QLineEdit* tailLineField() const { return tailLine_; }
+
+private:
+    PlancheStd& board_;
+    Scene& scene_;
+    QLineEdit* grid_;
+    QLineEdit* tailLine_;
+    QLineEdit* noseLine_;
+};
+
+}  // namespace marelune

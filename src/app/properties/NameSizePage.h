@@ -1,0 +1,34 @@
+// The "Name and Size" page: the board's name and shaper, and its six main lengths (length,
+// width, thickness, sandwich skin, tail and nose rocker) in the shaper's measurement system.
+#pragma once
+
+#include "app/properties/PropertiesPage.h"
+
+#include <array>
+
+namespace marelune {
+
+class PlancheStd;
+
+class NameSizePage : public PropertiesPage {
+    Q_OBJECT
+public:
+    NameSizePage(PlancheStd& board, QWidget* parent = nullptr);
+
+    bool validate() override;
+    void apply() override;
+
+    // Fields in the order shown: length, width, thickness, sandwich, tail rocker, nose rocker.
+    enum Field { Length, Width, Thickness, Sandwich, TailRocker, NoseRocker };
+    QLineEdit* field(Field f) const { return lengths_[f]; }
+    QLineEdit* nameField() const { return name_; }
+    QLineEdit* shaperField() const { return shaper_; }
+
+private:
+    PlancheStd& board_;
+    QLineEdit* name_;
+    QLineEdit* shaper_;
+    std::array<QLineEdit*, 6> lengths_{};
+};
+
+}  // namespace marelune

@@ -1,0 +1,90 @@
+// A slider moved writes its position into its field; the drawing accuracy, a decimal number,
+// keeps only its whole part on the slider.
+#include "app/properties/ParametersPage.h"
+
+#include "board/PlancheStd.h"
+#include "platform/Settings.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace marelune {
+
+namespace {
+
+struct Range {
+    const char* label;
+    int low, high;
+};
+
+constexpr Range kRanges[] = {{"Nb. of intermediate slices", 5, 98},
+                             {"Nb. of surface lines", 2, 38},
+                             {"Nb. of meshes per slice", 2, 78},
+                             {"Drawing accuracy", 1, 20}};
+
+}  // namespace
+
+ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, QWidget* parent)
+    : PropertiesPage(parent), board_(board), settings_(settings)
+{
+    auto* group = new QGroupBox(tr("Quality drawing parameters"), this);
+    auto* grid = new QGridLayout(group);
+    const double values[] = {double(board.intermediateSlices), double(board.lineCount),
+                             double(board.meshesPerSlice), board.precision};
+    for (int v = 0; v < 4; ++v) {
+        const Range& r = kRanges[v];
+        auto* field = watched(new QLineEdit(v == Precision ? QString::number(values[v], 'f', 0)
+                                                           : QString::number(int(values[v])), group));
+        auto* slider = new QSlider(Qt::Horizontal, group);
+        slider->setRange(r.low, r.high);
+        slider->setValue(int(values[v]));
+        connect(slider, &QSlider::valueChanged, this, [this, field](int position) {
+            field->setText(QString::number(position));
+            setModified(true);
+        });
+        grid->addWidget(new QLabel(tr(r.label), group), v, 0);
+        grid->addWidget(field, v, 1);
+        grid->addWidget(slider, v, 2);
+        fields_[std::size_t(v)] = field;
+        sliders_[std::size_t(v)] = slider;
+    }
+    realTime_ = new QCheckBox(tr("Real time recomputing"), this);
+    realTime_->setChecked(settings.readInt("Recalcul", 0) != 0);
+    connect(realTime_, &QCheckBox::toggled, this, [this] { setModified(true); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addWidget(realTime_);
+    layout->addStretch();
+}
+
+bool ParametersPage::validate()
+{
+    for (int v = 0; v < 3; ++v)
+        if (!readInteger(fields_[std::size_t(v)], kRanges[v].low, kRanges[v].high))
+            return false;
+    return readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high).has_value();
+}
+
+void ParametersPage::apply()
+{
+    const auto integer = [this](Value v) { return *readInteger(fields_[v], kRanges[v].low, kRanges[v].high); };
+    const int slices = integer(IntermediateSlices);
+    const int lines = integer(LineCount);
+    const int meshes = integer(MeshesPerSlice);
+    const double precision = *readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high);
+    if (slices != board_.intermediateSlices || lines != board_.lineCount || meshes != board_.meshesPerSlice ||
+        precision != board_.precision)
+        board_.setModified(true);
+    board_.setIntermediateSlices(slices);
+    board_.setLineCount(lines);
+    board_.setMeshesPerSlice(meshes);
+    board_.setPrecision(precision);
+    settings_.writeInt("Recalcul", realTime_->isChecked() ? 1 : 0);
+}
+
+}  // namespace marelune

@@ -1,0 +1,39 @@
+// The "Parameters" page: how finely the surface is computed (intermediate slices, surface
+// lines, meshes per slice, drawing accuracy), each an edit field with a slider kept in step,
+// and the "Real time recomputing" setting of the design view.
+#pragma once
+
+#include "app/properties/PropertiesPage.h"
+
+#include <array>
+
+class QCheckBox;
+class QSlider;
+
+namespace marelune {
+
+class PlancheStd;
+class Settings;
+
+class ParametersPage : public PropertiesPage {
+    Q_OBJECT
+public:
+    ParametersPage(PlancheStd& board, Settings& settings, QWidget* parent = nullptr);
+
+    bool validate() override;
+    void apply() override;
+
+    enum Value { IntermediateSlices, LineCount, MeshesPerSlice, Precision };
+    QLineEdit* field(Value v) const { return fields_[v]; }
+    QSlider* slider(Value v) const { return sliders_[v]; }
+    QCheckBox* realTime() const { return realTime_; }
+
+private:
+    PlancheStd& board_;
+    Settings& settings_;
+    std::array<QLineEdit*, 4> fields_{};
+    std::array<QSlider*, 4> sliders_{};
+    QCheckBox* realTime_;
+};
+
+}  // namespace marelune

@@ -1,0 +1,80 @@
+// Reading and checking the page's fields.
+#include "app/properties/PropertiesPage.h"
+
+#include "app/UserPrompts.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+#include "units/Mesure.h"
+
+#include <QLineEdit>
+#include <QLocale>
+
+namespace marelune {
+
+namespace {
+
+QString rangeMessage(int stringId, double low, double high)
+{
+    return QString::fromUtf8(loadString(stringId)).arg(low).arg(high);
+}
+
+}  // namespace
+
+void PropertiesPage::setModified(bool modified)
+{
+    if (modified == modified_)
+        return;
+    modified_ = modified;
+    emit modifiedChanged();
+}
+
+QLineEdit* PropertiesPage::watched(QLineEdit* field)
+{
+    connect(field, &QLineEdit::textEdited, this, [this] { setModified(true); });
+    return field;
+}
+
+QLineEdit* PropertiesPage::lengthField(double cm, bool inchesOnly)
+{
+    const StyleMesure style = inchesOnly ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+    return watched(new QLineEdit(QString::fromStdString(Mesure(cm).format(2, style)), this));
+}
+
+std::optional<double> PropertiesPage::readLength(QLineEdit* field)
+{
+    try {
+        return Mesure::parse(field->text().toStdString()).cm();
+    } catch (const UserError& error) {
+        refuse(field, QString::fromUtf8(error.what()));
+        return std::nullopt;
+    }
+}
+
+std::optional<int> PropertiesPage::readInteger(QLineEdit* field, int low, int high)
+{
+    bool ok = false;
+    const int value = field->text().trimmed().toInt(&ok);
+    if (ok && value >= low && value <= high)
+        return value;
+    refuse(field, rangeMessage(Str::IntegerOutOfRange, low, high));
+    return std::nullopt;
+}
+
+std::optional<double> PropertiesPage::readNumber(QLineEdit* field, double low, double high)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(field->text().trimmed(), &ok);
+    if (ok && value >= low && value <= high)
+        return value;
+    refuse(field, rangeMessage(Str::NumberOutOfRange, low, high));
+    return std::nullopt;
+}
+
+void PropertiesPage::refuse(QLineEdit* field, const QString& message)
+{
+    UserPrompts::current().message(this, UserPrompts::Icon::Error, message);
+    field->setFocus();
+    field->selectAll();
+}
+
+}  // namespace marelune

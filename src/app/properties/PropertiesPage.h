@@ -1,0 +1,51 @@
+// What every page of the properties sheet shares: it shows the values it read from the board
+// when the sheet was built, marks itself modified on every edit (which enables Apply), checks
+// what was typed and writes it back through the board's operations. Fields read back lengths in
+// the current measurement system and plain numbers within their ranges; a refused entry is
+// explained in a message box and its field gets the focus.
+#pragma once
+
+#include <QWidget>
+
+#include <optional>
+
+class QLineEdit;
+
+namespace marelune {
+
+class PropertiesPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit PropertiesPage(QWidget* parent = nullptr) : QWidget(parent) {}
+
+    // Whether every entry can be written; false after showing why, with the field focused.
+    virtual bool validate() = 0;
+    // Writes the page into the board (called only after validate said yes).
+    virtual void apply() = 0;
+
+    bool isModified() const { return modified_; }
+    void setModified(bool modified);
+
+signals:
+    void modifiedChanged();
+
+protected:
+    // Marks the page modified whenever `field`'s text is edited.
+    QLineEdit* watched(QLineEdit* field);
+    // A length field showing `cm` in the current system with 2 decimals (inches only for
+    // `inchesOnly`).
+    QLineEdit* lengthField(double cm, bool inchesOnly = false);
+    // The length typed in `field`, cm; none after showing the parser's message.
+    std::optional<double> readLength(QLineEdit* field);
+    // The whole number or number typed in `field` within [low, high]; none after showing the
+    // range message.
+    std::optional<int> readInteger(QLineEdit* field, int low, int high);
+    std::optional<double> readNumber(QLineEdit* field, double low, double high);
+
+private:
+    void refuse(QLineEdit* field, const QString& message);
+
+    bool modified_ = false;
+};
+
+}  // namespace marelune

@@ -1,0 +1,59 @@
+// One entry for the desktop program's Export... dialog and the command-line export.
+#include "io/BoardExport.h"
+
+#include "board/EtatCalcul.h"
+#include "board/PlancheStd.h"
+#include "io/DxfWriter.h"
+#include "io/ObjWriter.h"
+#include "io/StlWriter.h"
+#include "io/SurfaceMesh.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+namespace marelune {
+
+std::optional<ExportFormat> exportFormatOf(std::string_view path)
+{
+    const std::size_t dot = path.rfind('.');
+    if (dot == std::string_view::npos)
+        return std::nullopt;
+    std::string extension(path.substr(dot + 1));
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == "wrl")
+        return ExportFormat::Vrml;
+    if (extension == "stl")
+        return ExportFormat::Stl;
+    if (extension == "obj")
+        return ExportFormat::Obj;
+    if (extension == "dxf")
+        return ExportFormat::Dxf;
+    return std::nullopt;
+}
+
+void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file)
+{
+    switch (format) {
+    case ExportFormat::Vrml:
+        board.writeVrml(file);
+        return;
+    case ExportFormat::Dxf:
+        if (!(board.computed & IntermediatesBuilt))
+            board.buildIntermediates();  // brings the curves, deck and outline up first
+        DxfWriter::write(file, board, units);
+        return;
+    case ExportFormat::Stl:
+    case ExportFormat::Obj:
+        if (!(board.computed & (MeshNormal | MeshFine)))
+            board.setMeshLevel(false);
+        const SurfaceMesh mesh(board.meshStrips);
+        if (format == ExportFormat::Stl)
+            StlWriter::write(file, mesh, units);
+        else
+            ObjWriter::write(file, mesh, units);
+        return;
+    }
+}
+
+}  // namespace marelune

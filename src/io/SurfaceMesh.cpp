@@ -1,0 +1,124 @@
+// Welding the VRML model's strips into one closed mesh. A strip between sections r and s, m
+// points each, holds the facets (r[j-1], s[j-1], s[j]) and (r[j-1], s[j], r[j]) for j = 1..m-1
+// followed by two unused facets at the origin; the rows are read back from those facets, so the
+// exports never rebuild the surface their own way.
+#include "io/SurfaceMesh.h"
+
+#include "geometry/Facettes.h"
+
+#include <cmath>
+
+namespace marelune {
+
+namespace {
+
+Point3d mirrored(const Point3d& p)
+{
+    return {p.x, -p.y, p.z};
+}
+
+struct StripRows {
+    std::vector<Point3d> r, s;  // the strip's tail-side and nose-side section, half rows
+};
+
+StripRows rowsOf(const Facettes& strip)
+{
+    StripRows rows;
+    const int m = strip.facetCount() / 2;  // points per section
+    if (m < 2)
+        return rows;
+    for (int j = 0; j + 1 < m; ++j) {
+        rows.r.push_back(strip[6 * j]);
+        rows.s.push_back(strip[6 * j + 1]);
+    }
+    rows.r.push_back(strip[6 * (m - 2) + 5]);
+    rows.s.push_back(strip[6 * (m - 2) + 2]);
+    return rows;
+}
+
+}  // namespace
+
+SurfaceMesh::SurfaceMesh(const std::vector<std::unique_ptr<Facettes>>& strips)
+{
+    const StripRows* first = nullptr;
+    std::vector<StripRows> rows;
+    rows.reserve(strips.size());
+    for (const auto& strip : strips)
+        rows.push_back(rowsOf(*strip));
+    for (const StripRows& row : rows) {
+        const std::size_t m = row.r.size();
+        for (std::size_t j = 1; j < m; ++j) {
+            addTriangle(row.r[j - 1], row.s[j - 1], row.s[j]);
+            addTriangle(row.r[j - 1], row.s[j], row.r[j]);
+            // The other half: mirrored, so turned the other way round.
+            addTriangle(mirrored(row.s[j]), mirrored(row.s[j - 1]), mirrored(row.r[j - 1]));
+            addTriangle(mirrored(row.r[j]), mirrored(row.s[j]), mirrored(row.r[j - 1]));
+        }
+        if (m >= 2 && !first)
+            first = &row;
+    }
+    if (!first)
+        return;
+    const StripRows* last = first;
+    for (const StripRows& row : rows)
+        if (row.r.size() >= 2)
+            last = &row;
+    // The strips run along the tail row backwards and along the nose row forwards; each cap
+    // runs its row the other way so that every edge is shared by two triangles turned alike.
+    closeEnd(first->r, false);
+    closeEnd(last->s, true);
+    if (volume() < 0)
+        for (auto& t : triangles_)
+            std::swap(t[1], t[2]);
+}
+
+int SurfaceMesh::vertexAt(const Point3d& p)
+{
+    // Points closer than a micrometre are one: nearer than that, the 32-bit floats of an STL
+    // file cannot tell them apart, and a triangle between them would have no area.
+    constexpr double kGridPerCm = 1e4;
+    const std::array<long long, 3> key{std::llround(p.x * kGridPerCm), std::llround(p.y * kGridPerCm),
+                                       std::llround(p.z * kGridPerCm)};
+    const auto [it, added] = welded_.try_emplace(key, int(vertices_.size()));
+    if (added)
+        vertices_.push_back(p);
+    return it->second;
+}
+
+void SurfaceMesh::addTriangle(const Point3d& a, const Point3d& b, const Point3d& c)
+{
+    const std::array<int, 3> t{vertexAt(a), vertexAt(b), vertexAt(c)};
+    // A facet squeezed to a line where a section closes to a point takes no area: left out.
+    if (t[0] != t[1] && t[1] != t[2] && t[0] != t[2])
+        triangles_.push_back(t);
+}
+
+void SurfaceMesh::closeEnd(const std::vector<Point3d>& halfRow, bool reversed)
+{
+    Point3d centre;
+    for (const Point3d& p : halfRow)
+        centre += p;
+    centre /= double(halfRow.size());
+    centre.y = 0;  // the whole section is symmetric about the centre plane
+    for (std::size_t j = 1; j < halfRow.size(); ++j) {
+        const Point3d& a = halfRow[j - 1];
+        const Point3d& b = halfRow[j];
+        if (reversed) {
+            addTriangle(centre, b, a);
+            addTriangle(centre, mirrored(a), mirrored(b));
+        } else {
+            addTriangle(centre, a, b);
+            addTriangle(centre, mirrored(b), mirrored(a));
+        }
+    }
+}
+
+double SurfaceMesh::volume() const
+{
+    double sixTimes = 0;
+    for (const auto& t : triangles_)
+        sixTimes += dot(vertices_[t[0]], cross(vertices_[t[1]], vertices_[t[2]]));
+    return sixTimes / 6;
+}
+
+}  // namespace marelune

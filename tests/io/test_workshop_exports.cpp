@@ -1,0 +1,188 @@
+// The STL, OBJ and DXF exports, checked by programs outside ours: admesh must find the STL a
+// closed, consistently oriented solid holding the board's volume, and ezdxf must read the DXF's
+// layers, unit and coordinates.
+#include "IoTestSupport.h"
+
+#include "board/PlancheStd.h"
+#include "io/BoardExport.h"
+#include "render/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <unistd.h>
+
+namespace marelune {
+namespace {
+
+namespace fs = std::filesystem;
+using test::dataPath;
+using test::readBytes;
+
+fs::path scratch(const std::string& name)
+{
+    return fs::temp_directory_path() / ("marelune-export-" + std::to_string(getpid()) + "-" + name);
+}
+
+std::string run(const std::string& command)
+{
+    std::string out;
+    FILE* pipe = popen(command.c_str(), "r");
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe))
+        out.append(buffer.data(), n);
+    pclose(pipe);
+    return out;
+}
+
+std::unique_ptr<PlancheStd> loadBoard(const std::string& name)
+{
+    auto board = std::make_unique<PlancheStd>();
+    Scene scene;
+    EXPECT_GT(test::readBoard(readBytes(dataPath(name)), *board, scene).boardLines, 0) << name;
+    board->recompute(1);
+    return board;
+}
+
+void exportTo(PlancheStd& board, const fs::path& path, ExportUnits units)
+{
+    std::ofstream file(path, std::ios::binary);
+    exportBoard(board, *exportFormatOf(path.string()), units, file);
+}
+
+// admesh's figures ("Volume   :  29155796.000000", "Backwards edges : 0") by their names.
+std::map<std::string, double> admeshFigures(const fs::path& stl)
+{
+    std::map<std::string, double> figures;
+    const std::string report = run("admesh " + stl.string() + " 2>&1");
+    const std::regex line(R"((Number of parts|Volume|Degenerate facets|Edges fixed|Facets removed|Facets added|Backwards edges|Normals fixed|Number of facets)\s*:\s*([-0-9.]+))");
+    for (auto it = std::sregex_iterator(report.begin(), report.end(), line); it != std::sregex_iterator(); ++it)
+        figures[(*it)[1]] = std::stod((*it)[2]);
+    return figures;
+}
+
+TEST(WorkshopExport, StlIsAClosedOrientedSolidOfTheBoardsVolume)
+{
+    struct Case {
+        const char* board;
+        bool fine;
+        double tolerance;  // relative
+    };
+    const Case cases[] = {{"template.mrl", false, 0.01}, {"template.mrl", true, 0.001},
+                          {"windsurf_v4.mrl", false, 0.01}, {"windsurf_v4.mrl", true, 0.001},
+                          {"minimal_v3.mrl", true, 0.001}};
+    const fs::path stl = scratch("board.stl");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.board) + (c.fine ? " fine" : " normal"));
+        auto board = loadBoard(c.board);
+        board->setMeshLevel(c.fine);  // the board's volume is then integrated at the same resolution
+        exportTo(*board, stl, ExportUnits::Mm);
+        auto figures = admeshFigures(stl);
+        ASSERT_TRUE(figures.count("Volume"));
+        EXPECT_EQ(figures["Number of parts"], 1);
+        for (const char* fix : {"Degenerate facets", "Edges fixed", "Facets removed", "Facets added",
+                                "Backwards edges", "Normals fixed"})
+            EXPECT_EQ(figures[fix], 0) << fix;
+        EXPECT_NEAR(figures["Volume"] / 1000, board->getVolume(), c.tolerance * board->getVolume());  // mm^3 to cm^3
+        EXPECT_FALSE(board->isModified());
+    }
+    fs::remove(stl);
+}
+
+TEST(WorkshopExport, StlHeaderAndScaleFollowTheUnit)
+{
+    auto board = loadBoard("template.mrl");
+    const fs::path stl = scratch("units.stl");
+    std::map<ExportUnits, double> volumes;
+    for (ExportUnits units : {ExportUnits::Mm, ExportUnits::Cm, ExportUnits::In}) {
+        exportTo(*board, stl, units);
+        EXPECT_EQ(readBytes(stl).substr(0, 30).find("units=" + std::string(unitName(units))), 16u);
+        volumes[units] = admeshFigures(stl)["Volume"];
+    }
+    EXPECT_NEAR(volumes[ExportUnits::Mm], volumes[ExportUnits::Cm] * 1000, volumes[ExportUnits::Mm] * 1e-5);
+    EXPECT_NEAR(volumes[ExportUnits::In] * 2.54 * 2.54 * 2.54, volumes[ExportUnits::Cm], volumes[ExportUnits::Cm] * 1e-5);
+    fs::remove(stl);
+}
+
+TEST(WorkshopExport, ObjHasANormalPerVertexAndFacesOnThem)
+{
+    auto board = loadBoard("template.mrl");
+    const fs::path obj = scratch("board.obj");
+    exportTo(*board, obj, ExportUnits::Cm);
+    std::ifstream in(obj);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "# Marelune board, units=cm");
+    std::map<std::string, int> counts;
+    int highest = 0;
+    while (std::getline(in, line)) {
+        const std::string tag = line.substr(0, line.find(' '));
+        ++counts[tag];
+        if (tag == "f") {
+            const std::regex corner(R"((\d+)//(\d+))");
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), corner); it != std::sregex_iterator(); ++it) {
+                EXPECT_EQ((*it)[1], (*it)[2]);
+                highest = std::max(highest, std::stoi((*it)[1]));
+            }
+        }
+    }
+    EXPECT_GT(counts["v"], 100);
+    EXPECT_EQ(counts["vn"], counts["v"]);
+    EXPECT_EQ(highest, counts["v"]);
+    fs::remove(obj);
+}
+
+TEST(WorkshopExport, DxfOpensInEzdxfWithItsLayersUnitAndCoordinates)
+{
+    auto board = loadBoard("windsurf_v4.mrl");
+    const fs::path dxf = scratch("board.dxf");
+    for (ExportUnits units : {ExportUnits::Mm, ExportUnits::Cm}) {
+        SCOPED_TRACE(std::string(unitName(units)));
+        exportTo(*board, dxf, units);
+        const std::string script =
+            "import ezdxf, sys\n"
+            "doc = ezdxf.readfile(sys.argv[1])\n"
+            "print('version', doc.dxfversion)\n"
+            "print('insunits', doc.header.get('$INSUNITS'))\n"
+            "print('layers', ' '.join(sorted(l.dxf.name for l in doc.layers if l.dxf.name not in ('0', 'Defpoints'))))\n"
+            "for e in doc.modelspace().query('POLYLINE'):\n"
+            "    xs = [v.dxf.location.x for v in e.vertices]\n"
+            "    print('span', e.dxf.layer, '%.2f' % (max(xs) - min(xs)), e.is_closed)\n";
+        const fs::path reader = scratch("read_dxf.py");
+        std::ofstream(reader) << script;
+        const std::string out = run("/usr/bin/python3 " + reader.string() + " " + dxf.string() + " 2>&1");
+        fs::remove(reader);
+        EXPECT_NE(out.find("version AC1009"), std::string::npos) << out;
+        EXPECT_NE(out.find(units == ExportUnits::Mm ? "insunits 4" : "insunits 5"), std::string::npos) << out;
+        std::string layers = "layers DECK OUTLINE ROCKER";
+        for (int i = 1; i <= board->sliceCount; ++i)
+            layers += " SLICE_" + std::to_string(i);
+        EXPECT_NE(out.find(layers + "\n"), std::string::npos) << out;
+        // The rocker runs the board's whole length; the outline is closed, the rocker is not.
+        char span[64];
+        std::snprintf(span, sizeof span, "span ROCKER %.2f False", board->getLongueur() * perCentimetre(units));
+        EXPECT_NE(out.find(span), std::string::npos) << out;
+        EXPECT_NE(out.find("span OUTLINE"), std::string::npos) << out;
+        EXPECT_NE(out.find(" True"), std::string::npos) << out;
+    }
+    fs::remove(dxf);
+}
+
+TEST(WorkshopExport, FormatComesFromTheExtensionInAnyCase)
+{
+    const std::pair<const char*, std::optional<ExportFormat>> cases[] = {
+        {"board.wrl", ExportFormat::Vrml}, {"a.b/board.STL", ExportFormat::Stl}, {"board.Obj", ExportFormat::Obj},
+        {"board.dxf", ExportFormat::Dxf},  {"board.mrl", std::nullopt},         {"board", std::nullopt},
+        {"dir.stl/board", std::nullopt},
+    };
+    for (const auto& [path, format] : cases)
+        EXPECT_EQ(exportFormatOf(path), format) << path;
+}
+
+}  // namespace
+}  // namespace marelune
