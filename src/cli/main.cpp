@@ -16,6 +16,7 @@ const Command commands[] = {
     {"check", marelune::cli::runCheck},
     {"export", marelune::cli::runExport},
     {"cuts", marelune::cli::runCuts},
+    {"import", marelune::cli::runImport},
 };
 
 const char* const usage =
@@ -31,6 +32,8 @@ const char* const usage =
     "               the board's surface as a VRML model, normal or fine mesh\n"
     "  cuts FILE [--json]\n"
     "               the hot-wire cuts of the shape plans at every intermediate station (cm)\n"
+    "  import IN.brd OUT.mrl\n"
+    "               a board in the .brd format saved as a board file (info reads .brd too)\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"
