@@ -54,12 +54,17 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
 
 void BoardFile::save(const std::string& path, PlancheStd& board, const Scene& scene)
 {
-    std::ostringstream text(std::ios::binary);
-    BoardFileWriter::write(text, board);
-    SceneBlock::write(text, scene);
-    AtomicFile::replace(path, text.view());
+    AtomicFile::replace(path, text(board, scene));
     board.filePath = path;
     board.modified = false;
+}
+
+std::string BoardFile::text(const PlancheStd& board, const Scene& scene)
+{
+    std::ostringstream bytes(std::ios::binary);
+    BoardFileWriter::write(bytes, board);
+    SceneBlock::write(bytes, scene);
+    return std::move(bytes).str();
 }
 
 std::string BoardFile::decorationPath(const std::string& boardPath, const std::string& fileName)

@@ -25,6 +25,9 @@ public:
     // file cannot be written; the board and the previous file are then unchanged.
     static void save(const std::string& path, PlancheStd& board, const Scene& scene);
 
+    // The bytes `save` writes, with no change to the board (a recovery copy is written so).
+    static std::string text(const PlancheStd& board, const Scene& scene);
+
     // The image file of a decoration named `fileName` in the board file at `boardPath`: a
     // relative name lies in the board file's folder (and in the current folder for a board not
     // saved yet). Empty for no decoration.

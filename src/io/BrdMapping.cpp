@@ -28,6 +28,7 @@ constexpr int kMinThicknessKnots = 7, kMaxThicknessKnots = 11;
 constexpr int kThicknessSamples = 400;
 constexpr int kSamplesPerSegment = 64;  // for the heights of the bottom and the deck
 constexpr double kMinSectionSize = 0.01;  // cm of width and height a usable section has
+constexpr double kMaxCoordinate = 10000;  // cm; beyond it a developed outline is no board's
 
 Point2d lerp(const Point2d& a, const Point2d& b, double t)
 {
@@ -231,7 +232,11 @@ std::vector<Knot> developedOutline(const BrdCurve& outline, const Developed& dev
         knots.push_back(centreCorner(knots.back(), false));
     else
         knots.back().point.y = 0;
-    if (int(knots.size()) > CurveBlock::kMaxPoints)
+    // Handles far beyond a steep end of the rocker map to lengths no board has.
+    const auto wild = [](const Point2d& p) { return std::abs(p.x) > kMaxCoordinate; };
+    if (int(knots.size()) > CurveBlock::kMaxPoints ||
+        std::any_of(knots.begin(), knots.end(),
+                    [&](const Knot& k) { return wild(k.point) || wild(k.handle1) || wild(k.handle2); }))
         throw BrdMapping::Unusable{};
     return knots;
 }
