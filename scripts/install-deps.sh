@@ -2,7 +2,7 @@
 # Sourced by run.sh and test.sh; safe to run again.
 
 marelune_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
-                   libbenchmark-dev fonts-liberation2 locales)
+                   libbenchmark-dev fonts-liberation2 locales desktop-file-utils libxml2-utils dpkg-dev)
 
 install_missing_packages() {
     local missing=()

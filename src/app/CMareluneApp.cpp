@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStandardPaths>
@@ -51,7 +52,11 @@ CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent)
     registerResources();
     instance_ = this;
     ViewHost::install(this);
-    templatePath_ = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(MARELUNE_TEMPLATE_FROM_PROGRAM));
+    // Beside the program in the build tree, else where the installation puts it.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    templatePath_ = programFolder.filePath(QStringLiteral(MARELUNE_TEMPLATE_FROM_PROGRAM));
+    if (!QFileInfo::exists(templatePath_))
+        templatePath_ = programFolder.filePath(QStringLiteral(MARELUNE_TEMPLATE_INSTALLED_FROM_PROGRAM));
     recoveryFolder_ = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
                           .filePath(QStringLiteral("recovery"));
 }
