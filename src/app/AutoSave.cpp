@@ -120,6 +120,13 @@ QList<AutoSave::Orphan> AutoSave::orphans() const
         else
             found << orphan;
     }
+    // The locks of ended sessions that left no copy go too.
+    for (const QString& name : folder.entryList({QStringLiteral("*.lock")}, QDir::Files)) {
+        QLockFile lock(folder.filePath(name));
+        lock.setStaleLockTime(0);
+        if (name != session_ + QStringLiteral(".lock") && lock.tryLock(0))
+            lock.unlock();
+    }
     return found;
 }
 

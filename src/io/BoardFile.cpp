@@ -28,7 +28,7 @@ namespace {
 
 }  // namespace
 
-std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
+std::ifstream BoardFile::open(const std::string& path)
 {
     std::error_code error;
     std::ifstream file;
@@ -36,6 +36,13 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
         file.open(path, std::ios::binary);
     if (!file.is_open())
         throw UserError(formatString(Str::FileMissing, {path}));
+    return file;
+}
+
+std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
+{
+    std::ifstream file = open(path);
+    std::error_code error;
 
     const int boardLines = BoardFileReader::read(file, board);
     if (boardLines < 0)

@@ -2,6 +2,7 @@
 #include "io/BrdFile.h"
 
 #include "board/PlancheStd.h"
+#include "io/BoardFile.h"
 #include "io/BrdFileReader.h"
 #include "io/BrdMapping.h"
 #include "platform/StringTable.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace marelune {
 
@@ -25,12 +25,7 @@ bool BrdFile::isBrdName(const std::string& path)
 
 void BrdFile::load(const std::string& path, PlancheStd& board)
 {
-    std::error_code error;
-    std::ifstream file;
-    if (!fs::is_directory(path, error))
-        file.open(path, std::ios::binary);
-    if (!file.is_open())
-        throw UserError(formatString(Str::FileMissing, {path}));
+    std::ifstream file = BoardFile::open(path);
     try {
         const BoardContents contents = BrdMapping::map(BrdFileReader::read(file), fs::path(path).stem().string());
         contents.giveTo(board);

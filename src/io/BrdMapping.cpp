@@ -177,17 +177,7 @@ Knot centreCorner(Knot& k, bool atStart)
 
 CurveBlock curveBlock(const std::vector<Knot>& knots, CurveBlock::Plane plane, double station = 0)
 {
-    const auto place = [&](const Point2d& p) -> Point3d {
-        switch (plane) {
-        case CurveBlock::Plane::XZ:
-            return {p.x, 0, p.y};
-        case CurveBlock::Plane::XY:
-            return {p.x, p.y, 0};
-        case CurveBlock::Plane::YZ:
-            break;
-        }
-        return {station, p.x, p.y};
-    };
+    const auto place = [&](const Point2d& p) { return CurveBlock::place(plane, p.x, p.y, station); };
     CurveBlock block;
     for (const Knot& k : knots) {
         block.points.push_back(place(k.point));
