@@ -42,8 +42,6 @@ std::ifstream BoardFile::open(const std::string& path)
 std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
 {
     std::ifstream file = open(path);
-    std::error_code error;
-
     const int boardLines = BoardFileReader::read(file, board);
     if (boardLines < 0)
         badLine(path, -boardLines);
@@ -54,6 +52,7 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
 
     std::vector<std::string> warnings;
     const std::string image = decorationPath(path, board.decoration.fileName);
+    std::error_code error;
     if (!image.empty() && !fs::is_regular_file(image, error))
         warnings.push_back("W" + formatString(Str::DecorationNotFound, {image}));
     return warnings;
