@@ -1,6 +1,7 @@
 // Start-up, the open boards, their views and the summary panel.
 #include "app/CMareluneApp.h"
 
+#include "app/AutoSave.h"
 #include "app/CAboutDlg.h"
 #include "app/CChildFrame.h"
 #include "app/CDlgAstuces.h"
@@ -10,6 +11,7 @@
 #include "app/RecentFileList.h"
 #include "app/UserPrompts.h"
 #include "board/PlancheStd.h"
+#include "io/BrdFile.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
 #include "units/SystemeMesure.h"
@@ -20,8 +22,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 // The icons live in the library's resources, which a static library must register by hand.
 static void registerResources()
@@ -34,11 +38,13 @@ namespace marelune {
 namespace {
 
 // The board file filter of the open dialog, from the document's strings: its filter name and
-// extension, then every file in the framework's words (translated by Qt's own catalogue).
+// extension, then .brd boards, then every file in the framework's words (translated by Qt's own
+// catalogue).
 QString openFilter()
 {
     const QStringList fields = QString::fromUtf8(loadString(Str::DocumentStrings)).split(QLatin1Char('\n'));
     return fields.value(3) + QStringLiteral("|*") + fields.value(4) + QLatin1Char('|') +
+           QString::fromUtf8(loadString(Str::FilterBrd)) +
            QCoreApplication::translate("QFileDialog", "All Files (*)") + QStringLiteral("|*.*||");
 }
 
@@ -50,7 +56,13 @@ CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent)
     registerResources();
     instance_ = this;
     ViewHost::install(this);
-    templatePath_ = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(MARELUNE_TEMPLATE_FROM_PROGRAM));
+    // Beside the program in the build tree, else where the installation puts it.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    templatePath_ = programFolder.filePath(QStringLiteral(MARELUNE_TEMPLATE_FROM_PROGRAM));
+    if (!QFileInfo::exists(templatePath_))
+        templatePath_ = programFolder.filePath(QStringLiteral(MARELUNE_TEMPLATE_INSTALLED_FROM_PROGRAM));
+    recoveryFolder_ = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                          .filePath(QStringLiteral("recovery"));
 }
 
 CMareluneApp::~CMareluneApp()
@@ -73,8 +85,11 @@ bool CMareluneApp::InitInstance(const QStringList& arguments)
         settings_->writeInt("Compteur", tipCounter_);
     }
     readSystemeCourant(*settings_);
+    autoSave_ = new AutoSave(recoveryFolder_, settings_->readInt(AutoSave::kIntervalSetting, AutoSave::kDefaultInterval),
+                             this);
 
     mainFrame_->show();
+    recoverBoards();
     if (tipCounter_ > 0) {
         // Modeless: the shaper may start working with the tip still open.
         auto* tips = new CDlgAstuces(*settings_, tipCounter_, mainFrame_);
@@ -125,11 +140,14 @@ CMareluneDoc* CMareluneApp::OpenDocumentFile(const QString& path)
         return open;
     }
     auto* doc = new CMareluneDoc(this);
-    if (!doc->OnOpenDocument(path)) {
+    // A .brd board becomes a new board of ours, with no file of its own yet.
+    const bool imported = BrdFile::isBrdName(path.toStdString());
+    if (!(imported ? doc->OnImportDocument(path) : doc->OnOpenDocument(path))) {
         delete doc;
         return nullptr;
     }
-    recentFiles_->add(path);
+    if (!imported)
+        recentFiles_->add(path);
     adopt(doc);
     return doc;
 }
@@ -143,9 +161,42 @@ CMareluneDoc* CMareluneApp::findOpen(const QString& path) const
     return nullptr;
 }
 
+void CMareluneApp::recoverBoards()
+{
+    UserPrompts& prompts = UserPrompts::current();
+    for (const AutoSave::Orphan& orphan : autoSave_->orphans()) {
+        const QString name = orphan.original.isEmpty() ? QString::fromUtf8(loadString(Str::Untitled)) : orphan.original;
+        const QString question = QString::fromStdString(
+            formatString(Str::AskRecover, {name.toStdString(), orphan.written.toString(Qt::TextDate).toStdString()}));
+        switch (prompts.askChoice(mainFrame_, question, QString::fromUtf8(loadString(Str::RecoverButton)),
+                                  QString::fromUtf8(loadString(Str::DiscardButton)),
+                                  QString::fromUtf8(loadString(Str::LaterButton)))) {
+        case UserPrompts::Answer::Yes: {
+            auto* doc = new CMareluneDoc(this);
+            if (!doc->OnRecoverDocument(orphan.copy, orphan.original)) {
+                delete doc;
+                break;  // the copy stays for another try
+            }
+            adopt(doc);
+            // The board is under this session's care now: its own copy is written before the old one goes.
+            autoSave_->saveNow();
+            AutoSave::discard(orphan);
+            break;
+        }
+        case UserPrompts::Answer::No:
+            AutoSave::discard(orphan);
+            break;
+        case UserPrompts::Answer::Cancel:
+            break;
+        }
+    }
+}
+
 void CMareluneApp::adopt(CMareluneDoc* doc)
 {
     documents_ << doc;
+    if (autoSave_)
+        autoSave_->watch(doc);
     connect(doc, &CMareluneDoc::pathChanged, this, [this, doc] { recentFiles_->add(doc->path()); });
     ShowView(*doc, 2);
 }
@@ -153,6 +204,8 @@ void CMareluneApp::adopt(CMareluneDoc* doc)
 void CMareluneApp::forget(CMareluneDoc* doc)
 {
     documents_.removeOne(doc);
+    if (autoSave_)
+        autoSave_->forget(doc);
 }
 
 void CMareluneApp::ShowView(CMareluneDoc& doc, int kind)

@@ -21,6 +21,7 @@ class QPrinter;
 
 namespace marelune {
 
+class AutoSave;
 class CDlgCartouche;
 class CMainFrame;
 class CMareluneDoc;
@@ -54,6 +55,11 @@ public:
     // The board New opens: installed beside the program (share/marelune/template.mrl).
     QString templatePath() const { return templatePath_; }
     void setTemplatePath(const QString& path) { templatePath_ = path; }
+    // The folder of the recovery copies (AutoSave); the user's data folder unless set before
+    // InitInstance.
+    void setRecoveryFolder(const QString& path) { recoveryFolder_ = path; }
+    // The recovery copies of the open boards; none before InitInstance.
+    AutoSave* autoSave() const { return autoSave_; }
 
     // --- documents ---
     // New: a board made from the template, in a 3D view; none when the template is unreadable.
@@ -89,6 +95,9 @@ private:
     void forget(CMareluneDoc* doc);
     CMareluneDoc* findOpen(const QString& path) const;
     QWidget* createView(CMareluneDoc& doc, int kind);
+    // Offers each board left unsaved by a session that crashed or was killed: recover it,
+    // discard it, or decide at the next start.
+    void recoverBoards();
 
     static inline CMareluneApp* instance_ = nullptr;
 
@@ -99,6 +108,8 @@ private:
     QPointer<CDlgCartouche> cartouche_;
     std::unique_ptr<QPrinter> printer_;
     QString templatePath_;
+    QString recoveryFolder_;
+    AutoSave* autoSave_ = nullptr;
     int tipCounter_ = 0;
     // The plan font: face, and size in tenths of a point.
     std::string planFontFace_ = "Arial";

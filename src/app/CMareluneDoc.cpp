@@ -7,6 +7,7 @@
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardFile.h"
+#include "io/BrdFile.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/SystemeMesure.h"
@@ -103,11 +104,37 @@ bool CMareluneDoc::OnOpenDocument(const QString& path)
         return false;
     }
     path_ = path;
+    loaded();
+    return true;
+}
+
+bool CMareluneDoc::OnImportDocument(const QString& path)
+{
+    try {
+        BrdFile::load(path.toStdString(), *board_);
+    } catch (const UserError& error) {
+        UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error.what()));
+        return false;
+    }
+    loaded();
+    return true;
+}
+
+bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& original)
+{
+    if (!OnOpenDocument(copy))
+        return false;
+    path_ = original;
+    board_->setModified(true);
+    return true;
+}
+
+void CMareluneDoc::loaded()
+{
     board_->recompute(1);
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
     viewKind = 2;
-    return true;
 }
 
 bool CMareluneDoc::save(QWidget* owner)

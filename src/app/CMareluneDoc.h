@@ -52,6 +52,13 @@ public:
     // Reads the board file at `path` with its scene block. False after showing the error
     // message (missing file, bad line); the document is then to be discarded.
     bool OnOpenDocument(const QString& path);
+    // Fills the document from the .brd board at `path`: a new, unnamed and modified board, which
+    // saving asks a name for. False after showing the error message.
+    bool OnImportDocument(const QString& path);
+    // Fills the document from the recovery copy at `copy` of the board whose own file is
+    // `original` (empty for a board never saved): the board is as it was when the copy was
+    // made, still unsaved. False after showing the error message.
+    bool OnRecoverDocument(const QString& copy, const QString& original);
 
     // The save commands; `owner` parents the dialogs. True when the board was written.
     bool save(QWidget* owner);
@@ -82,6 +89,8 @@ private:
     void setPath(const QString& path);
     // The board changed and recomputed: the summary panel, the views and the titles follow.
     void notifyChanged(int mask);
+    // What follows a successful read: the surface and the summary panel brought up to date.
+    void loaded();
 
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;

@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace marelune {
@@ -46,6 +47,20 @@ UserPrompts::Answer UserPrompts::askYesNoCancel(QWidget* owner, const QString& t
     if (button == QMessageBox::Yes)
         return Answer::Yes;
     return button == QMessageBox::No ? Answer::No : Answer::Cancel;
+}
+
+UserPrompts::Answer UserPrompts::askChoice(QWidget* owner, const QString& text, const QString& yes,
+                                           const QString& no, const QString& cancel)
+{
+    QMessageBox box(QMessageBox::Question, applicationTitle(), text, QMessageBox::NoButton, owner);
+    QAbstractButton* const yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    QAbstractButton* const noButton = box.addButton(no, QMessageBox::DestructiveRole);
+    box.addButton(cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(static_cast<QPushButton*>(yesButton));
+    box.exec();
+    if (box.clickedButton() == yesButton)
+        return Answer::Yes;
+    return box.clickedButton() == noButton ? Answer::No : Answer::Cancel;
 }
 
 QString UserPrompts::openFileName(QWidget* owner, const QString& title, const QString& filter)

@@ -23,6 +23,10 @@ public:
     virtual bool askOkCancel(QWidget* owner, const QString& text);
     // A question with Yes, No and Cancel.
     virtual Answer askYesNoCancel(QWidget* owner, const QString& text);
+    // A question with three buttons of the given texts, answering Yes, No and Cancel in that
+    // order; closing the box answers Cancel.
+    virtual Answer askChoice(QWidget* owner, const QString& text, const QString& yes, const QString& no,
+                             const QString& cancel);
     // The open dialog; `filter` in the "name|pattern|...||" form of the string table. Empty
     // when the user cancelled.
     virtual QString openFileName(QWidget* owner, const QString& title, const QString& filter);

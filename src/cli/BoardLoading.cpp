@@ -1,7 +1,9 @@
-// Reads a board file for a command, reporting a failure with the program's own message.
+// Reads a board file (or a .brd board) for a command, reporting a failure with the program's
+// own message.
 #include "cli/BoardLoading.h"
 
 #include "io/BoardFile.h"
+#include "io/BrdFile.h"
 #include "platform/UserError.h"
 
 #include <iostream>
@@ -11,9 +13,13 @@ namespace marelune::cli {
 LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warnings)
 {
     LoadedBoard loaded{std::make_unique<PlancheStd>(feetAndInches), Scene()};
-    for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene)) {
-        if (warnings == Warnings::Shown)
-            std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
+    if (BrdFile::isBrdName(path)) {
+        BrdFile::load(path, *loaded.board);
+    } else {
+        for (const std::string& warning : BoardFile::load(path, *loaded.board, loaded.scene)) {
+            if (warnings == Warnings::Shown)
+                std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
+        }
     }
     loaded.board->recompute(1);
     return loaded;

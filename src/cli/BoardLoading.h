@@ -1,5 +1,6 @@
 // Loading a board the way the desktop program opens one, for the command-line commands:
-// read the file with its scene, then build the surface and measurements.
+// read the file with its scene (a .brd board with the default scene), then build the surface and
+// measurements.
 #pragma once
 
 #include "board/PlancheStd.h"

@@ -15,5 +15,6 @@ int runExport(const Arguments& args);
 int runCuts(const Arguments& args);
 int runMarks(const Arguments& args);
 int runPlans(const Arguments& args);
+int runImport(const Arguments& args);
 
 }  // namespace marelune::cli

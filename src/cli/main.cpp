@@ -18,6 +18,7 @@ const Command commands[] = {
     {"cuts", marelune::cli::runCuts},
     {"marks", marelune::cli::runMarks},
     {"plans", marelune::cli::runPlans},
+    {"import", marelune::cli::runImport},
 };
 
 const char* const usage =
@@ -42,6 +43,8 @@ const char* const usage =
     "  plans FILE OUT.pdf --sheet general|volume|chart|marks-outline|marks-slices|marks-shapelines|\n"
     "               check|slice:X|profile|outline-developed|outline-projected [--paper a4|letter]\n"
     "               a plan sheet, or a full-scale drawing tiled at scale 1, as a PDF\n"
+    "  import IN.brd OUT.mrl\n"
+    "               a board in the .brd format saved as a board file (info reads .brd too)\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"

@@ -28,7 +28,7 @@ namespace {
 
 }  // namespace
 
-std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
+std::ifstream BoardFile::open(const std::string& path)
 {
     std::error_code error;
     std::ifstream file;
@@ -36,7 +36,12 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
         file.open(path, std::ios::binary);
     if (!file.is_open())
         throw UserError(formatString(Str::FileMissing, {path}));
+    return file;
+}
 
+std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
+{
+    std::ifstream file = open(path);
     const int boardLines = BoardFileReader::read(file, board);
     if (boardLines < 0)
         badLine(path, -boardLines);
@@ -47,6 +52,7 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
 
     std::vector<std::string> warnings;
     const std::string image = decorationPath(path, board.decoration.fileName);
+    std::error_code error;
     if (!image.empty() && !fs::is_regular_file(image, error))
         warnings.push_back("W" + formatString(Str::DecorationNotFound, {image}));
     return warnings;
@@ -54,12 +60,17 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
 
 void BoardFile::save(const std::string& path, PlancheStd& board, const Scene& scene)
 {
-    std::ostringstream text(std::ios::binary);
-    BoardFileWriter::write(text, board);
-    SceneBlock::write(text, scene);
-    AtomicFile::replace(path, text.view());
+    AtomicFile::replace(path, text(board, scene));
     board.filePath = path;
     board.modified = false;
+}
+
+std::string BoardFile::text(const PlancheStd& board, const Scene& scene)
+{
+    std::ostringstream bytes(std::ios::binary);
+    BoardFileWriter::write(bytes, board);
+    SceneBlock::write(bytes, scene);
+    return std::move(bytes).str();
 }
 
 std::string BoardFile::decorationPath(const std::string& boardPath, const std::string& fileName)

@@ -3,6 +3,7 @@
 // line to look at; saving never destroys the previous file when it fails.
 #pragma once
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ public:
     // then the board remembers the path and is no longer modified. Throws UserError 1540 when the
     // file cannot be written; the board and the previous file are then unchanged.
     static void save(const std::string& path, PlancheStd& board, const Scene& scene);
+
+    // The file at `path` opened for reading as bytes. Throws UserError 1540 when it cannot be
+    // opened (missing, a folder, not readable).
+    static std::ifstream open(const std::string& path);
+
+    // The bytes `save` writes, with no change to the board (a recovery copy is written so).
+    static std::string text(const PlancheStd& board, const Scene& scene);
 
     // The image file of a decoration named `fileName` in the board file at `boardPath`: a
     // relative name lies in the board file's folder (and in the current folder for a board not

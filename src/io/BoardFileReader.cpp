@@ -13,6 +13,7 @@
 #include "board/PlancheStd.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "io/BoardContents.h"
 #include "io/CurveBlock.h"
 #include "io/DecorationBlock.h"
 #include "io/FittingBlock.h"
@@ -21,7 +22,6 @@
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,33 +36,8 @@ constexpr int kMinLines = 2, kMaxLines = 38;
 constexpr int kMinMeshes = 2, kMaxMeshes = 78;
 constexpr double kMinPrecision = 1, kMaxPrecision = 20;
 constexpr int kMaxCoef = 40;
-// Reflection coefficient of files older than version 4, which did not store one.
-constexpr int kOldFilesCoef = 20;
 
-struct Slice {
-    CurveBlock curve;
-    int carre = 0;
-};
-
-// The board part as read, before it is given to the board.
-struct Contents {
-    std::string nom;
-    std::string auteur;
-    double longueur = 0, largeur = 0, epaisseur = 0, scoop = 0, rocker = 0;
-    CurveBlock hull, thickness, outline;
-    std::vector<Slice> slices;
-    double sandwich = 0;
-    Colour couleur = 0;
-    int coefReflexion = kOldFilesCoef;
-    int intermediateSlices = 0, lineCount = 0, meshesPerSlice = 0;
-    double precision = 0;
-    std::optional<Boitier::Description> piedDeMat, aileron;
-    std::vector<Boitier::Description> front, rear;
-    Decoration decoration;
-    Point3d decorationPosition;
-    std::array<Repere, GuidesBlock::kMaxGuides> reperes{};
-    int repereCount = 0;
-};
+using Contents = BoardContents;
 
 // The version on the first line, "Marelune V4.1"; anything else is not a board file.
 double readVersion(LineReader& lines)
@@ -122,7 +97,7 @@ void readSlices(LineReader& lines, Contents& c, bool withTypes)
         // Slices run from the tail to the nose; the surface between them is built in that order.
         if (!c.slices.empty() && station < c.slices.back().curve.points.front().x)
             lines.fail();
-        Slice slice{CurveBlock::read(lines, n, CurveBlock::Plane::YZ, withTypes, station), 0};
+        Contents::Slice slice{CurveBlock::read(lines, n, CurveBlock::Plane::YZ, withTypes, station), 0};
         lines.record([&](LineScanner& s) { s.expect("Carre :").integer(slice.carre, 0, n - 1); });
         // Older files have no type row: the rail edge is the slice's one angular point.
         if (!withTypes)
@@ -202,75 +177,6 @@ Contents readContents(LineReader& lines, double version)
     return c;
 }
 
-// Gives the board what was read; everything derived is left to be rebuilt.
-void fill(PlancheStd& board, Contents& c, double version)
-{
-    board.nom = c.nom;
-    board.auteur = c.auteur;
-    board.longueur = c.longueur;
-    board.largeur = c.largeur;
-    board.epaisseur = c.epaisseur;
-    board.scoop = c.scoop;
-    board.rocker = c.rocker;
-
-    // The editor's selection and history refer to the curves and fittings being replaced.
-    board.selectedCurve = nullptr;
-    board.selectedPoint = board.selectedTangent1 = board.selectedTangent2 = -1;
-    board.selectedFitting = nullptr;
-    board.decorationSelected = false;
-    board.undoStack.clear();
-    board.currentSlice = 1;
-
-    const double p = c.precision;
-    board.hull = c.hull.build(p, true, kNoMirror, PlaneXZ);
-    board.thickness = c.thickness.build(p, true, kNoMirror, PlaneXZ);
-    board.outline = c.outline.build(p, false, kMirrorY, PlaneXY);
-    board.sandwich = c.sandwich;
-    board.sliceCount = int(c.slices.size());
-    for (std::size_t i = 0; i < board.slices.size(); ++i) {
-        const bool used = i < c.slices.size();
-        board.slices[i] = used ? c.slices[i].curve.build(p, false, kMirrorY, PlaneYZ) : CourbeBezier();
-        board.carre[i] = used ? c.slices[i].carre : 0;
-        board.carreSample[i] = 0;
-    }
-
-    board.couleur = c.couleur;
-    board.intermediateSlices = board.activeIntermediates = c.intermediateSlices;
-    board.lineCount = c.lineCount;
-    board.precision = p;
-    board.meshesPerSlice = board.activeMeshes = c.meshesPerSlice;
-    board.fineMode = false;
-    board.coefReflexion = c.coefReflexion;
-
-    // The fittings' common colour and coefficient are those of the last fitting read; a file
-    // before version 4 has no fittings and gives them the board's coefficient.
-    board.fittingsCoef = c.coefReflexion;
-    const auto make = [&](const Boitier::Description& d) {
-        board.fittingsColour = d.colour;
-        if (version >= 4)
-            board.fittingsCoef = d.reflexion;
-        return std::make_unique<Boitier>(d);
-    };
-    board.piedDeMat = c.piedDeMat ? make(*c.piedDeMat) : nullptr;
-    board.aileron = c.aileron ? make(*c.aileron) : nullptr;
-    for (std::size_t i = 0; i < board.footstrapsAvant.size(); ++i)
-        board.footstrapsAvant[i] = i < c.front.size() ? make(c.front[i]) : nullptr;
-    for (std::size_t i = 0; i < board.footstrapsArriere.size(); ++i)
-        board.footstrapsArriere[i] = i < c.rear.size() ? make(c.rear[i]) : nullptr;
-    board.frontPairCount = int(c.front.size());
-    board.rearPairCount = int(c.rear.size());
-
-    board.decoration = c.decoration;
-    board.decorationPosition = c.decorationPosition;
-    board.reperes = c.reperes;
-    board.repereCount = c.repereCount;
-    board.selectedRepere = -1;
-
-    board.computed = 0;
-    board.modified = false;
-    board.loaded = true;
-}
-
 }  // namespace
 
 int BoardFileReader::read(std::istream& file, PlancheStd& board)
@@ -279,7 +185,7 @@ int BoardFileReader::read(std::istream& file, PlancheStd& board)
     const double version = readVersion(lines);
     try {
         Contents contents = readContents(lines, version);
-        fill(board, contents, version);
+        contents.giveTo(board);
         return lines.lineNumber();
     } catch (const LineReader::Failure& failure) {
         return -failure.line;

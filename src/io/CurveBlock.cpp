@@ -25,7 +25,9 @@ std::array<const char*, 2> labels(CurveBlock::Plane plane)
     return {"Y :", "Z :"};
 }
 
-Point3d place(CurveBlock::Plane plane, double a, double b, double station)
+}  // namespace
+
+Point3d CurveBlock::place(Plane plane, double a, double b, double station)
 {
     switch (plane) {
     case CurveBlock::Plane::XZ:
@@ -37,6 +39,8 @@ Point3d place(CurveBlock::Plane plane, double a, double b, double station)
     }
     return {station, a, b};
 }
+
+namespace {
 
 std::array<double, 2> coordinates(CurveBlock::Plane plane, const Point3d& p)
 {

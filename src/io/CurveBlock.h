@@ -41,6 +41,9 @@ public:
     // Writes the rows and the type row of a curve.
     static void write(FileText& out, const CourbeBezier& curve, Plane plane, RowFormat first, RowFormat second);
 
+    // The point of a curve in `plane` whose row values are a and b; a slice's lies at x = station.
+    static Point3d place(Plane plane, double a, double b, double station = 0);
+
     // The curve these control data describe, sampled with `precision` (1..20).
     CourbeBezier build(double precision, bool ouvert, int symetrique, int plan) const;
 };

@@ -60,6 +60,14 @@ enum : int {
     AskSaveChanges = 1506,      // "Board  %s has changed.\n Do you want to save it ?"
     FilterBoard = 1590,         // save dialog filter of a board file
     FilterBoardOrVrml = 1591,   // save dialog filter of a board file or a VRML model
+    // Importing .brd files and recovering unsaved boards.
+    BrdEncrypted = 1700,        // "File %s : encrypted board files cannot be read"
+    BrdUnusable = 1701,         // a .brd file without a usable outline, rocker or cross-section
+    FilterBrd = 1702,           // the open dialog's entry for .brd files
+    AskRecover = 1703,          // "Board %s was not saved ... Recover it?" with the time of the copy
+    RecoverButton = 1704,
+    DiscardButton = 1705,
+    LaterButton = 1706,
     // A command's status-bar prompt, then after "\n" its tooltip: the string has the command's number.
     PromptProperties = 32771,
     PromptDesignMode = 32772,

@@ -49,6 +49,11 @@ public:
         questions.push_back(text);
         return next(answers, Answer::Cancel);
     }
+    Answer askChoice(QWidget*, const QString& text, const QString&, const QString&, const QString&) override
+    {
+        questions.push_back(text);
+        return next(answers, Answer::Cancel);
+    }
     QString openFileName(QWidget*, const QString&, const QString&) override { return next(fileNames, QString()); }
     QColor chooseColour(QWidget*, const QColor&) override { return next(colours, QColor()); }
     QString saveFileName(QWidget*, const QString& proposed, const QString&) override
@@ -80,6 +85,7 @@ protected:
         settings = store.get();
         app = std::make_unique<CMareluneApp>(std::move(store));
         app->setTemplatePath(copyOfFixture("template.mrl"));
+        app->setRecoveryFolder(folder.filePath(QStringLiteral("recovery")));
         // Decoration images lie beside the boards that use them.
         copyOfFixture("gun_v41-logo.bmp");
     }

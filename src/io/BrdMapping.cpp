@@ -1,0 +1,419 @@
+// The mapping from a .brd board to ours, step by step: the hull as it stands (moved so that the
+// tail sits at x = 0), the developed outline, the refitted thickness, the slices, and the
+// dimensions measured on the curves as the board will build them.
+#include "io/BrdMapping.h"
+
+#include "board/Planche.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace marelune {
+
+namespace {
+
+// The surface settings and look of a new board, as the template board has them.
+constexpr int kIntermediateSlices = 40;
+constexpr int kLineCount = 8;
+constexpr int kMeshesPerSlice = 20;
+constexpr double kPrecision = 2;
+constexpr Colour kColour = 0xff;
+constexpr int kCoef = 8;
+
+constexpr double kOutlineTolerance = 0.01;  // cm between the mapped and the developed outline
+constexpr int kMaxSplits = 8;               // halvings of one outline segment at most
+constexpr double kThicknessTolerance = 0.05;  // cm between the refitted and the sampled thickness
+constexpr int kMinThicknessKnots = 7, kMaxThicknessKnots = 11;
+constexpr int kThicknessSamples = 400;
+constexpr int kSamplesPerSegment = 64;  // for the heights of the bottom and the deck
+constexpr double kMinSectionSize = 0.01;  // cm of width and height a usable section has
+constexpr double kMaxCoordinate = 10000;  // cm; beyond it a developed outline is no board's
+
+Point2d lerp(const Point2d& a, const Point2d& b, double t)
+{
+    return a + (b - a) * t;
+}
+
+struct Cubic {
+    Point2d p0, p1, p2, p3;
+
+    Point2d at(double t) const
+    {
+        const double s = 1 - t;
+        return p0 * (s * s * s) + p1 * (3 * s * s * t) + p2 * (3 * s * t * t) + p3 * (t * t * t);
+    }
+    // de Casteljau at t = 0.5: the two halves, exactly.
+    std::pair<Cubic, Cubic> halves() const
+    {
+        const Point2d a = lerp(p0, p1, 0.5), b = lerp(p1, p2, 0.5), c = lerp(p2, p3, 0.5);
+        const Point2d d = lerp(a, b, 0.5), e = lerp(b, c, 0.5), m = lerp(d, e, 0.5);
+        return {{p0, a, d, m}, {m, e, c, p3}};
+    }
+};
+
+Cubic segment(const BrdCurve& curve, std::size_t i)
+{
+    return {curve[i].end, curve[i].next, curve[i + 1].prev, curve[i + 1].end};
+}
+
+BrdCurve shifted(BrdCurve curve, double dx)
+{
+    for (BrdKnot& k : curve) {
+        k.end.x += dx;
+        k.prev.x += dx;
+        k.next.x += dx;
+    }
+    return curve;
+}
+
+// A side-view curve as a dense polyline, for its height at any x.
+std::vector<Point2d> densePolyline(const BrdCurve& curve)
+{
+    std::vector<Point2d> points{curve.front().end};
+    for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+        const Cubic c = segment(curve, i);
+        for (int k = 1; k <= kSamplesPerSegment; ++k)
+            points.push_back(c.at(double(k) / kSamplesPerSegment));
+    }
+    return points;
+}
+
+// The height of a polyline at x: on its first piece that spans x, else at its nearer end.
+double heightAt(const std::vector<Point2d>& line, double x)
+{
+    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+        const Point2d& a = line[i];
+        const Point2d& b = line[i + 1];
+        if ((x - a.x) * (x - b.x) <= 0)
+            return a.x == b.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+    }
+    return std::abs(x - line.front().x) < std::abs(x - line.back().x) ? line.front().y : line.back().y;
+}
+
+// Projected x to the length along the hull's samples from its tail end (cm); beyond the ends, on
+// the straight line of the end piece.
+class Developed {
+public:
+    explicit Developed(const Polygone3d& hull)
+    {
+        double s = 0;
+        for (int i = 0; i < hull.count; ++i) {
+            const Point2d p = Point2d::xz(hull[i]);
+            if (i > 0)
+                s += std::hypot(p.x - points_.back().x, p.y - points_.back().y);
+            points_.push_back(p);
+            lengths_.push_back(s);
+        }
+    }
+
+    double operator()(double x) const
+    {
+        const std::size_t n = points_.size();
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            if ((x - points_[i].x) * (x - points_[i + 1].x) <= 0)
+                return along(i, x);
+        }
+        return along(x < points_.front().x ? 0 : n - 2, x);
+    }
+
+private:
+    double along(std::size_t i, double x) const
+    {
+        const double dx = points_[i + 1].x - points_[i].x;
+        if (dx == 0)
+            return lengths_[i];
+        return lengths_[i] + (lengths_[i + 1] - lengths_[i]) * (x - points_[i].x) / dx;
+    }
+
+    std::vector<Point2d> points_;
+    std::vector<double> lengths_;
+};
+
+struct Knot {
+    Point2d point, handle1, handle2;
+    TangentType type = TangentType::Continuous;
+};
+
+TangentType tangentType(const BrdKnot& k)
+{
+    return k.continuous ? TangentType::Continuous : TangentType::Angular;
+}
+
+// Pieces of one outline segment whose mapped control points follow the developed curve.
+void developSegment(const Cubic& c, const Developed& develop, int depth, std::vector<Cubic>& pieces)
+{
+    const auto map = [&](const Point2d& p) { return Point2d(develop(p.x), p.y); };
+    const Cubic mapped{map(c.p0), map(c.p1), map(c.p2), map(c.p3)};
+    double error = 0;
+    for (int k = 1; k < 8; ++k) {
+        const double t = k / 8.0;
+        const Point2d d = mapped.at(t) - map(c.at(t));
+        error = std::max(error, std::hypot(d.x, d.y));
+    }
+    if (error <= kOutlineTolerance || depth >= kMaxSplits) {
+        pieces.push_back(mapped);
+        return;
+    }
+    const auto [first, second] = c.halves();
+    developSegment(first, develop, depth + 1, pieces);
+    developSegment(second, develop, depth + 1, pieces);
+}
+
+// A straight edge from the centre line to `k` (a square tail or a blunt nose), corners at both
+// ends; `atStart` puts the centre point before k.
+Knot centreCorner(Knot& k, bool atStart)
+{
+    const Point2d centre(k.point.x, 0.0);
+    const Point2d third = (k.point - centre) / 3;
+    Knot c{centre, centre - third, centre + third, TangentType::Angular};
+    if (atStart)
+        k.handle1 = k.point - third;
+    else
+        k.handle2 = k.point - third;
+    k.type = TangentType::Angular;
+    return c;
+}
+
+CurveBlock curveBlock(const std::vector<Knot>& knots, CurveBlock::Plane plane, double station = 0)
+{
+    const auto place = [&](const Point2d& p) { return CurveBlock::place(plane, p.x, p.y, station); };
+    CurveBlock block;
+    for (const Knot& k : knots) {
+        block.points.push_back(place(k.point));
+        block.handles1.push_back(place(k.handle1));
+        block.handles2.push_back(place(k.handle2));
+        block.types.push_back(k.type);
+    }
+    return block;
+}
+
+std::vector<Knot> asKnots(const BrdCurve& curve)
+{
+    std::vector<Knot> knots;
+    for (const BrdKnot& k : curve)
+        knots.push_back({k.end, k.prev, k.next, tangentType(k)});
+    return knots;
+}
+
+std::vector<Knot> developedOutline(const BrdCurve& outline, const Developed& develop)
+{
+    std::vector<Knot> knots;
+    const auto map = [&](const Point2d& p) { return Point2d(develop(p.x), p.y); };
+    knots.push_back({map(outline.front().end), map(outline.front().prev), {}, tangentType(outline.front())});
+    for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
+        std::vector<Cubic> pieces;
+        developSegment(segment(outline, i), develop, 0, pieces);
+        for (const Cubic& piece : pieces) {
+            knots.back().handle2 = piece.p1;
+            knots.push_back({piece.p3, piece.p2, piece.p3, TangentType::Continuous});
+        }
+        knots.back().type = tangentType(outline[i + 1]);
+    }
+    knots.back().handle2 = map(outline.back().next);
+
+    // Our half outline runs from the centre line at the tail to the centre line at the nose.
+    constexpr double onCentre = 1e-6;
+    if (std::abs(knots.front().point.y) > onCentre)
+        knots.insert(knots.begin(), centreCorner(knots.front(), true));
+    else
+        knots.front().point.y = 0;
+    if (std::abs(knots.back().point.y) > onCentre)
+        knots.push_back(centreCorner(knots.back(), false));
+    else
+        knots.back().point.y = 0;
+    // Handles far beyond a steep end of the rocker map to lengths no board has.
+    const auto wild = [](const Point2d& p) { return std::abs(p.x) > kMaxCoordinate; };
+    if (int(knots.size()) > CurveBlock::kMaxPoints ||
+        std::any_of(knots.begin(), knots.end(),
+                    [&](const Knot& k) { return wild(k.point) || wild(k.handle1) || wild(k.handle2); }))
+        throw BrdMapping::Unusable{};
+    return knots;
+}
+
+// The thickness at `count` knots spread evenly over the samples, as a smooth chain whose handles
+// lie at a third of each span on the sampled slope; x(t) is then linear on every segment.
+std::vector<Knot> thicknessChain(const std::vector<Point2d>& samples, int count)
+{
+    const int last = int(samples.size()) - 1;
+    std::vector<Point2d> points;
+    std::vector<double> slopes;
+    for (int j = 0; j < count; ++j) {
+        const int i = int(std::lround(double(j) * last / (count - 1)));
+        const Point2d run = samples[std::size_t(std::min(i + 2, last))] - samples[std::size_t(std::max(i - 2, 0))];
+        points.push_back(samples[std::size_t(i)]);
+        slopes.push_back(run.x > 0 ? run.y / run.x : 0);
+    }
+    std::vector<Knot> knots;
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        const Point2d p = points[j];
+        const double before = (j > 0 ? p.x - points[j - 1].x : points[j + 1].x - p.x) / 3;
+        const double after = j + 1 < points.size() ? (points[j + 1].x - p.x) / 3 : before;
+        knots.push_back({p, {p.x - before, p.y - slopes[j] * before}, {p.x + after, p.y + slopes[j] * after},
+                         TangentType::Continuous});
+    }
+    return knots;
+}
+
+double chainError(const std::vector<Knot>& knots, const std::vector<Point2d>& samples)
+{
+    double error = 0;
+    std::size_t j = 0;
+    for (const Point2d& s : samples) {
+        while (j + 2 < knots.size() && s.x > knots[j + 1].point.x)
+            ++j;
+        const double span = knots[j + 1].point.x - knots[j].point.x;
+        const double t = span > 0 ? std::clamp((s.x - knots[j].point.x) / span, 0.0, 1.0) : 0;
+        const Cubic c{knots[j].point, knots[j].handle2, knots[j + 1].handle1, knots[j + 1].point};
+        error = std::max(error, std::abs(c.at(t).y - s.y));
+    }
+    return error;
+}
+
+std::vector<Knot> fittedThickness(const BrdCurve& bottom, const BrdCurve& deck, const Developed& develop,
+                                  double projectedLength, double hullLength)
+{
+    const std::vector<Point2d> bottomLine = densePolyline(bottom), deckLine = densePolyline(deck);
+    std::vector<Point2d> samples;
+    for (int k = 0; k <= kThicknessSamples; ++k) {
+        const double x = projectedLength * k / kThicknessSamples;
+        const double t = std::max(heightAt(deckLine, x) - heightAt(bottomLine, x), 0.0);
+        samples.emplace_back(std::clamp(develop(x) / hullLength, 0.0, 1.0), t);
+    }
+    std::vector<Knot> best;
+    double bestError = std::numeric_limits<double>::infinity();
+    for (int count = kMinThicknessKnots; count <= kMaxThicknessKnots; ++count) {
+        std::vector<Knot> chain = thicknessChain(samples, count);
+        const double error = chainError(chain, samples);
+        if (error < bestError) {
+            best = std::move(chain);
+            bestError = error;
+        }
+        if (error <= kThicknessTolerance)
+            break;
+    }
+    return best;
+}
+
+bool usable(const BrdSection& section, double length)
+{
+    if (section.knots.size() < std::size_t(CurveBlock::kMinPoints) || section.station <= 0 || section.station >= length)
+        return false;
+    double width = 0, low = section.knots.front().end.y, high = low;
+    for (const BrdKnot& k : section.knots) {
+        width = std::max(width, k.end.x);
+        low = std::min(low, k.end.y);
+        high = std::max(high, k.end.y);
+    }
+    return width > kMinSectionSize && high - low > kMinSectionSize;
+}
+
+// The real sections the board keeps: at most kMaxSlices - 2, leaving room for the two end
+// slices. The one dropped first is the least needed: the one whose neighbours lie closest
+// together, so that what it described is best rebuilt from them.
+std::vector<BrdSection> keptSections(const BrdBoard& brd, double shift, double length)
+{
+    std::vector<BrdSection> kept;
+    for (std::size_t i = 1; i + 1 < brd.sections.size(); ++i) {
+        BrdSection section = brd.sections[i];
+        section.station += shift;
+        if (usable(section, length))
+            kept.push_back(std::move(section));
+    }
+    std::stable_sort(kept.begin(), kept.end(),
+                     [](const BrdSection& a, const BrdSection& b) { return a.station < b.station; });
+    while (kept.size() > std::size_t(Planche::kMaxSlices - 2)) {
+        std::size_t drop = 0;
+        double narrowest = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            const double before = i > 0 ? kept[i - 1].station : 0;
+            const double after = i + 1 < kept.size() ? kept[i + 1].station : length;
+            if (after - before < narrowest) {
+                narrowest = after - before;
+                drop = i;
+            }
+        }
+        kept.erase(kept.begin() + std::ptrdiff_t(drop));
+    }
+    return kept;
+}
+
+BoardContents::Slice slice(const BrdCurve& knots, double station)
+{
+    return {curveBlock(asKnots(knots), CurveBlock::Plane::YZ, station), BrdMapping::railEdge(knots)};
+}
+
+}  // namespace
+
+int BrdMapping::railEdge(const BrdCurve& section)
+{
+    double width = 0, low = section.front().end.y, high = low;
+    std::size_t widest = 0;
+    for (std::size_t i = 0; i < section.size(); ++i) {
+        if (section[i].end.x > width) {
+            width = section[i].end.x;
+            widest = i;
+        }
+        low = std::min(low, section[i].end.y);
+        high = std::max(high, section[i].end.y);
+    }
+    const double height = high - low;
+    if (width <= 0 || height <= 0)
+        return int(widest);
+    for (std::size_t i = 0; i < widest; ++i) {
+        const double rise = (section[i + 1].end.y - section[i].end.y) / height;
+        const double run = (section[i + 1].end.x - section[i].end.x) / width;
+        if (rise > run)
+            return int(i);
+    }
+    return int(widest);
+}
+
+BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
+{
+    constexpr std::size_t minKnots = CurveBlock::kMinPoints;
+    if (brd.outline.size() < minKnots || brd.bottom.size() < minKnots || brd.deck.size() < minKnots)
+        throw Unusable{};
+    const double shift = -brd.bottom.front().end.x;  // the tail at x = 0
+    const BrdCurve bottom = shifted(brd.bottom, shift);
+    const double length = bottom.back().end.x;
+    if (!(length > kMinSectionSize))
+        throw Unusable{};
+    const std::vector<BrdSection> sections = keptSections(brd, shift, length);
+    if (sections.empty())
+        throw Unusable{};
+
+    BoardContents c;
+    c.nom = name;
+    c.precision = kPrecision;
+    c.intermediateSlices = kIntermediateSlices;
+    c.lineCount = kLineCount;
+    c.meshesPerSlice = kMeshesPerSlice;
+    c.couleur = kColour;
+    c.coefReflexion = kCoef;
+
+    c.hull = curveBlock(asKnots(bottom), CurveBlock::Plane::XZ);
+    CourbeBezier hull = c.hull.build(kPrecision, true, kNoMirror, PlaneXZ);
+    const Developed develop(hull);
+    const double hullLength = hull.length();
+    c.outline = curveBlock(developedOutline(shifted(brd.outline, shift), develop), CurveBlock::Plane::XY);
+    c.thickness = curveBlock(fittedThickness(bottom, shifted(brd.deck, shift), develop, length, hullLength),
+                             CurveBlock::Plane::XZ);
+
+    c.slices.push_back(slice(sections.front().knots, 0));
+    for (const BrdSection& s : sections)
+        c.slices.push_back(slice(s.knots, s.station));
+    c.slices.push_back(slice(sections.back().knots, length));
+
+    // The dimensions the board fits its curves to, measured as it measures them.
+    c.longueur = hull.maxX() - hull.minX();
+    c.rocker = hull[hull.cursor].z;
+    hull.maxX();
+    c.scoop = hull[hull.cursor].z;
+    c.epaisseur = c.thickness.build(kPrecision, true, kNoMirror, PlaneXZ).maxZ();
+    const CourbeBezier outline = c.outline.build(kPrecision, false, kMirrorY, PlaneXY);
+    c.largeur = outline.maxY() - outline.minY();
+    return c;
+}
+
+}  // namespace marelune
