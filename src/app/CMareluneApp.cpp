@@ -165,7 +165,7 @@ void CMareluneApp::recoverBoards()
 {
     UserPrompts& prompts = UserPrompts::current();
     for (const AutoSave::Orphan& orphan : autoSave_->orphans()) {
-        const QString name = orphan.original.isEmpty() ? QString::fromUtf8(loadString(Str::Untitled)) : orphan.original;
+        const QString name = orphan.original.isEmpty() ? CMareluneDoc::tr("Untitled") : orphan.original;
         const QString question = QString::fromStdString(
             formatString(Str::AskRecover, {name.toStdString(), orphan.written.toString(Qt::TextDate).toStdString()}));
         switch (prompts.askChoice(mainFrame_, question, QString::fromUtf8(loadString(Str::RecoverButton)),

@@ -14,7 +14,7 @@ TEST_F(ImportTest, BrdBoardOpensAsANewUnsavedBoard)
     CMareluneDoc* doc = app->OpenDocumentFile(brd);
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(doc->path().isEmpty());
-    EXPECT_EQ(doc->title(), QStringLiteral("sans nom"));
+    EXPECT_EQ(doc->title(), QStringLiteral("Untitled"));
     EXPECT_TRUE(doc->board().isModified());
     EXPECT_GT(doc->board().getVolume(), 0);
 
