@@ -8,6 +8,7 @@
 #include "io/BoardFile.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
+#include "qt/QtImageDecoder.h"
 #include "units/SystemeMesure.h"
 #include "views/ViewHost.h"
 
@@ -83,6 +84,12 @@ bool CMareluneDoc::OnOpenDocument(const QString& path)
     }
     path_ = path;
     board_->recompute(1);
+    try {
+        board_->loadDecoration(QtImageDecoder());
+    } catch (const UserError& error) {
+        // The board is usable without its picture: say why the picture is missing and go on.
+        prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+    }
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
     viewKind = 2;

@@ -2,13 +2,14 @@
 #include "cli/BoardLoading.h"
 
 #include "io/BoardFile.h"
+#include "qt/QtImageDecoder.h"
 #include "platform/UserError.h"
 
 #include <iostream>
 
 namespace marelune::cli {
 
-std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches)
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches, bool withDecoration)
 {
     LoadedBoard loaded{std::make_unique<PlancheStd>(feetAndInches), Scene()};
     try {
@@ -18,6 +19,13 @@ std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
         return std::nullopt;
+    }
+    if (withDecoration) {
+        try {
+            loaded.board->loadDecoration(QtImageDecoder());
+        } catch (const UserError& error) {
+            std::cerr << error.what() << "\n";  // the board is usable without its picture
+        }
     }
     return loaded;
 }

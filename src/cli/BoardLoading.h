@@ -19,6 +19,7 @@ struct LoadedBoard {
 // The board at `path`, recomputed. A file that does not load prints the program's own message on
 // standard error and gives nothing; warnings (a missing decoration image) go to standard error
 // and the board loads all the same.
-std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches);
+// `withDecoration`: also read the decoration image (a missing or unusable one is a warning).
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches, bool withDecoration = true);
 
 }  // namespace marelune::cli

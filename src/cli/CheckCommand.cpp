@@ -41,14 +41,16 @@ int runCheck(const Arguments& args)
         std::cerr << "Usage: marelune-cli check FILE\n";
         return 1;
     }
-    const auto original = loadBoard(args[0], false);
+    // The copy lives in another folder, where a relative image name finds nothing: the image is
+    // not what is checked.
+    const auto original = loadBoard(args[0], false, false);
     if (!original)
         return 2;
     const std::filesystem::path copy = temporaryBoardPath();
     std::optional<LoadedBoard> reloaded;
     try {
         BoardFile::save(copy.string(), *original->board, original->scene);
-        reloaded = loadBoard(copy.string(), false);
+        reloaded = loadBoard(copy.string(), false, false);
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
     }

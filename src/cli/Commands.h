@@ -13,5 +13,6 @@ int runInfo(const Arguments& args);
 int runCheck(const Arguments& args);
 int runExport(const Arguments& args);
 int runCuts(const Arguments& args);
+int runRender(const Arguments& args);
 
 }  // namespace marelune::cli

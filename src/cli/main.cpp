@@ -16,6 +16,7 @@ const Command commands[] = {
     {"check", marelune::cli::runCheck},
     {"export", marelune::cli::runExport},
     {"cuts", marelune::cli::runCuts},
+    {"render", marelune::cli::runRender},
 };
 
 const char* const usage =
@@ -31,6 +32,9 @@ const char* const usage =
     "               the board's surface as a VRML model, normal or fine mesh\n"
     "  cuts FILE [--json]\n"
     "               the hot-wire cuts of the shape plans at every intermediate station (cm)\n"
+    "  render FILE OUT.png [--mode 3..8] [--size WxH] [--view top|bottom|side|front|rear|perspective]\n"
+    "         [--oversample 1|2]\n"
+    "               the 3D view's picture of the board as a PNG (default: mode 5, 800x600)\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"

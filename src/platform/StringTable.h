@@ -19,6 +19,11 @@ enum : int {
     NumberFormatError = 1542,   // "Format error (style : 123.45)"
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
     DecorationProcessing = 1587,  // "Decoration processing..."
+    DecorationUnsupported = 1583,  // "Image format d'image not supported (BMP 256 colors only)"
+    PhongSmoothing = 1584,      // "Phong smoothing in progress..."
+    ImagePreparation = 1585,    // "Image preparation in progress..."
+    AntiAliasing = 1586,        // "Anti-aliasing in progress..."
+    ComputingMeshes = 1588,     // "Computing meshes..."
     DesignViewTitle = 1509,     // "Design /": the design view's window title
     // The shell's messages, dialog filters and titles.
     AppTitle = 57344,           // "Marelune"

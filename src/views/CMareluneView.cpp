@@ -6,7 +6,10 @@
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
 #include "platform/Settings.h"
+#include "plans/BoardDrawing.h"
+#include "qt/BoardSmoothing.h"
 #include "qt/QtDeviceContext.h"
+#include "qt/QtProgress.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
@@ -168,7 +171,12 @@ void CMareluneView::drawContent(DeviceContext& dc)
         face = h->planFontFace();
         pointSize = h->planFontPointSize();
     }
-    board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize);
+    QtProgress progress(this);
+    board().prepareDrawing(drawingMode_, progress);
+    board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize,
+                 RenderOptions{lighting_, &progress});
+    if (oversampling_ > 0)
+        BoardSmoothing::run(board(), dc, camera_, drawingMode_, progress);
 }
 
 // The whole buffer is redrawn whenever the picture changed, even when only part of the window
@@ -176,7 +184,11 @@ void CMareluneView::drawContent(DeviceContext& dc)
 // leave the rest of it showing the old picture at the next repaint.
 void CMareluneView::redrawBackBuffer()
 {
-    const QSize size = viewport()->size();
+    // A repaint asked for while a drawing lets window events through keeps the old picture.
+    if (BoardDrawing::isDrawing() || drawingBackBuffer_)
+        return;
+    const int k = std::max(oversampling_, 1);
+    const QSize size = viewport()->size() * k;
     if (size.isEmpty())
         return;
     if (backBuffer_.size() != size)
@@ -190,6 +202,8 @@ void CMareluneView::redrawBackBuffer()
     QtDeviceContext dc(backBuffer_);
     dc.setBrush(background);
     dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
+    drawingBackBuffer_ = true;
+    camera_.transform.scaleAll(k);
     camera_.transform.clipRect = dc.clipBox();
     try {
         drawContent(dc);
@@ -197,15 +211,19 @@ void CMareluneView::redrawBackBuffer()
         // A paint has nobody to report to: what was drawn before the failure stays shown, and
         // the command that changed the board reports its own errors.
     }
+    camera_.transform.scaleAll(1.0 / k);
+    drawingBackBuffer_ = false;
 }
 
 void CMareluneView::paintEvent(QPaintEvent* event)
 {
-    if (dirty_ || backBuffer_.size() != viewport()->size())
+    const int k = std::max(oversampling_, 1);
+    if (dirty_ || backBuffer_.size() != viewport()->size() * k)
         redrawBackBuffer();
     QPainter painter(viewport());
     const QRect area = event->rect();
-    painter.drawImage(area, backBuffer_, area);
+    // Shrinking drops pixels (no filtering): the picture was smoothed before.
+    painter.drawImage(area, backBuffer_, QRect(area.topLeft() * k, area.size() * k));
 }
 
 void CMareluneView::resizeEvent(QResizeEvent* event)
