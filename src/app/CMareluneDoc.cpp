@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 
 namespace marelune {
@@ -84,11 +85,14 @@ bool CMareluneDoc::OnOpenDocument(const QString& path)
     }
     path_ = path;
     board_->recompute(1);
-    try {
-        board_->loadDecoration(QtImageDecoder());
-    } catch (const UserError& error) {
-        // The board is usable without its picture: say why the picture is missing and go on.
-        prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+    // A missing image was reported with the file's warnings; one that is there but cannot be
+    // used is reported now. The board is usable without its picture either way.
+    if (std::filesystem::is_regular_file(board_->decorationPath())) {
+        try {
+            board_->loadDecoration(QtImageDecoder());
+        } catch (const UserError& error) {
+            prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+        }
     }
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);

@@ -10,7 +10,6 @@
 #include "render/ImageDecoder.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace marelune {
 
@@ -77,10 +76,7 @@ void PlancheStd::moveDecorationCentre(const Point3d& centre, bool apply)
 
 std::string PlancheStd::decorationPath() const
 {
-    const std::filesystem::path name(decoration.fileName);
-    if (name.empty() || name.is_absolute() || filePath.empty())
-        return decoration.fileName;
-    return (std::filesystem::path(filePath).parent_path() / name).string();
+    return decorationFilePath(filePath, decoration.fileName);
 }
 
 void PlancheStd::loadDecoration(const ImageDecoder& decoder)

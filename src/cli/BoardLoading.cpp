@@ -5,6 +5,7 @@
 #include "qt/QtImageDecoder.h"
 #include "platform/UserError.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace marelune::cli {
@@ -20,7 +21,8 @@ std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches
         std::cerr << error.what() << "\n";
         return std::nullopt;
     }
-    if (withDecoration) {
+    // A missing image was among the file's warnings.
+    if (withDecoration && std::filesystem::is_regular_file(loaded.board->decorationPath())) {
         try {
             loaded.board->loadDecoration(QtImageDecoder());
         } catch (const UserError& error) {

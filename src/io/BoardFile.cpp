@@ -64,12 +64,7 @@ void BoardFile::save(const std::string& path, PlancheStd& board, const Scene& sc
 
 std::string BoardFile::decorationPath(const std::string& boardPath, const std::string& fileName)
 {
-    if (fileName.empty())
-        return {};
-    const fs::path name(fileName);
-    if (name.is_absolute() || boardPath.empty())
-        return name.string();
-    return (fs::path(boardPath).parent_path() / name).string();
+    return decorationFilePath(boardPath, fileName);
 }
 
 }  // namespace marelune
