@@ -164,7 +164,15 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
             board_->saveAs(path, model);
             AtomicFile::replace(path, model.str());
         } else {
-            BoardFile::save(path, *board_, scene_);
+            // Saved into another folder, a relative image name is rewritten to still find the
+            // image; a failed save leaves the name as it was.
+            const std::string imageName = board_->keepDecorationFoundFrom(path);
+            try {
+                BoardFile::save(path, *board_, scene_);
+            } catch (...) {
+                board_->setDecorationFile(imageName);
+                throw;
+            }
         }
     } catch (const std::exception& error) {
         // Whatever stopped the write (a full disk, a format this build cannot write yet), the

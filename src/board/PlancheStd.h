@@ -230,6 +230,9 @@ public:
     // Where the decoration's file is looked for: its name, or for a relative name the board
     // file's folder joined to it.
     std::string decorationPath() const;
+    // Before the board is saved as `newBoardPath` in another folder: rewrites a relative image
+    // name so that it still finds the same file from there. Returns the name it had.
+    std::string keepDecorationFoundFrom(const std::string& newBoardPath);
 
     // --- hot-wire cuts ---
     void buildBevelCuts();

@@ -10,6 +10,7 @@
 #include "render/ImageDecoder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace marelune {
 
@@ -77,6 +78,21 @@ void PlancheStd::moveDecorationCentre(const Point3d& centre, bool apply)
 std::string PlancheStd::decorationPath() const
 {
     return decorationFilePath(filePath, decoration.fileName);
+}
+
+std::string PlancheStd::keepDecorationFoundFrom(const std::string& newBoardPath)
+{
+    namespace fs = std::filesystem;
+    const std::string previous = decoration.fileName;
+    if (previous.empty() || fs::path(previous).is_absolute())
+        return previous;
+    const fs::path image = fs::absolute(decorationPath()).lexically_normal();
+    const fs::path folder = fs::absolute(newBoardPath).parent_path().lexically_normal();
+    const fs::path relative = image.lexically_relative(folder);
+    const std::string name = relative.empty() ? image.string() : relative.string();
+    if (name != previous)
+        setDecorationFile(name);
+    return previous;
 }
 
 void PlancheStd::loadDecoration(const ImageDecoder& decoder)

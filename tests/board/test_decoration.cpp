@@ -97,5 +97,28 @@ TEST(Decoration, RefusalsKeepTheBoardAndGiveTheirMessage)
     }
 }
 
+TEST(Decoration, SavingIntoAnotherFolderKeepsTheImageFound)
+{
+    struct Case {
+        std::string name;
+        std::string newBoard;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"logo.bmp", "/boards/copy.mrl", "logo.bmp"},
+        {"logo.bmp", "/boards/old/gun.mrl", "../logo.bmp"},
+        {"art/logo.bmp", "/elsewhere/gun.mrl", "../boards/art/logo.bmp"},
+        {"/pictures/logo.bmp", "/elsewhere/gun.mrl", "/pictures/logo.bmp"},
+        {"", "/elsewhere/gun.mrl", ""},
+    };
+    for (const Case& c : cases) {
+        auto board = boxBoard();
+        board->filePath = "/boards/gun.mrl";
+        board->setDecorationFile(c.name);
+        EXPECT_EQ(board->keepDecorationFoundFrom(c.newBoard), c.name);
+        EXPECT_EQ(board->getDecoration().fileName, c.expected) << c.name << " -> " << c.newBoard;
+    }
+}
+
 }  // namespace
 }  // namespace marelune::test
