@@ -10,12 +10,14 @@
 #include "io/BrdFile.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
+#include "qt/QtImageDecoder.h"
 #include "units/SystemeMesure.h"
 #include "views/ViewHost.h"
 
 #include <QFileInfo>
 
 #include <exception>
+#include <filesystem>
 #include <sstream>
 
 namespace marelune {
@@ -132,6 +134,15 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
 void CMareluneDoc::loaded()
 {
     board_->recompute(1);
+    // A missing image was reported with the file's warnings; one that is there but cannot be
+    // used is reported now. The board is usable without its picture either way.
+    if (std::filesystem::is_regular_file(board_->decorationPath())) {
+        try {
+            board_->loadDecoration(QtImageDecoder());
+        } catch (const UserError& error) {
+            prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+        }
+    }
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
     viewKind = 2;
@@ -201,7 +212,15 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
             board_->saveAs(path, model);
             AtomicFile::replace(path, model.str());
         } else {
-            BoardFile::save(path, *board_, scene_);
+            // Saved into another folder, a relative image name is rewritten to still find the
+            // image; a failed save leaves the name as it was.
+            const std::string imageName = board_->keepDecorationFoundFrom(path);
+            try {
+                BoardFile::save(path, *board_, scene_);
+            } catch (...) {
+                board_->setDecorationFile(imageName);
+                throw;
+            }
         }
     } catch (const std::exception& error) {
         // Whatever stopped the write (a full disk, a format this build cannot write yet), the

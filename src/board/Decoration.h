@@ -14,4 +14,9 @@ struct Decoration {
     long transparentColour = -1;    // 0x00BBGGRR, or -1 when nothing is transparent
 };
 
+// The image file of a decoration named `fileName` in the board file at `boardPath`: a relative
+// name lies in the board file's folder (and in the current folder for a board not saved yet).
+// Empty for no decoration.
+std::string decorationFilePath(const std::string& boardPath, const std::string& fileName);
+
 }  // namespace marelune

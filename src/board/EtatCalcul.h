@@ -12,10 +12,12 @@ enum EtatCalcul : int {
     ShapeLinesBuilt = 0x010,
     MeshNormal = 0x020,           // mesh strips at the normal resolution
     MeshFine = 0x040,             // mesh strips at the threefold resolution
-    RenderSurfaceBuilt = 0x080,
+    RenderSurfaceBuilt = 0x080,   // the cell mesh of the smoothed solid
     CoreSectionsBuilt = 0x100,    // sections without the sandwich skin, and their rail-edge line
     BevelCutsBuilt = 0x200,
     AngleCutsBuilt = 0x400,
+    ShapeSolid1Built = 0x800,     // the faceted solids between the shape lines of set 1 and 2
+    ShapeSolid2Built = 0x1000,
 };
 
 }  // namespace marelune

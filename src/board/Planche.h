@@ -12,6 +12,7 @@
 #include "geometry/Point3d.h"
 #include "platform/DeviceContext.h"
 #include "render/DrawingMode.h"
+#include "render/RenderOptions.h"
 
 #include <array>
 #include <iosfwd>
@@ -176,7 +177,7 @@ public:
     // The single drawing entry of every view, sheet and printout. It reads the board and changes
     // nothing: what it finds stale is drawn as it stands.
     virtual void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize) const = 0;
+                      const std::string& fontFace, int fontPointSize, const RenderOptions& render = {}) const = 0;
     // Makes the curve of the component in flags current; distance to its nearest control point (cm).
     virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
 

@@ -3,7 +3,9 @@
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "plans/BoardDrawing.h"
+#include "plans/DecorationFrame.h"
 #include "plans/GuidelinesDrawing.h"
+#include "platform/Progress.h"
 
 namespace marelune {
 
@@ -12,12 +14,19 @@ namespace marelune {
 // sections, and the shape plans and their marks on the hot-wire cuts.
 void PlancheStd::ensure(DrawingMode mode)
 {
+    SilentProgress silent;
+    ensure(mode, silent);
+}
+
+void PlancheStd::ensure(DrawingMode mode, Progress& progress)
+{
     if (!(computed & BaseCurvesFitted))
         fitBaseCurves();
     if (!(computed & IntermediatesBuilt))
         recompute(1);  // the sections, and the fittings seated on them
     if (mode == DrawingMode::Wire && !(computed & ShapeLinesBuilt))
         buildShapeLines();
+    ensureSolid(mode, progress);
     if (mode < DrawingMode::GeneralPlan)
         return;
     if (!(computed & CoreSectionsBuilt))
@@ -28,9 +37,14 @@ void PlancheStd::ensure(DrawingMode mode)
 }
 
 void PlancheStd::draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize) const
+                      const std::string& fontFace, int fontPointSize, const RenderOptions& render) const
 {
-    BoardDrawing::draw(*this, dc, camera, drawingMode, mouseMode, displayFlags, fontFace, fontPointSize);
+    BoardDrawing::draw(*this, dc, camera, drawingMode, mouseMode, displayFlags, fontFace, fontPointSize, render);
+}
+
+void PlancheStd::drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode) const
+{
+    DecorationFrame::draw(*this, dc, view);
 }
 
 void Planche::drawReperes(DeviceContext& dc, const Camera& camera, int mask) const

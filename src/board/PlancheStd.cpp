@@ -111,6 +111,8 @@ void PlancheStd::setCouleur(Colour c)
     Planche::setCouleur(c);
     for (auto& strip : meshStrips)
         strip->setAllColours(c);
+    for (Maille& cell : mesh_.cells)
+        cell.colour = c;
 }
 
 void PlancheStd::setCoefReflexion(int k)
@@ -118,6 +120,8 @@ void PlancheStd::setCoefReflexion(int k)
     Planche::setCoefReflexion(k);
     for (auto& strip : meshStrips)
         strip->reflexion = k;
+    for (Maille& cell : mesh_.cells)
+        cell.setReflexion(k);
 }
 
 CourbeBezier* PlancheStd::currentSliceCurve()

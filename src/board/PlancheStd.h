@@ -6,9 +6,11 @@
 // Lengths are centimetres in board space (x tail to nose, y across, z up), volumes cm^3.
 #pragma once
 
+#include "board/CellMesh.h"
 #include "board/Planche.h"
 #include "geometry/CourbeBezier.h"
 #include "geometry/Polygone3d.h"
+#include "render/CDib.h"
 
 #include <array>
 #include <memory>
@@ -18,6 +20,8 @@ namespace marelune {
 
 class Boitier;
 class Facettes;
+class ImageDecoder;
+class Progress;
 struct SectionInterpolator;
 
 class PlancheStd : public Planche {
@@ -55,6 +59,7 @@ public:
 
     Decoration decoration;
     Point3d decorationPosition;
+    CDib decorationImage;  // empty unless the decoration's file was loaded and accepted
 
     double noseRefDistance = -30;  // walked back from the nose end of the hull
     double tailRefDistance = 30;   // walked from the tail end
@@ -139,7 +144,7 @@ public:
     bool isOnSurface(const Camera& view, const Point2d& cursor) override;
     void ensure(DrawingMode mode) override;
     void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-              const std::string& fontFace, int fontPointSize) const override;
+              const std::string& fontFace, int fontPointSize, const RenderOptions& render = {}) const override;
     CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) override;
     int componentOf(const CourbeBezier* curve) const override;
 
@@ -200,6 +205,21 @@ public:
     // --- fittings ---
     // Whether the board carries any fitting: a mast foot, a fin box or a footstrap pair.
     bool hasFittings() const { return piedDeMat || aileron || frontPairCount > 0 || rearPairCount > 0; }
+    // Calls f(const Boitier&) for the mast foot, the fin box and each footstrap pair in use.
+    template <class F>
+    void forEachFitting(F f) const
+    {
+        if (piedDeMat)
+            f(*piedDeMat);
+        if (aileron)
+            f(*aileron);
+        for (int i = 0; i < frontPairCount; ++i)
+            if (footstrapsAvant[std::size_t(i)])
+                f(*footstrapsAvant[std::size_t(i)]);
+        for (int i = 0; i < rearPairCount; ++i)
+            if (footstrapsArriere[std::size_t(i)])
+                f(*footstrapsArriere[std::size_t(i)]);
+    }
     void setFrontPairCount(int n);  // 0..6
     void setRearPairCount(int n);   // 0..6
     void seatFittings();
@@ -207,11 +227,42 @@ public:
     // move that would take it outside the outline, seen through the view, is undone: false.
     bool moveFitting(Boitier& fitting, const Point3d& centre, const Camera& view);
 
+    // --- what the 3D pictures are drawn from ---
+    // Brings up to date what drawing `mode` shows, as ensure(mode) does; the long builds of the
+    // 3D pictures report to `progress`, and Stop leaves them partial (and marked built).
+    void ensure(DrawingMode mode, Progress& progress);
+    // The 3D part of that: the strips at the normal resolution for the fast solid, the cell mesh
+    // for the smoothed and decorated solids, a shape-line solid.
+    void ensureSolid(DrawingMode mode, Progress& progress);
+    void buildMesh(Progress& progress);
+    const CellMesh& cellMesh() const { return mesh_; }
+    // Shape-line solid 1 (the bevel cuts) or 2 (the angle cuts); built at the normal mesh level.
+    void buildShapeSolid(int set);
+    const Facettes* shapeSolid(int set) const;
+
+    // --- decoration image ---
+    // Reads the decoration's file through `decoder`; a relative name is taken from the board
+    // file's folder. Raises a UserError with message 1582 (no such file) or 1583 (not usable);
+    // the board then has no image, and keeps its decoration record all the same.
+    void loadDecoration(const ImageDecoder& decoder);
+    bool decorationLoaded() const { return !decorationImage.empty(); }
+    // The image's colour at (u, v) cm from its origin: -1 outside it, -2 see-through.
+    long decorationColourAt(double u, double v) const;
+    // Where the decoration's file is looked for: its name, or for a relative name the board
+    // file's folder joined to it.
+    std::string decorationPath() const;
+    // Before the board is saved as `newBoardPath` in another folder: rewrites a relative image
+    // name so that it still finds the same file from there. Returns the name it had.
+    std::string keepDecorationFoundFrom(const std::string& newBoardPath);
+
     // --- hot-wire cuts ---
     void buildBevelCuts();
     void buildAngleCuts();
 
 private:
+    CellMesh mesh_;
+    std::array<std::unique_ptr<Facettes>, 2> shapeSolids_;
+
     // The sections and rail-edge points between the slices, over the board as it stands.
     SectionInterpolator interpolator() const;
     void setActiveCounts();

@@ -1,18 +1,67 @@
-// The board's operations on the decoration image and the rendered surface. The image itself is
-// not loaded yet (only its file name and placement are kept from the board file), so there is no
-// picture to hit or frame: the picks find nothing and the frame draws nothing, while the
-// placement the file gave is kept and saved unchanged.
+// The board's operations on the decoration image and the rendered surface: loading the image,
+// its colour at a point of the board, placing it, and finding the surface under the mouse.
+#include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
+#include "geometry/Segment3d.h"
+#include "platform/Progress.h"
+#include "platform/StringTable.h"
+#include "platform/UserError.h"
+#include "render/Camera.h"
+#include "render/ImageDecoder.h"
+
+#include <algorithm>
+#include <filesystem>
 
 namespace marelune {
 
+namespace {
 
-int PlancheStd::pickSurface(const Segment3d&) { return -1; }
-bool PlancheStd::isOnSurface(const Camera&, const Point2d&) { return false; }
-void PlancheStd::drawDecorationFrame(DeviceContext&, const Camera&, DrawingMode) const {}
+// Whether q, a point of the cell's plane, lies inside the cell: on the inner side of each edge.
+bool insideCell(const Maille& cell, const Point3d& q)
+{
+    for (int k = 0; k < 4; ++k) {
+        const Point3d& a = cell[k];
+        const Point3d& b = cell[(k + 1) % 4];
+        if (dot(cross(b - a, q - a), cell.normal) < -1e-9)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int PlancheStd::pickSurface(const Segment3d& ray)
+{
+    if (!(computed & RenderSurfaceBuilt)) {
+        SilentProgress silent;
+        buildMesh(silent);
+    }
+    const double reach = norm(ray.second - ray.first);
+    for (const Maille& cell : mesh_.cells) {
+        if (norm(cell.normal) == 0 || dot(cell.normal, ray.direction) == 0)
+            continue;
+        const Point3d q = cell.intersectLine(ray);
+        const double t = dot(q - ray.first, ray.direction);
+        if (t >= 0 && t <= reach && insideCell(cell, q))
+            return cell.index;
+    }
+    return -1;
+}
+
+bool PlancheStd::isOnSurface(const Camera& view, const Point2d& cursor)
+{
+    constexpr double kReach = 100;  // cm above the picked point
+    const Point3d p = view.pickOnPlane(cursor);
+    return pickSurface(Segment3d(p, p + Point3d{0, 0, kReach})) >= 0;
+}
 
 void PlancheStd::setDecorationFile(const std::string& name) { decoration.fileName = name; }
-void PlancheStd::setDecorationPosition(const Point3d& p) { decorationPosition = p; }
+
+void PlancheStd::setDecorationPosition(const Point3d& p)
+{
+    decorationPosition = p;
+    mesh_.computeTextureCoordinates({p.x, p.y});
+}
 
 void PlancheStd::setDecorationSize(double length, double width)
 {
@@ -32,6 +81,64 @@ void PlancheStd::moveDecorationCentre(const Point3d& centre, bool apply)
 {
     if (apply)
         setDecorationPosition({centre.x - decoration.width / 2, -centre.y - decoration.height / 2, centre.z});
+}
+
+std::string PlancheStd::decorationPath() const
+{
+    return decorationFilePath(filePath, decoration.fileName);
+}
+
+std::string PlancheStd::keepDecorationFoundFrom(const std::string& newBoardPath)
+{
+    namespace fs = std::filesystem;
+    const std::string previous = decoration.fileName;
+    if (previous.empty() || fs::path(previous).is_absolute())
+        return previous;
+    const fs::path image = fs::absolute(decorationPath()).lexically_normal();
+    const fs::path folder = fs::absolute(newBoardPath).parent_path().lexically_normal();
+    const fs::path relative = image.lexically_relative(folder);
+    const std::string name = relative.empty() ? image.string() : relative.string();
+    if (name != previous)
+        setDecorationFile(name);
+    return previous;
+}
+
+void PlancheStd::loadDecoration(const ImageDecoder& decoder)
+{
+    decorationImage.release();
+    if (decoration.fileName.find_first_not_of(' ') == std::string::npos)
+        return;
+    const std::string path = decorationPath();
+    DecodedImage decoded = decoder.decode(path);
+    switch (decoded.status) {
+    case DecodedImage::Status::Missing:
+        throw UserError(formatString(Str::DecorationNotFound, {path}));
+    case DecodedImage::Status::Unsupported:
+        throw UserError(std::string(loadString(Str::DecorationUnsupported)));
+    case DecodedImage::Status::Decoded:
+        break;
+    }
+    if (decoded.image.colourCount() != 256 && decoded.image.colourCount() != 0)
+        throw UserError(std::string(loadString(Str::DecorationUnsupported)));
+    decorationImage = std::move(decoded.image);
+}
+
+long PlancheStd::decorationColourAt(double u, double v) const
+{
+    const double length = decoration.width;  // along the board
+    const double width = decoration.height;  // across it
+    if (decorationImage.empty() || !(length > 0) || !(width > 0) || u < 0 || u > length || v < 0 || v > width)
+        return -1;
+    const int w = decorationImage.width();
+    const int h = decorationImage.height();
+    // At u = length or v = 0 exactly the formula lands one past the last column or row: that
+    // edge belongs to the last one.
+    const int px = std::min(int(u * w / length), w - 1);
+    const int py = std::min(int((width - v) * h / width), h - 1);
+    const std::uint32_t colour = decorationImage.pixel(px, py);
+    if (colour == CDib::kSeeThrough || long(colour) == decoration.transparentColour)
+        return -2;
+    return long(colour);
 }
 
 }  // namespace marelune

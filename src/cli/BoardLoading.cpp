@@ -4,8 +4,10 @@
 
 #include "io/BoardFile.h"
 #include "io/BrdFile.h"
+#include "qt/QtImageDecoder.h"
 #include "platform/UserError.h"
 
+#include <filesystem>
 #include <iostream>
 
 namespace marelune::cli {
@@ -25,14 +27,25 @@ LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warn
     return loaded;
 }
 
-std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches, Warnings warnings)
+std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches, Warnings warnings,
+                                     bool withDecoration)
 {
+    std::optional<LoadedBoard> loaded;
     try {
-        return readBoard(path, feetAndInches, warnings);
+        loaded = readBoard(path, feetAndInches, warnings);
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
         return std::nullopt;
     }
+    // A missing image was among the file's warnings.
+    if (withDecoration && std::filesystem::is_regular_file(loaded->board->decorationPath())) {
+        try {
+            loaded->board->loadDecoration(QtImageDecoder());
+        } catch (const UserError& error) {
+            std::cerr << error.what() << "\n";  // the board is usable without its picture
+        }
+    }
+    return loaded;
 }
 
 }  // namespace marelune::cli

@@ -28,7 +28,8 @@ LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warn
 // The board at `path`, recomputed. A file that does not load prints the program's own message on
 // standard error and gives nothing; warnings (a missing decoration image) go to standard error
 // and the board loads all the same.
+// `withDecoration`: also read the decoration image (a missing or unusable one is a warning).
 std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches,
-                                     Warnings warnings = Warnings::Shown);
+                                     Warnings warnings = Warnings::Shown, bool withDecoration = true);
 
 }  // namespace marelune::cli

@@ -57,7 +57,9 @@ int runCheck(const Arguments& args)
         std::cerr << "Usage: marelune-cli check FILE\n";
         return 1;
     }
-    const auto original = loadBoard(args[0], false);
+    // The copy lives in another folder, where a relative image name finds nothing: the image is
+    // not what is checked.
+    const auto original = loadBoard(args[0], false, Warnings::Shown, false);
     if (!original)
         return 2;
     const std::filesystem::path copy = temporaryBoardPath();
@@ -66,7 +68,7 @@ int runCheck(const Arguments& args)
         BoardFile::save(copy.string(), *original->board, original->scene);
         // The original's warnings were shown; a decoration named relative to the board's folder
         // is not found next to the temporary copy, and saying so would only mislead.
-        reloaded = loadBoard(copy.string(), false, Warnings::Ignored);
+        reloaded = loadBoard(copy.string(), false, Warnings::Ignored, false);
     } catch (const UserError& error) {
         std::cerr << error.what() << "\n";
     }

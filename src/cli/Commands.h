@@ -16,5 +16,6 @@ int runCuts(const Arguments& args);
 int runMarks(const Arguments& args);
 int runPlans(const Arguments& args);
 int runImport(const Arguments& args);
+int runRender(const Arguments& args);
 
 }  // namespace marelune::cli

@@ -19,6 +19,7 @@ const Command commands[] = {
     {"marks", marelune::cli::runMarks},
     {"plans", marelune::cli::runPlans},
     {"import", marelune::cli::runImport},
+    {"render", marelune::cli::runRender},
 };
 
 const char* const usage =
@@ -45,6 +46,9 @@ const char* const usage =
     "               a plan sheet, or a full-scale drawing tiled at scale 1, as a PDF\n"
     "  import IN.brd OUT.mrl\n"
     "               a board in the .brd format saved as a board file (info reads .brd too)\n"
+    "  render FILE OUT.png [--mode 3..8] [--size WxH] [--view top|bottom|side|front|rear|perspective]\n"
+    "         [--oversample 1|2]\n"
+    "               the 3D view's picture of the board as a PNG (default: mode 5, 800x600)\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"

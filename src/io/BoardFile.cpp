@@ -75,12 +75,7 @@ std::string BoardFile::text(const PlancheStd& board, const Scene& scene)
 
 std::string BoardFile::decorationPath(const std::string& boardPath, const std::string& fileName)
 {
-    if (fileName.empty())
-        return {};
-    const fs::path name(fileName);
-    if (name.is_absolute() || boardPath.empty())
-        return name.string();
-    return (fs::path(boardPath).parent_path() / name).string();
+    return decorationFilePath(boardPath, fileName);
 }
 
 }  // namespace marelune

@@ -8,8 +8,10 @@
 #include "plans/FullScaleDrawing.h"
 #include "plans/GeneralPlan.h"
 #include "plans/MarksSheets.h"
+#include "plans/MeshDrawing.h"
 #include "plans/SheetFrame.h"
 #include "plans/ShapeStation.h"
+#include "plans/SolidDrawing.h"
 #include "plans/VolumeCurve.h"
 #include "board/PlancheStd.h"
 #include "platform/StringTable.h"
@@ -17,6 +19,8 @@
 #include "render/DrawingMode.h"
 #include "plans/SelectionOverlay.h"
 #include "platform/DeviceContext.h"
+#include "platform/Progress.h"
+#include "render/Scene.h"
 #include "render/WireRenderer.h"
 
 namespace marelune {
@@ -87,13 +91,18 @@ bool BoardDrawing::isDrawing()
     return drawingsRunning > 0;
 }
 
-void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode,
-                        int displayFlags, const std::string& fontFace, int fontPointSize)
+void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
+                        int mouseMode, int displayFlags, const std::string& fontFace, int fontPointSize,
+                        const RenderOptions& render)
 {
     if (isDrawing())
         return;
     DrawingGuard guard;
     FontScope font(dc, Font{fontFace, fontPointSize / 10.0});
+    const Scene scene{camera, render.lighting};
+    SilentProgress silent;
+    Progress& progress = render.progress ? *render.progress : silent;
+    const bool withFittings = (displayFlags & kShowFittings) != 0;
 
     switch (drawingMode) {
     case DrawingMode::Design:
@@ -103,7 +112,22 @@ void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera
         WireRenderer::drawPreview(board, dc, camera);
         break;
     case DrawingMode::Wire:
-        WireRenderer::drawWireView(board, dc, camera, (displayFlags & kShowFittings) != 0);
+        WireRenderer::drawWireView(board, dc, camera, withFittings);
+        break;
+    case DrawingMode::SolidFast:
+        SolidDrawing::drawStrips(board, dc, scene, progress);
+        if (withFittings)
+            SolidDrawing::drawFittings(board, dc, scene);
+        break;
+    case DrawingMode::SolidSmoothed:
+    case DrawingMode::Decoration:
+        MeshDrawing::draw(board, dc, scene, drawingMode == DrawingMode::Decoration, progress, render.workers);
+        if (withFittings)
+            SolidDrawing::drawFittings(board, dc, scene);
+        break;
+    case DrawingMode::ShapeLines1:
+    case DrawingMode::ShapeLines2:
+        SolidDrawing::drawShapeLines(board, dc, scene, drawingMode == DrawingMode::ShapeLines1 ? 1 : 2, progress);
         break;
     case DrawingMode::GeneralPlan:
     case DrawingMode::ShapePlansCheck:

@@ -28,7 +28,7 @@ struct MarksTable {
     std::string cellText(std::size_t r, std::size_t c, SystemeMesure systeme) const;
 };
 
-// Every table reads a board brought up to date with prepareDrawing for its sheet's mode.
+// Every table reads a board brought up to date with ensure for its sheet's mode.
 
 // At each mark station (the first replaced by the tail end of the hull): x, the length along
 // the hull, hull and deck heights with their sandwich offsets, half-widths of the outline and

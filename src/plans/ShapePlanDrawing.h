@@ -9,7 +9,7 @@ class Camera;
 class DeviceContext;
 class PlancheStd;
 
-// station: cm from the tail. The board's cuts must be up to date (prepareDrawing).
+// station: cm from the tail. The board's cuts must be up to date (ensure).
 void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double station);
 
 }  // namespace marelune

@@ -19,7 +19,7 @@ namespace marelune {
 class PlancheStd;
 
 struct PrintJob {
-    PlancheStd* board = nullptr;  // brought up to date for the mode (prepareDrawing)
+    PlancheStd* board = nullptr;  // brought up to date for the mode (ensure)
     Camera camera;                // the view's; at true scale for a full-scale drawing
     DrawingMode mode = DrawingMode::GeneralPlan;
     int mouseMode = 0;

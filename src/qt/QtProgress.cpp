@@ -20,9 +20,10 @@ void QtProgress::open(const std::string& message)
     close();
     const QString text = message.empty() ? QStringLiteral("Process in progress...") : QString::fromStdString(message);
     dialog_ = new QProgressDialog(text, QStringLiteral("Stop"), 0, 100, parent_);
-    // Modeless, so that the views keep repainting; it stays up until the loop closes it, even
-    // at 100 %, and a press on Stop is remembered until then.
-    dialog_->setWindowModality(Qt::NonModal);
+    // The views keep repainting while it is up, but the board cannot be edited under a loop
+    // that is reading it: only Stop answers. It stays up until the loop closes it, even at
+    // 100 %, and a press on Stop is remembered until then.
+    dialog_->setWindowModality(Qt::ApplicationModal);
     dialog_->setAutoReset(false);
     dialog_->setAutoClose(false);
     dialog_->setMinimumDuration(0);

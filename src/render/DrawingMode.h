@@ -30,7 +30,7 @@ enum class DrawingMode {
 // The 3D pictures are drawn on the scene's background, relative to the camera's target.
 constexpr bool is3d(DrawingMode mode)
 {
-    return mode >= DrawingMode::WireDragging && mode <= DrawingMode::Decoration;
+    return mode >= DrawingMode::WireDragging && mode <= DrawingMode::ShapeLines2;
 }
 
 }  // namespace marelune

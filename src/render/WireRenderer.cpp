@@ -37,16 +37,7 @@ void WireRenderer::drawWireView(const PlancheStd& board, DeviceContext& dc, cons
 
 void WireRenderer::drawFittings(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mode)
 {
-    if (board.piedDeMat)
-        board.piedDeMat->draw(dc, camera, mode);
-    if (board.aileron)
-        board.aileron->draw(dc, camera, mode);
-    for (int i = 0; i < board.frontPairCount; ++i)
-        if (const auto& pair = board.footstrapsAvant[std::size_t(i)])
-            pair->draw(dc, camera, mode);
-    for (int i = 0; i < board.rearPairCount; ++i)
-        if (const auto& pair = board.footstrapsArriere[std::size_t(i)])
-            pair->draw(dc, camera, mode);
+    board.forEachFitting([&](const Boitier& fitting) { fitting.draw(dc, camera, mode); });
 }
 
 void WireRenderer::drawSpotLightIndicator(DeviceContext& dc, const Camera& camera, const Point3d& light)

@@ -7,7 +7,10 @@
 #include "render/DrawingMode.h"
 #include "platform/Settings.h"
 #include "platform/UserError.h"
+#include "plans/BoardDrawing.h"
+#include "qt/BoardSmoothing.h"
 #include "qt/QtDeviceContext.h"
+#include "qt/QtProgress.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
@@ -200,8 +203,12 @@ void CMareluneView::drawContent(DeviceContext& dc)
         face = h->planFontFace();
         pointSize = h->planFontPointSize();
     }
-    board().ensure(drawingMode_);
-    board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize);
+    QtProgress progress(this);
+    board().ensure(drawingMode_, progress);
+    board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize,
+                 RenderOptions{lighting_, &progress});
+    if (oversampling_ > 0)
+        BoardSmoothing::run(board(), dc, camera_, drawingMode_, progress);
 }
 
 // The whole buffer is redrawn whenever the picture changed, even when only part of the window
@@ -209,7 +216,11 @@ void CMareluneView::drawContent(DeviceContext& dc)
 // leave the rest of it showing the old picture at the next repaint.
 void CMareluneView::redrawBackBuffer()
 {
-    const QSize size = viewport()->size();
+    // A repaint asked for while a drawing lets window events through keeps the old picture.
+    if (BoardDrawing::isDrawing() || drawingBackBuffer_)
+        return;
+    const int k = std::max(oversampling_, 1);
+    const QSize size = viewport()->size() * k;
     if (size.isEmpty())
         return;
     if (backBuffer_.size() != size)
@@ -223,6 +234,8 @@ void CMareluneView::redrawBackBuffer()
     QtDeviceContext dc(backBuffer_);
     dc.setBrush(background);
     dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
+    drawingBackBuffer_ = true;
+    camera_.transform.scaleAll(k);
     camera_.transform.clipRect = dc.clipBox();
     try {
         drawContent(dc);
@@ -231,15 +244,19 @@ void CMareluneView::redrawBackBuffer()
         // the command that changed the board reports its own errors. Any other exception is a
         // fault of the program and goes on up.
     }
+    camera_.transform.scaleAll(1.0 / k);
+    drawingBackBuffer_ = false;
 }
 
 void CMareluneView::paintEvent(QPaintEvent* event)
 {
-    if (dirty_ || backBuffer_.size() != viewport()->size())
+    const int k = std::max(oversampling_, 1);
+    if (dirty_ || backBuffer_.size() != viewport()->size() * k)
         redrawBackBuffer();
     QPainter painter(viewport());
     const QRect area = event->rect();
-    painter.drawImage(area, backBuffer_, area);
+    // Shrinking drops pixels (no filtering): the picture was smoothed before.
+    painter.drawImage(area, backBuffer_, QRect(area.topLeft() * k, area.size() * k));
 }
 
 void CMareluneView::resizeEvent(QResizeEvent* event)

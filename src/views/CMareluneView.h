@@ -116,6 +116,10 @@ protected:
     void setDrawingMode(DrawingMode mode) { drawingMode_ = mode; }
     void setDisplayFlags(int flags) { displayFlags_ = flags; }
     void setAutoFit(bool on) { autoFit_ = on; }
+    // 0: the picture is drawn at the window's size; 1 or 2: drawn that many times larger,
+    // smoothed, then shrunk into the window (the oversampled painting of the 3D view).
+    void setOversampling(int factor) { oversampling_ = factor; }
+    int oversampling() const { return oversampling_; }
     ViewHost* host() const;
     bool realTimeRecompute() const { return realTimeRecompute_; }
     bool isDragging() const { return dragging_; }
@@ -170,10 +174,14 @@ private:
     bool autoFit_ = true;
     double zoomFactor_ = 1.2;
     bool dirty_ = true;
+    int oversampling_ = 0;
     bool dragging_ = false;
     bool realTimeRecompute_ = false;
     bool initialised_ = false;
     bool updatingScrollBars_ = false;
+    // Set while any view draws its back buffer: the progress window lets repaints through then,
+    // and a nested drawing must not rebuild the board's mesh under the running one.
+    static inline bool drawingBackBuffer_ = false;
     QImage backBuffer_;
     ScrollAxis horizontal_;
     ScrollAxis vertical_;

@@ -34,6 +34,27 @@ constexpr PresetCommand kPresetCommands[] = {
     {IdPerspectiveView, ViewPreset::Perspective},
 };
 
+// The drawing mode a drawing-mode command chooses.
+DrawingMode modeOfCommand(int id)
+{
+    switch (id) {
+    case IdWireMode:
+        return DrawingMode::Wire;
+    case IdSolidFast:
+        return DrawingMode::SolidFast;
+    case IdSolidSmoothed:
+        return DrawingMode::SolidSmoothed;
+    case IdDecoration:
+        return DrawingMode::Decoration;
+    case IdShapeLines1:
+        return DrawingMode::ShapeLines1;
+    case IdShapeLines2:
+        return DrawingMode::ShapeLines2;
+    default:
+        return DrawingMode::None;
+    }
+}
+
 const PresetCommand* presetCommand(int id)
 {
     for (const PresetCommand& c : kPresetCommands)
@@ -85,6 +106,7 @@ void Vue3d::drawContent(DeviceContext& dc)
 void Vue3d::chooseDrawingMode(DrawingMode mode)
 {
     setDrawingMode(mode);
+    setOversampling(0);
     markDirty();
     viewport()->update();
 }
@@ -96,8 +118,22 @@ bool Vue3d::onCommand(int id)
         return true;
     }
     switch (id) {
+    case IdDecoration:
+        if (board().decorationLoaded())
+            chooseDrawingMode(DrawingMode::Decoration);
+        return true;
     case IdWireMode:
-        chooseDrawingMode(DrawingMode::Wire);
+    case IdSolidFast:
+    case IdSolidSmoothed:
+    case IdShapeLines1:
+    case IdShapeLines2:
+        chooseDrawingMode(modeOfCommand(id));
+        return true;
+    case IdOversampling:
+        oversamplingFactor_ = 3 - oversamplingFactor_;
+        setOversampling(oversamplingFactor_);
+        markDirty();
+        viewport()->update();
         return true;
     case IdBoxes:
         setDisplayFlags(displayFlags() ^ kShowFittings);
@@ -120,16 +156,18 @@ bool Vue3d::onUpdateCommand(int id, CommandState& state)
         return true;
     switch (id) {
     case IdWireMode:
-        state.checked = drawingMode() == DrawingMode::Wire;
-        return true;
-    // The shaded pictures and oversampling come with the shaded renderer.
     case IdSolidFast:
     case IdSolidSmoothed:
-    case IdDecoration:
     case IdShapeLines1:
     case IdShapeLines2:
+        state.checked = drawingMode() == modeOfCommand(id);
+        return true;
+    case IdDecoration:
+        state.enabled = board().decorationLoaded();
+        state.checked = drawingMode() == DrawingMode::Decoration;
+        return true;
     case IdOversampling:
-        state.enabled = false;
+        state.checked = oversampling() > 0;
         return true;
     case IdBoxes:
         state.enabled = board().hasFittings();

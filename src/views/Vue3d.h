@@ -53,6 +53,7 @@ private:
     Frame eyeAtStart_;
     Frame lightAtStart_;
     DrawingMode savedDrawingMode_ = DrawingMode::Wire;
+    int oversamplingFactor_ = 1;  // flips between 1 and 2 at each Oversampling command
 };
 
 }  // namespace marelune

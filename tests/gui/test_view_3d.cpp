@@ -28,11 +28,15 @@ TEST_F(View3d, StartsInWireModeFromThePerspectivePreset)
     CommandState wire;
     view->onUpdateCommand(IdWireMode, wire);
     EXPECT_TRUE(wire.checked);
-    for (int id : {IdSolidFast, IdSolidSmoothed, IdDecoration, IdShapeLines1, IdShapeLines2}) {
+    for (int id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2, IdOversampling}) {
         CommandState state;
         EXPECT_TRUE(view->onUpdateCommand(id, state));
-        EXPECT_FALSE(state.enabled) << id;
+        EXPECT_TRUE(state.enabled) << id;
+        EXPECT_FALSE(state.checked) << id;
     }
+    CommandState decoration;
+    EXPECT_TRUE(view->onUpdateCommand(IdDecoration, decoration));
+    EXPECT_FALSE(decoration.enabled) << "the board has no decoration image";
 }
 
 TEST_F(View3d, RotatingDragTurnsTheEyeAndTheLightAndComesBackWithTheMouse)
@@ -129,6 +133,60 @@ TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
     view->onCommand(IdZoomMode);
     click(*view, QPoint(300, 200));
     EXPECT_FALSE(view->automaticCentring());
+}
+
+}  // namespace
+}  // namespace marelune::test
+
+namespace marelune::test {
+namespace {
+
+TEST_F(View3d, ShadedModesAndOversamplingPaintTheBoardAndTickTheirCommand)
+{
+    auto view = showView<Vue3d>(400, 250);
+    const QImage wire = view->backBuffer();
+    for (const int id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2}) {
+        ASSERT_TRUE(view->onCommand(id));
+        view->grab();
+        CommandState state;
+        view->onUpdateCommand(id, state);
+        EXPECT_TRUE(state.checked) << id;
+        EXPECT_GT(inkedPixels(view->backBuffer()), 5000) << id;
+        EXPECT_NE(view->backBuffer(), wire) << id;
+    }
+
+    ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
+    view->grab();
+    const QImage sharp = view->backBuffer();
+    ASSERT_TRUE(view->onCommand(IdOversampling));
+    view->grab();
+    CommandState oversampling;
+    view->onUpdateCommand(IdOversampling, oversampling);
+    EXPECT_TRUE(oversampling.checked);
+    EXPECT_EQ(view->backBuffer().size(), sharp.size() * 2) << "drawn twice as large";
+    ASSERT_TRUE(view->onCommand(IdOversampling));
+    view->grab();
+    EXPECT_EQ(view->backBuffer().size(), sharp.size()) << "factor 1, still smoothed";
+    EXPECT_NE(view->backBuffer(), sharp);
+    ASSERT_TRUE(view->onCommand(IdWireMode));
+    view->onUpdateCommand(IdOversampling, oversampling);
+    EXPECT_FALSE(oversampling.checked) << "a drawing mode ends oversampling";
+}
+
+TEST_F(View3d, DecorationModeNeedsALoadedImage)
+{
+    ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
+    auto view = showView<Vue3d>(400, 250);
+    CommandState decoration;
+    view->onUpdateCommand(IdDecoration, decoration);
+    EXPECT_TRUE(decoration.enabled);
+    ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
+    view->grab();
+    const QImage plain = view->backBuffer();
+    ASSERT_TRUE(view->onCommand(IdDecoration));
+    view->grab();
+    EXPECT_EQ(view->drawingMode(), DrawingMode::Decoration);
+    EXPECT_NE(view->backBuffer(), plain) << "the image shows on the deck";
 }
 
 }  // namespace

@@ -1,0 +1,94 @@
+// The 3D view's shaded pictures of the template board at 1920 x 1080 from the perspective preset,
+// drawn into a Qt back buffer as the view draws them: the fast solid, the smoothed solid (all
+// cores, then one thread), the smoothed solid oversampled twice with its smoothing pass, and
+// the cell mesh build with its corner normals.
+#include "board/PlancheStd.h"
+#include "io/BoardFile.h"
+#include "platform/Progress.h"
+#include "qt/BoardSmoothing.h"
+#include "qt/QtDeviceContext.h"
+#include "render/Scene.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+namespace marelune {
+namespace {
+
+constexpr int kWidth = 1920;
+constexpr int kHeight = 1080;
+
+struct Setup {
+    PlancheStd board;
+    Scene scene;
+    Setup()
+    {
+        BoardFile::load(MARELUNE_TEST_DATA "/template.mrl", board, scene);
+        board.recompute(1);
+        Camera& camera = scene.camera;
+        scene.eclairage.position = {camera.target.x, camera.target.y, 150};
+        camera.transform.setDeviceSize(kWidth * 254.0 / 96, kHeight * 254.0 / 96, true);
+        camera.applyPreset(ViewPreset::Perspective, board.dimensionsBox(), 150, scene.eclairage);
+        Point2d min, max;
+        board.viewExtent(camera, min, max, DrawingMode::SolidSmoothed);
+        camera.transform.fitExtent(min, max, false);
+    }
+};
+
+QImage backBuffer(int k)
+{
+    QImage image(kWidth * k, kHeight * k, QImage::Format_RGB32);
+    const int dotsPerMetre = int(96 / 0.0254 + 0.5);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    return image;
+}
+
+// Argument 0: drawing mode; 1: worker threads (0: one per core); 2: oversampling factor (0: none).
+void BM_Draw(benchmark::State& state)
+{
+    Setup s;
+    const DrawingMode mode = DrawingMode(state.range(0));
+    const int k = std::max(int(state.range(2)), 1);
+    SilentProgress silent;
+    s.board.ensure(mode, silent);
+    QImage image = backBuffer(k);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QtDeviceContext dc(image);
+        Camera camera = s.scene.camera;
+        camera.transform.scaleAll(k);
+        camera.transform.clipRect = dc.clipBox();
+        s.board.draw(dc, camera, mode, 0, 0, "Arial", 80,
+                     RenderOptions{s.scene.eclairage, &silent, int(state.range(1))});
+        if (state.range(2) > 0)
+            BoardSmoothing::run(s.board, dc, camera, mode, silent);
+    }
+}
+BENCHMARK(BM_Draw)->Args({4, 0, 0})->Args({5, 0, 0})->Args({5, 1, 0})->Args({5, 0, 2})->Unit(benchmark::kMillisecond);
+
+void BM_BuildMesh(benchmark::State& state)
+{
+    Setup s;
+    SilentProgress silent;
+    for (auto _ : state) {
+        s.board.buildMesh(silent);
+        benchmark::DoNotOptimize(s.board.cellMesh().cells.data());
+    }
+}
+BENCHMARK(BM_BuildMesh)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace marelune
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

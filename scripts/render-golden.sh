@@ -1,0 +1,13 @@
+#!/bin/sh
+# Draws the golden pictures of the render tests again, after a deliberate change of the 3D
+# pictures: every shaded mode of the two fixture boards at 160 x 100, into tests/data/golden.
+# Usage: scripts/render-golden.sh [path/to/marelune-cli]
+set -eu
+cli=${1:-build/src/cli/marelune-cli}
+data=$(dirname "$0")/../tests/data
+mkdir -p "$data/golden"
+for board in gun_v41-painted windsurf_v4; do
+    for mode in 4 5 6 7 8; do
+        "$cli" render "$data/$board.mrl" "$data/golden/$board-mode$mode.png" --mode "$mode" --size 160x100
+    done
+done

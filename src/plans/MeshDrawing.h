@@ -1,0 +1,27 @@
+// The smoothed solid of the 3D view (drawing modes 5 and 6): every cell of the board's cell mesh
+// that faces the eye is painted pixel by pixel, each pixel lit with a normal blended from the
+// cell's corner normals, in mesh order over one another (there is no depth buffer). In the
+// decoration mode a pixel takes the decoration image's colour where the image covers it.
+//
+// The pixels are worked out by a few threads, each owning blocks of rows, into a canvas that
+// then goes to the device as runs of one colour; the picture is the same for any number of
+// threads.
+#pragma once
+
+namespace marelune {
+
+class DeviceContext;
+class PlancheStd;
+class Progress;
+struct Scene;
+
+class MeshDrawing {
+public:
+    // Paints the board's cell mesh as it stands (the caller builds it first). `workers` threads
+    // (0: one per core); Stop in `progress` leaves what was painted so far. A printer gets no
+    // progress window.
+    static void draw(const PlancheStd& board, DeviceContext& dc, const Scene& scene, bool withDecoration,
+                     Progress& progress, int workers = 0);
+};
+
+}  // namespace marelune

@@ -1,0 +1,56 @@
+// The flat-shaded 3D pictures: strips, shape-line solids and fittings.
+#include "plans/SolidDrawing.h"
+
+#include "board/PlancheStd.h"
+#include "geometry/Boitier.h"
+#include "geometry/Facettes.h"
+#include "platform/ProgressSteps.h"
+#include "platform/StringTable.h"
+#include "render/Scene.h"
+
+namespace marelune {
+
+namespace {
+
+// Projection mode of every 3D picture: relative to the camera's target.
+constexpr int kRelative = 0;
+
+// Shading keeps its colours in the facet list; the board's own lists stay as they are.
+void drawShadedCopy(const Facettes& facets, DeviceContext& dc, const Scene& scene, Progress& progress)
+{
+    Facettes copy(facets);
+    copy.drawShaded(dc, scene, kRelative, progress);
+}
+
+}  // namespace
+
+void SolidDrawing::drawStrips(const PlancheStd& board, DeviceContext& dc, const Scene& scene, Progress& progress)
+{
+    const int strips = int(board.meshStrips.size());
+    ProgressSteps steps(progress, std::string(loadString(Str::ImagePreparation)), !dc.isPrinter());
+    // The strips are far below the size at which filling reports on its own.
+    SilentProgress inner;
+    for (int k = 0; k < strips; ++k) {
+        drawShadedCopy(*board.meshStrips[std::size_t(k)], dc, scene, inner);
+        if (steps.step(100 * (k + 1) / strips))
+            break;
+    }
+}
+
+void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, const Scene& scene, int set,
+                                  Progress& progress)
+{
+    if (const Facettes* solid = board.shapeSolid(set))
+        drawShadedCopy(*solid, dc, scene, progress);
+}
+
+void SolidDrawing::drawFittings(const PlancheStd& board, DeviceContext& dc, const Scene& scene)
+{
+    constexpr int kBothFaces = 2;
+    board.forEachFitting([&](const Boitier& box) {
+        Boitier copy(box);
+        copy.drawFaces(dc, scene, kBothFaces);
+    });
+}
+
+}  // namespace marelune

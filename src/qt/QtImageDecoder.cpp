@@ -1,0 +1,82 @@
+// Decoding the decoration image with Qt's readers.
+#include "qt/QtImageDecoder.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+namespace marelune {
+
+namespace {
+
+// The colour count a bitmap's information header declares: its count of colours used when not
+// zero, else 2, 16 or 256 by bits per pixel (1, 4, 8), and 0 for true colour. -1 when the
+// header cannot be read.
+int bitmapColourCount(QFile& file)
+{
+    if (!file.seek(0))
+        return -1;
+    const QByteArray header = file.read(54);
+    if (header.size() < 54)
+        return -1;
+    const auto u16 = [&](int at) { return int(quint8(header[at])) | int(quint8(header[at + 1])) << 8; };
+    const auto u32 = [&](int at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+    const bool core = u32(14) == 12;  // the old 12-byte header: no count of colours used
+    const quint32 used = core ? 0 : u32(46);
+    if (used != 0)
+        return used > 0x10000 ? -1 : int(used);
+    switch (u16(core ? 24 : 28)) {
+    case 1:
+        return 2;
+    case 4:
+        return 16;
+    case 8:
+        return 256;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace
+
+DecodedImage QtImageDecoder::decode(const std::string& path) const
+{
+    using Status = DecodedImage::Status;
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return {Status::Missing, {}};
+
+    QImageReader reader(&file);
+    reader.setAutoTransform(false);
+    const bool bitmap = reader.format().compare("bmp", Qt::CaseInsensitive) == 0;
+    const QSize size = reader.size();
+    if (!size.isValid() || static_cast<long long>(size.width()) * size.height() > kMaxPixels)
+        return {Status::Unsupported, {}};
+    QImage image;
+    if (!reader.read(&image) || image.isNull())
+        return {Status::Unsupported, {}};
+
+    int colourCount = 0;
+    if (bitmap) {
+        // A bitmap with a colour table must have 256 colours; true colour has none.
+        colourCount = bitmapColourCount(file);
+        if (colourCount != 0 && colourCount != 256)
+            return {Status::Unsupported, {}};
+    }
+
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int w = argb.width();
+    const int h = argb.height();
+    std::vector<std::uint32_t> pixels(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const QRgb c = line[x];
+            pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)] =
+                qAlpha(c) < 128 ? CDib::kSeeThrough : rgb(qRed(c), qGreen(c), qBlue(c));
+        }
+    }
+    return {Status::Decoded, CDib(w, h, colourCount, std::move(pixels))};
+}
+
+}  // namespace marelune

@@ -1,0 +1,19 @@
+// Decodes the decoration's image file with Qt's image readers: BMP (256-colour through its colour
+// table, or true colour), PNG and JPEG, and whatever else the installed readers know. A BMP with
+// a colour table of another size than 256 is refused, as the board file's decoration requires;
+// a file that is missing, unreadable, malformed or too large is refused too, never a crash.
+#pragma once
+
+#include "render/ImageDecoder.h"
+
+namespace marelune {
+
+class QtImageDecoder final : public ImageDecoder {
+public:
+    // Images with more pixels than this are refused (a hostile file may claim any size).
+    static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+
+    DecodedImage decode(const std::string& path) const override;
+};
+
+}  // namespace marelune

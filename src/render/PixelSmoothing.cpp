@@ -1,0 +1,64 @@
+// The smoothing filter of the oversampled picture.
+#include "render/PixelSmoothing.h"
+
+#include "platform/DeviceContext.h"
+#include "platform/ProgressSteps.h"
+#include "platform/StringTable.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace marelune {
+
+PixelBox PixelSmoothing::boxAround(const ViewTransform& transform, const Point2d& min, const Point2d& max, int width,
+                                   int height)
+{
+    const PixelPoint a = transform.worldToPixel(min);
+    const PixelPoint b = transform.worldToPixel(max);
+    const auto clampX = [width](int x) { return std::clamp(x, 1, std::max(width - 1, 1)); };
+    const auto clampY = [height](int y) { return std::clamp(y, 1, std::max(height - 1, 1)); };
+    return {clampX(std::min(a.x, b.x) - 2), clampY(std::min(a.y, b.y) - 2), clampX(std::max(a.x, b.x) + 2),
+            clampY(std::max(a.y, b.y) + 2)};
+}
+
+void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& progress, bool shown)
+{
+    const int w = box.right - box.left + 1;
+    const int h = box.bottom - box.top + 1;
+    if (w < 3 || h < 3)
+        return;
+    ProgressSteps steps(progress, std::string(loadString(Str::AntiAliasing)), shown);
+    const long long total = static_cast<long long>(w) * h;
+    std::vector<Colour> pixels(std::size_t(w) * std::size_t(h));
+    const auto at = [&](int x, int y) -> Colour& { return pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x)
+            at(x, y) = dc.pixel(box.left + x, box.top + y);
+        if (steps.step(int(50LL * (y + 1) * w / total)))
+            return;
+    }
+    std::vector<Colour> row(static_cast<std::size_t>(w));
+    for (int y = 1; y + 1 < h; ++y) {
+        for (int x = 1; x + 1 < w; ++x) {
+            const Colour c[5] = {at(x, y), at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)};
+            int r = 0, g = 0, b = 0;
+            for (const Colour k : c) {
+                r += redOf(k);
+                g += greenOf(k);
+                b += blueOf(k);
+            }
+            row[std::size_t(x)] = rgb(r / 5, g / 5, b / 5);
+        }
+        for (int x = 1; x + 1 < w;) {
+            int end = x + 1;
+            while (end + 1 < w && row[std::size_t(end)] == row[std::size_t(x)])
+                ++end;
+            dc.horizontalRun(box.left + x, box.left + end - 1, box.top + y, row[std::size_t(x)]);
+            x = end;
+        }
+        if (steps.step(50 + int(50LL * (y + 1) * w / total)))
+            return;
+    }
+}
+
+}  // namespace marelune

@@ -1,0 +1,93 @@
+// `marelune-cli render`: the 3D pictures of two fixture boards (one carrying a decoration image,
+// one carrying fittings) in every shaded mode, compared with the pictures kept in
+// tests/data/golden (made by scripts/render-golden.sh), and its refusals of wrong use.
+#include "cli/CliRunner.h"
+
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace marelune::test {
+namespace {
+
+const std::string kData = MARELUNE_TEST_DATA;
+
+// Number of pixels where some channel differs by more than one level; -1 when the sizes differ.
+int pixelsApart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            apart += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 1;
+        }
+    return apart;
+}
+
+TEST(CliRender, EveryShadedModeMatchesItsGoldenPicture)
+{
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("marelune-render-" + std::to_string(getpid()) + ".png");
+    for (const std::string board : {"gun_v41-painted", "windsurf_v4"}) {
+        for (int mode = 4; mode <= 8; ++mode) {
+            const std::string name = board + "-mode" + std::to_string(mode) + ".png";
+            const CliRun run = runCli("render " + kData + "/" + board + ".mrl " + out.string() + " --mode " +
+                                      std::to_string(mode) + " --size 160x100");
+            ASSERT_EQ(run.exitCode, 0) << name;
+            const QImage golden(QString::fromStdString(kData + "/golden/" + name));
+            ASSERT_FALSE(golden.isNull()) << name;
+            EXPECT_EQ(pixelsApart(QImage(QString::fromStdString(out.string())), golden), 0) << name;
+        }
+    }
+    std::filesystem::remove(out);
+}
+
+TEST(CliRender, OversamplingSmoothsTheEdges)
+{
+    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    const std::string plain = (dir / ("marelune-plain-" + std::to_string(getpid()) + ".png")).string();
+    const std::string smooth = (dir / ("marelune-smooth-" + std::to_string(getpid()) + ".png")).string();
+    const std::string board = kData + "/gun_v41.mrl ";
+    ASSERT_EQ(runCli("render " + board + plain + " --mode 4 --size 120x80").exitCode, 0);
+    ASSERT_EQ(runCli("render " + board + smooth + " --mode 4 --size 120x80 --oversample 2").exitCode, 0);
+    const QImage a(QString::fromStdString(plain));
+    const QImage b(QString::fromStdString(smooth));
+    EXPECT_EQ(b.size(), a.size());
+    EXPECT_GT(pixelsApart(a, b), 0);
+    std::filesystem::remove(plain);
+    std::filesystem::remove(smooth);
+}
+
+TEST(CliRender, WrongUseAndUnreadableBoards)
+{
+    const std::string board = kData + "/gun_v41.mrl";
+    const std::string out = (std::filesystem::temp_directory_path() / "marelune-unused.png").string();
+    struct Case {
+        std::string arguments;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {board + " " + out + " --mode 9", 1},
+        {board + " " + out + " --mode 2", 1},
+        {board + " " + out + " --size 100", 1},
+        {board + " " + out + " --size 0x10", 1},
+        {board + " " + out + " --view sideways", 1},
+        {board + " " + out + " --oversample 3", 1},
+        {board + " " + out + " --mode", 1},
+        {board, 1},
+        {kData + "/no-such-board.mrl " + out, 2},
+        {board + " /no-such-folder/out.png --size 20x20", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(runCli("render " + c.arguments).exitCode, c.exitCode) << c.arguments;
+}
+
+}  // namespace
+}  // namespace marelune::test

@@ -1,0 +1,127 @@
+// The shaded 3D pictures: the smoothed solid painted by several threads is the picture one
+// thread paints, Stop leaves a usable board, and the flat-shaded pictures fill what they should.
+#include "board/BoardFixtures.h"
+#include "geometry/Facettes.h"
+#include "plans/BoardDrawing.h"
+#include "plans/MeshDrawing.h"
+#include "plans/PlansFixtures.h"
+#include "platform/Progress.h"
+#include "support/StoppingProgress.h"
+#include "render/ImageDecoder.h"
+#include "render/Scene.h"
+
+#include <gtest/gtest.h>
+
+namespace marelune::test {
+namespace {
+
+constexpr int kWidth = 240;
+constexpr int kHeight = 120;
+
+class OneImageDecoder : public ImageDecoder {
+public:
+    DecodedImage decode(const std::string&) const override
+    {
+        std::vector<std::uint32_t> pixels(16 * 8);
+        for (std::size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = i % 3 == 0 ? 0x2040C0 : 0x10E0F0;
+        return {DecodedImage::Status::Decoded, CDib(16, 8, 256, std::move(pixels))};
+    }
+};
+
+struct Picture {
+    std::vector<Colour> pixels;
+    int painted = 0;  // pixels that are not the white the device starts with
+    int polygons = 0;  // filled by the device (the flat-shaded pictures)
+};
+
+Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progress, ViewPreset preset)
+{
+    RecordingDeviceContext dc(kWidth, kHeight, 254);
+    Scene scene;
+    scene.camera = fittedCamera(board, preset, mode, kWidth, kHeight);
+    scene.eclairage.position = scene.camera.target + Point3d{0, 0, 150};
+    SilentProgress silent;
+    board.ensure(mode, silent);
+    BoardDrawing::draw(board, dc, scene.camera, mode, 0, 0, "Arial", 80,
+                       RenderOptions{scene.eclairage, &progress, workers});
+    Picture picture;
+    picture.polygons = int(dc.of(Recorded::Polygon).size());
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            picture.pixels.push_back(dc.pixel(x, y));
+            picture.painted += dc.pixel(x, y) != 0xFFFFFF;
+        }
+    return picture;
+}
+
+TEST(MeshDrawing, ThreadsPaintTheSamePictureAsOneThread)
+{
+    auto board = loadedBoard("gun_v41.mrl");
+    board->decoration.width = 60;
+    board->decoration.height = 30;
+    board->loadDecoration(OneImageDecoder());
+    SilentProgress silent;
+    for (const DrawingMode mode : {DrawingMode::SolidSmoothed, DrawingMode::Decoration})
+        for (const ViewPreset preset : {ViewPreset::Perspective, ViewPreset::Bottom}) {
+            const Picture one = paint(*board, mode, 1, silent, preset);
+            EXPECT_GT(one.painted, kWidth * kHeight / 20) << "the board covers part of the picture";
+            for (const int workers : {2, 3, 5})
+                EXPECT_EQ(paint(*board, mode, workers, silent, preset).pixels, one.pixels)
+                    << int(mode) << " with " << workers << " workers";
+        }
+    EXPECT_NE(paint(*board, DrawingMode::Decoration, 2, silent, ViewPreset::Perspective).pixels,
+              paint(*board, DrawingMode::SolidSmoothed, 2, silent, ViewPreset::Perspective).pixels)
+        << "the image shows on the deck";
+}
+
+TEST(MeshDrawing, StopLeavesWhatWasPaintedAndTheNextDrawingIsWhole)
+{
+    auto board = loadedBoard("gun_v41.mrl");
+    StoppingProgress stop(1);
+    const Picture stopped = paint(*board, DrawingMode::SolidSmoothed, 2, stop, ViewPreset::Perspective);
+    EXPECT_EQ(stopped.painted, 0) << "Stop at the first look paints nothing";
+    EXPECT_EQ(stop.opened, stop.closed);
+
+    SilentProgress silent;
+    const Picture whole = paint(*board, DrawingMode::SolidSmoothed, 2, silent, ViewPreset::Perspective);
+    EXPECT_GT(whole.painted, 0);
+    EXPECT_EQ(paint(*board, DrawingMode::SolidSmoothed, 1, silent, ViewPreset::Perspective).pixels, whole.pixels);
+}
+
+TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
+{
+    auto board = loadedBoard("windsurf_v4.mrl");
+    for (const DrawingMode mode : {DrawingMode::SolidFast, DrawingMode::SolidSmoothed, DrawingMode::ShapeLines1,
+                                   DrawingMode::ShapeLines2}) {
+        StoppingProgress never(1 << 30);
+        const Picture picture = paint(*board, mode, 2, never, ViewPreset::Perspective);
+        EXPECT_GT(picture.painted + picture.polygons, 100) << int(mode);
+        EXPECT_EQ(never.opened, never.closed) << int(mode);
+    }
+
+    RecordingDeviceContext printer(kWidth, kHeight, 254);
+    printer.printer = true;
+    StoppingProgress never(1 << 30);
+    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::SolidFast, kWidth, kHeight);
+    BoardDrawing::draw(*board, printer, camera, DrawingMode::SolidFast, 0, 0, "Arial", 80,
+                       RenderOptions{Eclairage{}, &never, 1});
+    EXPECT_EQ(never.opened, 0);
+    EXPECT_GT(never.pumps, 0) << "the loop still looks for Stop";
+}
+
+TEST(SolidDrawing, ShapeLineSolidsHoldFiveOrSevenFacetsPerPairOfSections)
+{
+    auto board = loadedBoard("gun_v41.mrl");
+    board->buildShapeSolid(1);
+    board->buildShapeSolid(2);
+    const int sections = int(board->coreSections.size());
+    EXPECT_EQ(board->shapeSolid(1)->facetCount(), 5 * (sections - 1));
+    EXPECT_EQ(board->shapeSolid(2)->facetCount(), 7 * (sections - 1));
+    // The first row is the tail point repeated: the first facet of each row pair starts there.
+    EXPECT_EQ((*board->shapeSolid(1))[0], board->intermediates[0][0]);
+    EXPECT_EQ((*board->shapeSolid(1))[3], board->coreSections[1][0]);
+}
+
+}  // namespace
+}  // namespace marelune::test
