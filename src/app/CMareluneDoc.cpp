@@ -140,7 +140,7 @@ void CMareluneDoc::loaded()
         try {
             board_->loadDecoration(QtImageDecoder());
         } catch (const UserError& error) {
-            prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+            UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error.what()));
         }
     }
     if (ViewHost* host = ViewHost::instance())
