@@ -705,9 +705,10 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         state.enabled = component() == Outline && board().hasFittings();
         state.checked = (displayFlags() & kShowFittings) != 0;
         return true;
-    // The decoration image is shown in the design view once decorations can be loaded.
+    // The decoration's frame is shown over the outline once its image is loaded.
     case IdDecoration:
-        state.enabled = false;
+        state.enabled = component() == Outline && board().decorationLoaded();
+        state.checked = (displayFlags() & kShowDecoration) != 0;
         return true;
     case IdGrid:
         state.checked = (displayFlags() & kGridFlag) != 0;

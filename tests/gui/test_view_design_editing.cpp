@@ -321,6 +321,27 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     EXPECT_EQ(guide.guide().style, Vertical);
 }
 
+TEST_F(DesignEditing, DecorationFrameIsOfferedOverTheOutlineOnceItsImageIsLoaded)
+{
+    auto plain = showView<Vue2d>();
+    CommandState state;
+    ASSERT_TRUE(plain->onUpdateCommand(IdDecoration, state));
+    EXPECT_FALSE(state.enabled) << "the template has no decoration image";
+
+    ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
+    auto painted = showView<Vue2d>();
+    ASSERT_TRUE(painted->onCommand(IdOutline));
+    painted->onUpdateCommand(IdDecoration, state);
+    EXPECT_TRUE(state.enabled);
+    EXPECT_FALSE(state.checked);
+    ASSERT_TRUE(painted->onCommand(IdDecoration));
+    painted->onUpdateCommand(IdDecoration, state);
+    EXPECT_TRUE(state.checked);
+    ASSERT_TRUE(painted->onCommand(IdHull));
+    painted->onUpdateCommand(IdDecoration, state);
+    EXPECT_FALSE(state.enabled) << "the frame belongs to the outline";
+}
+
 TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
 {
     QTemporaryDir folder;
