@@ -57,10 +57,10 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
         grid->addWidget(new QLabel(tr(headings[d]), this), 0, d + 2);
     grid->addWidget(new QLabel(tr("in cm"), this), 0, 5);
     for (int r = 0; r < 4; ++r) {
-        const RowSpec& spec = kRows[r];
+        const RowSpec& entry = kRows[r];
         RowWidgets& row = rows_[std::size_t(r)];
-        grid->addWidget(new QLabel(tr(spec.label), this), r + 1, 0);
-        const Boitier* fitting = fittingOf(board, spec.kind);
+        grid->addWidget(new QLabel(tr(entry.label), this), r + 1, 0);
+        const Boitier* fitting = fittingOf(board, entry.kind);
         if (r < FrontStraps) {
             row.present = new QCheckBox(this);
             row.present->setChecked(fitting != nullptr);
@@ -74,7 +74,7 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
             grid->addWidget(row.count, r + 1, 1);
         }
         const std::array<double, 3> size =
-            fitting ? std::array<double, 3>{fitting->largeur, fitting->longueur, fitting->hauteur} : spec.defaults;
+            fitting ? std::array<double, 3>{fitting->largeur, fitting->longueur, fitting->hauteur} : entry.defaults;
         for (int d = 0; d < 3; ++d) {
             row.fields[std::size_t(d)] = watched(new QLineEdit(QString::number(size[std::size_t(d)]), this));
             grid->addWidget(row.fields[std::size_t(d)], r + 1, d + 2);
