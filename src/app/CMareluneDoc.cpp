@@ -17,7 +17,6 @@
 #include <QFileInfo>
 
 #include <exception>
-#include <filesystem>
 #include <sstream>
 
 namespace marelune {
@@ -136,13 +135,8 @@ void CMareluneDoc::loaded()
     board_->recompute(1);
     // A missing image was reported with the file's warnings; one that is there but cannot be
     // used is reported now. The board is usable without its picture either way.
-    if (std::filesystem::is_regular_file(board_->decorationPath())) {
-        try {
-            board_->loadDecoration(QtImageDecoder());
-        } catch (const UserError& error) {
-            UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error.what()));
-        }
-    }
+    if (const auto error = QtImageDecoder::loadDecorationOf(*board_))
+        UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error->c_str()));
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
     viewKind = 2;

@@ -7,7 +7,6 @@
 #include "qt/QtImageDecoder.h"
 #include "platform/UserError.h"
 
-#include <filesystem>
 #include <iostream>
 
 namespace marelune::cli {
@@ -37,14 +36,9 @@ std::optional<LoadedBoard> loadBoard(const std::string& path, bool feetAndInches
         std::cerr << error.what() << "\n";
         return std::nullopt;
     }
-    // A missing image was among the file's warnings.
-    if (withDecoration && std::filesystem::is_regular_file(loaded->board->decorationPath())) {
-        try {
-            loaded->board->loadDecoration(QtImageDecoder());
-        } catch (const UserError& error) {
-            std::cerr << error.what() << "\n";  // the board is usable without its picture
-        }
-    }
+    if (withDecoration)
+        if (const auto error = QtImageDecoder::loadDecorationOf(*loaded->board))
+            std::cerr << *error << "\n";
     return loaded;
 }
 

@@ -1,9 +1,14 @@
 // Decoding the decoration image with Qt's readers.
 #include "qt/QtImageDecoder.h"
 
+#include "board/PlancheStd.h"
+#include "platform/UserError.h"
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+
+#include <filesystem>
 
 namespace marelune {
 
@@ -77,6 +82,18 @@ DecodedImage QtImageDecoder::decode(const std::string& path) const
         }
     }
     return {Status::Decoded, CDib(w, h, colourCount, std::move(pixels))};
+}
+
+std::optional<std::string> QtImageDecoder::loadDecorationOf(PlancheStd& board)
+{
+    if (!std::filesystem::is_regular_file(board.decorationPath()))
+        return std::nullopt;
+    try {
+        board.loadDecoration(QtImageDecoder());
+    } catch (const UserError& error) {
+        return std::string(error.what());
+    }
+    return std::nullopt;
 }
 
 }  // namespace marelune

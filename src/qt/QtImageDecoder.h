@@ -6,7 +6,12 @@
 
 #include "render/ImageDecoder.h"
 
+#include <optional>
+#include <string>
+
 namespace marelune {
+
+class PlancheStd;
 
 class QtImageDecoder final : public ImageDecoder {
 public:
@@ -14,6 +19,11 @@ public:
     static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 
     DecodedImage decode(const std::string& path) const override;
+
+    // Loads `board`'s decoration image when its file is there (a missing one was among the
+    // board file's warnings). The message when the image cannot be used: the board stays usable
+    // without its picture, and the caller reports it.
+    static std::optional<std::string> loadDecorationOf(PlancheStd& board);
 };
 
 }  // namespace marelune
