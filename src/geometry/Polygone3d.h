@@ -142,6 +142,8 @@ public:
     virtual void draw(DeviceContext& dc, const Camera& camera, int mode) const;
     virtual void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
     void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
+    // The line drawCurvature draws, in board coordinates.
+    Polygone3d curvatureGraph(const Camera& camera, double scale) const;
 };
 
 }  // namespace marelune

@@ -52,11 +52,12 @@ bool Polygone3d::containsAll(const Camera& camera, const Polygone3d& other) cons
     return true;
 }
 
-void Polygone3d::drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const
+Polygone3d Polygone3d::curvatureGraph(const Camera& camera, double scale) const
 {
     const std::vector<double> c = curvature();
     // The graph stands up from the x axis toward the viewer's up: across (y) when the view looks
-    // down on the board, vertical (z) when it looks from the side; other views show no graph.
+    // down on the board, vertical (z) when it looks from the side; other views show no graph
+    // (every point at the origin).
     const Point3d view = camera.eye - camera.target;
     Polygone3d graph(count, true, kNoMirror);
     for (int i = 0; i < count; ++i) {
@@ -66,8 +67,13 @@ void Polygone3d::drawCurvature(DeviceContext& dc, const Camera& camera, double s
         else if (std::abs(view.y) > 10)
             graph[i] = {(*this)[i].x, 0, value};
     }
+    return graph;
+}
+
+void Polygone3d::drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const
+{
     const PenScope red(dc, {PenStyle::Solid, 1, rgb(255, 0, 0)});
-    graph.draw(dc, camera, 1);
+    curvatureGraph(camera, scale).draw(dc, camera, 1);
 }
 
 }  // namespace marelune

@@ -4,10 +4,12 @@
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
+#include "geometry/Polygone.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
 #include "render/WireRenderer.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace marelune {
@@ -34,6 +36,31 @@ DesignDrawing::DesignDrawing(const PlancheStd& board, DeviceContext& dc, const C
                              int displayFlags)
     : board_(board), dc_(dc), camera_(camera), mouseMode_(mouseMode), flags_(displayFlags)
 {
+}
+
+void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& camera, int displayFlags,
+                                         Point2d& min, Point2d& max)
+{
+    const Polygone3d* curve = nullptr;
+    Point2d drop;  // the lowered lines sit kCurvatureDrop logical units below their curve
+    switch (displayFlags & kAllComponents) {
+    case Outline:
+        curve = &board.outline;
+        break;
+    case Hull:
+    case Thickness:
+        curve = (displayFlags & kAllComponents) == Hull ? &board.hull : &board.thicknessScaled;
+        drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
+        break;
+    default:
+        return;
+    }
+    const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, kAbsolute);
+    for (int i = 0; i < graph.count; ++i) {
+        const Point2d p = graph[i] + drop;
+        min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+        max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+    }
 }
 
 void DesignDrawing::draw()

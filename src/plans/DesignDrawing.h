@@ -14,6 +14,7 @@ namespace marelune {
 class Camera;
 class DeviceContext;
 class PlancheStd;
+struct Point2d;
 
 class DesignDrawing {
 public:
@@ -21,6 +22,12 @@ public:
     // is drawn; any other combination draws nothing).
     DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode, int displayFlags);
     void draw();
+
+    // Widens [min, max] (projected board coordinates) by the curvature line drawn for the
+    // component, which stands far from the board where a curve bends sharply, so that the view's
+    // scroll range covers everything drawn.
+    static void widenByCurvatureLine(const PlancheStd& board, const Camera& camera, int displayFlags, Point2d& min,
+                                     Point2d& max);
 
 private:
     void drawOutline();

@@ -318,6 +318,11 @@ void CMareluneView::zoomAt(const QPoint& px, double factor)
     viewport()->update();
 }
 
+void CMareluneView::pictureExtent(Point2d& min, Point2d& max)
+{
+    board().viewExtent(camera_, min, max, drawingMode_);
+}
+
 void CMareluneView::updateScrollBars()
 {
     if (updatingScrollBars_ || !board().loaded)
@@ -325,22 +330,31 @@ void CMareluneView::updateScrollBars()
     updatingScrollBars_ = true;
     Point2d min;
     Point2d max;
-    board().viewExtent(camera_, min, max, drawingMode_);
+    pictureExtent(min, max);
     const Point2d margin = (max - min) * 0.03;
     const Point2d low = camera_.transform.worldToLogical(min - margin);
     const Point2d high = camera_.transform.worldToLogical(max + margin);
+    const Point2d drawnLow = camera_.transform.worldToLogical(min);
+    const Point2d drawnHigh = camera_.transform.worldToLogical(max);
     const int width = int(clientWidth());
     const int height = int(clientHeight());
-    const int contentX = int(high.x - low.x);
-    const int contentY = int(high.y - low.y);
-    if (width < contentX)
-        setScrollAxis(Qt::Horizontal, contentX, width, int(-low.x));
-    else
+    // A bar appears when the picture sticks out of the window, whatever its size: a picture
+    // placed partly off the window (a curvature line below a fitted board) must be reachable.
+    // Its range spans the picture with a small margin and the window itself.
+    if (drawnLow.x < 0 || drawnHigh.x > width) {
+        const double left = std::min(low.x, 0.0);
+        const double right = std::max(high.x, double(width));
+        setScrollAxis(Qt::Horizontal, int(right - left), width, int(-left));
+    } else {
         setScrollAxis(Qt::Horizontal, 0, 0, 0);
-    if (height < contentY)
-        setScrollAxis(Qt::Vertical, contentY, height, int(high.y));
-    else
+    }
+    if (drawnHigh.y > 0 || drawnLow.y < -height) {
+        const double top = std::max(high.y, 0.0);
+        const double bottom = std::min(low.y, double(-height));
+        setScrollAxis(Qt::Vertical, int(top - bottom), height, int(top));
+    } else {
         setScrollAxis(Qt::Vertical, 0, 0, 0);
+    }
     updatingScrollBars_ = false;
 }
 

@@ -96,6 +96,9 @@ protected:
 
     // Draws the view's picture into `dc`; the base draws the board in the view's drawing mode.
     virtual void drawContent(DeviceContext& dc);
+    // The box (projected board coordinates) that the scroll bars cover: the board as drawn in
+    // this view's mode, and whatever a view draws beside it.
+    virtual void pictureExtent(Point2d& min, Point2d& max);
     // The colour the picture is drawn on.
     virtual Colour backgroundColour() const;
     // The cursor of the mouse mode where the mouse stands (logical point).

@@ -8,6 +8,7 @@
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "plans/CursorReadout.h"
+#include "plans/DesignDrawing.h"
 #include "plans/DesignGrid.h"
 #include "render/DrawingMode.h"
 #include "platform/StringTable.h"
@@ -143,6 +144,12 @@ void Vue2d::drawContent(DeviceContext& dc)
     if (buttonHeld_ && mouseMode() == MouseSelect)
         CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
     CMareluneView::drawContent(dc);
+}
+
+void Vue2d::pictureExtent(Point2d& min, Point2d& max)
+{
+    CMareluneView::pictureExtent(min, max);
+    DesignDrawing::widenByCurvatureLine(board(), camera_, displayFlags(), min, max);
 }
 
 void Vue2d::drawGridAndReferences(DeviceContext& dc)

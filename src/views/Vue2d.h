@@ -49,6 +49,7 @@ public:
 
 protected:
     void drawContent(DeviceContext& dc) override;
+    void pictureExtent(Point2d& min, Point2d& max) override;
     void paintEvent(QPaintEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers) override;

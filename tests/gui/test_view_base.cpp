@@ -4,9 +4,11 @@
 
 #include "views/CommandIds.h"
 #include "platform/UserError.h"
+#include "views/Vue2d.h"
 #include "views/Vue3d.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <cmath>
 #include <stdexcept>
@@ -47,6 +49,34 @@ TEST_F(BaseView, ZoomClickBringsThePointToTheCentreAndARightClickUndoesTheScale)
     EXPECT_NEAR(view->camera().transform.scale, scale, 1e-9);
     EXPECT_NEAR(worldAt(*view, newCentre).x, middle.x, 4 * pixel);
     EXPECT_NEAR(worldAt(*view, newCentre).y, middle.y, 4 * pixel);
+}
+
+void turnWheel(CMareluneView& view, const QPoint& at, int angle)
+{
+    QWheelEvent event(QPointF(at), view.viewport()->mapToGlobal(QPointF(at)), QPoint(), QPoint(0, angle),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+// Two notches forward enlarge by the zoom factor twice and one back takes one away, while the
+// board point under the mouse stays under it, in the 3D view and in the design view alike.
+TEST_F(BaseView, TheWheelZoomsAboutThePointUnderTheMouse)
+{
+    auto check = [](CMareluneView& view) {
+        const QPoint at(view.viewport()->width() / 4, view.viewport()->height() / 3);
+        const Point2d target = worldAt(view, at);
+        const double scale = view.camera().transform.scale;
+        turnWheel(view, at, 240);
+        EXPECT_NEAR(view.camera().transform.scale, scale * 1.2 * 1.2, 1e-9);
+        turnWheel(view, at, -120);
+        EXPECT_NEAR(view.camera().transform.scale, scale * 1.2, 1e-9);
+        EXPECT_FALSE(view.autoFit()) << "a resize keeps the zoom";
+        const double pixel = 254.0 / view.logicalDpiX() / view.camera().transform.scale;  // cm per pixel
+        EXPECT_NEAR(worldAt(view, at).x, target.x, 2 * pixel);
+        EXPECT_NEAR(worldAt(view, at).y, target.y, 2 * pixel);
+    };
+    check(*showView<Vue3d>());
+    check(*showView<Vue2d>());
 }
 
 TEST_F(BaseView, AutoFitKeepsTheBoardInTheWindowButAZoomSurvivesAResize)

@@ -6,6 +6,8 @@
 #include "views/CommandIds.h"
 #include "views/Vue2d.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 namespace marelune::test {
@@ -40,6 +42,44 @@ TEST_F(DesignView, StartsOnTheOutlineAndShowsEachComponent)
         CommandState state;
         view->onUpdateCommand(c.command, state);
         EXPECT_TRUE(state.checked);
+    }
+}
+
+// Rows of the picture holding a pixel of the curvature line's red.
+std::vector<int> redRows(const QImage& picture)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) == qRgb(255, 0, 0)) {
+                rows.push_back(y);
+                break;
+            }
+    return rows;
+}
+
+// The outline's curvature line stands far from the board where the tail bends; scrolling to
+// the end of the vertical bar must show its end, not cut it at the window's edge.
+TEST_F(DesignView, TheVerticalBarReachesTheEndOfTheCurvatureLine)
+{
+    auto view = showView<Vue2d>(900, 260);
+    QScrollBar* bar = view->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the picture is taller than the window";
+    struct End {
+        QAbstractSlider::SliderAction action;
+        bool bottom;
+    };
+    for (const End end : {End{QAbstractSlider::SliderPageStepAdd, true}, End{QAbstractSlider::SliderPageStepSub, false}}) {
+        for (int i = 0; i < 40; ++i)
+            bar->triggerAction(end.action);
+        view->grab();
+        const QImage& picture = view->backBuffer();
+        const std::vector<int> rows = redRows(picture);
+        ASSERT_FALSE(rows.empty());
+        if (end.bottom)
+            EXPECT_LT(rows.back(), picture.height() - 2) << "the line's lowest point is in the window";
+        else
+            EXPECT_GT(rows.front(), 1) << "the line's highest point is in the window";
     }
 }
 
