@@ -36,7 +36,6 @@ namespace marelune {
 namespace {
 
 constexpr int kPaneWidths[] = {20, 54, 50, 50};  // pixels
-constexpr int kIdleRefreshMs = 250;
 const QString kDefaultHelpTopic = QStringLiteral("html\\demarrage.htm");
 
 // The compiled help beside the program: in the build tree, or installed under share/ next to bin/.
@@ -81,8 +80,10 @@ CMainFrame::CMainFrame(CMareluneApp& app) : app_(app), helpTopic_(kDefaultHelpTo
 
     connect(&app_.recentFiles(), &RecentFileList::changed, this, &CMainFrame::updateRecentFiles);
     updateRecentFiles();
-    connect(&idleTimer_, &QTimer::timeout, this, &CMainFrame::updateCommandStates);
-    idleTimer_.start(kIdleRefreshMs);
+    statesRefresh_.setSingleShot(true);
+    statesRefresh_.setInterval(0);
+    connect(&statesRefresh_, &QTimer::timeout, this, &CMainFrame::updateCommandStates);
+    QCoreApplication::instance()->installEventFilter(this);
     updateCommandStates();
 }
 
@@ -476,6 +477,21 @@ QToolBar* CMainFrame::toolbar(int number) const
 {
     const auto it = toolbars_.find(number);
     return it == toolbars_.end() ? nullptr : it->second;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        statesRefresh_.start();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -82,6 +82,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Every mouse click, key and wheel turn of the program may change what a command can do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -112,8 +114,9 @@ private:
     QAction* recentPlaceholder_ = nullptr;
     QList<QAction*> recentActions_;
     QPointer<CChildFrame> activeChild_;
-    // Commands' states are refreshed before a menu opens and on this timer while idle.
-    QTimer idleTimer_;
+    // Commands' states are refreshed before a menu opens and once after anything that may change
+    // them (a command, an input event, a window activated); this timer folds a burst into one.
+    QTimer statesRefresh_;
 };
 
 }  // namespace marelune
