@@ -2,7 +2,7 @@
 // outline control point of the template board moves, the document recomputes what the outline
 // change makes stale, and a 1920 x 1080 design view redraws its back buffer; then the same with
 // the board's 3D wire view redrawn as well. Runs the real widgets on the offscreen platform.
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "views/Vue2d.h"

@@ -4,6 +4,7 @@
 // the cell mesh build with its corner normals.
 #include "board/PlancheStd.h"
 #include "io/BoardFile.h"
+#include "plans/BoardDrawing.h"
 #include "platform/Progress.h"
 #include "qt/BoardSmoothing.h"
 #include "qt/QtDeviceContext.h"
@@ -61,7 +62,7 @@ void BM_Draw(benchmark::State& state)
         Camera camera = s.scene.camera;
         camera.transform.scaleAll(k);
         camera.transform.clipRect = dc.clipBox();
-        s.board.draw(dc, camera, mode, 0, 0, "Arial", 80,
+        BoardDrawing::draw(s.board, dc, camera, mode, 0, 0, "Arial", 80,
                      RenderOptions{s.scene.eclairage, &silent, int(state.range(1))});
         if (state.range(2) > 0)
             BoardSmoothing::run(s.board, dc, camera, mode, silent);

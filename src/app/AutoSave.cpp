@@ -2,7 +2,7 @@
 // board's own file, "<session>.lock" says that the session is still running.
 #include "app/AutoSave.h"
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardFile.h"

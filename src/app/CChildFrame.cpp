@@ -1,7 +1,7 @@
 // A board view's window: its title, and the save question when the board's last view closes.
 #include "app/CChildFrame.h"
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
 
 #include <QCloseEvent>

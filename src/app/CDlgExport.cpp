@@ -2,8 +2,8 @@
 // resolution its views were using.
 #include "app/CDlgExport.h"
 
-#include "app/CMareluneDoc.h"
-#include "app/UserPrompts.h"
+#include "views/CMareluneDoc.h"
+#include "views/UserPrompts.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardExport.h"

@@ -6,7 +6,7 @@
 #include "app/CDlgExport.h"
 #include "app/CHelpWindow.h"
 #include "app/CMareluneApp.h"
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "app/CommandCatalog.h"
 #include "app/RecentFileList.h"
 #include "app/properties/CDlgProprietes.h"

@@ -12,7 +12,6 @@
 #include "geometry/Point3d.h"
 #include "platform/DeviceContext.h"
 #include "render/DrawingMode.h"
-#include "render/RenderOptions.h"
 
 #include <array>
 #include <iosfwd>
@@ -130,12 +129,8 @@ public:
     virtual void setDecorationPosition(const Point3d& p) = 0;
     virtual Point3d decorationCentre() const = 0;
     virtual void moveDecorationCentre(const Point3d& centre, bool apply) = 0;
-    virtual void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) const = 0;
 
-    // --- file: the board part of a board file (the document adds the scene block) ---
-    // read returns the number of lines read, or minus the number of the faulty line.
-    virtual int read(std::istream& file) = 0;
-    virtual void write(std::ostream& file) = 0;
+    // --- file ---
     const std::string& getFilePath() const { return filePath; }
 
     // --- editing in the design view; cursor in logical units of the view, y up ---
@@ -167,17 +162,13 @@ public:
     virtual int getSelectedRepere() const;
     virtual bool addRepere(const Repere& r);  // false when 20 guides exist
     virtual void deleteRepere(int i);
-    virtual void drawReperes(DeviceContext& dc, const Camera& view, int mask) const;
 
     virtual Boitier* fittingAt(const Camera& view, const Point2d& cursor) = 0;
     virtual bool isOnSurface(const Camera& view, const Point2d& cursor) = 0;
 
-    // Brings up to date the derived data that drawing `mode` shows; a caller runs it before draw.
+    // Brings up to date the derived data that drawing `mode` shows; a caller runs it before it
+    // draws the board (BoardDrawing), which reads the board as it stands and changes nothing.
     virtual void ensure(DrawingMode mode) = 0;
-    // The single drawing entry of every view, sheet and printout. It reads the board and changes
-    // nothing: what it finds stale is drawn as it stands.
-    virtual void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize, const RenderOptions& render = {}) const = 0;
     // Makes the curve of the component in flags current; distance to its nearest control point (cm).
     virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
 

@@ -121,9 +121,6 @@ public:
     void setDecorationTransparentColour(long colour);
     Point3d decorationCentre() const override;
     void moveDecorationCentre(const Point3d& centre, bool apply) override;
-    void drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode mode) const override;
-    int read(std::istream& file) override;
-    void write(std::ostream& file) override;
     int dragSelection(const Camera& view, const Point2d& cursor, int flags) override;
     void rockAboutZeroPoint(double angle) override;
     CourbeBezier* currentSliceCurve() override;
@@ -143,8 +140,6 @@ public:
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
     bool isOnSurface(const Camera& view, const Point2d& cursor) override;
     void ensure(DrawingMode mode) override;
-    void draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-              const std::string& fontFace, int fontPointSize, const RenderOptions& render = {}) const override;
     CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) override;
     int componentOf(const CourbeBezier* curve) const override;
 
@@ -156,10 +151,6 @@ public:
     // its two neighbours, so that the sections between them keep a length to blend over; outside
     // that range it throws UserError "The value must be between ..." and nothing moves.
     void moveCurrentSlice(double x);
-    // Writes VRML when the path ends in "wrl", else the board file (and remembers the path).
-    void saveAs(const std::string& path, std::ostream& file);
-    // The surface mesh, both halves, as a VRML 1.0 model; builds the normal mesh when none is.
-    void writeVrml(std::ostream& file);
     void changeAuteur(const std::string& text);
     void changeNom(const std::string& text);
     void setRocker(double v);

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "board/Composant.h"
 #include "board/EditCodes.h"
+#include "plans/BoardDrawing.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
 #include "qt/BoardSmoothing.h"
@@ -129,7 +130,7 @@ QImage render(const RenderRequest& request, LoadedBoard& loaded)
         t.clipRect = dc.clipBox();
         SilentProgress silent;
         board.ensure(request.mode, silent);
-        board.draw(dc, camera, request.mode, 0, kAllComponents | kShowFittings, "Arial", 80, RenderOptions{light, &silent});
+        BoardDrawing::draw(board, dc, camera, request.mode, 0, kAllComponents | kShowFittings, "Arial", 80, RenderOptions{light, &silent});
         if (request.oversample > 0)
             BoardSmoothing::run(board, dc, camera, request.mode, silent);
         t.scaleAll(1.0 / k);

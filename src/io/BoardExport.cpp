@@ -7,6 +7,7 @@
 #include "io/ObjWriter.h"
 #include "io/StlWriter.h"
 #include "io/SurfaceMesh.h"
+#include "io/VrmlWriter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -36,7 +37,7 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
 {
     switch (format) {
     case ExportFormat::Vrml:
-        board.writeVrml(file);
+        VrmlWriter::exportBoard(file, board);
         return;
     case ExportFormat::Dxf:
         if (!(board.computed & IntermediatesBuilt))

@@ -21,7 +21,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Progress.h"
 #include "render/Scene.h"
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 
 namespace marelune {
 

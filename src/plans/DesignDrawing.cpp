@@ -5,9 +5,10 @@
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "geometry/Polygone.h"
+#include "plans/DecorationFrame.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 
 #include <algorithm>
 #include <numbers>
@@ -90,7 +91,7 @@ void DesignDrawing::drawOutline()
     board_.outline.drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
     if (flags_ & kShowDecoration)
-        board_.drawDecorationFrame(dc_, camera_, DrawingMode::Design);
+        DecorationFrame::draw(board_, dc_, camera_);
 }
 
 void DesignDrawing::drawHull()

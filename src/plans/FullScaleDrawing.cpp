@@ -8,7 +8,7 @@
 #include "plans/MarkStations.h"
 #include "platform/StringTable.h"
 #include "render/Camera.h"
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 #include "units/Mesure.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "plans/DrawingPens.h"
 #include "plans/SheetFrame.h"
 #include "render/Camera.h"
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 #include "units/Mesure.h"
 
 #include <numbers>

@@ -4,6 +4,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
+#include "plans/DecorationFrame.h"
 #include "render/DrawingMode.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
@@ -47,7 +48,7 @@ void SelectionOverlay::draw(const PlancheStd& board, DeviceContext& dc, const Ca
         }
         if (board.decorationSelected) {
             PenScope pen(dc, pens::kSolidRed);
-            board.drawDecorationFrame(dc, camera, drawingMode);
+            DecorationFrame::draw(board, dc, camera);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "qt/PagePrinter.h"
 
 #include "board/PlancheStd.h"
+#include "plans/BoardDrawing.h"
 #include "plans/PlanCamera.h"
 #include "plans/ShapeStation.h"
 #include "platform/StringTable.h"
@@ -64,7 +65,7 @@ int PagePrinter::print(const PrintJob& job, QPagedPaintDevice& device, int first
             const LogicalPoint shift = pageOffset(grid, p, page);
             camera.transform.pan(shift.x, shift.y);
         }
-        job.board->draw(dc, camera, job.mode, job.mouseMode, job.displayFlags, job.fontFace, job.fontPointSize);
+        BoardDrawing::draw(*job.board, dc, camera, job.mode, job.mouseMode, job.displayFlags, job.fontFace, job.fontPointSize);
         if (isFullScale(job.mode)) {
             dc.setFont(Font{job.fontFace, job.fontPointSize / 10.0});
             drawPageMarks(dc, p, grid.count(), page);

@@ -1,7 +1,7 @@
 // The view base: camera copy, back buffer, scroll bars, zoom clicks and the shared commands.
 #include "views/CMareluneView.h"
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
@@ -205,7 +205,7 @@ void CMareluneView::drawContent(DeviceContext& dc)
     }
     QtProgress progress(this);
     board().ensure(drawingMode_, progress);
-    board().draw(dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize,
+    BoardDrawing::draw(board(), dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize,
                  RenderOptions{lighting_, &progress});
     if (oversampling_ > 0)
         BoardSmoothing::run(board(), dc, camera_, drawingMode_, progress);

@@ -1,7 +1,7 @@
 // The plans view: its sheet commands, the station question and the font command.
 #include "views/CVuePlan.h"
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
 #include "plans/PlanCamera.h"
 #include "plans/ShapeStation.h"

@@ -1,7 +1,7 @@
 // The small dialogs' shared layout and error box.
 #include "views/DialogLayout.h"
 
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 #include "platform/UserError.h"
 
 #include <QDialog>

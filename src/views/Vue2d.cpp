@@ -2,8 +2,9 @@
 // reference and guide lines, cursor readout and coordinate box.
 #include "views/Vue2d.h"
 
-#include "app/CMareluneDoc.h"
-#include "app/UserPrompts.h"
+#include "plans/GuidelinesDrawing.h"
+#include "views/CMareluneDoc.h"
+#include "views/UserPrompts.h"
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
@@ -140,7 +141,7 @@ void Vue2d::drawContent(DeviceContext& dc)
     if (displayFlags() & kGridFlag)
         drawGridAndReferences(dc);
     if (displayFlags() & kShowGuides)
-        board().drawReperes(dc, camera_, displayFlags());
+        GuidelinesDrawing::draw(board(), dc, camera_, displayFlags());
     if (buttonHeld_ && mouseMode() == MouseSelect)
         CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
     CMareluneView::drawContent(dc);

@@ -1,12 +1,12 @@
 // The 3D view: turning the board and the spot light with the mouse, presets, centring.
 #include "views/Vue3d.h"
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
 

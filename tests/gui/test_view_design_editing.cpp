@@ -6,6 +6,7 @@
 
 #include "board/Composant.h"
 #include "board/EditCodes.h"
+#include "io/BoardFileWriter.h"
 #include "views/CDlgAddSlice.h"
 #include "views/CDlgGuideline.h"
 #include "views/CDlgPoint.h"
@@ -50,7 +51,7 @@ protected:
     std::string fileBytes()
     {
         std::ostringstream out;
-        doc->board().write(out);
+        BoardFileWriter::write(out, doc->board());
         return out.str();
     }
 

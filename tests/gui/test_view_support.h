@@ -4,7 +4,7 @@
 // system sends them.
 #pragma once
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
 #include "platform/Settings.h"
 #include "units/SystemeMesure.h"

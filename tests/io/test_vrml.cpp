@@ -8,6 +8,7 @@
 #include "board/PlancheStd.h"
 #include "geometry/Facettes.h"
 #include "io/BoardFile.h"
+#include "io/VrmlWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ std::unique_ptr<PlancheStd> meshOnly(Colour colour, std::vector<std::unique_ptr<
 std::string vrmlOf(PlancheStd& board)
 {
     std::ostringstream out(std::ios::binary);
-    board.writeVrml(out);
+    VrmlWriter::exportBoard(out, board);
     return out.str();
 }
 
@@ -272,21 +273,6 @@ TEST(WriteVrml, BuildsTheNormalMeshOnlyWhenNoneIsBuilt)
     EXPECT_EQ(board.meshStrips.size(), fineStrips);
     EXPECT_GT(fineStrips, std::size_t(board.intermediateSlices));
     EXPECT_TRUE(board.modified);
-}
-
-TEST(SaveAs, ANameEndingInWrlExportsAndLeavesTheBoardOnRecord)
-{
-    for (const char* path : {"/tmp/board.wrl", "/tmp/board.wrlx", "/tmp/a.wrl/board"}) {
-        SCOPED_TRACE(path);
-        auto board = meshOnly(0xff, twoStrips());
-        board->filePath = "/boards/kept.mrl";
-        board->modified = true;
-        std::ostringstream out(std::ios::binary);
-        board->saveAs(path, out);
-        EXPECT_EQ(out.str(), vrmlOf(*board));
-        EXPECT_EQ(board->filePath, "/boards/kept.mrl");
-        EXPECT_TRUE(board->modified);
-    }
 }
 
 }  // namespace

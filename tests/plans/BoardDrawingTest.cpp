@@ -4,7 +4,7 @@
 #include "geometry/Boitier.h"
 #include "plans/BoardDrawing.h"
 #include "plans/PlansFixtures.h"
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The design view's grid, reference lines and guide lines.
 #include "board/Composant.h"
 #include "plans/DesignGrid.h"
+#include "plans/GuidelinesDrawing.h"
 #include "plans/PlansFixtures.h"
 #include "units/SystemeMesure.h"
 
@@ -168,7 +169,7 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
         board->reperes[0] = Repere({100, 10, 0}, c.style, Outline | 0x100);
         board->reperes[0].selected = c.selected;
         RecordingDeviceContext dc;
-        board->drawReperes(dc, camera, Outline | 0x200);
+        GuidelinesDrawing::draw(*board, dc, camera, Outline | 0x200);
         const auto lines = dc.of(Recorded::Line);
         ASSERT_EQ(lines.size(), c.lines.size()) << "style " << c.style;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -179,7 +180,7 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
             EXPECT_EQ(lines[i].pen.colour, c.selected ? 0x0000C8u : 0xC86464u);
         }
         RecordingDeviceContext elsewhere;
-        board->drawReperes(elsewhere, camera, Hull | 0x200);
+        GuidelinesDrawing::draw(*board, elsewhere, camera, Hull | 0x200);
         EXPECT_TRUE(elsewhere.calls.empty()) << "a guide of the outline stays off the hull";
     }
 }
@@ -192,7 +193,7 @@ TEST(Guidelines, ASelectedCrossGetsAFilledMarker)
     board->reperes[0] = Repere({100, 10, 0}, Croix, Outline);
     board->reperes[0].selected = 1;
     RecordingDeviceContext dc;
-    board->drawReperes(dc, camera, Outline);
+    GuidelinesDrawing::draw(*board, dc, camera, Outline);
     const auto markers = markersOf(dc, 8);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].brush, 0x0000C8u);

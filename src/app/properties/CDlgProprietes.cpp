@@ -2,7 +2,7 @@
 // announced after: a view never draws the old values as if they were new.
 #include "app/properties/CDlgProprietes.h"
 
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "app/properties/BoxesPage.h"
 #include "app/properties/ColoursPage.h"
 #include "app/properties/DecorationPage.h"

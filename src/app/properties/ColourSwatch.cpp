@@ -1,7 +1,7 @@
 // The dialog goes through UserPrompts, so tests choose a colour without a modal loop.
 #include "app/properties/ColourSwatch.h"
 
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

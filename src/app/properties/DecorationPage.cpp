@@ -2,7 +2,7 @@
 // renderer, which reads the record when it next draws the decoration.
 #include "app/properties/DecorationPage.h"
 
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 #include "app/properties/ColourSwatch.h"
 #include "board/PlancheStd.h"
 

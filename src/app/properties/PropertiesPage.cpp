@@ -1,7 +1,7 @@
 // Reading and checking the page's fields.
 #include "app/properties/PropertiesPage.h"
 
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"

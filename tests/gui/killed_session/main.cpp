@@ -3,7 +3,7 @@
 // recovery copy is written (every second here), and then waits to be killed.
 //   marelune_killed_session RECOVERY_FOLDER BOARD.mrl
 #include "app/CMareluneApp.h"
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 #include "app/AutoSave.h"
 #include "board/PlancheStd.h"
 #include "platform/Settings.h"

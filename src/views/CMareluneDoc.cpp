@@ -1,13 +1,14 @@
 // The document's file handling: open, new from the template, save, save as, and the question
 // before a modified board closes.
-#include "app/CMareluneDoc.h"
+#include "views/CMareluneDoc.h"
 
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardFile.h"
 #include "io/BrdFile.h"
+#include "io/VrmlWriter.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "qt/QtImageDecoder.h"
@@ -203,7 +204,7 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
         if (isVrmlName(target)) {
             // The export goes through the same safe replacement as a board file.
             std::ostringstream model;
-            board_->saveAs(path, model);
+            VrmlWriter::exportBoard(model, *board_);
             AtomicFile::replace(path, model.str());
         } else {
             // Saved into another folder, a relative image name is rewritten to still find the

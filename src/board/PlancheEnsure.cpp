@@ -1,10 +1,7 @@
-// The board's drawing operations hand over to the drawing code, which lives with the plan sheets
-// and the renderer: the board holds the shape, those folders know how to show it.
+// What a picture of the board needs up to date before it is drawn; the drawing code itself lives
+// with the plan sheets (plans/BoardDrawing) and only reads the board.
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
-#include "plans/BoardDrawing.h"
-#include "plans/DecorationFrame.h"
-#include "plans/GuidelinesDrawing.h"
 #include "platform/Progress.h"
 
 namespace marelune {
@@ -34,22 +31,6 @@ void PlancheStd::ensure(DrawingMode mode, Progress& progress)
     const bool needsCuts = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksShapeLines;
     if (needsCuts && !(computed & AngleCutsBuilt))
         buildAngleCuts();
-}
-
-void PlancheStd::draw(DeviceContext& dc, const Camera& camera, DrawingMode drawingMode, int mouseMode, int displayFlags,
-                      const std::string& fontFace, int fontPointSize, const RenderOptions& render) const
-{
-    BoardDrawing::draw(*this, dc, camera, drawingMode, mouseMode, displayFlags, fontFace, fontPointSize, render);
-}
-
-void PlancheStd::drawDecorationFrame(DeviceContext& dc, const Camera& view, DrawingMode) const
-{
-    DecorationFrame::draw(*this, dc, view);
-}
-
-void Planche::drawReperes(DeviceContext& dc, const Camera& camera, int mask) const
-{
-    GuidelinesDrawing::draw(*this, dc, camera, mask);
 }
 
 }  // namespace marelune

@@ -1,5 +1,5 @@
 // The line pictures of the 3D view: the light preview while dragging and the wire mode.
-#include "render/WireRenderer.h"
+#include "plans/WireRenderer.h"
 
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"

@@ -1,5 +1,5 @@
 // The real dialogs behind the shell's questions and messages.
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 
 #include <QColorDialog>
 #include <QFileDialog>

@@ -4,7 +4,7 @@
 // views and the summary panel whenever the board changes.
 #pragma once
 
-#include "app/UserPrompts.h"
+#include "views/UserPrompts.h"
 #include "render/Scene.h"
 
 #include <QList>
