@@ -9,6 +9,7 @@
 // transform and the drawing code use them; mouse positions arrive in pixels of the window.
 #pragma once
 
+#include "platform/DeviceContext.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
 #include "render/Eclairage.h"
@@ -20,6 +21,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
+
+#include <optional>
 
 namespace marelune {
 
@@ -96,6 +99,12 @@ protected:
 
     // Draws the view's picture into `dc`; the base draws the board in the view's drawing mode.
     virtual void drawContent(DeviceContext& dc);
+    // The size (logical units) of the page the picture is laid on when it has one of its own, as
+    // the A4 sheets of the plans view: the scroll bars then move that page under the window, and
+    // the camera is left as the page set it. None (the base): the bars follow the board.
+    virtual std::optional<LogicalSize> fixedPage() const { return std::nullopt; }
+    // Brings the page's top-left corner back to the window's.
+    void scrollPageHome();
     // The colour the picture is drawn on.
     virtual Colour backgroundColour() const;
     // The cursor of the mouse mode where the mouse stands (logical point).
@@ -156,6 +165,8 @@ private:
     };
 
     void redrawBackBuffer();
+    // How far the page is scrolled, logical units (0 without a page of its own).
+    Point2d pageScroll() const;
     void setScrollAxis(Qt::Orientation orientation, int content, int page, int position);
     void onScrollAction(Qt::Orientation orientation, int action);
     void onScrollValue(Qt::Orientation orientation, int value);
