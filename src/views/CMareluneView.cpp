@@ -519,6 +519,15 @@ void CMareluneView::wheelEvent(QWheelEvent* event)
     const int steps = event->angleDelta().y();
     if (steps == 0 || !board().loaded)
         return;
+    if (fixedPage()) {
+        // A page of its own keeps its scale (its texts would not follow a zoom): the wheel
+        // scrolls it instead, a line step a notch.
+        const auto action = steps < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+        for (int notch = 0; notch < std::max(1, std::abs(steps) / 120); ++notch)
+            onScrollAction(Qt::Vertical, action);
+        event->accept();
+        return;
+    }
     const double k = std::pow(zoomFactor_, steps / 120.0);
     const Point2d at = pixelToLogical(event->position().toPoint());
     ViewTransform& t = camera_.transform;

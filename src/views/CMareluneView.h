@@ -147,7 +147,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // The wheel zooms about the point under the mouse, which stays where it is.
+    // The wheel zooms about the point under the mouse, which stays where it is; a page of its
+    // own scrolls instead.
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

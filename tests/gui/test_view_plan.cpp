@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 
@@ -123,6 +124,14 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
     view->onCommand(IdBoardChart);
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(vertical->maximum() + vertical->pageStep(), 2970);
+
+    // The wheel scrolls the sheet rather than zooming what is drawn through the camera.
+    const double scale = view->camera().transform.scale;
+    QWheelEvent notch(QPointF(100, 100), view->mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view->viewport(), &notch);
+    EXPECT_GT(vertical->sliderPosition(), 0);
+    EXPECT_DOUBLE_EQ(view->camera().transform.scale, scale);
 }
 
 TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
