@@ -21,9 +21,11 @@ void PlancheStd::ensure(DrawingMode mode, Progress& progress)
         fitBaseCurves();
     if (!(computed & IntermediatesBuilt))
         recompute(1);  // the sections, and the fittings seated on them
-    if (mode == DrawingMode::Wire && !(computed & ShapeLinesBuilt))
+    // The board chart shows the wire frame and the decorated solid as well.
+    const bool chart = mode == DrawingMode::BoardChart;
+    if ((mode == DrawingMode::Wire || chart) && !(computed & ShapeLinesBuilt))
         buildShapeLines();
-    ensureSolid(mode, progress);
+    ensureSolid(chart ? DrawingMode::Decoration : mode, progress);
     if (mode < DrawingMode::GeneralPlan)
         return;
     if (!(computed & CoreSectionsBuilt))

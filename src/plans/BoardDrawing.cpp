@@ -68,7 +68,8 @@ LogicalRect sheetPage(const Camera& camera, DrawingMode mode)
     return {0, 0, int(w), -int(h)};
 }
 
-void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode mode)
+void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode mode,
+               const RenderOptions& render)
 {
     const std::string title(loadString(sheetTitle(mode)));
     const LogicalRect inner = drawSheetFrame(dc, board, sheetPage(camera, mode), title);
@@ -77,7 +78,7 @@ void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera,
     case DrawingMode::GeneralPlan: drawGeneralPlan(dc, board, camera, inner, true); break;
     case DrawingMode::ShapePlansCheck: drawShapePlansCheck(dc, board, camera, inner, station); break;
     case DrawingMode::VolumeCurve: drawVolumeCurve(dc, board, inner, title); break;
-    case DrawingMode::BoardChart: drawBoardChart(dc, board, camera, inner); break;
+    case DrawingMode::BoardChart: drawBoardChart(dc, board, camera, inner, render); break;
     case DrawingMode::MarksOutline: drawOutlineMarksSheet(dc, board, inner); break;
     case DrawingMode::MarksSlices: drawSliceMarksSheet(dc, board, inner, station); break;
     default: drawShapeLineMarksSheet(dc, board, camera, inner); break;
@@ -136,7 +137,7 @@ void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera
     case DrawingMode::MarksOutline:
     case DrawingMode::MarksSlices:
     case DrawingMode::MarksShapeLines:
-        drawSheet(board, dc, camera, drawingMode);
+        drawSheet(board, dc, camera, drawingMode, render);
         break;
     case DrawingMode::FullScaleSlice:
     case DrawingMode::FullScaleProfile:

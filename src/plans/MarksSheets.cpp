@@ -2,6 +2,7 @@
 #include "plans/MarksSheets.h"
 
 #include "board/PlancheStd.h"
+#include "plans/FittingMarks.h"
 #include "plans/MarksTable.h"
 #include "plans/ShapePlanDrawing.h"
 #include "platform/StringTable.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr std::array<std::array<int, 3>, 4> kSliceGroups{{{6, 12, 20}, {23, 29, 37}, {40, 46, 54}, {57, 63, 71}}};
 
 // Writes the headers one after another from x on line y, then the rows right-aligned at each
-// header's right end, one character height apart.
-void drawTable(DeviceContext& dc, const MarksTable& table, int x, int y, int rowHeight)
+// header's right end, one character height apart. Returns the y one row below the last row.
+int drawTable(DeviceContext& dc, const MarksTable& table, int x, int y, int rowHeight)
 {
     std::vector<int> rightEnds;
     dc.setTextAlign(AlignLeft | AlignTop);
@@ -37,6 +38,7 @@ void drawTable(DeviceContext& dc, const MarksTable& table, int x, int y, int row
             dc.textOut(rightEnds[c], y, table.cellText(r, c, systeme));
     }
     dc.setTextAlign(AlignLeft | AlignTop);
+    return y - rowHeight;
 }
 
 std::string sliceTitle(double station)
@@ -49,7 +51,9 @@ std::string sliceTitle(double station)
 void drawOutlineMarksSheet(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner)
 {
     const LogicalSize cell = dc.textExtent("3");
-    drawTable(dc, outlineMarks(board, systemeCourant()), inner.left + 2 * cell.cx, inner.top - 2 * cell.cy, cell.cy);
+    const int below = drawTable(dc, outlineMarks(board, systemeCourant()), inner.left + 2 * cell.cx,
+                                inner.top - 2 * cell.cy, cell.cy);
+    drawFittingBlocks(dc, board, inner.left + cell.cx, below);
 }
 
 void drawSliceMarksSheet(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner, double station)

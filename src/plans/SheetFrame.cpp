@@ -17,11 +17,11 @@ std::string lengthWidthLine(const PlancheStd& board)
                                                Mesure(board.largeur).format(1, StyleMesure::PoucesSeuls)});
 }
 
-std::string volumeLine(const PlancheStd& board)
+std::string volumeLine(const PlancheStd& board, int line)
 {
     char litres[32];
     std::snprintf(litres, sizeof litres, "%.1f", board.volume * 0.001);
-    return formatString(Str::VolumeLine, {litres});
+    return formatString(line, {litres});
 }
 
 void drawFrame(DeviceContext& dc, const LogicalRect& box)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/DeviceContext.h"
+#include "platform/StringTable.h"
 
 #include <string>
 
@@ -24,7 +25,7 @@ void drawFrame(DeviceContext& dc, const LogicalRect& box);
 
 // "Length : %s Width  : %s " with the board's length and width (1 decimal, width in inches alone).
 std::string lengthWidthLine(const PlancheStd& board);
-// "Volume : %5.1f l" with the board's volume in litres.
-std::string volumeLine(const PlancheStd& board);
+// String `line` ("Volume : %5.1f l" unless said otherwise) with the board's volume in litres.
+std::string volumeLine(const PlancheStd& board, int line = Str::VolumeLine);
 
 }  // namespace marelune

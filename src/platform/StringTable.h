@@ -42,6 +42,19 @@ enum : int {
     LengthWidthLine = 1517,
     VolumeLine = 1544,
     MaxWidthLine = 1536,
+    // The board chart's lines of numbers.
+    ChartWidthsLine = 1545,     // "Width : rear=%s   front= %s "
+    ChartThicknessLine = 1546,  // "Thickness: %s"
+    ChartRockerLine = 1547,     // the nose and tail rocker, "%s  %s"
+    ChartVolumeLine = 1548,     // "Volume   : %5.1f l "
+    // The fitting blocks under the outline and profile marks.
+    FittingMastFoot = 1571,     // "Mast foot position"
+    FittingFromTail = 1572,     // "Distance from the tail : %s"
+    FittingFin = 1573,          // "Fin position"
+    FittingFromAxis = 1574,     // "Distance from the axis : %s"
+    FittingBackStrap = 1575,    // "Position of the back footsrap # %d "
+    FittingFrontStrap = 1576,   // "Position of the front footstrap # %d"
+    FittingDimensions = 1577,   // "Dimensions : %s x %s x %s"
     ColXCoord = 1520,
     ColXDeveloped = 1521,
     ColHull = 1522,

@@ -119,7 +119,22 @@ double CMareluneView::pixelsPerInch() const
 Point2d CMareluneView::pixelToLogical(const QPoint& px) const
 {
     const double k = 254.0 / pixelsPerInch();
-    return {px.x() * k, -px.y() * k};
+    const Point2d scroll = pageScroll();
+    return {px.x() * k + scroll.x, -px.y() * k - scroll.y};
+}
+
+Point2d CMareluneView::pageScroll() const
+{
+    if (!fixedPage())
+        return {};
+    return {double(horizontal_.position), double(vertical_.position)};
+}
+
+void CMareluneView::scrollPageHome()
+{
+    horizontal_.position = 0;
+    vertical_.position = 0;
+    updateScrollBars();
 }
 
 QPoint CMareluneView::logicalToPixel(const Point2d& logical) const
@@ -231,7 +246,14 @@ void CMareluneView::redrawBackBuffer()
     const Colour background = backgroundColour();
     backBuffer_.fill(QColor(redOf(background), greenOf(background), blueOf(background)));
     dirty_ = false;
-    QtDeviceContext dc(backBuffer_);
+    // A page of its own is moved under the window by the painter, so that its texts and frames
+    // move with what is drawn through the camera.
+    QPainter painter(&backBuffer_);
+    const Point2d scroll = pageScroll();
+    const QPointF shift(scroll.x * k * pixelsPerInch() / 254.0, scroll.y * k * pixelsPerInch() / 254.0);
+    painter.translate(-shift);
+    painter.setClipRect(QRectF(shift, QSizeF(size)));
+    QtDeviceContext dc(painter);
     dc.setBrush(background);
     dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
     drawingBackBuffer_ = true;
@@ -265,7 +287,9 @@ void CMareluneView::resizeEvent(QResizeEvent* event)
     if (!initialised_ || viewport()->width() <= 0 || viewport()->height() <= 0)
         return;
     if (board().loaded) {
-        if (autoFit_) {
+        if (fixedPage()) {
+            updateScrollBars();  // the page keeps its size and place whatever the window's size
+        } else if (autoFit_) {
             fitToClient();
         } else {
             // Keep the scale and the picture's place under the top-left corner; the device area
@@ -328,6 +352,14 @@ void CMareluneView::updateScrollBars()
     if (updatingScrollBars_ || !board().loaded)
         return;
     updatingScrollBars_ = true;
+    if (const std::optional<LogicalSize> page = fixedPage()) {
+        const int width = int(clientWidth());
+        const int height = int(clientHeight());
+        setScrollAxis(Qt::Horizontal, width < page->cx ? page->cx : 0, width, horizontal_.position);
+        setScrollAxis(Qt::Vertical, height < page->cy ? page->cy : 0, height, vertical_.position);
+        updatingScrollBars_ = false;
+        return;
+    }
     Point2d min;
     Point2d max;
     pictureExtent(min, max);
@@ -421,12 +453,15 @@ void CMareluneView::scrollBy(Qt::Orientation orientation, int d)
 {
     if (d == 0)
         return;
+    const bool page = fixedPage().has_value();
     if (orientation == Qt::Horizontal) {
         horizontal_.position += d;
-        camera_.transform.offsetX -= d;
+        if (!page)
+            camera_.transform.offsetX -= d;
     } else {
         vertical_.position += d;
-        camera_.transform.offsetY += d;
+        if (!page)
+            camera_.transform.offsetY += d;
     }
     markDirty();
     viewport()->update();
@@ -498,6 +533,15 @@ void CMareluneView::wheelEvent(QWheelEvent* event)
     const int steps = event->angleDelta().y();
     if (steps == 0 || !board().loaded)
         return;
+    if (fixedPage()) {
+        // A page of its own keeps its scale (its texts would not follow a zoom): the wheel
+        // scrolls it instead, a line step a notch.
+        const auto action = steps < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+        for (int notch = 0; notch < std::max(1, std::abs(steps) / 120); ++notch)
+            onScrollAction(Qt::Vertical, action);
+        event->accept();
+        return;
+    }
     const double k = std::pow(zoomFactor_, steps / 120.0);
     const Point2d at = pixelToLogical(event->position().toPoint());
     ViewTransform& t = camera_.transform;

@@ -9,6 +9,7 @@
 // transform and the drawing code use them; mouse positions arrive in pixels of the window.
 #pragma once
 
+#include "platform/DeviceContext.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
 #include "render/Eclairage.h"
@@ -20,6 +21,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QPointer>
+
+#include <optional>
 
 namespace marelune {
 
@@ -99,6 +102,12 @@ protected:
     // The box (projected board coordinates) that the scroll bars cover: the board as drawn in
     // this view's mode, and whatever a view draws beside it.
     virtual void pictureExtent(Point2d& min, Point2d& max);
+    // The size (logical units) of the page the picture is laid on when it has one of its own, as
+    // the A4 sheets of the plans view: the scroll bars then move that page under the window, and
+    // the camera is left as the page set it. None (the base): the bars follow the board.
+    virtual std::optional<LogicalSize> fixedPage() const { return std::nullopt; }
+    // Brings the page's top-left corner back to the window's.
+    void scrollPageHome();
     // The colour the picture is drawn on.
     virtual Colour backgroundColour() const;
     // The cursor of the mouse mode where the mouse stands (logical point).
@@ -141,7 +150,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    // The wheel zooms about the point under the mouse, which stays where it is.
+    // The wheel zooms about the point under the mouse, which stays where it is; a page of its
+    // own scrolls instead.
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -159,6 +169,8 @@ private:
     };
 
     void redrawBackBuffer();
+    // How far the page is scrolled, logical units (0 without a page of its own).
+    Point2d pageScroll() const;
     void setScrollAxis(Qt::Orientation orientation, int content, int page, int position);
     void onScrollAction(Qt::Orientation orientation, int action);
     void onScrollValue(Qt::Orientation orientation, int value);

@@ -107,8 +107,16 @@ void CVuePlan::setSheet(DrawingMode mode, int displayFlags, int mouseMode, ViewP
         fitToClient();
     }
     markDirty();
-    updateScrollBars();
+    scrollPageHome();
     viewport()->update();
+}
+
+std::optional<LogicalSize> CVuePlan::fixedPage() const
+{
+    if (!isA4Sheet(drawingMode()))
+        return std::nullopt;
+    const ViewTransform& t = camera_.transform;
+    return LogicalSize{int(t.worldWidth), int(t.worldHeight)};
 }
 
 void CVuePlan::showSheet(int id)

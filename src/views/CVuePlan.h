@@ -20,6 +20,11 @@ public:
     bool onCommand(int id) override;
     bool onUpdateCommand(int id, CommandState& state) override;
 
+protected:
+    // The A4 sheets (the chart and the marks tables) are pages of their own, scrolled when the
+    // window is smaller than they are.
+    std::optional<LogicalSize> fixedPage() const override;
+
 private:
     // Shows the sheet of a sheet command (General plan ... Projected Outline).
     void showSheet(int id);
