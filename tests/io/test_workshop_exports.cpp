@@ -75,7 +75,11 @@ TEST(WorkshopExport, StlIsAClosedOrientedSolidOfTheBoardsVolume)
     };
     const Case cases[] = {{"template.mrl", false, 0.01}, {"template.mrl", true, 0.001},
                           {"windsurf_v4.mrl", false, 0.01}, {"windsurf_v4.mrl", true, 0.001},
-                          {"minimal_v3.mrl", true, 0.001}};
+                          {"minimal_v3.mrl", true, 0.001},
+                          // No thickness at the tail: a flat end for the gun, an end of no width for the fish,
+                          // and the gun's deck running down the centre line for a stretch.
+                          {"gun_v41.mrl", false, 0.01}, {"gun_v41.mrl", true, 0.001},
+                          {"retrofish_v1.mrl", false, 0.01}, {"retrofish_v1.mrl", true, 0.001}};
     const fs::path stl = scratch("board.stl");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.board) + (c.fine ? " fine" : " normal"));
