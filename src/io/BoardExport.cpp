@@ -9,6 +9,7 @@
 #include "io/SurfaceMesh.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <string>
 
@@ -32,8 +33,9 @@ std::optional<ExportFormat> exportFormatOf(std::string_view path)
     return std::nullopt;
 }
 
-void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file)
+void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file, CurveSet curves)
 {
+    assert(curves == CurveSet::All || holdsCurveSets(format));
     switch (format) {
     case ExportFormat::Vrml:
         board.writeVrml(file);
@@ -41,7 +43,7 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
     case ExportFormat::Dxf:
         if (!(board.computed & IntermediatesBuilt))
             board.buildIntermediates();  // brings the curves, deck and outline up first
-        DxfWriter::write(file, board, units);
+        DxfWriter::write(file, board, units, curves);
         return;
     case ExportFormat::Stl:
     case ExportFormat::Obj:
