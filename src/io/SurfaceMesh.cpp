@@ -45,6 +45,18 @@ double length(const std::vector<Point3d>& halfRow)
     return sum;
 }
 
+// The middle of a section given as its half row: on the centre plane, as the whole section is
+// symmetric about it.
+Point3d centreOf(const std::vector<Point3d>& halfRow)
+{
+    Point3d centre;
+    for (const Point3d& p : halfRow)
+        centre += p;
+    centre /= double(halfRow.size());
+    centre.y = 0;
+    return centre;
+}
+
 // A section with no thickness (an end where the deck comes down onto the bottom, or a tail
 // of no width) encloses nothing, and its deck and bottom samples lie on one another without
 // being the same points: skinned as it is, the halves and the deck and bottom would share its
@@ -56,12 +68,7 @@ void drawInWhenFlat(std::vector<Point3d>& halfRow)
     constexpr double kThinnestCm = 1e-4;
     if (halfRow.empty() || doubleArea(halfRow) > kThinnestCm * length(halfRow))
         return;
-    Point3d centre;
-    for (const Point3d& p : halfRow)
-        centre += p;
-    centre /= double(halfRow.size());
-    centre.y = 0;
-    std::ranges::fill(halfRow, centre);
+    std::ranges::fill(halfRow, centreOf(halfRow));
 }
 
 StripRows rowsOf(const Facettes& strip)
@@ -186,11 +193,7 @@ void SurfaceMesh::dropUnusedVertices()
 
 void SurfaceMesh::closeEnd(const std::vector<Point3d>& halfRow, bool reversed)
 {
-    Point3d centre;
-    for (const Point3d& p : halfRow)
-        centre += p;
-    centre /= double(halfRow.size());
-    centre.y = 0;  // the whole section is symmetric about the centre plane
+    const Point3d centre = centreOf(halfRow);
     for (std::size_t j = 1; j < halfRow.size(); ++j) {
         const Point3d& a = halfRow[j - 1];
         const Point3d& b = halfRow[j];
