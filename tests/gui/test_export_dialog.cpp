@@ -105,7 +105,7 @@ TEST_F(ExportDialog, WritesTheFileNamedInTheSaveDialog)
         frame().action(IdExport)->trigger();
 
         EXPECT_EQ(linesOffered, c.linesOffered);
-        EXPECT_EQ(fineOffered, c.linesOffered == false);
+        EXPECT_EQ(fineOffered, !c.linesOffered);  // the resolution is a mesh's, the lines a drawing's
         EXPECT_TRUE(proposed.endsWith("template." + QFileInfo(c.written).suffix())) << proposed.toStdString();
         const QByteArray written = contentsOf(c.written);
         ASSERT_FALSE(written.isEmpty());
