@@ -22,34 +22,55 @@ namespace marelune {
 namespace {
 
 struct FormatChoice {
+    ExportFormat format;
     const char* label;
     const char* extension;
     const char* filter;
 };
 
 const FormatChoice kFormats[] = {
-    {"STL mesh (CNC, CAM)", "stl", "STL files (*.stl)|*.stl||"},
-    {"OBJ mesh with normals", "obj", "OBJ files (*.obj)|*.obj||"},
-    {"DXF drawing (CAD)", "dxf", "DXF files (*.dxf)|*.dxf||"},
-    {"VRML model (cm)", "wrl", "VRML files (*.wrl)|*.wrl||"},
+    {ExportFormat::Stl, "STL mesh (CNC, CAM)", "stl", "STL files (*.stl)|*.stl||"},
+    {ExportFormat::Obj, "OBJ mesh with normals", "obj", "OBJ files (*.obj)|*.obj||"},
+    {ExportFormat::Dxf, "DXF drawing (CAD)", "dxf", "DXF files (*.dxf)|*.dxf||"},
+    {ExportFormat::Vrml, "VRML model (cm)", "wrl", "VRML files (*.wrl)|*.wrl||"},
 };
 constexpr ExportUnits kUnits[] = {ExportUnits::Mm, ExportUnits::Cm, ExportUnits::In};
+
+struct CurveChoice {
+    CurveSet curves;
+    const char* label;
+};
+
+const CurveChoice kCurves[] = {
+    {CurveSet::All, "Whole board"},
+    {CurveSet::Outline, "Outline"},
+    {CurveSet::Profile, "Rocker and deck profile"},
+    {CurveSet::Slices, "Slices"},
+};
 
 }  // namespace
 
 CDlgExport::CDlgExport(QWidget* parent) : QDialog(parent), format_(new QComboBox(this)), units_(new QComboBox(this)),
-                                          fine_(new QCheckBox(tr("Fine mesh (three times as many points)"), this))
+                                          fine_(new QCheckBox(tr("Fine mesh (three times as many points)"), this)),
+                                          curves_(new QComboBox(this))
 {
     setWindowTitle(tr("Export"));
     for (const FormatChoice& f : kFormats)
         format_->addItem(tr(f.label));
     for (ExportUnits u : kUnits)
         units_->addItem(QString::fromLatin1(unitName(u).data(), qsizetype(unitName(u).size())));
-    // VRML keeps the board's centimetres; the resolution only matters to the meshes.
-    connect(format_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        units_->setEnabled(index != 3);
-        fine_->setEnabled(index < 2 || index == 3);
-    });
+    for (const CurveChoice& c : kCurves)
+        curves_->addItem(tr(c.label));
+    // VRML keeps the board's centimetres; the resolution only matters to the meshes and the model;
+    // a mesh or model is always the whole board.
+    const auto showFormat = [this](int index) {
+        const ExportFormat format = kFormats[index].format;
+        units_->setEnabled(format != ExportFormat::Vrml);
+        fine_->setEnabled(format != ExportFormat::Dxf);
+        curves_->setEnabled(holdsCurveSets(format));
+    };
+    connect(format_, &QComboBox::currentIndexChanged, this, showFormat);
+    showFormat(format_->currentIndex());
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -57,6 +78,7 @@ CDlgExport::CDlgExport(QWidget* parent) : QDialog(parent), format_(new QComboBox
     form->addRow(tr("Format"), format_);
     form->addRow(tr("Units"), units_);
     form->addRow(fine_);
+    form->addRow(tr("Lines"), curves_);
     form->addRow(buttons);
 }
 
@@ -68,8 +90,8 @@ bool CDlgExport::exportTo(CMareluneDoc& doc, const QString& path)
     if (fine != wasFine)
         board.setMeshLevel(fine);
     std::ostringstream out(std::ios::binary);
-    constexpr ExportFormat formats[] = {ExportFormat::Stl, ExportFormat::Obj, ExportFormat::Dxf, ExportFormat::Vrml};
-    exportBoard(board, formats[format_->currentIndex()], kUnits[units_->currentIndex()], out);
+    const CurveSet curves = curves_->isEnabled() ? kCurves[curves_->currentIndex()].curves : CurveSet::All;
+    exportBoard(board, kFormats[format_->currentIndex()].format, kUnits[units_->currentIndex()], out, curves);
     if (fine != wasFine)
         board.setMeshLevel(wasFine);
     try {

@@ -1,6 +1,7 @@
 // The Export... command: the shaper chooses the format (STL or OBJ mesh for CNC and CAM, DXF
-// drawing for CAD, VRML model for viewers), the unit and the mesh resolution, then the file.
-// The board's saved state does not change: an export is not a save.
+// drawing for CAD, VRML model for viewers), the unit, the mesh resolution and, for a drawing,
+// the whole board or one set of lines, then the file. The board's saved state does not change:
+// an export is not a save.
 #pragma once
 
 #include <QDialog>
@@ -20,6 +21,7 @@ public:
     QComboBox* format() const { return format_; }
     QComboBox* units() const { return units_; }
     QCheckBox* fine() const { return fine_; }
+    QComboBox* curves() const { return curves_; }
 
     // Writes `doc`'s board to `path` with the options chosen; false after showing why it
     // could not be written.
@@ -32,6 +34,7 @@ private:
     QComboBox* format_;
     QComboBox* units_;
     QCheckBox* fine_;
+    QComboBox* curves_;
 };
 
 }  // namespace marelune

@@ -10,6 +10,7 @@
 #include "io/VrmlWriter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
 #include <string>
 
@@ -33,8 +34,9 @@ std::optional<ExportFormat> exportFormatOf(std::string_view path)
     return std::nullopt;
 }
 
-void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file)
+void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file, CurveSet curves)
 {
+    assert(curves == CurveSet::All || holdsCurveSets(format));
     switch (format) {
     case ExportFormat::Vrml:
         VrmlWriter::exportBoard(file, board);
@@ -42,7 +44,7 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
     case ExportFormat::Dxf:
         if (!(board.computed & IntermediatesBuilt))
             board.buildIntermediates();  // brings the curves, deck and outline up first
-        DxfWriter::write(file, board, units);
+        DxfWriter::write(file, board, units, curves);
         return;
     case ExportFormat::Stl:
     case ExportFormat::Obj:

@@ -109,16 +109,21 @@ void writePolyline(DxfText& dxf, const Layer& layer)
 
 }  // namespace
 
-void DxfWriter::write(std::ostream& file, const PlancheStd& board, ExportUnits units)
+void DxfWriter::write(std::ostream& file, const PlancheStd& board, ExportUnits units, CurveSet curves)
 {
     const double scale = perCentimetre(units);
+    const auto wanted = [curves](CurveSet set) { return curves == CurveSet::All || curves == set; };
     std::vector<Layer> layers;
-    layers.push_back(layerOf("OUTLINE", board.projectedOutline, Plane::Top, true, scale));
-    layers.push_back(layerOf("ROCKER", board.hull, Plane::Side, false, scale));
-    layers.push_back(layerOf("DECK", board.deck, Plane::Side, false, scale));
-    for (int i = 0; i < board.sliceCount; ++i)
-        layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)], Plane::Section,
-                                 true, scale));
+    if (wanted(CurveSet::Outline))
+        layers.push_back(layerOf("OUTLINE", board.projectedOutline, Plane::Top, true, scale));
+    if (wanted(CurveSet::Profile)) {
+        layers.push_back(layerOf("ROCKER", board.hull, Plane::Side, false, scale));
+        layers.push_back(layerOf("DECK", board.deck, Plane::Side, false, scale));
+    }
+    if (wanted(CurveSet::Slices))
+        for (int i = 0; i < board.sliceCount; ++i)
+            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)],
+                                     Plane::Section, true, scale));
 
     DxfText dxf;
     writeHeader(dxf, units);

@@ -6,6 +6,7 @@
 
 #include "geometry/Facettes.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace marelune {
@@ -21,6 +22,55 @@ struct StripRows {
     std::vector<Point3d> r, s;  // the strip's tail-side and nose-side section, half rows
 };
 
+// Twice the area between a half row (bottom centre, rail, deck centre) and the centre line, cm^2:
+// the shoelace formula over the row closed along the centre line.
+double doubleArea(const std::vector<Point3d>& halfRow)
+{
+    double sum = 0;
+    for (std::size_t j = 0; j < halfRow.size(); ++j) {
+        const Point3d& a = halfRow[j];
+        const Point3d& b = halfRow[(j + 1) % halfRow.size()];
+        sum += a.y * b.z - b.y * a.z;
+    }
+    return std::abs(sum);
+}
+
+double length(const std::vector<Point3d>& halfRow)
+{
+    double sum = 0;
+    for (std::size_t j = 1; j < halfRow.size(); ++j) {
+        const Point3d d = halfRow[j] - halfRow[j - 1];
+        sum += std::sqrt(dot(d, d));
+    }
+    return sum;
+}
+
+// The middle of a section given as its half row: on the centre plane, as the whole section is
+// symmetric about it.
+Point3d centreOf(const std::vector<Point3d>& halfRow)
+{
+    Point3d centre;
+    for (const Point3d& p : halfRow)
+        centre += p;
+    centre /= double(halfRow.size());
+    centre.y = 0;
+    return centre;
+}
+
+// A section with no thickness (an end where the deck comes down onto the bottom, or a tail
+// of no width) encloses nothing, and its deck and bottom samples lie on one another without
+// being the same points: skinned as it is, the halves and the deck and bottom would share its
+// edges four at a time. It is drawn in to its centre point instead, so the skin closes on it
+// as on a pointed nose. "No thickness": its mean thickness (area over half the row's length)
+// is below the welding grid.
+void drawInWhenFlat(std::vector<Point3d>& halfRow)
+{
+    constexpr double kThinnestCm = 1e-4;
+    if (halfRow.empty() || doubleArea(halfRow) > kThinnestCm * length(halfRow))
+        return;
+    std::ranges::fill(halfRow, centreOf(halfRow));
+}
+
 StripRows rowsOf(const Facettes& strip)
 {
     StripRows rows;
@@ -33,6 +83,8 @@ StripRows rowsOf(const Facettes& strip)
     }
     rows.r.push_back(strip[6 * (m - 2) + 5]);
     rows.s.push_back(strip[6 * (m - 2) + 2]);
+    drawInWhenFlat(rows.r);
+    drawInWhenFlat(rows.s);
     return rows;
 }
 
@@ -67,6 +119,8 @@ SurfaceMesh::SurfaceMesh(const std::vector<std::unique_ptr<Facettes>>& strips)
     // runs its row the other way so that every edge is shared by two triangles turned alike.
     closeEnd(first->r, false);
     closeEnd(last->s, true);
+    removeFins();
+    dropUnusedVertices();
     if (volume() < 0)
         for (auto& t : triangles_)
             std::swap(t[1], t[2]);
@@ -93,13 +147,53 @@ void SurfaceMesh::addTriangle(const Point3d& a, const Point3d& b, const Point3d&
         triangles_.push_back(t);
 }
 
+void SurfaceMesh::removeFins()
+{
+    // A triangle's corners turned to start at the lowest index: the same triangle facing the
+    // other way then has its last two corners swapped.
+    const auto turned = [](std::array<int, 3> t) {
+        std::ranges::rotate(t, std::ranges::min_element(t));
+        return t;
+    };
+    std::map<std::array<int, 3>, std::vector<std::size_t>> unmatched;
+    std::vector<bool> removed(triangles_.size(), false);
+    for (std::size_t i = 0; i < triangles_.size(); ++i) {
+        const std::array<int, 3> t = turned(triangles_[i]);
+        const auto facingBack = unmatched.find({t[0], t[2], t[1]});
+        if (facingBack != unmatched.end() && !facingBack->second.empty()) {
+            removed[facingBack->second.back()] = removed[i] = true;
+            facingBack->second.pop_back();
+        } else {
+            unmatched[t].push_back(i);
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < triangles_.size(); ++i)
+        if (!removed[i])
+            triangles_[kept++] = triangles_[i];
+    triangles_.resize(kept);
+}
+
+void SurfaceMesh::dropUnusedVertices()
+{
+    std::vector<int> renumbered(vertices_.size(), -1);
+    std::vector<Point3d> used;
+    for (auto& t : triangles_)
+        for (int& corner : t) {
+            int& number = renumbered[std::size_t(corner)];
+            if (number < 0) {
+                number = int(used.size());
+                used.push_back(vertices_[std::size_t(corner)]);
+            }
+            corner = number;
+        }
+    vertices_ = std::move(used);
+    welded_.clear();
+}
+
 void SurfaceMesh::closeEnd(const std::vector<Point3d>& halfRow, bool reversed)
 {
-    Point3d centre;
-    for (const Point3d& p : halfRow)
-        centre += p;
-    centre /= double(halfRow.size());
-    centre.y = 0;  // the whole section is symmetric about the centre plane
+    const Point3d centre = centreOf(halfRow);
     for (std::size_t j = 1; j < halfRow.size(); ++j) {
         const Point3d& a = halfRow[j - 1];
         const Point3d& b = halfRow[j];

@@ -78,7 +78,13 @@ QString UserPrompts::saveFileName(QWidget* owner, const QString& proposed, const
     QFileDialog dialog(owner, QString(), proposed, dialogFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);  // the folder must exist; the file need not
-    dialog.setDefaultSuffix(QStringLiteral("mrl"));
+    // A name typed without an extension takes the first pattern's ("*.stl" gives "stl"), so an
+    // export never lands in a ".mrl" file, where it could replace a board.
+    const QStringList fields = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    const QString pattern = fields.size() > 1 ? fields[1].section(QLatin1Char(';'), 0, 0) : QString();
+    dialog.setDefaultSuffix(pattern.startsWith(QStringLiteral("*.")) && pattern != QStringLiteral("*.*")
+                                ? pattern.mid(2)
+                                : QStringLiteral("mrl"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();

@@ -30,8 +30,9 @@ public:
     // The open dialog; `filter` in the "name|pattern|...||" form of the string table. Empty
     // when the user cancelled.
     virtual QString openFileName(QWidget* owner, const QString& title, const QString& filter);
-    // The save dialog: default extension "mrl", `proposed` as the file name, asks before
-    // overwriting, the folder must exist. Empty when the user cancelled.
+    // The save dialog: `proposed` as the file name, the filter's first pattern's extension
+    // (else "mrl") added to a name typed without one, asks before overwriting, the folder must
+    // exist. Empty when the user cancelled.
     virtual QString saveFileName(QWidget* owner, const QString& proposed, const QString& filter);
     // The colour dialog opened on `current`; the colour chosen, or an invalid one when cancelled.
     virtual QColor chooseColour(QWidget* owner, const QColor& current);

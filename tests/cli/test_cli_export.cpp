@@ -1,5 +1,5 @@
-// The command-line exports: the VRML model at both resolutions, the hot-wire cuts as text and
-// JSON, and the seated fittings in the board's JSON summary.
+// The command-line exports: the VRML model at both resolutions, a drawing of one set of lines,
+// the hot-wire cuts as text and JSON, and the seated fittings in the board's JSON summary.
 #include "CliRunner.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +69,9 @@ TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
         {"export " + testBoard("template.mrl") + " " + out.string() + " --units furlong", 1},
         {"export " + testBoard("template.mrl") + " " + out.string() + " --units", 1},
         {"export " + testBoard("template.mrl") + " " + scratch("board.3ds").string(), 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.stl").string() + " --curves outline", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.dxf").string() + " --curves hull", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.dxf").string() + " --curves", 1},
         {"export " + testBoard("no-such-board.mrl") + " " + out.string(), 2},
         {"export " + testBoard("template.mrl") + " /nonexistent-folder/board.wrl", 1},
         {"cuts", 1},
@@ -78,6 +81,21 @@ TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
     for (const Case& c : cases)
         EXPECT_EQ(runCli(c.arguments).exitCode, c.exitCode) << c.arguments;
     EXPECT_FALSE(fs::exists(out));
+    EXPECT_FALSE(fs::exists(scratch("board.stl")));
+    EXPECT_FALSE(fs::exists(scratch("board.dxf")));
+}
+
+TEST(CliExport, DrawsOneSetOfLinesWhenAsked)
+{
+    const fs::path dxf = scratch("profile.dxf");
+    ASSERT_EQ(runCli("export " + testBoard("template.mrl") + " " + dxf.string() + " --curves profile --units cm").exitCode, 0);
+    const std::string drawing = contents(dxf);
+    EXPECT_EQ(occurrences(drawing, "\r\nPOLYLINE\r\n"), 2u);
+    for (const char* wanted : {"\r\nROCKER\r\n", "\r\nDECK\r\n", "$INSUNITS\r\n70\r\n5\r\n"})
+        EXPECT_NE(drawing.find(wanted), std::string::npos) << wanted;
+    for (const char* layer : {"OUTLINE", "SLICE_"})
+        EXPECT_EQ(drawing.find(layer), std::string::npos) << layer;
+    fs::remove(dxf);
 }
 
 TEST(CliCuts, GivesTwelveLinesOfOnePointPerStation)

@@ -9,12 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <unistd.h>
 
 namespace marelune {
@@ -75,7 +78,11 @@ TEST(WorkshopExport, StlIsAClosedOrientedSolidOfTheBoardsVolume)
     };
     const Case cases[] = {{"template.mrl", false, 0.01}, {"template.mrl", true, 0.001},
                           {"windsurf_v4.mrl", false, 0.01}, {"windsurf_v4.mrl", true, 0.001},
-                          {"minimal_v3.mrl", true, 0.001}};
+                          {"minimal_v3.mrl", true, 0.001},
+                          // No thickness at the tail: a flat end for the gun, an end of no width for the fish,
+                          // and the gun's deck running down the centre line for a stretch.
+                          {"gun_v41.mrl", false, 0.01}, {"gun_v41.mrl", true, 0.001},
+                          {"retrofish_v1.mrl", false, 0.01}, {"retrofish_v1.mrl", true, 0.001}};
     const fs::path stl = scratch("board.stl");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.board) + (c.fine ? " fine" : " normal"));
@@ -137,6 +144,34 @@ TEST(WorkshopExport, ObjHasANormalPerVertexAndFacesOnThem)
     fs::remove(obj);
 }
 
+// What ezdxf reads in a DXF file: its version, unit, layers, and each polyline's layer, length
+// along x and closure ("span ROCKER 2550.00 False").
+std::string ezdxfReport(const fs::path& dxf)
+{
+    const std::string script =
+        "import ezdxf, sys\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "print('version', doc.dxfversion)\n"
+        "print('insunits', doc.header.get('$INSUNITS'))\n"
+        "print('layers', ' '.join(sorted(l.dxf.name for l in doc.layers if l.dxf.name not in ('0', 'Defpoints'))))\n"
+        "for e in doc.modelspace().query('POLYLINE'):\n"
+        "    xs = [v.dxf.location.x for v in e.vertices]\n"
+        "    print('span', e.dxf.layer, '%.2f' % (max(xs) - min(xs)), e.is_closed)\n";
+    const fs::path reader = scratch("read_dxf.py");
+    std::ofstream(reader) << script;
+    const std::string out = run("/usr/bin/python3 " + reader.string() + " " + dxf.string() + " 2>&1");
+    fs::remove(reader);
+    return out;
+}
+
+std::string sliceLayers(const PlancheStd& board)
+{
+    std::string layers;
+    for (int i = 1; i <= board.sliceCount; ++i)
+        layers += " SLICE_" + std::to_string(i);
+    return layers;
+}
+
 TEST(WorkshopExport, DxfOpensInEzdxfWithItsLayersUnitAndCoordinates)
 {
     auto board = loadBoard("windsurf_v4.mrl");
@@ -144,31 +179,51 @@ TEST(WorkshopExport, DxfOpensInEzdxfWithItsLayersUnitAndCoordinates)
     for (ExportUnits units : {ExportUnits::Mm, ExportUnits::Cm}) {
         SCOPED_TRACE(std::string(unitName(units)));
         exportTo(*board, dxf, units);
-        const std::string script =
-            "import ezdxf, sys\n"
-            "doc = ezdxf.readfile(sys.argv[1])\n"
-            "print('version', doc.dxfversion)\n"
-            "print('insunits', doc.header.get('$INSUNITS'))\n"
-            "print('layers', ' '.join(sorted(l.dxf.name for l in doc.layers if l.dxf.name not in ('0', 'Defpoints'))))\n"
-            "for e in doc.modelspace().query('POLYLINE'):\n"
-            "    xs = [v.dxf.location.x for v in e.vertices]\n"
-            "    print('span', e.dxf.layer, '%.2f' % (max(xs) - min(xs)), e.is_closed)\n";
-        const fs::path reader = scratch("read_dxf.py");
-        std::ofstream(reader) << script;
-        const std::string out = run("/usr/bin/python3 " + reader.string() + " " + dxf.string() + " 2>&1");
-        fs::remove(reader);
+        const std::string out = ezdxfReport(dxf);
         EXPECT_NE(out.find("version AC1009"), std::string::npos) << out;
         EXPECT_NE(out.find(units == ExportUnits::Mm ? "insunits 4" : "insunits 5"), std::string::npos) << out;
-        std::string layers = "layers DECK OUTLINE ROCKER";
-        for (int i = 1; i <= board->sliceCount; ++i)
-            layers += " SLICE_" + std::to_string(i);
-        EXPECT_NE(out.find(layers + "\n"), std::string::npos) << out;
+        EXPECT_NE(out.find("layers DECK OUTLINE ROCKER" + sliceLayers(*board) + "\n"), std::string::npos) << out;
         // The rocker runs the board's whole length; the outline is closed, the rocker is not.
         char span[64];
         std::snprintf(span, sizeof span, "span ROCKER %.2f False", board->getLongueur() * perCentimetre(units));
         EXPECT_NE(out.find(span), std::string::npos) << out;
         EXPECT_NE(out.find("span OUTLINE"), std::string::npos) << out;
         EXPECT_NE(out.find(" True"), std::string::npos) << out;
+    }
+    fs::remove(dxf);
+}
+
+TEST(WorkshopExport, DxfOfOneCurveSetHoldsItsLayersAlone)
+{
+    auto board = loadBoard("windsurf_v4.mrl");
+    const fs::path dxf = scratch("curves.dxf");
+    const std::pair<CurveSet, std::string> cases[] = {
+        {CurveSet::Outline, "layers OUTLINE\n"},
+        {CurveSet::Profile, "layers DECK ROCKER\n"},
+        {CurveSet::Slices, "layers" + sliceLayers(*board) + "\n"},
+    };
+    for (const auto& [curves, layers] : cases) {
+        SCOPED_TRACE(std::string(curveSetName(curves)));
+        {
+            std::ofstream file(dxf, std::ios::binary);
+            exportBoard(*board, ExportFormat::Dxf, ExportUnits::Mm, file, curves);
+        }
+        const std::string out = ezdxfReport(dxf);
+        EXPECT_NE(out.find("insunits 4"), std::string::npos) << out;
+        EXPECT_NE(out.find(layers), std::string::npos) << out;
+        // One polyline on each layer of the set, none elsewhere.
+        std::istringstream lines(out);
+        std::string drawn;
+        for (std::string line; std::getline(lines, line);)
+            if (line.starts_with("span "))
+                drawn += " " + line.substr(5, line.find(' ', 5) - 5);
+        std::istringstream sorted(drawn);
+        std::vector<std::string> names{std::istream_iterator<std::string>(sorted), {}};
+        std::ranges::sort(names);
+        std::string joined = "layers";
+        for (const std::string& name : names)
+            joined += " " + name;
+        EXPECT_EQ(joined + "\n", layers);
     }
     fs::remove(dxf);
 }

@@ -1,0 +1,123 @@
+// File > Export... as the shaper goes through it: the export dialog (format, unit, resolution,
+// lines), then the real save dialog where the file's name is typed, then the file on disk.
+#include "test_app_support.h"
+
+#include "app/CDlgExport.h"
+#include "views/CommandIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace marelune::test {
+namespace {
+
+// The scripted answers, but the program's own save dialog, so that the test types in it.
+class RealSaveDialog : public ScriptedPrompts {
+public:
+    QString saveFileName(QWidget* owner, const QString& proposed, const QString& filter) override
+    {
+        return UserPrompts::saveFileName(owner, proposed, filter);
+    }
+};
+
+// Runs `act` on the modal dialog of type W once its loop runs.
+template <class W>
+void inModal(std::function<void(W&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<W*>(QApplication::activeModalWidget()))
+            act(*dialog);
+        else
+            inModal<W>(act);
+    });
+}
+
+class ExportDialog : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        UserPrompts::install(&saveDialog);
+        ASSERT_TRUE(start());
+        doc = app->OpenDocumentFile(copyOfFixture("template.mrl"));
+        ASSERT_NE(doc, nullptr);
+    }
+
+    QByteArray contentsOf(const QString& name)
+    {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    RealSaveDialog saveDialog;
+    CMareluneDoc* doc = nullptr;
+};
+
+TEST_F(ExportDialog, WritesTheFileNamedInTheSaveDialog)
+{
+    struct Case {
+        int format, units, lines;
+        bool fine;
+        QString typed, written;
+        bool linesOffered;
+        std::vector<QByteArray> present, absent;
+    };
+    const Case cases[] = {
+        // A DXF of the outline alone, in cm; the name typed without extension gets ".dxf".
+        {2, 1, 1, false, "outline", "outline.dxf", true,
+         {"\r\nOUTLINE\r\n", "$INSUNITS\r\n70\r\n5\r\n"}, {"ROCKER", "SLICE_"}},
+        // An STL is the whole board: the choice of lines is greyed.
+        {0, 0, 0, true, "board.stl", "board.stl", false, {"Marelune board, units=mm"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        QString proposed;
+        bool linesOffered = !c.linesOffered;
+        bool fineOffered = false;
+        inModal<CDlgExport>([&](CDlgExport& dialog) {
+            dialog.format()->setCurrentIndex(c.format);
+            dialog.units()->setCurrentIndex(c.units);
+            dialog.fine()->setChecked(c.fine);
+            linesOffered = dialog.curves()->isEnabled();
+            fineOffered = dialog.fine()->isEnabled();
+            if (linesOffered)
+                dialog.curves()->setCurrentIndex(c.lines);
+            inModal<QFileDialog>([&](QFileDialog& files) {
+                proposed = files.selectedFiles().value(0);
+                files.setDirectory(folder.path());
+                auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->clear();
+                QTest::keyClicks(name, c.typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        frame().action(IdExport)->trigger();
+
+        EXPECT_EQ(linesOffered, c.linesOffered);
+        EXPECT_EQ(fineOffered, !c.linesOffered);  // the resolution is a mesh's, the lines a drawing's
+        EXPECT_TRUE(proposed.endsWith("template." + QFileInfo(c.written).suffix())) << proposed.toStdString();
+        const QByteArray written = contentsOf(c.written);
+        ASSERT_FALSE(written.isEmpty());
+        for (const QByteArray& text : c.present)
+            EXPECT_TRUE(written.contains(text)) << text.toStdString();
+        for (const QByteArray& text : c.absent)
+            EXPECT_FALSE(written.contains(text)) << text.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(folder.filePath("outline.mrl")));
+    EXPECT_FALSE(doc->board().isModified());
+    EXPECT_TRUE(saveDialog.messages.empty());
+}
+
+}  // namespace
+}  // namespace marelune::test
