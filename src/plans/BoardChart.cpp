@@ -7,11 +7,11 @@
 #include "plans/MeshDrawing.h"
 #include "plans/SheetFrame.h"
 #include "plans/SolidDrawing.h"
+#include "plans/WireRenderer.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
 #include "render/Camera.h"
 #include "render/Scene.h"
-#include "render/WireRenderer.h"
 #include "units/Mesure.h"
 
 namespace marelune {
