@@ -15,13 +15,19 @@ class PlancheStd;
 class Progress;
 struct Scene;
 
+// How a pixel's colour is worked out: along the row from the cell's constant parts, every few
+// pixels where the colours change slowly and blended between (the drawing's way), or for every
+// pixel by unprojecting it and asking Maille::shadeAt, the formula as it stands, which the fast
+// way is held against.
+enum class PixelShading { Incremental, PerPixel };
+
 class MeshDrawing {
 public:
     // Paints the board's cell mesh as it stands (the caller builds it first). `workers` threads
     // (0: one per core); Stop in `progress` leaves what was painted so far. A printer gets no
     // progress window.
     static void draw(const PlancheStd& board, DeviceContext& dc, const Scene& scene, bool withDecoration,
-                     Progress& progress, int workers = 0);
+                     Progress& progress, int workers = 0, PixelShading shading = PixelShading::Incremental);
 };
 
 }  // namespace marelune

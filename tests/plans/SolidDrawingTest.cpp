@@ -75,6 +75,51 @@ TEST(MeshDrawing, ThreadsPaintTheSamePictureAsOneThread)
         << "the image shows on the deck";
 }
 
+// The board's cell mesh alone, painted into a white picture of width x height pixels.
+std::vector<Colour> meshPicture(PlancheStd& board, ViewPreset preset, int width, int height, PixelShading shading)
+{
+    RecordingDeviceContext dc(width, height, 254);
+    Scene scene;
+    scene.camera = fittedCamera(board, preset, DrawingMode::SolidSmoothed, width, height);
+    scene.eclairage.position = scene.camera.target + Point3d{0, 0, 150};
+    SilentProgress silent;
+    board.ensure(DrawingMode::SolidSmoothed, silent);
+    MeshDrawing::draw(board, dc, scene, false, silent, 2, shading);
+    std::vector<Colour> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(dc.pixel(x, y));
+    return pixels;
+}
+
+// The drawing works each pixel out along the row from the cell's constant parts and takes some
+// pixels from their neighbours; at the size of a screen, against the formula applied to every
+// pixel, at most one pixel of the board in a thousand may be off by more than one level.
+TEST(MeshDrawing, FastShadingStaysWithinOneLevelOfTheFormula)
+{
+    constexpr int kScreenWidth = 1280;
+    constexpr int kScreenHeight = 720;
+    for (const char* file : {"gun_v41.mrl", "windsurf_v4.mrl"})
+        for (const ViewPreset preset : {ViewPreset::Perspective, ViewPreset::Bottom, ViewPreset::Side}) {
+            auto board = loadedBoard(file);
+            const std::vector<Colour> exact =
+                meshPicture(*board, preset, kScreenWidth, kScreenHeight, PixelShading::PerPixel);
+            const std::vector<Colour> fast =
+                meshPicture(*board, preset, kScreenWidth, kScreenHeight, PixelShading::Incremental);
+            int painted = 0;
+            int offByMore = 0;
+            for (std::size_t i = 0; i < exact.size(); ++i) {
+                painted += exact[i] != 0xFFFFFF;
+                const Colour a = exact[i];
+                const Colour b = fast[i];
+                offByMore += std::abs(redOf(a) - redOf(b)) > 1 || std::abs(greenOf(a) - greenOf(b)) > 1 ||
+                             std::abs(blueOf(a) - blueOf(b)) > 1;
+            }
+            EXPECT_GT(painted, kScreenWidth * kScreenHeight / 50) << file << " " << int(preset);
+            EXPECT_LE(offByMore * 1000, painted) << file << " " << int(preset) << ": " << offByMore << " of " << painted;
+        }
+}
+
 TEST(MeshDrawing, StopLeavesWhatWasPaintedAndTheNextDrawingIsWhole)
 {
     auto board = loadedBoard("gun_v41.mrl");
