@@ -35,35 +35,25 @@ struct ProjectedCell {
     int rightColumn = 0;
 };
 
-// The cells to paint, in mesh order: those facing the eye whose box has a corner in the area
-// being repainted.
-std::vector<ProjectedCell> visibleCells(const CellMesh& mesh, const Scene& scene)
+// The cells to paint, projected, with their lighting.
+std::vector<ProjectedCell> projectedCells(const CellMesh& mesh, const Scene& scene)
 {
     const Camera& camera = scene.camera;
     const ViewTransform& t = camera.transform;
     std::vector<ProjectedCell> cells;
-    cells.reserve(mesh.cells.size());
-    for (const Maille& cell : mesh.cells) {
-        if (!cell.facesEye(camera))
-            continue;
-        std::array<Point2d, 4> corners;
+    const std::vector<const Maille*> painted = MeshDrawing::cellsToPaint(mesh, camera);
+    cells.reserve(painted.size());
+    for (const Maille* cell : painted) {
+        ProjectedCell& p = cells.emplace_back(*cell, scene);
         for (int k = 0; k < 4; ++k)
-            corners[std::size_t(k)] = camera.project(cell[k], false);
-        Point2d min = corners[0];
-        Point2d max = corners[0];
-        for (const Point2d& c : corners) {
-            min = {std::min(min.x, c.x), std::min(min.y, c.y)};
-            max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+            p.corners[std::size_t(k)] = camera.project((*cell)[k], false);
+        p.min = p.max = p.corners[0];
+        for (const Point2d& c : p.corners) {
+            p.min = {std::min(p.min.x, c.x), std::min(p.min.y, c.y)};
+            p.max = {std::max(p.max.x, c.x), std::max(p.max.y, c.y)};
         }
-        const LogicalPoint box[] = {t.worldToLogicalPoint(min), t.worldToLogicalPoint(max)};
-        if (!t.anyPointInClip(box))
-            continue;
-        ProjectedCell& p = cells.emplace_back(cell, scene);
-        p.corners = corners;
-        p.min = min;
-        p.max = max;
-        const PixelPoint lower = t.worldToPixel(min);
-        const PixelPoint upper = t.worldToPixel(max);
+        const PixelPoint lower = t.worldToPixel(p.min);
+        const PixelPoint upper = t.worldToPixel(p.max);
         p.lowerRow = lower.y;
         p.upperRow = upper.y;
         p.leftColumn = lower.x;
@@ -212,6 +202,27 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
 
 }  // namespace
 
+std::vector<const Maille*> MeshDrawing::cellsToPaint(const CellMesh& mesh, const Camera& camera)
+{
+    const ViewTransform& t = camera.transform;
+    std::vector<const Maille*> cells;
+    for (const Maille& cell : mesh.cells) {
+        if (!cell.facesEye(camera))
+            continue;
+        Point2d min = camera.project(cell[0], false);
+        Point2d max = min;
+        for (int k = 1; k < 4; ++k) {
+            const Point2d c = camera.project(cell[k], false);
+            min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+            max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+        }
+        const LogicalPoint box[] = {t.worldToLogicalPoint(min), t.worldToLogicalPoint(max)};
+        if (t.anyPointInClip(box))
+            cells.push_back(&cell);
+    }
+    return cells;
+}
+
 void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& sceneIn, bool withDecoration,
                        Progress& progress, int workers, PixelShading shading)
 {
@@ -220,7 +231,7 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
     t.setPixelMetrics(dc);
     withDecoration = withDecoration && board.decorationLoaded();
 
-    const std::vector<ProjectedCell> cells = visibleCells(board.cellMesh(), scene);
+    const std::vector<ProjectedCell> cells = projectedCells(board.cellMesh(), scene);
     PixelCanvas canvas = canvasFor(cells, dc, t);
 
     const int bands = workers > 0 ? workers : BandWorkers::defaultCount();

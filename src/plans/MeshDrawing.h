@@ -8,9 +8,14 @@
 // threads.
 #pragma once
 
+#include <vector>
+
 namespace marelune {
 
+class Camera;
+struct CellMesh;
 class DeviceContext;
+class Maille;
 class PlancheStd;
 class Progress;
 struct Scene;
@@ -28,6 +33,9 @@ public:
     // progress window.
     static void draw(const PlancheStd& board, DeviceContext& dc, const Scene& scene, bool withDecoration,
                      Progress& progress, int workers = 0, PixelShading shading = PixelShading::Incremental);
+    // The cells painted from `camera`, in mesh order: those facing the eye whose bounding box
+    // has a corner in the transform's clip rectangle.
+    static std::vector<const Maille*> cellsToPaint(const CellMesh& mesh, const Camera& camera);
 };
 
 }  // namespace marelune

@@ -223,9 +223,10 @@ void QtDeviceContext::readRow(int px0, int py, std::span<Colour> out) const
         return;
     }
     const auto* line = reinterpret_cast<const QRgb*>(image_->constScanLine(py));
+    const int width = image_->width();
     for (std::size_t i = 0; i < out.size(); ++i) {
         const int x = px0 + int(i);
-        out[i] = x >= 0 && x < image_->width() ? rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) : 0xFFFFFF;
+        out[i] = x >= 0 && x < width ? rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) : 0xFFFFFF;
     }
 }
 

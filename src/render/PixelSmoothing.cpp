@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace marelune {
@@ -44,13 +45,15 @@ void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& pr
         for (int x = 1; x + 1 < w; ++x) {
             const Colour c[5] = {here[std::size_t(x)], here[std::size_t(x - 1)], here[std::size_t(x + 1)],
                                  above[std::size_t(x)], below[std::size_t(x)]};
-            int r = 0, g = 0, b = 0;
+            // Five sums of a byte stay below 0x800, so red and blue are summed side by side in
+            // one integer (bits 0-15 and 16-31) and green in another.
+            std::uint32_t redBlue = 0;
+            std::uint32_t green = 0;
             for (const Colour k : c) {
-                r += redOf(k);
-                g += greenOf(k);
-                b += blueOf(k);
+                redBlue += k & 0xFF00FF;
+                green += k & 0xFF00;
             }
-            row[std::size_t(x - 1)] = rgb(r / 5, g / 5, b / 5);
+            row[std::size_t(x - 1)] = rgb(int(redBlue & 0xFFFF) / 5, int(green >> 8) / 5, int(redBlue >> 16) / 5);
         }
         dc.writeRow(box.left + 1, box.top + y, row);
         if (steps.step(50 + int(50LL * (y + 1) * w / total)))
