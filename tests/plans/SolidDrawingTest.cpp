@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kWidth = 240;
 constexpr int kHeight = 120;
+// A picture the size of a screen, for what shows only on large cells or takes a while to paint.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
 
 class OneImageDecoder : public ImageDecoder {
 public:
@@ -101,8 +104,6 @@ std::vector<Colour> meshPicture(PlancheStd& board, ViewPreset preset, int width,
 // pixel, at most one pixel of the board in a thousand may be off by more than one level.
 TEST(MeshDrawing, FastShadingStaysWithinOneLevelOfTheFormula)
 {
-    constexpr int kScreenWidth = 1280;
-    constexpr int kScreenHeight = 720;
     for (const char* file : {"gun_v41.mrl", "windsurf_v4.mrl"})
         for (const ViewPreset preset : {ViewPreset::Perspective, ViewPreset::Bottom, ViewPreset::Side}) {
             auto board = loadedBoard(file);
@@ -144,8 +145,8 @@ int paintedPixels(const std::vector<Colour>& picture)
     return int(std::count_if(picture.begin(), picture.end(), [](Colour c) { return c != 0xFFFFFF; }));
 }
 
-// Stop pressed while two workers paint (at the third look, a few milliseconds into a picture
-// worked out pixel by pixel): the drawing ends there with part of the board painted, the board
+// Stop pressed while two workers paint (at the third look, a few milliseconds into a screen-sized
+// picture worked out pixel by pixel): the drawing ends there with part of the board painted, the board
 // and its mesh are as they were, and the next drawing is whole.
 TEST(MeshDrawing, StopPartWayThroughAThreadedDrawingLeavesAPartialPictureAndTheBoardIntact)
 {
@@ -153,13 +154,13 @@ TEST(MeshDrawing, StopPartWayThroughAThreadedDrawingLeavesAPartialPictureAndTheB
     auto board = loadedBoard("gun_v41.mrl");
     SilentProgress silent;
     const std::vector<Colour> whole =
-        meshPicture(*board, ViewPreset::Perspective, 640, 360, PixelShading::PerPixel, silent);
+        meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, silent);
     const std::size_t cells = board->cellMesh().cells.size();
     const Maille firstCell = board->cellMesh().cells.front();
 
     StoppingProgress stop(kStopAt);
     const std::vector<Colour> stopped =
-        meshPicture(*board, ViewPreset::Perspective, 640, 360, PixelShading::PerPixel, stop);
+        meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, stop);
     EXPECT_EQ(stop.pumps, kStopAt) << "no look after Stop";
     EXPECT_EQ(stop.opened, 1);
     EXPECT_EQ(stop.closed, 1);
@@ -168,7 +169,9 @@ TEST(MeshDrawing, StopPartWayThroughAThreadedDrawingLeavesAPartialPictureAndTheB
     EXPECT_EQ(board->cellMesh().cells.size(), cells);
     EXPECT_TRUE(board->computed & RenderSurfaceBuilt);
     EXPECT_EQ(board->cellMesh().cells.front().vertexNormals, firstCell.vertexNormals);
-    EXPECT_EQ(meshPicture(*board, ViewPreset::Perspective, 640, 360, PixelShading::PerPixel, silent), whole);
+    EXPECT_EQ(
+        meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, silent),
+        whole);
 }
 
 // A cell turned away from the eye is never painted: from above the cells of the deck are painted
