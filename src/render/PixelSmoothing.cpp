@@ -31,7 +31,9 @@ void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& pr
     ProgressSteps steps(progress, std::string(loadString(Str::AntiAliasing)), shown);
     const long long total = static_cast<long long>(w) * h;
     std::vector<Colour> pixels(std::size_t(w) * std::size_t(h));
-    const auto rowOf = [&](int y) { return std::span(pixels).subspan(std::size_t(y) * std::size_t(w), std::size_t(w)); };
+    const auto rowOf = [&](int y) {
+        return std::span(pixels).subspan(std::size_t(y) * std::size_t(w), std::size_t(w));
+    };
     for (int y = 0; y < h; ++y) {
         dc.readRow(box.left, box.top + y, rowOf(y));
         if (steps.step(int(50LL * (y + 1) * w / total)))

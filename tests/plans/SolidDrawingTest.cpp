@@ -122,7 +122,8 @@ TEST(MeshDrawing, FastShadingStaysWithinOneLevelOfTheFormula)
                              std::abs(blueOf(a) - blueOf(b)) > 1;
             }
             EXPECT_GT(painted, kScreenWidth * kScreenHeight / 50) << file << " " << int(preset);
-            EXPECT_LE(offByMore * 1000, painted) << file << " " << int(preset) << ": " << offByMore << " of " << painted;
+            EXPECT_LE(offByMore * 1000, painted)
+                << file << " " << int(preset) << ": " << offByMore << " of " << painted;
         }
 }
 
