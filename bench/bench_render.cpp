@@ -68,7 +68,16 @@ void BM_Draw(benchmark::State& state)
             BoardSmoothing::run(s.board, dc, camera, mode, silent);
     }
 }
-BENCHMARK(BM_Draw)->Args({4, 0, 0})->Args({5, 0, 0})->Args({5, 1, 0})->Args({5, 0, 2})->Unit(benchmark::kMillisecond);
+// The CPU column counts every thread of the process (the workers too); the goals are on the
+// wall time of a quiet machine.
+BENCHMARK(BM_Draw)
+    ->Args({4, 0, 0})
+    ->Args({5, 0, 0})
+    ->Args({5, 1, 0})
+    ->Args({5, 0, 2})
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BuildMesh(benchmark::State& state)
 {

@@ -27,15 +27,6 @@ void Point3d::rotateXZAbout(const Point3d& centre, double cosA, double sinA)
     z = centre.z + dz * cosA - dx * sinA;
 }
 
-double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
-Point3d cross(const Point3d& a, const Point3d& b)
-{
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-
-double norm(const Point3d& a) { return std::sqrt(dot(a, a)); }
-
 double cosAngle(const Point3d& a, const Point3d& b)
 {
     const double product = dot(a, a) * dot(b, b);

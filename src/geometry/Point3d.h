@@ -2,6 +2,8 @@
 // y across with the centre plane at y = 0, z up. Plain value, no allocation.
 #pragma once
 
+#include <cmath>
+
 namespace marelune {
 
 struct SphericalAngles {
@@ -34,9 +36,13 @@ inline Point3d operator*(Point3d a, double k) { return a *= k; }
 inline Point3d operator/(Point3d a, double k) { return a /= k; }
 inline Point3d operator*(Point3d a, const Point3d& b) { return a *= b; }
 
-double dot(const Point3d& a, const Point3d& b);
-Point3d cross(const Point3d& a, const Point3d& b);
-double norm(const Point3d& a);
+// Inline: the renderer calls these for every pixel.
+inline double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Point3d cross(const Point3d& a, const Point3d& b)
+{
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+inline double norm(const Point3d& a) { return std::sqrt(dot(a, a)); }
 // (a.b) / sqrt(|a|^2 |b|^2); 1 when either vector is zero, so degenerate normals stay harmless.
 double cosAngle(const Point3d& a, const Point3d& b);
 double angleBetween(const Point3d& a, const Point3d& b);  // in [0, pi]

@@ -46,13 +46,22 @@ std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base
     const Point3d r = unit * (2 * dot(l, unit)) - l;  // l mirrored about the normal's line
 
     const double diffuse = (cosAngle(normal, l) + 1) / 2;  // 0 turned away, 1/2 edge-on, 1 facing
+    return litColour(diffuse, in.reflexion > 0 ? cosAngle(r, e) : 0, base, in);
+}
 
+Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
+{
     double highlight = 0;
     if (in.reflexion > 0) {
-        const double s = (cosAngle(r, e) + 1) / 2;
-        double power = s;  // s^(k + 1) by repeated multiplication: this runs for every pixel
-        for (int i = 0; i < in.reflexion; ++i)
-            power *= s;
+        const double s = (reflectedCos + 1) / 2;
+        // s^(k + 1) by repeated squaring (multiplications only): this runs for every pixel.
+        double power = s;
+        double square = s;
+        for (int k = in.reflexion; k > 0; k >>= 1) {
+            if (k & 1)
+                power *= square;
+            square *= square;
+        }
         highlight = in.intensity / in.norm * power;
         if (s > 0.7 && highlight >= 1)
             highlight = 1;

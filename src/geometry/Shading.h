@@ -34,4 +34,8 @@ struct ShadingInputs {
 // diffuse value or the highlight, whichever is brighter, saturated at 255.
 std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in);
 
+// The last step of `shade`, for callers that work out the two cosines their own way: the colour
+// from the diffuse factor (0..1) and the cosine between the reflected light and the eye.
+Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in);
+
 }  // namespace marelune

@@ -6,6 +6,7 @@
 #include "platform/ProgressSteps.h"
 #include "platform/StringTable.h"
 #include "render/BandWorkers.h"
+#include "render/CellShader.h"
 #include "render/PixelCanvas.h"
 #include "render/QuadSpan.h"
 #include "render/Scene.h"
@@ -13,64 +14,161 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cstdlib>
 #include <vector>
 
 namespace marelune {
 
 namespace {
 
-// A cell facing the eye, projected, with the pixel rows it covers.
+// A cell facing the eye, projected, with the pixel rows it covers and its lighting.
 struct ProjectedCell {
-    const Maille* cell = nullptr;
+    ProjectedCell(const Maille& c, const Scene& scene) : cell(&c), shader(c, scene) {}
+    const Maille* cell;
+    CellShader shader;
     std::array<Point2d, 4> corners;
     Point2d min;       // bounding box, view-plane cm
     Point2d max;
     int lowerRow = 0;  // device pixel row of the box's lower corner (the larger row number)
     int upperRow = 0;
+    int leftColumn = 0;
+    int rightColumn = 0;
 };
 
-// The cells to paint, in mesh order: those facing the eye whose box has a corner in the area
-// being repainted.
-std::vector<ProjectedCell> visibleCells(const CellMesh& mesh, const Camera& camera)
+// The cells to paint, projected, with their lighting.
+std::vector<ProjectedCell> projectedCells(const CellMesh& mesh, const Scene& scene)
 {
+    const Camera& camera = scene.camera;
     const ViewTransform& t = camera.transform;
     std::vector<ProjectedCell> cells;
-    cells.reserve(mesh.cells.size());
-    for (const Maille& cell : mesh.cells) {
-        if (!cell.facesEye(camera))
-            continue;
-        ProjectedCell p;
-        p.cell = &cell;
+    const std::vector<const Maille*> painted = MeshDrawing::cellsToPaint(mesh, camera);
+    cells.reserve(painted.size());
+    for (const Maille* cell : painted) {
+        ProjectedCell& p = cells.emplace_back(*cell, scene);
         for (int k = 0; k < 4; ++k)
-            p.corners[std::size_t(k)] = camera.project(cell[k], false);
+            p.corners[std::size_t(k)] = camera.project((*cell)[k], false);
         p.min = p.max = p.corners[0];
         for (const Point2d& c : p.corners) {
             p.min = {std::min(p.min.x, c.x), std::min(p.min.y, c.y)};
             p.max = {std::max(p.max.x, c.x), std::max(p.max.y, c.y)};
         }
-        const LogicalPoint box[] = {t.worldToLogicalPoint(p.min), t.worldToLogicalPoint(p.max)};
-        if (!t.anyPointInClip(box))
-            continue;
-        p.lowerRow = t.worldToPixel(p.min).y;
-        p.upperRow = t.worldToPixel(p.max).y;
-        cells.push_back(p);
+        const PixelPoint lower = t.worldToPixel(p.min);
+        const PixelPoint upper = t.worldToPixel(p.max);
+        p.lowerRow = lower.y;
+        p.upperRow = upper.y;
+        p.leftColumn = lower.x;
+        p.rightColumn = upper.x;
     }
     return cells;
 }
 
-// Paints the rows of `cell` that worker `band` of `bands` owns into the canvas.
-void paintCell(const ProjectedCell& p, const Scene& scene, const PlancheStd& board, bool withDecoration, int band,
-               int bands, PixelCanvas& canvas)
+// The canvas: the device pixels the cells' boxes cover, a pixel wider on each side for the
+// rounding of span ends, within the area being repainted.
+PixelCanvas canvasFor(const std::vector<ProjectedCell>& cells, const DeviceContext& dc, const ViewTransform& t)
 {
-    const Camera& camera = scene.camera;
+    const LogicalRect clip = dc.clipBox();
+    const PixelPoint topLeft = t.logicalToPixel({double(clip.left), double(clip.top)});
+    const PixelPoint bottomRight = t.logicalToPixel({double(clip.right), double(clip.bottom)});
+    if (cells.empty())
+        return PixelCanvas(topLeft.x, topLeft.y, 0, 0);
+    int left = cells.front().leftColumn, right = cells.front().rightColumn;
+    int top = cells.front().upperRow, bottom = cells.front().lowerRow;
+    for (const ProjectedCell& p : cells) {
+        left = std::min(left, p.leftColumn);
+        right = std::max(right, p.rightColumn);
+        top = std::min(top, p.upperRow);
+        bottom = std::max(bottom, p.lowerRow);
+    }
+    left = std::max(left - 1, topLeft.x);
+    right = std::min(right + 1, bottomRight.x);
+    top = std::max(top, topLeft.y);
+    bottom = std::min(bottom, bottomRight.y);
+    return PixelCanvas(left, top, right - left + 1, bottom - top + 1);
+}
+
+struct Painting {
+    const PlancheStd& board;
+    const Scene& scene;  // the worker's own copy
+    bool withDecoration;
+    PixelShading shading;
+};
+
+// The pixels strictly between x0 and x0 + n, from colour a at x0 to colour b at x0 + n in a
+// straight line per channel (in 16.16 fixed point, rounded to the nearest level).
+void paintBetween(int x0, int n, int row, Colour a, Colour b, PixelCanvas& canvas)
+{
+    struct Ramp {
+        int value;
+        int step;
+    };
+    const auto ramp = [n](int from, int to) { return Ramp{(from << 16) + 0x8000, ((to - from) << 16) / n}; };
+    Ramp red = ramp(redOf(a), redOf(b));
+    Ramp green = ramp(greenOf(a), greenOf(b));
+    Ramp blue = ramp(blueOf(a), blueOf(b));
+    for (int i = 1; i < n; ++i) {
+        red.value += red.step;
+        green.value += green.step;
+        blue.value += blue.step;
+        canvas.set(x0 + i, row, rgb(red.value >> 16, green.value >> 16, blue.value >> 16));
+    }
+}
+
+// Whether no channel of a and b differs by more than `levels`.
+bool closeColours(Colour a, Colour b, int levels)
+{
+    return std::abs(redOf(a) - redOf(b)) <= levels && std::abs(greenOf(a) - greenOf(b)) <= levels &&
+           std::abs(blueOf(a) - blueOf(b)) <= levels;
+}
+
+// Pixels `from` to `to` of a row, coloured by colourAt(px) (none: left as it is). With a stride
+// above 1 the colour is worked out every `stride` pixels first; where two such pixels get
+// colours close to each other, the pixels between are blended from them, as the lighting
+// changes smoothly across a cell; elsewhere each pixel is worked out.
+template <typename ColourAt>
+void paintRow(int row, int from, int to, int stride, const ColourAt& colourAt, PixelCanvas& canvas)
+{
+    constexpr int kCloseLevels = 2;
+    if (from > to)
+        return;
+    std::optional<Colour> colour = colourAt(from);
+    if (colour)
+        canvas.set(from, row, *colour);
+    for (int px = from; px < to;) {
+        const int next = std::min(px + stride, to);
+        const std::optional<Colour> nextColour = colourAt(next);
+        if (colour && nextColour && closeColours(*colour, *nextColour, kCloseLevels))
+            paintBetween(px, next - px, row, *colour, *nextColour, canvas);
+        else
+            for (int between = px + 1; between < next; ++between)
+                if (const std::optional<Colour> c = colourAt(between))
+                    canvas.set(between, row, *c);
+        if (nextColour)
+            canvas.set(next, row, *nextColour);
+        px = next;
+        colour = nextColour;
+    }
+}
+
+// Paints the rows of `p` that worker `band` of `bands` owns into the canvas.
+void paintCell(const ProjectedCell& p, const Painting& painting, int band, int bands, PixelCanvas& canvas)
+{
+    // The stride of the incremental shading without decoration (the image's colours change
+    // from one pixel to the next); the exact formula works out every pixel, and so does a row
+    // shorter than two strides, where the cell is a few pixels wide and its blended normal
+    // turns quickly.
+    constexpr int kStride = 8;
+    const Camera& camera = painting.scene.camera;
     const ViewTransform& t = camera.transform;
     const Maille& cell = *p.cell;
-    const CellMesh& mesh = board.cellMesh();
+    const CellMesh& mesh = painting.board.cellMesh();
+    const bool incremental = painting.shading == PixelShading::Incremental;
+    const int stride = incremental && !painting.withDecoration ? kStride : 1;
     const int first = std::min(p.lowerRow, canvas.top() + canvas.height() - 1);
     const int last = std::max(p.upperRow, canvas.top());
     // World y grows from the lower corner's pixel by one pixel's height per row, so that
     // neighbouring cells sample the same heights and meet without gaps.
     const double lowerY = t.pixelToWorld(0, p.lowerRow).y;
+    const Point3d step = p.shader.stepX() * t.pixelWorldSizeX;
     for (int row = first; row >= last; --row) {
         if (!BandWorkers::owns(band, bands, row))
             continue;
@@ -80,39 +178,61 @@ void paintCell(const ProjectedCell& p, const Scene& scene, const PlancheStd& boa
             continue;
         const int pxLeft = t.worldToPixel({span->left, y}).x;
         const int pxRight = t.worldToPixel({span->right, y}).x;
-        const int from = std::max(pxLeft, canvas.left());
-        const int to = std::min(pxRight, canvas.left() + canvas.width() - 1);
-        for (int px = from; px <= to; ++px) {
-            const double x = span->left + (px - pxLeft) * t.pixelWorldSizeX;
-            const Point3d q = cell.intersectLine(camera.unproject(x, y, false));
-            std::optional<Colour> base;
-            if (withDecoration) {
+        const Point3d rowStart = p.shader.pointAt(span->left, y);
+        const auto colourAt = [&](int px) {
+            // Pixel px sits (px - pxLeft) pixel widths right of the span's left end.
+            const int k = px - pxLeft;
+            const Point3d q = incremental
+                                  ? rowStart + step * k
+                                  : cell.intersectLine(camera.unproject(span->left + k * t.pixelWorldSizeX, y, false));
+            Colour base = cell.colour;
+            if (painting.withDecoration) {
                 const Point2d uv = mesh.texturePoint(cell, q);
-                const long colour = board.decorationColourAt(uv.x, uv.y);
+                const long colour = painting.board.decorationColourAt(uv.x, uv.y);
                 if (colour >= 0)
                     base = Colour(colour);
             }
-            if (const std::optional<Colour> colour = cell.shadeAt(q, base, scene))
-                canvas.set(px, row, *colour);
-        }
+            return incremental ? p.shader.shade(q, base) : cell.shadeAt(q, base, painting.scene);
+        };
+        const int from = std::max(pxLeft, canvas.left());
+        const int to = std::min(pxRight, canvas.left() + canvas.width() - 1);
+        paintRow(row, from, to, to - from >= 2 * stride ? stride : 1, colourAt, canvas);
     }
 }
 
 }  // namespace
 
+std::vector<const Maille*> MeshDrawing::cellsToPaint(const CellMesh& mesh, const Camera& camera)
+{
+    const ViewTransform& t = camera.transform;
+    std::vector<const Maille*> cells;
+    for (const Maille& cell : mesh.cells) {
+        if (!cell.facesEye(camera))
+            continue;
+        Point2d min = camera.project(cell[0], false);
+        Point2d max = min;
+        for (int k = 1; k < 4; ++k) {
+            const Point2d c = camera.project(cell[k], false);
+            min = {std::min(min.x, c.x), std::min(min.y, c.y)};
+            max = {std::max(max.x, c.x), std::max(max.y, c.y)};
+        }
+        const LogicalPoint box[] = {t.worldToLogicalPoint(min), t.worldToLogicalPoint(max)};
+        if (t.anyPointInClip(box))
+            cells.push_back(&cell);
+    }
+    return cells;
+}
+
 void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& sceneIn, bool withDecoration,
-                       Progress& progress, int workers)
+                       Progress& progress, int workers, PixelShading shading)
 {
     Scene scene = sceneIn;
     ViewTransform& t = scene.camera.transform;
     t.setPixelMetrics(dc);
     withDecoration = withDecoration && board.decorationLoaded();
 
-    const std::vector<ProjectedCell> cells = visibleCells(board.cellMesh(), scene.camera);
-    const LogicalRect clip = dc.clipBox();
-    const PixelPoint topLeft = t.logicalToPixel({double(clip.left), double(clip.top)});
-    const PixelPoint bottomRight = t.logicalToPixel({double(clip.right), double(clip.bottom)});
-    PixelCanvas canvas(topLeft.x, topLeft.y, bottomRight.x - topLeft.x + 1, bottomRight.y - topLeft.y + 1);
+    const std::vector<ProjectedCell> cells = projectedCells(board.cellMesh(), scene);
+    PixelCanvas canvas = canvasFor(cells, dc, t);
 
     const int bands = workers > 0 ? workers : BandWorkers::defaultCount();
     const long long total = static_cast<long long>(cells.size()) * bands;
@@ -122,10 +242,11 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
         bands,
         [&](int band, const std::atomic<bool>& stop) {
             const Scene own = scene;  // the camera keeps per-call state; each worker has its own
+            const Painting painting{board, own, withDecoration, shading};
             for (const ProjectedCell& cell : cells) {
                 if (stop.load(std::memory_order_relaxed))
                     return;
-                paintCell(cell, own, board, withDecoration, band, bands, canvas);
+                paintCell(cell, painting, band, bands, canvas);
                 done.fetch_add(1, std::memory_order_relaxed);
             }
         },

@@ -8,12 +8,23 @@
 // threads.
 #pragma once
 
+#include <vector>
+
 namespace marelune {
 
+class Camera;
+struct CellMesh;
 class DeviceContext;
+class Maille;
 class PlancheStd;
 class Progress;
 struct Scene;
+
+// How a pixel's colour is worked out: along the row from the cell's constant parts, every few
+// pixels where the colours change slowly and blended between (the drawing's way), or for every
+// pixel by unprojecting it and asking Maille::shadeAt, the formula as it stands, which the fast
+// way is held against.
+enum class PixelShading { Incremental, PerPixel };
 
 class MeshDrawing {
 public:
@@ -21,7 +32,10 @@ public:
     // (0: one per core); Stop in `progress` leaves what was painted so far. A printer gets no
     // progress window.
     static void draw(const PlancheStd& board, DeviceContext& dc, const Scene& scene, bool withDecoration,
-                     Progress& progress, int workers = 0);
+                     Progress& progress, int workers = 0, PixelShading shading = PixelShading::Incremental);
+    // The cells painted from `camera`, in mesh order: those facing the eye whose bounding box
+    // has a corner in the transform's clip rectangle.
+    static std::vector<const Maille*> cellsToPaint(const CellMesh& mesh, const Camera& camera);
 };
 
 }  // namespace marelune

@@ -18,6 +18,9 @@ constexpr Colour rgb(int red, int green, int blue)
 {
     return Colour(red & 0xff) | Colour(green & 0xff) << 8 | Colour(blue & 0xff) << 16;
 }
+// Not a colour (the top byte of a colour is zero): in a row of pixels, "leave this one as it is".
+constexpr Colour kKeepPixel = 0xFFFFFFFF;
+
 constexpr int redOf(Colour c) { return int(c & 0xff); }
 constexpr int greenOf(Colour c) { return int(c >> 8 & 0xff); }
 constexpr int blueOf(Colour c) { return int(c >> 16 & 0xff); }
@@ -97,6 +100,12 @@ public:
     virtual Colour pixel(int px, int py) const = 0;
     virtual void setPixel(int px, int py, Colour colour) = 0;
     virtual void horizontalRun(int px0, int px1, int py, Colour colour) = 0;  // px0 <= px <= px1
+    // Whole rows for the renderer's canvas and smoothing filter: pixels px0 .. px0 + size - 1 of
+    // row py. Written entries equal to kKeepPixel leave their pixel as it is. These go through
+    // pixel() and horizontalRun() (one run per stretch of equal colour); a device that holds its
+    // pixels in memory does better.
+    virtual void readRow(int px0, int py, std::span<Colour> out) const;
+    virtual void writeRow(int px0, int py, std::span<const Colour> colours);
 
     virtual LogicalRect clipBox() const = 0;
     virtual LogicalPoint deviceToLogical(int px, int py) const = 0;

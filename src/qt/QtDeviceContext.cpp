@@ -12,6 +12,7 @@
 #include <QPen>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 
@@ -204,6 +205,47 @@ void QtDeviceContext::horizontalRun(int px0, int px1, int py, Colour colour)
     if (px1 < px0)
         return;
     painter_.fillRect(QRect(px0, py, px1 - px0 + 1, 1), toQColor(colour));
+}
+
+bool QtDeviceContext::directPixels() const
+{
+    return image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32) &&
+           !painter_.hasClipping() && painter_.worldTransform().isIdentity() && painter_.opacity() == 1.0 &&
+           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// The painter writes into the image's own memory without detaching it, so these do the same:
+// the row pointers come from constScanLine, which never detaches.
+void QtDeviceContext::readRow(int px0, int py, std::span<Colour> out) const
+{
+    if (!directPixels() || py < 0 || py >= image_->height()) {
+        DeviceContext::readRow(px0, py, out);
+        return;
+    }
+    const auto* line = reinterpret_cast<const QRgb*>(image_->constScanLine(py));
+    const int width = image_->width();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const int x = px0 + int(i);
+        out[i] = x >= 0 && x < width ? rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) : 0xFFFFFF;
+    }
+}
+
+void QtDeviceContext::writeRow(int px0, int py, std::span<const Colour> colours)
+{
+    if (!directPixels()) {
+        DeviceContext::writeRow(px0, py, colours);
+        return;
+    }
+    if (py < 0 || py >= image_->height())
+        return;
+    auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constScanLine(py)));
+    const int from = std::max(px0, 0);
+    const int to = std::min(px0 + int(colours.size()), image_->width());
+    for (int x = from; x < to; ++x) {
+        const Colour c = colours[std::size_t(x - px0)];
+        if (c != kKeepPixel)
+            line[x] = qRgb(redOf(c), greenOf(c), blueOf(c));
+    }
 }
 
 LogicalRect QtDeviceContext::clipBox() const

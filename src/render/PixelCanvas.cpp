@@ -7,8 +7,18 @@ namespace marelune {
 
 PixelCanvas::PixelCanvas(int left, int top, int width, int height)
     : left_(left), top_(top), width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * std::size_t(height_), kUnpainted)
+      pixels_(std::size_t(width_) * std::size_t(height_), kKeepPixel)
 {
+}
+
+void PixelCanvas::setRun(int px0, int px1, int py, Colour colour)
+{
+    px0 = std::max(px0, left_);
+    px1 = std::min(px1, left_ + width_ - 1);
+    if (px0 > px1 || !containsRow(py))
+        return;
+    std::uint32_t* line = pixels_.data() + std::size_t(py - top_) * std::size_t(width_);
+    std::fill(line + (px0 - left_), line + (px1 - left_) + 1, colour);
 }
 
 bool PixelCanvas::painted(int px, int py, Colour& colour) const
@@ -16,7 +26,7 @@ bool PixelCanvas::painted(int px, int py, Colour& colour) const
     if (px < left_ || px >= left_ + width_ || !containsRow(py))
         return false;
     const std::uint32_t value = pixels_[std::size_t(py - top_) * std::size_t(width_) + std::size_t(px - left_)];
-    if (value == kUnpainted)
+    if (value == kKeepPixel)
         return false;
     colour = value;
     return true;
@@ -24,18 +34,9 @@ bool PixelCanvas::painted(int px, int py, Colour& colour) const
 
 void PixelCanvas::writeTo(DeviceContext& dc) const
 {
-    for (int row = 0; row < height_; ++row) {
-        const std::uint32_t* line = pixels_.data() + std::size_t(row) * std::size_t(width_);
-        for (int x = 0; x < width_;) {
-            const std::uint32_t colour = line[x];
-            int end = x + 1;
-            while (end < width_ && line[end] == colour)
-                ++end;
-            if (colour != kUnpainted)
-                dc.horizontalRun(left_ + x, left_ + end - 1, top_ + row, colour);
-            x = end;
-        }
-    }
+    for (int row = 0; row < height_; ++row)
+        dc.writeRow(left_, top_ + row,
+                    std::span(pixels_).subspan(std::size_t(row) * std::size_t(width_), std::size_t(width_)));
 }
 
 }  // namespace marelune

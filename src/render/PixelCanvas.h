@@ -27,6 +27,8 @@ public:
         if (px >= left_ && px < left_ + width_ && containsRow(py))
             pixels_[std::size_t(py - top_) * std::size_t(width_) + std::size_t(px - left_)] = colour;
     }
+    // Paints device pixels px0 .. px1 of row py; those outside the canvas are dropped.
+    void setRun(int px0, int px1, int py, Colour colour);
     // The colour painted at (px, py) inside the canvas, or none.
     bool painted(int px, int py, Colour& colour) const;
 
@@ -34,7 +36,6 @@ public:
     void writeTo(DeviceContext& dc) const;
 
 private:
-    static constexpr std::uint32_t kUnpainted = 0xFFFFFFFF;
     int left_;
     int top_;
     int width_;

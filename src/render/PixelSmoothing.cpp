@@ -6,6 +6,7 @@
 #include "platform/StringTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace marelune {
@@ -30,32 +31,33 @@ void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& pr
     ProgressSteps steps(progress, std::string(loadString(Str::AntiAliasing)), shown);
     const long long total = static_cast<long long>(w) * h;
     std::vector<Colour> pixels(std::size_t(w) * std::size_t(h));
-    const auto at = [&](int x, int y) -> Colour& { return pixels[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
+    const auto rowOf = [&](int y) {
+        return std::span(pixels).subspan(std::size_t(y) * std::size_t(w), std::size_t(w));
+    };
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            at(x, y) = dc.pixel(box.left + x, box.top + y);
+        dc.readRow(box.left, box.top + y, rowOf(y));
         if (steps.step(int(50LL * (y + 1) * w / total)))
             return;
     }
-    std::vector<Colour> row(static_cast<std::size_t>(w));
+    std::vector<Colour> row(static_cast<std::size_t>(w - 2));
     for (int y = 1; y + 1 < h; ++y) {
+        const std::span<const Colour> above = rowOf(y - 1);
+        const std::span<const Colour> here = rowOf(y);
+        const std::span<const Colour> below = rowOf(y + 1);
         for (int x = 1; x + 1 < w; ++x) {
-            const Colour c[5] = {at(x, y), at(x - 1, y), at(x + 1, y), at(x, y - 1), at(x, y + 1)};
-            int r = 0, g = 0, b = 0;
+            const Colour c[5] = {here[std::size_t(x)], here[std::size_t(x - 1)], here[std::size_t(x + 1)],
+                                 above[std::size_t(x)], below[std::size_t(x)]};
+            // Five sums of a byte stay below 0x800, so red and blue are summed side by side in
+            // one integer (bits 0-15 and 16-31) and green in another.
+            std::uint32_t redBlue = 0;
+            std::uint32_t green = 0;
             for (const Colour k : c) {
-                r += redOf(k);
-                g += greenOf(k);
-                b += blueOf(k);
+                redBlue += k & 0xFF00FF;
+                green += k & 0xFF00;
             }
-            row[std::size_t(x)] = rgb(r / 5, g / 5, b / 5);
+            row[std::size_t(x - 1)] = rgb(int(redBlue & 0xFFFF) / 5, int(green >> 8) / 5, int(redBlue >> 16) / 5);
         }
-        for (int x = 1; x + 1 < w;) {
-            int end = x + 1;
-            while (end + 1 < w && row[std::size_t(end)] == row[std::size_t(x)])
-                ++end;
-            dc.horizontalRun(box.left + x, box.left + end - 1, box.top + y, row[std::size_t(x)]);
-            x = end;
-        }
+        dc.writeRow(box.left + 1, box.top + y, row);
         if (steps.step(50 + int(50LL * (y + 1) * w / total)))
             return;
     }

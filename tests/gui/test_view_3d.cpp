@@ -141,6 +141,31 @@ TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
 namespace marelune::test {
 namespace {
 
+// While a shaded board is turned the view shows the light preview, so the mouse never waits for
+// the solid; on release the solid comes back, seen from the new side.
+TEST_F(View3d, TurningASolidShowsTheLightPreviewAndTheSolidOnRelease)
+{
+    auto view = showView<Vue3d>(400, 250);
+    ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
+    view->grab();
+    const QImage solid = view->backBuffer();
+    const int solidInk = inkedPixels(solid);
+    const QPoint start(200, 125);
+    const QPoint end(230, 110);
+
+    drag(*view, start, end);
+    EXPECT_EQ(view->drawingMode(), DrawingMode::WireDragging);
+    view->grab();
+    EXPECT_GT(inkedPixels(view->backBuffer()), 50);
+    EXPECT_LT(inkedPixels(view->backBuffer()), solidInk / 4) << "lines only while dragging";
+
+    release(*view, end);
+    EXPECT_EQ(view->drawingMode(), DrawingMode::SolidSmoothed);
+    view->grab();
+    EXPECT_GT(inkedPixels(view->backBuffer()), solidInk / 2);
+    EXPECT_NE(view->backBuffer(), solid) << "seen from the new side";
+}
+
 TEST_F(View3d, ShadedModesAndOversamplingPaintTheBoardAndTickTheirCommand)
 {
     auto view = showView<Vue3d>(400, 250);

@@ -1,6 +1,7 @@
 // The shaded 3D pictures: the smoothed solid painted by several threads is the picture one
 // thread paints, Stop leaves a usable board, and the flat-shaded pictures fill what they should.
 #include "board/BoardFixtures.h"
+#include "board/EtatCalcul.h"
 #include "geometry/Facettes.h"
 #include "plans/BoardDrawing.h"
 #include "plans/MeshDrawing.h"
@@ -12,11 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace marelune::test {
 namespace {
 
 constexpr int kWidth = 240;
 constexpr int kHeight = 120;
+// A picture the size of a screen, for what shows only on large cells or takes a while to paint.
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
 
 class OneImageDecoder : public ImageDecoder {
 public:
@@ -75,6 +81,52 @@ TEST(MeshDrawing, ThreadsPaintTheSamePictureAsOneThread)
         << "the image shows on the deck";
 }
 
+// The board's cell mesh alone, painted into a white picture of width x height pixels.
+std::vector<Colour> meshPicture(PlancheStd& board, ViewPreset preset, int width, int height, PixelShading shading,
+                               Progress& progress)
+{
+    RecordingDeviceContext dc(width, height, 254);
+    Scene scene;
+    scene.camera = fittedCamera(board, preset, DrawingMode::SolidSmoothed, width, height);
+    scene.eclairage.position = scene.camera.target + Point3d{0, 0, 150};
+    SilentProgress silent;
+    board.ensure(DrawingMode::SolidSmoothed, silent);
+    MeshDrawing::draw(board, dc, scene, false, progress, 2, shading);
+    std::vector<Colour> pixels;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            pixels.push_back(dc.pixel(x, y));
+    return pixels;
+}
+
+// The drawing works each pixel out along the row from the cell's constant parts and takes some
+// pixels from their neighbours; at the size of a screen, against the formula applied to every
+// pixel, at most one pixel of the board in a thousand may be off by more than one level.
+TEST(MeshDrawing, FastShadingStaysWithinOneLevelOfTheFormula)
+{
+    for (const char* file : {"gun_v41.mrl", "windsurf_v4.mrl"})
+        for (const ViewPreset preset : {ViewPreset::Perspective, ViewPreset::Bottom, ViewPreset::Side}) {
+            auto board = loadedBoard(file);
+            SilentProgress silent;
+            const std::vector<Colour> exact =
+                meshPicture(*board, preset, kScreenWidth, kScreenHeight, PixelShading::PerPixel, silent);
+            const std::vector<Colour> fast =
+                meshPicture(*board, preset, kScreenWidth, kScreenHeight, PixelShading::Incremental, silent);
+            int painted = 0;
+            int offByMore = 0;
+            for (std::size_t i = 0; i < exact.size(); ++i) {
+                painted += exact[i] != 0xFFFFFF;
+                const Colour a = exact[i];
+                const Colour b = fast[i];
+                offByMore += std::abs(redOf(a) - redOf(b)) > 1 || std::abs(greenOf(a) - greenOf(b)) > 1 ||
+                             std::abs(blueOf(a) - blueOf(b)) > 1;
+            }
+            EXPECT_GT(painted, kScreenWidth * kScreenHeight / 50) << file << " " << int(preset);
+            EXPECT_LE(offByMore * 1000, painted)
+                << file << " " << int(preset) << ": " << offByMore << " of " << painted;
+        }
+}
+
 TEST(MeshDrawing, StopLeavesWhatWasPaintedAndTheNextDrawingIsWhole)
 {
     auto board = loadedBoard("gun_v41.mrl");
@@ -87,6 +139,68 @@ TEST(MeshDrawing, StopLeavesWhatWasPaintedAndTheNextDrawingIsWhole)
     const Picture whole = paint(*board, DrawingMode::SolidSmoothed, 2, silent, ViewPreset::Perspective);
     EXPECT_GT(whole.painted, 0);
     EXPECT_EQ(paint(*board, DrawingMode::SolidSmoothed, 1, silent, ViewPreset::Perspective).pixels, whole.pixels);
+}
+
+int paintedPixels(const std::vector<Colour>& picture)
+{
+    return int(std::count_if(picture.begin(), picture.end(), [](Colour c) { return c != 0xFFFFFF; }));
+}
+
+// Stop pressed while two workers paint (at the third look, a few milliseconds into a screen-sized
+// picture worked out pixel by pixel): the drawing ends there with part of the board painted, the board
+// and its mesh are as they were, and the next drawing is whole.
+TEST(MeshDrawing, StopPartWayThroughAThreadedDrawingLeavesAPartialPictureAndTheBoardIntact)
+{
+    constexpr int kStopAt = 3;
+    auto board = loadedBoard("gun_v41.mrl");
+    SilentProgress silent;
+    const std::vector<Colour> whole =
+        meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, silent);
+    const std::size_t cells = board->cellMesh().cells.size();
+    const Maille firstCell = board->cellMesh().cells.front();
+
+    StoppingProgress stop(kStopAt);
+    const std::vector<Colour> stopped =
+        meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, stop);
+    EXPECT_EQ(stop.pumps, kStopAt) << "no look after Stop";
+    EXPECT_EQ(stop.opened, 1);
+    EXPECT_EQ(stop.closed, 1);
+    EXPECT_LT(paintedPixels(stopped), paintedPixels(whole));
+
+    EXPECT_EQ(board->cellMesh().cells.size(), cells);
+    EXPECT_TRUE(board->computed & RenderSurfaceBuilt);
+    EXPECT_EQ(board->cellMesh().cells.front().vertexNormals, firstCell.vertexNormals);
+    EXPECT_EQ(
+        meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, silent),
+        whole);
+}
+
+// A cell turned away from the eye is never painted: from above the cells of the deck are painted
+// and those of the bottom are not, from below the other way round. Deck and bottom are told
+// apart by the direction of the cells' normals, not by the drawing's own test.
+TEST(MeshDrawing, CellsTurnedAwayFromTheEyeAreNeverPainted)
+{
+    auto board = loadedBoard("gun_v41.mrl");
+    SilentProgress silent;
+    board->ensure(DrawingMode::SolidSmoothed, silent);
+    const CellMesh& mesh = board->cellMesh();
+    for (const ViewPreset preset : {ViewPreset::Top, ViewPreset::Bottom}) {
+        const Camera camera = fittedCamera(*board, preset, DrawingMode::SolidSmoothed, kWidth, kHeight);
+        const std::vector<const Maille*> painted = MeshDrawing::cellsToPaint(mesh, camera);
+        const double up = preset == ViewPreset::Top ? 1 : -1;  // towards the eye
+        int facing = 0;
+        for (const Maille& cell : mesh.cells) {
+            const bool isPainted = std::find(painted.begin(), painted.end(), &cell) != painted.end();
+            if (cell.normal.z * up < -0.05)
+                EXPECT_FALSE(isPainted) << "cell " << cell.index << " faces away from the eye";
+            else if (cell.normal.z * up > 0.05) {
+                EXPECT_TRUE(isPainted) << "cell " << cell.index << " faces the eye";
+                ++facing;
+            }
+        }
+        EXPECT_GT(facing, int(mesh.cells.size()) / 4);
+        EXPECT_LT(painted.size(), mesh.cells.size());
+    }
 }
 
 TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
