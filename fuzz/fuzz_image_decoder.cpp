@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -26,8 +27,8 @@ constexpr double kLength = 100;  // cm along the board
 constexpr double kWidth = 50;    // cm across it
 
 // The image file the bytes are written to, one per fuzzing process so that parallel jobs do not
-// share it, removed when the fuzzer exits. It has no suffix: Qt then picks the reader from the
-// contents alone, so every installed reader is reachable.
+// share it, removed when the fuzzer exits. It has no suffix: the contents alone choose the
+// reader, as for an image renamed by hand.
 struct ImageFile {
     const std::string path =
         (std::filesystem::temp_directory_path() / ("marelune-fuzz-image-" + std::to_string(getpid()))).string();
@@ -55,6 +56,18 @@ void lookUpColours(const PlancheStd& board)
 }
 
 }  // namespace
+
+// The readers' libraries allocate what a file's fields claim before finding out that the data is
+// not there: a few hundred bytes of PNG may ask for a text chunk of a gigabyte. Qt's image limit
+// below does not govern those buffers, and under AddressSanitizer each such request costs seconds
+// and nears libFuzzer's memory limit, where it would be reported as an out-of-memory finding of
+// Qt's. Refusing requests above 256 MB instead makes the library meet the null pointer it must
+// handle when a computer has no memory to spare; our own buffers (four bytes a pixel of an image
+// within Qt's limit set below) stay far under it.
+extern "C" const char* __asan_default_options()
+{
+    return "allocator_may_return_null=1:max_allocation_size_mb=256";
+}
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
