@@ -118,7 +118,8 @@ void PlancheStd::loadDecoration(const ImageDecoder& decoder)
     case DecodedImage::Status::Decoded:
         break;
     }
-    if (decoded.image.colourCount() != 256 && decoded.image.colourCount() != 0)
+    // No pixels at all (a conversion that ran out of memory) cannot be used either.
+    if (decoded.image.empty() || (decoded.image.colourCount() != 256 && decoded.image.colourCount() != 0))
         throw UserError(std::string(loadString(Str::DecorationUnsupported)));
     decorationImage = std::move(decoded.image);
 }

@@ -42,6 +42,15 @@ int bitmapColourCount(QFile& file)
     }
 }
 
+// The formats a decoration may be in, by the contents of the file: pictures made of pixels.
+// Other installed readers are left out: a vector image (SVG) is drawn on reading, and drawing its
+// text needs a GUI application, without which Qt aborts the whole program (the command-line
+// program has none); every reader left out is also one less decoder a hostile file can reach.
+bool isPictureFormat(const QByteArray& format)
+{
+    return format == "bmp" || format == "png" || format == "jpeg";
+}
+
 }  // namespace
 
 DecodedImage QtImageDecoder::decode(const std::string& path) const
@@ -53,7 +62,10 @@ DecodedImage QtImageDecoder::decode(const std::string& path) const
 
     QImageReader reader(&file);
     reader.setAutoTransform(false);
-    const bool bitmap = reader.format().compare("bmp", Qt::CaseInsensitive) == 0;
+    const QByteArray format = reader.format().toLower();
+    if (!isPictureFormat(format))
+        return {Status::Unsupported, {}};
+    const bool bitmap = format == "bmp";
     const QSize size = reader.size();
     if (!size.isValid() || static_cast<long long>(size.width()) * size.height() > kMaxPixels)
         return {Status::Unsupported, {}};

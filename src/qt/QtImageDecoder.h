@@ -1,7 +1,7 @@
 // Decodes the decoration's image file with Qt's image readers: BMP (256-colour through its colour
-// table, or true colour), PNG and JPEG, and whatever else the installed readers know. A BMP with
-// a colour table of another size than 256 is refused, as the board file's decoration requires;
-// a file that is missing, unreadable, malformed or too large is refused too, never a crash.
+// table, or true colour), PNG and JPEG, told apart by their contents. A BMP with a colour table
+// of another size than 256 is refused, as the board file's decoration requires; a file of another
+// format, missing, unreadable, malformed or too large is refused too, never a crash.
 #pragma once
 
 #include "render/ImageDecoder.h"

@@ -81,6 +81,7 @@ TEST(Decoration, RefusalsKeepTheBoardAndGiveTheirMessage)
         {{DecodedImage::Status::Missing, {}}, "Image file of decoration not found : /boards/logo.bmp"},
         {{DecodedImage::Status::Unsupported, {}}, "Image format d'image not supported (BMP 256 colors only)"},
         {{DecodedImage::Status::Decoded, smallImage(16)}, "Image format d'image not supported (BMP 256 colors only)"},
+        {{DecodedImage::Status::Decoded, CDib()}, "Image format d'image not supported (BMP 256 colors only)"},
     };
     for (const Case& c : cases) {
         auto board = decoratedBoard();

@@ -172,6 +172,22 @@ TEST(Cli, FilesThatDoNotLoadGiveTheProgramsMessageAndExitTwo)
     }
 }
 
+TEST(Cli, ADecorationThatIsNoPictureIsRefusedAndTheBoardLoadsAllTheSame)
+{
+    // A vector image renamed as the board's bitmap: drawing its text without a GUI application
+    // once aborted the program.
+    const auto folder = std::filesystem::temp_directory_path() / ("marelune-svg-deco-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(testBoard("gun_v41.mrl"), folder / "gun_v41.mrl");
+    std::filesystem::copy_file(testBoard("images/deco-text.svg"), folder / "gun_v41-logo.bmp");
+
+    const CliRun run = runCli("info " + (folder / "gun_v41.mrl").string(), true);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Image format d'image not supported (BMP 256 colors only)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Volume:"), std::string::npos) << run.out;
+}
+
 TEST(Cli, EveryGoodFixtureSurvivesTheSaveRoundTrip)
 {
     for (const char* name : {"template.mrl", "gun_v41.mrl", "windsurf_v4.mrl", "minimal_v3.mrl", "retrofish_v1.mrl"}) {

@@ -26,6 +26,7 @@ TEST(QtImageDecoder, AcceptsTheBitmapsOfABoardFileAndCommonImages)
         {"deco-alpha.png", Status::Decoded, 6, 0},
         {"deco.jpg", Status::Decoded, 8, 0},
         {"deco-16.bmp", Status::Unsupported},
+        {"deco-text.svg", Status::Unsupported},  // a drawing, not a picture of pixels
         {"truncated.bmp", Status::Unsupported},
         {"not-an-image.bmp", Status::Unsupported},
         {"huge-claim.bmp", Status::Unsupported},
