@@ -1,8 +1,11 @@
 // The desktop program's tests run its windows without a screen (the offscreen platform) and
-// keep their settings apart from the user's own: the application object is created here,
-// before any test.
+// keep their settings apart from the user's own and from the other test programs running beside
+// them (the recent-file list lives there): the application object is created here, before any
+// test.
 #include <QApplication>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,5 +18,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Marelune"));
     QApplication::setApplicationName(QStringLiteral("Marelune"));
+    const QTemporaryDir settingsFolder;
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, settingsFolder.path());
     return RUN_ALL_TESTS();
 }
