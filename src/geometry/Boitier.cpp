@@ -1,12 +1,9 @@
-// Box fittings: their faces, sizes and centre, seating on the deck, hit test and drawing.
+// Box fittings: their faces, sizes and centre, and their seating on the deck (hit test and
+// drawing in render/).
 #include "geometry/Boitier.h"
 
-#include "geometry/Facettes2d.h"
 #include "geometry/Polygone.h"
 #include "geometry/Segment3d.h"
-#include "platform/Progress.h"
-#include "render/Camera.h"
-#include "render/Scene.h"
 
 #include <algorithm>
 #include <array>
@@ -103,40 +100,6 @@ Boitier Boitier::mirrorImage() const
     Boitier twin(*this);
     twin.scaleBy({1, -1, 1});
     return twin;
-}
-
-bool Boitier::hitTest(const Camera& camera, const Point3d& p) const
-{
-    return contains(camera, p) || (paire && mirrorImage().contains(camera, p));
-}
-
-void Boitier::draw(DeviceContext& dc, const Camera& camera, int mode) const
-{
-    Facettes::draw(dc, camera, mode);
-    if (paire)
-        mirrorImage().Facettes::draw(dc, camera, mode);
-}
-
-void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, int which)
-{
-    shadePolygons(scene.eclairage, scene.camera.eye);
-    // Only the face that shows out of the board is drawn: the top of a deck fitting, the
-    // bottom of the fin box.
-    std::vector<std::uint8_t> shown = visible;
-    for (const int face : {FaceTail, FaceNose, FaceSideY1, FaceSideY0})
-        shown[std::size_t(face)] = 0;
-    if (which == 0)
-        shown[FaceBottom] = 0;
-    else if (which == 1)
-        shown[FaceTop] = 0;
-
-    // Six faces never come near the size at which filling shows its progress.
-    SilentProgress progress;
-    const ViewTransform& transform = scene.camera.transform;
-    Facettes2d(projectThrough(scene.camera, 0), 4, shadedColours, shown).fillPolygons(dc, transform, progress);
-    if (paire)
-        Facettes2d(mirrorImage().projectThrough(scene.camera, 0), 4, shadedColours, shown)
-            .fillPolygons(dc, transform, progress);
 }
 
 }  // namespace marelune

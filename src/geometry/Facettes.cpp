@@ -1,12 +1,5 @@
-// Facet meshes: storage, flat shading, and drawing through their projection.
+// Facet meshes: their storage and the colours of their facets (shaded and drawn in render/).
 #include "geometry/Facettes.h"
-
-#include "geometry/Facettes2d.h"
-#include "geometry/Polygone.h"
-#include "geometry/Shading.h"
-#include "render/Camera.h"
-#include "render/Eclairage.h"
-#include "render/Scene.h"
 
 namespace marelune {
 
@@ -50,63 +43,6 @@ void Facettes::setSymetrique(int s)
     // New twins take the colour of the facet they mirror.
     for (std::size_t twin = before; twin < shown; ++twin)
         facetColours[twin] = facetColours[shown - 1 - twin];
-}
-
-void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
-{
-    // The light's channels come from its colour value here, as they do in the file.
-    const ShadingInputs in{.light = lighting.position,
-                           .red = redOf(lighting.colour),
-                           .green = greenOf(lighting.colour),
-                           .blue = blueOf(lighting.colour),
-                           .intensity = lighting.intensity,
-                           .eye = eye,
-                           .reflexion = reflexion,
-                           .norm = lobeNorm(reflexion)};
-    const int stored = facetCount();
-    const bool mirrored = symetrique == kMirrorY && int(facetColours.size()) >= 2 * stored;
-    const Point3d flipY{1, -1, 1};
-
-    // Records the shading of facet f, leaving the last colour where the facet is turned away.
-    auto record = [this, &in](int f, const Point3d& p, const Point3d& n) {
-        const std::optional<Colour> colour = shade(p, n, facetColours[std::size_t(f)], in);
-        visible[std::size_t(f)] = colour ? 1 : 0;
-        if (colour)
-            shadedColours[std::size_t(f)] = *colour;
-    };
-
-    for (int f = 0; f < stored; ++f) {
-        const Point3d& p0 = pts[std::size_t(f * pointsPerFacet)];
-        const Point3d& p1 = pts[std::size_t(f * pointsPerFacet + 1)];
-        const Point3d& p2 = pts[std::size_t(f * pointsPerFacet + 2)];
-        // The surface code winds its triangles the other way round from its quadrilaterals.
-        const Point3d n = pointsPerFacet == 3 ? cross(p2 - p0, p1 - p0) : cross(p1 - p0, p2 - p0);
-        const Point3d p = (p0 + p1 + p2) / 3;
-        record(f, p, n);
-        if (mirrored)
-            record(2 * stored - 1 - f, p * flipY, n * flipY);
-    }
-}
-
-Facettes2d Facettes::projectFacets(const Camera& camera, int mode) const
-{
-    return Facettes2d(projectThrough(camera, mode), pointsPerFacet, shadedColours, visible);
-}
-
-bool Facettes::contains(const Camera& camera, const Point3d& p) const
-{
-    return projectFacets(camera, 1).contains(camera.project(p, true));
-}
-
-void Facettes::draw(DeviceContext& dc, const Camera& camera, int mode) const
-{
-    projectFacets(camera, mode).drawOutlines(dc, camera.transform);
-}
-
-void Facettes::drawShaded(DeviceContext& dc, const Scene& scene, int mode, Progress& progress)
-{
-    shadePolygons(scene.eclairage, scene.camera.eye);
-    projectFacets(scene.camera, mode).fillPolygons(dc, scene.camera.transform, progress);
 }
 
 }  // namespace marelune

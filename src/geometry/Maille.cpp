@@ -1,12 +1,8 @@
-// Surface cells: construction, corner normals, smooth shading of a point and drawing.
+// Surface cells: construction, corner normals and the cell's plane (shaded and drawn in render/).
 #include "geometry/Maille.h"
 
 #include "geometry/Segment3d.h"
 #include "geometry/Shading.h"
-#include "render/Camera.h"
-#include "render/Scene.h"
-
-#include <limits>
 
 namespace marelune {
 
@@ -46,62 +42,6 @@ void Maille::resetVertexNormals()
     cornerFlags.fill(0);
 }
 
-bool Maille::facesEye(const Camera& camera) const
-{
-    const Point3d middle = (pts[0] + pts[1] + pts[2] + pts[3]) / 4;
-    return cosAngle(normal, camera.eye - middle) >= 0;
-}
-
-std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> baseColour, const Scene& scene) const
-{
-    // On an edge, or at a corner, that edge alone decides: half the largest double, so that two
-    // such weights still add up without overflow.
-    constexpr double kOnEdge = std::numeric_limits<double>::max() / 2;
-    constexpr double kNear = 0.0001;  // cm
-
-    // For each edge, the corner normals blended by where the foot of q falls between its ends,
-    // and the edge's weight, the inverse of its distance from q.
-    std::array<Point3d, 4> edgeNormal;
-    std::array<double, 4> weight{};
-    double total = 0;
-    for (int i = 0; i < 4; ++i) {
-        const int j = (i + 1) % 4;
-        const Point3d& ci = pts[std::size_t(i)];
-        const Point3d& cj = pts[std::size_t(j)];
-        const Point3d foot = footOnLine(Segment3d(ci, cj), q);
-        const double a = norm(foot - cj);
-        const double b = norm(foot - ci);
-        const double e = norm(foot - q);
-        double wi = 0, wj = 0;
-        if (b <= kNear)
-            wi = 1;
-        else if (a <= kNear)
-            wj = 1;
-        else {
-            const double sum = 1 / b + 1 / a;
-            wi = (1 / b) / sum;
-            wj = (1 / a) / sum;
-        }
-        edgeNormal[std::size_t(i)] = vertexNormals[std::size_t(i)] * wi + vertexNormals[std::size_t(j)] * wj;
-        weight[std::size_t(i)] = e > kNear ? 1 / e : kOnEdge;
-        total += weight[std::size_t(i)];
-    }
-    Point3d blended;  // not normalised: only its direction matters to the formula
-    for (int i = 0; i < 4; ++i)
-        blended += edgeNormal[std::size_t(i)] * (weight[std::size_t(i)] / total);
-
-    const Eclairage& light = scene.eclairage;
-    const ShadingInputs in{.light = light.position,
-                           .red = light.red,
-                           .green = light.green,
-                           .blue = light.blue,
-                           .intensity = light.intensity,
-                           .eye = scene.camera.eye,
-                           .reflexion = reflexion,
-                           .norm = highlightNorm};
-    return shade(q, blended, baseColour.value_or(colour), in);
-}
-
 int Maille::cornerIndex(const Point3d& p) const
 {
     for (int i = 0; i < 4; ++i)
@@ -120,16 +60,6 @@ Point3d Maille::intersectLine(const Segment3d& line) const
         return line.first;
     const double t = dot(normal, pts[0] - line.first) / along;
     return line.first + line.direction * t;
-}
-
-void Maille::draw(DeviceContext& dc, const Camera& camera, int mode) const
-{
-    Polygone3d::draw(dc, camera, mode);
-    for (int i = 0; i < 4; ++i) {
-        const Point3d& corner = pts[std::size_t(i)];
-        const Point3d tip = corner + vertexNormals[std::size_t(i)] * 10;
-        camera.transform.drawSegment(dc, camera.project(corner, mode != 0), camera.project(tip, mode != 0));
-    }
 }
 
 }  // namespace marelune

@@ -1,8 +1,5 @@
-// Storage, extents, inside test, drawing and curvature of a projected point list.
+// Storage, extents, inside test and curvature of a projected point list (drawn in render/).
 #include "geometry/Polygone.h"
-
-#include "platform/DeviceContext.h"
-#include "render/ViewTransform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,25 +49,6 @@ bool Polygone::contains(const Point2d& q) const
         sum += signedAngle((*this)[i] - q, (*this)[j] - q);
     }
     return std::fabs(sum) >= 6.28;  // a hair under 2 pi: rounding never loses a full turn
-}
-
-void Polygone::drawPolyline(DeviceContext& dc, const ViewTransform& transform) const
-{
-    if (count < 2)
-        return;
-    std::vector<LogicalPoint> logical;
-    logical.reserve(std::size_t(count) + 1);
-    for (int i = 0; i < count; ++i)
-        logical.push_back(transform.worldToLogicalPoint((*this)[i]));
-    if (!open)
-        logical.push_back(logical.front());
-    dc.polyline(logical);
-}
-
-void Polygone::drawMarkers(DeviceContext& dc, const ViewTransform& transform, double radius) const
-{
-    for (int i = 0; i < count; ++i)
-        transform.drawMarker(dc, (*this)[i], radius);
 }
 
 std::vector<double> Polygone::curvature() const

@@ -137,7 +137,7 @@ public:
     virtual bool contains(const Camera& camera, const Point3d& p) const;
     virtual bool containsAll(const Camera& camera, const Polygone3d& other) const;
 
-    // --- projection and drawing (logical units of 0.1 mm, y up) ---
+    // --- projection and drawing (logical units of 0.1 mm, y up; defined in render/) ---
     Polygone projectThrough(const Camera& camera, int mode) const;  // mode 1 absolute, 0 relative to the target
     virtual void draw(DeviceContext& dc, const Camera& camera, int mode) const;
     virtual void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
