@@ -9,7 +9,7 @@
 
 namespace marelune {
 
-CChildFrame::CChildFrame(CMareluneDoc& doc, QWidget* view, int kind) : doc_(&doc), view_(view), kind_(kind)
+CChildFrame::CChildFrame(CMareluneDoc& doc, QWidget* view, ViewKind kind) : doc_(&doc), view_(view), kind_(kind)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWidget(view);
@@ -23,18 +23,6 @@ CChildFrame::~CChildFrame()
 {
     // The view goes first, while its document still exists.
     delete view_.data();
-}
-
-int CChildFrame::resourceNumber() const
-{
-    switch (kind_) {
-    case 1:
-        return 130;
-    case 3:
-        return 164;
-    default:
-        return 150;
-    }
 }
 
 void CChildFrame::closeEvent(QCloseEvent* event)

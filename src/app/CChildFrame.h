@@ -3,6 +3,8 @@
 // changes. Closing the last window of a board closes the board, after asking whether to save it.
 #pragma once
 
+#include "views/ViewKind.h"
+
 #include <QMdiSubWindow>
 #include <QPointer>
 
@@ -13,15 +15,15 @@ class CMareluneDoc;
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
-    // Shows `view` (owned from now on), a view of `kind` (1 design, 2 3D, 3 plans) of `doc`.
-    CChildFrame(CMareluneDoc& doc, QWidget* view, int kind);
+    // Shows `view` (owned from now on), a view of `kind` of `doc`.
+    CChildFrame(CMareluneDoc& doc, QWidget* view, ViewKind kind);
     ~CChildFrame() override;
 
     CMareluneDoc* document() const { return doc_; }
     QWidget* view() const { return view_; }
-    int kind() const { return kind_; }
-    // The number of the menu and toolbar of this view kind: 130, 150 or 164.
-    int resourceNumber() const;
+    ViewKind kind() const { return kind_; }
+    // The menu bar and toolbar of this view kind.
+    MenuBar menuBar() const { return menuBarOf(kind_); }
 
 signals:
     // The board's last view closed: the document goes with this frame.
@@ -36,7 +38,7 @@ private:
 
     QPointer<CMareluneDoc> doc_;
     QPointer<QWidget> view_;
-    int kind_;
+    ViewKind kind_;
 };
 
 }  // namespace marelune

@@ -73,8 +73,8 @@ CMainFrame::CMainFrame(CMareluneApp& app) : app_(app), helpTopic_(kDefaultHelpTo
     createMenus();
     createToolbars();
     createStatusBar();
-    installMenuBar(128);
-    ShowToolbar(128);
+    installMenuBar(MenuBar::NoBoard);
+    ShowToolbar(MenuBar::NoBoard);
     setAcceptDrops(true);
     resize(1024, 720);
 
@@ -146,22 +146,22 @@ QMenu* CMainFrame::buildMenu(const MenuItem& popup)
 
 void CMainFrame::createMenus()
 {
-    for (int number : CommandCatalog::kNumbers)
-        for (const MenuItem& popup : CommandCatalog::menuBar(number))
-            menuBars_[number] << buildMenu(popup);
+    for (const MenuBar bar : CommandCatalog::kMenuBars)
+        for (const MenuItem& popup : CommandCatalog::menuBar(bar))
+            menuBars_[bar] << buildMenu(popup);
 }
 
-void CMainFrame::installMenuBar(int number)
+void CMainFrame::installMenuBar(MenuBar bar)
 {
-    if (number == menuBarNumber_)
+    if (shownMenuBar_ == bar)
         return;
-    menuBarNumber_ = number;
+    shownMenuBar_ = bar;
     menuBar()->clear();
-    for (QMenu* menu : menuBars_.at(number))
+    for (QMenu* menu : menuBars_.at(bar))
         menuBar()->addMenu(menu);
     // One action serves every menu bar; its text is the one this menu bar gives it.
     std::vector<const MenuItem*> pending;
-    for (const MenuItem& popup : CommandCatalog::menuBar(number))
+    for (const MenuItem& popup : CommandCatalog::menuBar(bar))
         pending.push_back(&popup);
     while (!pending.empty()) {
         const MenuItem* item = pending.back();
@@ -175,11 +175,12 @@ void CMainFrame::installMenuBar(int number)
 
 void CMainFrame::createToolbars()
 {
-    for (int number : CommandCatalog::kNumbers) {
+    for (const MenuBar kind : CommandCatalog::kMenuBars) {
+        const int number = int(kind);
         auto* bar = new QToolBar(QStringLiteral("Toolbar %1").arg(number), this);
         bar->setObjectName(QStringLiteral("toolbar%1").arg(number));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
-        for (int id : CommandCatalog::toolbarButtons(number)) {
+        for (int id : CommandCatalog::toolbarButtons(kind)) {
             if (id == 0)
                 bar->addSeparator();
             else
@@ -187,7 +188,7 @@ void CMainFrame::createToolbars()
         }
         addToolBar(Qt::TopToolBarArea, bar);
         bar->hide();
-        toolbars_[number] = bar;
+        toolbars_[kind] = bar;
     }
 }
 
@@ -202,16 +203,16 @@ void CMainFrame::createStatusBar()
     }
 }
 
-void CMainFrame::ShowToolbar(int number)
+void CMainFrame::ShowToolbar(MenuBar bar)
 {
-    const auto shown = toolbars_.find(number);
+    const auto shown = toolbars_.find(bar);
     if (shown == toolbars_.end())
         return;
-    for (const auto& [n, bar] : toolbars_)
-        if (n != number)
-            bar->hide();
+    for (const auto& [kind, toolbar] : toolbars_)
+        if (kind != bar)
+            toolbar->hide();
     shown->second->show();
-    shownToolbar_ = number;
+    shownToolbar_ = bar;
 }
 
 void CMainFrame::setStatusPane(int pane, const QString& text)
@@ -291,14 +292,14 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
             view->OnActivateView(false);
     activeChild_ = frame;
     if (frame) {
-        installMenuBar(frame->resourceNumber());
+        installMenuBar(frame->menuBar());
         if (auto* view = qobject_cast<CMareluneView*>(frame->view()))
             view->OnActivateView(true);
     } else {
         // The last board closed: the empty frame's menu and toolbar, so that no button of a view
         // stays offered with nothing to act on, and a summary panel that shows no board.
-        installMenuBar(128);
-        ShowToolbar(128);
+        installMenuBar(MenuBar::NoBoard);
+        ShowToolbar(MenuBar::NoBoard);
         if (CDlgCartouche* panel = app_.cartouche())
             panel->clear();
     }
@@ -473,9 +474,9 @@ QAction* CMainFrame::action(int id) const
     return it == actions_.end() ? nullptr : it->second;
 }
 
-QToolBar* CMainFrame::toolbar(int number) const
+QToolBar* CMainFrame::toolbar(MenuBar bar) const
 {
-    const auto it = toolbars_.find(number);
+    const auto it = toolbars_.find(bar);
     return it == toolbars_.end() ? nullptr : it->second;
 }
 

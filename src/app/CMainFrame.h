@@ -7,6 +7,7 @@
 #pragma once
 
 #include "views/CommandTarget.h"
+#include "views/ViewKind.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -16,6 +17,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -40,8 +42,8 @@ public:
     ~CMainFrame() override;
 
     // --- what the views and the application ask of the frame ---
-    // Hides the four toolbars, then shows toolbar `number` (128, 130, 150 or 164).
-    void ShowToolbar(int number);
+    // Hides the four toolbars, then shows the one of `bar`.
+    void ShowToolbar(MenuBar bar);
     // Pane 1..4 of the status bar (widths 20, 54, 50 and 50 pixels).
     void setStatusPane(int pane, const QString& text);
     QString statusPane(int pane) const;
@@ -74,10 +76,10 @@ public:
 
     // --- for tests ---
     QAction* action(int id) const;
-    QToolBar* toolbar(int number) const;
-    int shownToolbar() const { return shownToolbar_; }
-    // The number of the menu bar shown: 128 with no board open, else the active view's.
-    int menuBarNumber() const { return menuBarNumber_; }
+    QToolBar* toolbar(MenuBar bar) const;
+    MenuBar shownToolbar() const { return shownToolbar_; }
+    // The menu bar shown: the empty frame's with no board open, else the active view's.
+    MenuBar shownMenuBar() const { return shownMenuBar_.value_or(MenuBar::NoBoard); }
     QMdiArea* mdiArea() const { return mdi_; }
 
 protected:
@@ -93,7 +95,7 @@ private:
     void createToolbars();
     void createStatusBar();
     QMenu* buildMenu(const MenuItem& popup);
-    void installMenuBar(int number);
+    void installMenuBar(MenuBar bar);
     void updateRecentFiles();
     void onSubWindowActivated(QMdiSubWindow* window);
     void updateTitle();
@@ -103,10 +105,10 @@ private:
     CMareluneApp& app_;
     QMdiArea* mdi_ = nullptr;
     std::map<int, QAction*> actions_;
-    std::map<int, QList<QMenu*>> menuBars_;  // the popups of each menu bar
-    std::map<int, QToolBar*> toolbars_;
-    int shownToolbar_ = 0;
-    int menuBarNumber_ = 0;
+    std::map<MenuBar, QList<QMenu*>> menuBars_;  // the popups of each menu bar
+    std::map<MenuBar, QToolBar*> toolbars_;
+    MenuBar shownToolbar_ = MenuBar::NoBoard;
+    std::optional<MenuBar> shownMenuBar_;
     std::array<QLabel*, 4> panes_{};
     QString helpTopic_;
     QPointer<CHelpWindow> help_;

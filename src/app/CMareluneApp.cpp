@@ -198,7 +198,7 @@ void CMareluneApp::adopt(CMareluneDoc* doc)
     if (autoSave_)
         autoSave_->watch(doc);
     connect(doc, &CMareluneDoc::pathChanged, this, [this, doc] { recentFiles_->add(doc->path()); });
-    ShowView(*doc, 2);
+    ShowView(*doc, ViewKind::View3d);
 }
 
 void CMareluneApp::forget(CMareluneDoc* doc)
@@ -208,7 +208,7 @@ void CMareluneApp::forget(CMareluneDoc* doc)
         autoSave_->forget(doc);
 }
 
-void CMareluneApp::ShowView(CMareluneDoc& doc, int kind)
+void CMareluneApp::ShowView(CMareluneDoc& doc, ViewKind kind)
 {
     for (CChildFrame* frame : mainFrame_->childFrames()) {
         if (frame->document() == &doc && frame->kind() == kind) {
@@ -228,24 +228,23 @@ void CMareluneApp::ShowView(CMareluneDoc& doc, int kind)
     mainFrame_->addChildFrame(frame);
 }
 
-QWidget* CMareluneApp::createView(CMareluneDoc& doc, int kind)
+QWidget* CMareluneApp::createView(CMareluneDoc& doc, ViewKind kind)
 {
     switch (kind) {
-    case 1:
+    case ViewKind::Design:
         return new Vue2d(doc);
-    case 2:
+    case ViewKind::View3d:
         return new Vue3d(doc);
-    case 3:
+    case ViewKind::Plans:
         return new CVuePlan(doc);
-    default:
-        return nullptr;
     }
+    return nullptr;
 }
 
-void CMareluneApp::ShowToolbar(int number)
+void CMareluneApp::ShowToolbar(MenuBar bar)
 {
     if (mainFrame_)
-        mainFrame_->ShowToolbar(number);
+        mainFrame_->ShowToolbar(bar);
 }
 
 void CMareluneApp::setStatusPane(int pane, const QString& text)

@@ -74,8 +74,8 @@ public:
     void setPlanFont(const std::string& face, int pointSize) override;
 
     // --- ViewHost ---
-    void ShowView(CMareluneDoc& doc, int kind) override;
-    void ShowToolbar(int number) override;
+    void ShowView(CMareluneDoc& doc, ViewKind kind) override;
+    void ShowToolbar(MenuBar bar) override;
     void setStatusPane(int pane, const QString& text) override;
     void SetHelpTopic(const QString& topic) override;
     void RefreshCartouche(Planche& board) override;
@@ -94,7 +94,7 @@ private:
     void adopt(CMareluneDoc* doc);
     void forget(CMareluneDoc* doc);
     CMareluneDoc* findOpen(const QString& path) const;
-    QWidget* createView(CMareluneDoc& doc, int kind);
+    QWidget* createView(CMareluneDoc& doc, ViewKind kind);
     // Offers each board left unsaved by a session that crashed or was killed: recover it,
     // discard it, or decide at the next start.
     void recoverBoards();

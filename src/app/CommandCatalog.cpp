@@ -54,17 +54,17 @@ MenuItem viewHelpMenu()
                       {IdAppAbout, "&About Marelune."}}};
 }
 
-const std::map<int, std::vector<MenuItem>>& menuBars()
+const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
 {
-    static const std::map<int, std::vector<MenuItem>> bars = {
-        {128,
+    static const std::map<MenuBar, std::vector<MenuItem>> bars = {
+        {MenuBar::NoBoard,
          {{"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, kSeparator,
                         {IdFilePrintSetup, "Printer S&etup..."}, kSeparator, {IdFileMruFirst, "Fichier récent"},
                         kSeparator, {IdAppExit, "&Exit"}}},
           {"&View", {{IdViewToolbar, "&Tools bar"}, {IdViewStatusBar, "Status bar"}}},
           {"&?", {{IdHelpIndex, "&Contents"}, {IdTipOfTheDay, "Tip of the day..."}, kSeparator,
                      {IdAppAbout, "&About Marelune..."}}}}},
-        {130,
+        {MenuBar::Design,
          {viewFileMenu(), editMenu(), boardMenu(),
           {"Componants", {{IdOutline, "Outline"}, {IdHull, "Hull"}, {IdThickness, "Thickness"}, {IdSlices, "Slices"},
                              kSeparator, {IdMoveSlice, "Move slice"}, {IdDeleteSlice, "Delete slice"},
@@ -74,7 +74,7 @@ const std::map<int, std::vector<MenuItem>>& menuBars()
                           {IdCursorPosition, "Cursor position"}, kSeparator, {IdDesignBoxes, "Boxes"},
                           {IdDecoration, "Decoration"}}},
           windowsMenu(), viewHelpMenu()}},
-        {150,
+        {MenuBar::View3d,
          {viewFileMenu(), editMenu(), boardMenu(),
           {"Drawing", {{IdWireMode, "Wire mode"}, {IdBoxes, "Boxes"}, {IdSolidFast, "Solid (fast)"},
                           {IdSolidSmoothed, "Solid (smoothed)"}, {IdDecoration, "Decoration"}, kSeparator,
@@ -85,7 +85,7 @@ const std::map<int, std::vector<MenuItem>>& menuBars()
           {"Mode", {{IdZoomMode, "Zoom"}, {IdRotateMode, "Rotate"}, {IdSpotLightMode, "Spot light"}}},
           {"Display", {{IdAutoCentre, "Automatic centring"}, unitPopup()}},
           windowsMenu(), viewHelpMenu()}},
-        {164,
+        {MenuBar::Plans,
          {viewFileMenu(), boardMenu(),
           {"Plans", {{IdGeneralPlan, "General plan"}, {IdShapePlans, "Shape plans"}, {IdVolumeCurve, "Volume"},
                         kSeparator, {IdBoardChart, "Board chart"}}},
@@ -100,18 +100,18 @@ const std::map<int, std::vector<MenuItem>>& menuBars()
     return bars;
 }
 
-const std::map<int, std::vector<int>>& toolbars()
+const std::map<MenuBar, std::vector<int>>& toolbars()
 {
-    static const std::map<int, std::vector<int>> buttons = {
-        {128, {IdFileNew, IdFileOpen, 0, IdFilePrint, 0, IdProperties, IdView3d, IdDesignMode, IdPlans, 0, IdHelpIndex}},
-        {130, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, IdDesignUndo, 0, IdProperties,
+    static const std::map<MenuBar, std::vector<int>> buttons = {
+        {MenuBar::NoBoard, {IdFileNew, IdFileOpen, 0, IdFilePrint, 0, IdProperties, IdView3d, IdDesignMode, IdPlans, 0, IdHelpIndex}},
+        {MenuBar::Design, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, IdDesignUndo, 0, IdProperties,
                IdDesignMode, IdPlans, IdView3d, 0, IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, 0,
                IdOutline, IdHull, IdThickness, IdSlices, 0, IdDecoration, IdBoxes, 0, IdHelpIndex}},
-        {150, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
+        {MenuBar::View3d, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
                IdPlans, IdView3d, 0, IdZoomMode, IdRotateMode, IdSpotLightMode, 0, IdWireMode, IdSolidFast,
                IdSolidSmoothed, IdDecoration, IdBoxes, 0, IdOversampling, 0, IdShapeLines1, IdShapeLines2, 0,
                IdHelpIndex}},
-        {164, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
+        {MenuBar::Plans, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
                IdPlans, IdView3d, 0, IdZoomMode, IdFonts, IdHelpIndex}},
     };
     return buttons;
@@ -167,14 +167,14 @@ void collectIds(const std::vector<MenuItem>& items, std::set<int>& ids)
 
 }  // namespace
 
-const std::vector<MenuItem>& CommandCatalog::menuBar(int number)
+const std::vector<MenuItem>& CommandCatalog::menuBar(MenuBar bar)
 {
-    return menuBars().at(number);
+    return menuBars().at(bar);
 }
 
-const std::vector<int>& CommandCatalog::toolbarButtons(int number)
+const std::vector<int>& CommandCatalog::toolbarButtons(MenuBar bar)
 {
-    return toolbars().at(number);
+    return toolbars().at(bar);
 }
 
 const std::vector<std::pair<int, QList<QKeySequence>>>& CommandCatalog::accelerators()

@@ -4,6 +4,8 @@
 // from these tables; the commands themselves are answered by the views, documents and frame.
 #pragma once
 
+#include "views/ViewKind.h"
+
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
@@ -33,14 +35,13 @@ struct MenuItem {
 
 class CommandCatalog {
 public:
-    // Menu bars and toolbars are numbered as the view kinds' resources: 128 the empty frame,
-    // 130 the design view, 150 the 3D view, 164 the plans view.
-    static constexpr int kNumbers[] = {128, 130, 150, 164};
+    // One menu bar and one toolbar for the empty frame and for each kind of view.
+    static constexpr MenuBar kMenuBars[] = {MenuBar::NoBoard, MenuBar::Design, MenuBar::View3d, MenuBar::Plans};
 
-    // The popups of menu bar `number`.
-    static const std::vector<MenuItem>& menuBar(int number);
-    // Toolbar `number`'s buttons in order; 0 is a separator.
-    static const std::vector<int>& toolbarButtons(int number);
+    // The popups of menu bar `bar`.
+    static const std::vector<MenuItem>& menuBar(MenuBar bar);
+    // The buttons of the toolbar that goes with `bar`, in order; 0 is a separator.
+    static const std::vector<int>& toolbarButtons(MenuBar bar);
     // Each command with a shortcut and its keys.
     static const std::vector<std::pair<int, QList<QKeySequence>>>& accelerators();
     // Every command named in a menu, a toolbar or a shortcut, in increasing order.

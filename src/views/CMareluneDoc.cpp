@@ -140,7 +140,7 @@ void CMareluneDoc::loaded()
         UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error->c_str()));
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
-    viewKind = 2;
+    viewKind = ViewKind::View3d;
 }
 
 bool CMareluneDoc::save(QWidget* owner)

@@ -6,6 +6,7 @@
 
 #include "views/UserPrompts.h"
 #include "render/Scene.h"
+#include "views/ViewKind.h"
 
 #include <QList>
 #include <QObject>
@@ -35,8 +36,8 @@ public:
     // What window titles show: the file name, or "Untitled" (in the user's language) for a new board.
     QString title() const;
 
-    // Kind of the view last activated: 1 design, 2 3D, 3 plans. Each view sets it on activation.
-    int viewKind = 2;
+    // Kind of the view last activated. Each view sets it on activation.
+    ViewKind viewKind = ViewKind::View3d;
 
     // The board changed: `mask` names what (Composant bits, 0xFFFF for everything). The board
     // drops what depends on it, the summary panel is refreshed, then boardChanged is emitted so

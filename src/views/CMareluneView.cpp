@@ -35,6 +35,12 @@ namespace marelune {
 
 namespace {
 
+// The three view commands come in the view kinds' order.
+ViewKind viewKindOf(int command)
+{
+    return ViewKind(command - IdDesignMode + int(ViewKind::Design));
+}
+
 Colour toColour(const QColor& c)
 {
     return rgb(c.red(), c.green(), c.blue());
@@ -74,8 +80,8 @@ std::string editName(const Annulation* record, bool redo)
 
 }  // namespace
 
-CMareluneView::CMareluneView(CMareluneDoc& doc, int resourceNumber, QWidget* parent)
-    : QAbstractScrollArea(parent), doc_(&doc), resourceNumber_(resourceNumber)
+CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent)
+    : QAbstractScrollArea(parent), doc_(&doc), menuBar_(menuBar)
 {
     setFrameShape(QFrame::NoFrame);
     setFocusPolicy(Qt::StrongFocus);
@@ -174,7 +180,7 @@ void CMareluneView::OnActivateView(bool activate)
     if (!activate)
         return;
     if (ViewHost* h = host())
-        h->ShowToolbar(resourceNumber_);
+        h->ShowToolbar(menuBar_);
     doc_->viewKind = viewKind();
 }
 
@@ -671,7 +677,7 @@ bool CMareluneView::onCommand(int id)
     case IdView3d:
     case IdPlans:
         if (h)
-            h->ShowView(*doc_, id - IdDesignMode + 1);
+            h->ShowView(*doc_, viewKindOf(id));
         return true;
     case IdZoomMode:
         mouseMode_ = MouseZoom;
@@ -726,7 +732,7 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
     case IdDesignMode:
     case IdView3d:
     case IdPlans:
-        state.checked = doc_->viewKind == id - IdDesignMode + 1;
+        state.checked = doc_->viewKind == viewKindOf(id);
         return true;
     case IdZoomMode:
         state.checked = mouseMode_ == MouseZoom;

@@ -16,6 +16,7 @@
 #include "render/ViewPreset.h"
 #include "qt/PagePrinter.h"
 #include "views/CommandTarget.h"
+#include "views/ViewKind.h"
 
 #include <QAbstractScrollArea>
 #include <QCursor>
@@ -41,10 +42,9 @@ public:
 
     CMareluneDoc* document() const { return doc_; }
     PlancheStd& board() const;
-    // 130 design, 150 3D, 164 plans: the number of the view's menu and toolbar.
-    int resourceNumber() const { return resourceNumber_; }
-    // 1 design, 2 3D, 3 plans.
-    virtual int viewKind() const = 0;
+    // The menu bar and toolbar of the view's kind.
+    MenuBar menuBar() const { return menuBar_; }
+    virtual ViewKind viewKind() const = 0;
 
     // First display: takes the document's camera, light and background. Runs by itself when the
     // view is first shown; the frame may call it earlier. Runs once.
@@ -95,7 +95,7 @@ public:
     void markDirty() { dirty_ = true; }
 
 protected:
-    CMareluneView(CMareluneDoc& doc, int resourceNumber, QWidget* parent);
+    CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent);
 
     // Draws the view's picture into `dc`; the base draws the board in the view's drawing mode.
     virtual void drawContent(DeviceContext& dc);
@@ -181,7 +181,7 @@ private:
     double pixelsPerInch() const;
 
     QPointer<CMareluneDoc> doc_;
-    int resourceNumber_;
+    MenuBar menuBar_;
     Colour background_ = 0xFFFFFF;
     int mouseMode_ = MouseNone;
     DrawingMode drawingMode_ = DrawingMode::None;

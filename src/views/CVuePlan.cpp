@@ -45,7 +45,7 @@ constexpr double kA4Long = 2970;
 
 }  // namespace
 
-CVuePlan::CVuePlan(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 164, parent)
+CVuePlan::CVuePlan(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::Plans, parent)
 {
     setMouseMode(MouseZoom);
     setDrawingMode(DrawingMode::GeneralPlan);
@@ -58,7 +58,7 @@ void CVuePlan::OnInitialUpdate()
         return;
     CMareluneView::OnInitialUpdate();
     if (ViewHost* h = host()) {
-        h->ShowToolbar(resourceNumber());
+        h->ShowToolbar(menuBar());
         h->SetHelpTopic(QStringLiteral("html\\plans.htm"));
     }
     showSheet(IdGeneralPlan);

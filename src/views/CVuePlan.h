@@ -13,7 +13,7 @@ class CVuePlan : public CMareluneView {
 public:
     explicit CVuePlan(CMareluneDoc& doc, QWidget* parent = nullptr);
 
-    int viewKind() const override { return 3; }
+    ViewKind viewKind() const override { return ViewKind::Plans; }
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 

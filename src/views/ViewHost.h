@@ -5,6 +5,8 @@
 // views never include the application's headers; tests install a small stand-in.
 #pragma once
 
+#include "views/ViewKind.h"
+
 #include <QString>
 
 class QPrinter;
@@ -21,11 +23,10 @@ class ViewHost {
 public:
     virtual ~ViewHost() = default;
 
-    // Activates the document's view of `kind` (1 design, 2 3D, 3 plans) or opens one in a new
-    // child frame.
-    virtual void ShowView(CMareluneDoc& doc, int kind) = 0;
-    // Shows toolbar `number` (128, 130, 150 or 164) in place of the view-specific one shown before.
-    virtual void ShowToolbar(int number) = 0;
+    // Activates the document's view of `kind` or opens one in a new child frame.
+    virtual void ShowView(CMareluneDoc& doc, ViewKind kind) = 0;
+    // Shows the toolbar of `bar` in place of the view-specific one shown before.
+    virtual void ShowToolbar(MenuBar bar) = 0;
     // Writes `text` into status-bar pane 1..4 (pane 0 is the prompt line).
     virtual void setStatusPane(int pane, const QString& text) = 0;
     // Help topic, a path inside the help file such as "html\\vue3d.htm".

@@ -70,7 +70,7 @@ const ComponentView* componentByCommand(int id)
 
 }  // namespace
 
-Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 130, parent)
+Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::Design, parent)
 {
     setDrawingMode(DrawingMode::Design);
     setMouseMode(MouseSelect);

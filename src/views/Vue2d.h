@@ -27,7 +27,7 @@ class Vue2d : public CMareluneView {
 public:
     explicit Vue2d(CMareluneDoc& doc, QWidget* parent = nullptr);
 
-    int viewKind() const override { return 1; }
+    ViewKind viewKind() const override { return ViewKind::Design; }
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 

@@ -65,7 +65,7 @@ const PresetCommand* presetCommand(int id)
 
 }  // namespace
 
-Vue3d::Vue3d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, 150, parent)
+Vue3d::Vue3d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::View3d, parent)
 {
     setDrawingMode(DrawingMode::Wire);
     setMouseMode(MouseRotate);
@@ -79,7 +79,7 @@ void Vue3d::OnInitialUpdate()
         return;
     CMareluneView::OnInitialUpdate();
     if (ViewHost* h = host()) {
-        h->ShowToolbar(resourceNumber());
+        h->ShowToolbar(menuBar());
         h->SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
     }
     lighting_.position = {camera_.target.x, camera_.target.y, lightDistance_};

@@ -15,7 +15,7 @@ class Vue3d : public CMareluneView {
 public:
     explicit Vue3d(CMareluneDoc& doc, QWidget* parent = nullptr);
 
-    int viewKind() const override { return 2; }
+    ViewKind viewKind() const override { return ViewKind::View3d; }
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 

@@ -26,8 +26,8 @@ TEST_F(Closing, AnUnmodifiedBoardClosesWithoutAQuestion)
     EXPECT_TRUE(closeFrame(activeChild()));
     EXPECT_TRUE(prompts.questions.empty());
     EXPECT_TRUE(app->documents().isEmpty());
-    EXPECT_EQ(frame().menuBarNumber(), 128);
-    EXPECT_EQ(frame().shownToolbar(), 128) << "no view's buttons are left without a view";
+    EXPECT_EQ(frame().shownMenuBar(), MenuBar::NoBoard);
+    EXPECT_EQ(frame().shownToolbar(), MenuBar::NoBoard) << "no view's buttons are left without a view";
     ASSERT_NE(app->cartouche(), nullptr);
     EXPECT_TRUE(app->cartouche()->text(CDlgCartouche::Name).isEmpty()) << "the panel shows no closed board";
     EXPECT_TRUE(app->cartouche()->text(CDlgCartouche::Volume).isEmpty());

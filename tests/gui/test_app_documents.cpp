@@ -81,7 +81,7 @@ TEST_F(Documents, EveryGoodBoardFileOpensTitledAndListedAsRecent)
         ASSERT_FALSE(app->documents().isEmpty()) << name;
         CMareluneDoc& doc = *app->documents().back();
         EXPECT_EQ(doc.path(), path) << name;
-        EXPECT_EQ(doc.viewKind, 2) << name;
+        EXPECT_EQ(doc.viewKind, ViewKind::View3d) << name;
         EXPECT_TRUE(doc.board().loaded) << name;
         EXPECT_GT(doc.board().getVolume(), 0) << name;
         EXPECT_EQ(activeChild()->document(), &doc) << name;

@@ -53,8 +53,8 @@ TEST_F(Frame, EachViewKindHasItsMenuBar)
 
     frame().action(IdDesignMode)->trigger();
     EXPECT_NE(qobject_cast<Vue2d*>(activeChild()->view()), nullptr);
-    EXPECT_EQ(frame().menuBarNumber(), 130);
-    EXPECT_EQ(frame().shownToolbar(), 130);
+    EXPECT_EQ(frame().shownMenuBar(), MenuBar::Design);
+    EXPECT_EQ(frame().shownToolbar(), MenuBar::Design);
     EXPECT_EQ(menuTitles(frame()),
               (QStringList{"&File", "&Edit", "Board", "Componants", "Mode", "Display", "&Windows", "&?"}));
     // One action per command; its text is the one of the menu bar shown.
@@ -65,8 +65,8 @@ TEST_F(Frame, EachViewKindHasItsMenuBar)
 TEST_F(Frame, ToolbarsFollowTheActiveView)
 {
     ASSERT_TRUE(start());
-    for (int number : CommandCatalog::kNumbers)
-        EXPECT_EQ(buttonsOf(*frame().toolbar(number)), CommandCatalog::toolbarButtons(number)) << number;
+    for (const MenuBar bar : CommandCatalog::kMenuBars)
+        EXPECT_EQ(buttonsOf(*frame().toolbar(bar)), CommandCatalog::toolbarButtons(bar)) << int(bar);
 
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
@@ -77,12 +77,12 @@ TEST_F(Frame, ToolbarsFollowTheActiveView)
     frame().action(IdView3d)->trigger();
     EXPECT_EQ(frame().childFrames().size(), 2);
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
-    EXPECT_EQ(frame().shownToolbar(), 150);
-    for (int number : CommandCatalog::kNumbers)
-        EXPECT_EQ(frame().toolbar(number)->isVisible(), number == 150) << number;
+    EXPECT_EQ(frame().shownToolbar(), MenuBar::View3d);
+    for (const MenuBar bar : CommandCatalog::kMenuBars)
+        EXPECT_EQ(frame().toolbar(bar)->isVisible(), bar == MenuBar::View3d) << int(bar);
 
     frame().action(IdViewToolbar)->trigger();
-    EXPECT_FALSE(frame().toolbar(150)->isVisible());
+    EXPECT_FALSE(frame().toolbar(MenuBar::View3d)->isVisible());
     EXPECT_FALSE(frame().commandState(IdViewToolbar).checked);
 }
 

@@ -23,10 +23,10 @@ TEST_F(Startup, AFirstStartOpensNoBoardShowsTheEmptyFrameAndUsesFeetAndInches)
     EXPECT_TRUE(frame().childFrames().isEmpty());
     EXPECT_TRUE(frame().isVisible());
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("Marelune"));
-    EXPECT_EQ(frame().menuBarNumber(), 128);
-    EXPECT_EQ(frame().shownToolbar(), 128);
-    for (int number : {130, 150, 164})
-        EXPECT_FALSE(frame().toolbar(number)->isVisible()) << number;
+    EXPECT_EQ(frame().shownMenuBar(), MenuBar::NoBoard);
+    EXPECT_EQ(frame().shownToolbar(), MenuBar::NoBoard);
+    for (const MenuBar bar : {MenuBar::Design, MenuBar::View3d, MenuBar::Plans})
+        EXPECT_FALSE(frame().toolbar(bar)->isVisible()) << int(bar);
     EXPECT_EQ(systemeCourant(), SystemeMesure::PiedsPouces);
     EXPECT_EQ(app->tipCounter(), 1);
     EXPECT_EQ(settings->values["Compteur"], 1);
@@ -82,8 +82,8 @@ TEST_F(Startup, ABoardNamedOnTheCommandLineOpensInA3dView)
     EXPECT_EQ(app->documents().front()->path(), path);
     ASSERT_NE(activeChild(), nullptr);
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
-    EXPECT_EQ(frame().menuBarNumber(), 150);
-    EXPECT_EQ(frame().shownToolbar(), 150);
+    EXPECT_EQ(frame().shownMenuBar(), MenuBar::View3d);
+    EXPECT_EQ(frame().shownToolbar(), MenuBar::View3d);
     EXPECT_EQ(frame().windowTitle(), QStringLiteral("Marelune - gun_v41.mrl"));
 }
 

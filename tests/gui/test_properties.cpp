@@ -210,7 +210,7 @@ TEST_F(HelpAndTips, F1InTheOutlineOpensItsTopic)
     ASSERT_TRUE(start());
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("template.mrl"));
     ASSERT_NE(doc, nullptr);
-    app->ShowView(*doc, 1);
+    app->ShowView(*doc, ViewKind::Design);
     // Shortcuts reach the active window only.
     QApplication::setActiveWindow(&frame());
     QTest::keyClick(activeChild()->view(), Qt::Key_F1);

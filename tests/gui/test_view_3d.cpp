@@ -22,7 +22,7 @@ TEST_F(View3d, StartsInWireModeFromThePerspectivePreset)
     auto view = showView<Vue3d>();
     EXPECT_EQ(view->drawingMode(), DrawingMode::Wire);
     EXPECT_EQ(view->preset(), ViewPreset::Perspective);
-    EXPECT_EQ(host.toolbar, 150);
+    EXPECT_EQ(host.toolbar, MenuBar::View3d);
     EXPECT_EQ(host.helpTopic, "html\\vue3d.htm");
     EXPECT_GT(inkedPixels(view->backBuffer()), 1000);
     CommandState wire;

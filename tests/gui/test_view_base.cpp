@@ -220,11 +220,11 @@ TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
 {
     auto view = showView<Vue3d>();
     view->OnActivateView(true);
-    EXPECT_EQ(host.toolbar, 150);
-    EXPECT_EQ(doc->viewKind, 2);
+    EXPECT_EQ(host.toolbar, MenuBar::View3d);
+    EXPECT_EQ(doc->viewKind, ViewKind::View3d);
     for (int id : {IdDesignMode, IdView3d, IdPlans})
         EXPECT_TRUE(view->onCommand(id));
-    EXPECT_EQ(host.viewsAsked, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(host.viewsAsked, (std::vector<ViewKind>{ViewKind::Design, ViewKind::View3d, ViewKind::Plans}));
     CommandState design;
     CommandState view3d;
     view->onUpdateCommand(IdDesignMode, design);

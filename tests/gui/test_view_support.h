@@ -37,16 +37,16 @@ public:
 
 class FakeHost : public ViewHost {
 public:
-    int toolbar = 0;
+    MenuBar toolbar = MenuBar::NoBoard;
     QString panes[5];
     QString helpTopic;
     int cartoucheRefreshes = 0;
     bool cartoucheShown = false;
-    std::vector<int> viewsAsked;
+    std::vector<ViewKind> viewsAsked;
     MemorySettings store;
 
-    void ShowView(CMareluneDoc&, int kind) override { viewsAsked.push_back(kind); }
-    void ShowToolbar(int number) override { toolbar = number; }
+    void ShowView(CMareluneDoc&, ViewKind kind) override { viewsAsked.push_back(kind); }
+    void ShowToolbar(MenuBar bar) override { toolbar = bar; }
     void setStatusPane(int pane, const QString& text) override { panes[pane] = text; }
     void SetHelpTopic(const QString& topic) override { helpTopic = topic; }
     void RefreshCartouche(Planche&) override
