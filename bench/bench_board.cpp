@@ -44,7 +44,7 @@ void BM_RecomputeWithMesh(benchmark::State& state)
     }
     for (auto _ : state) {
         board.computed = 0;  // as after reading the file
-        board.recompute(1);
+        board.recompute(Recompute::Sections);
         board.buildMeshStrips();
         benchmark::DoNotOptimize(board.getVolume());
     }
@@ -57,7 +57,7 @@ void BM_OutlineEdit(benchmark::State& state)
 {
     PlancheStd board;
     loadTemplate(board);
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     double step = 0.1;
     for (auto _ : state) {
         board.outline.move(2, {0, step, 0});

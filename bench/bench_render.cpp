@@ -27,7 +27,7 @@ struct Setup {
     Setup()
     {
         BoardFile::load(MARELUNE_TEST_DATA "/template.mrl", board, scene);
-        board.recompute(1);
+        board.recompute(Recompute::Sections);
         Camera& camera = scene.camera;
         scene.eclairage.position = {camera.target.x, camera.target.y, 150};
         camera.transform.setDeviceSize(kWidth * 254.0 / 96, kHeight * 254.0 / 96, true);

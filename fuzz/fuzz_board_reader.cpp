@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Scene reopenedScene;
     if (!readFile(saved, reopened, reopenedScene) || writeFile(reopened, reopenedScene) != saved)
         std::abort();  // a board the program saves but cannot open again as it was
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     board.buildMeshStrips();
     board.buildShapeLines();
     return 0;

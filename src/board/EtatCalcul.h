@@ -20,4 +20,12 @@ enum EtatCalcul : int {
     ShapeSolid2Built = 0x1000,
 };
 
+// What recompute rebuilds, by the level a caller asks for; the other levels rebuild nothing.
+enum class Recompute : int {
+    Sections = 1,    // the intermediate sections, and the fittings seated on them
+    ShapeLines = 3,
+    MeshStrips = 4,  // at the resolution chosen last
+    AngleCuts = 7,   // the hot-wire cuts of the shape plans
+};
+
 }  // namespace marelune

@@ -7,6 +7,7 @@
 
 #include "board/Annulation.h"
 #include "board/Decoration.h"
+#include "board/EtatCalcul.h"
 #include "board/Repere.h"
 #include "geometry/Point2d.h"
 #include "geometry/Point3d.h"
@@ -142,7 +143,7 @@ public:
     void setModified(bool b) { modified = b; }
 
     // --- derived data ---
-    virtual void recompute(int level) = 0;
+    virtual void recompute(Recompute level) = 0;
     virtual void changed(int mask) = 0;  // Composant mask, optionally with kFittingsChanged
     // Size (projected x and y differences, cm of the view plane) of the board's drawing through a
     // view, and its corners. For the full-scale slice (mode 16) only the section at sectionStation

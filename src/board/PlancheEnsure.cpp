@@ -20,7 +20,7 @@ void PlancheStd::ensure(DrawingMode mode, Progress& progress)
     if (!(computed & BaseCurvesFitted))
         fitBaseCurves();
     if (!(computed & IntermediatesBuilt))
-        recompute(1);  // the sections, and the fittings seated on them
+        recompute(Recompute::Sections);
     // The board chart shows the wire frame and the decorated solid as well.
     const bool chart = mode == DrawingMode::BoardChart;
     if ((mode == DrawingMode::Wire || chart) && !(computed & ShapeLinesBuilt))

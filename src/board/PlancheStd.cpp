@@ -178,24 +178,21 @@ void PlancheStd::setFittingsColour(Colour c)
         footstrapsArriere[std::size_t(k)]->setAllColours(c);
 }
 
-void PlancheStd::recompute(int level)
+void PlancheStd::recompute(Recompute level)
 {
     switch (level) {
-    case 1:
+    case Recompute::Sections:
         buildIntermediates();
         seatFittings();
         break;
-    case 3:
+    case Recompute::ShapeLines:
         buildShapeLines();
         break;
-    case 4:
-    case 5:
+    case Recompute::MeshStrips:
         buildMeshStrips();
         break;
-    case 7:
+    case Recompute::AngleCuts:
         buildAngleCuts();
-        break;
-    default:
         break;
     }
 }

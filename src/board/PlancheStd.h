@@ -125,7 +125,7 @@ public:
     void rockAboutZeroPoint(double angle) override;
     CourbeBezier* currentSliceCurve() override;
     const CourbeBezier* currentSliceCurve() const;
-    void recompute(int level) override;
+    void recompute(Recompute level) override;
     void changed(int mask) override;
     Point2d viewExtentBox(const Camera& view, DrawingMode mode) override;
     Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,

@@ -22,7 +22,7 @@ LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warn
                 std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
         }
     }
-    loaded.board->recompute(1);
+    loaded.board->recompute(Recompute::Sections);
     return loaded;
 }
 

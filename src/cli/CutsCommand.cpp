@@ -111,7 +111,7 @@ int runCuts(const Arguments& args)
     if (!loaded)
         return 2;
     PlancheStd& board = *loaded->board;
-    board.recompute(7);  // the angle set, and the bevel set it reads
+    board.recompute(Recompute::AngleCuts);  // the angle set, and the bevel set it reads
     const int n = int(board.coreSections.size());
     if (json)
         printJson(board, n);

@@ -133,7 +133,7 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
 
 void CMareluneDoc::loaded()
 {
-    board_->recompute(1);
+    board_->recompute(Recompute::Sections);
     // A missing image was reported with the file's warnings; one that is there but cannot be
     // used is reported now. The board is usable without its picture either way.
     if (const auto error = QtImageDecoder::loadDecorationOf(*board_))

@@ -96,7 +96,7 @@ inline std::unique_ptr<PlancheStd> loadedBoard(const std::string& name)
     auto board = std::make_unique<PlancheStd>();
     Scene scene;
     BoardFile::load(std::string(MARELUNE_TEST_DATA "/") + name, *board, scene);
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     return board;
 }
 

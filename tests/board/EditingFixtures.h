@@ -69,7 +69,7 @@ inline void loadFixture(const std::string& name, PlancheStd& board)
     std::ifstream in(std::filesystem::path(MARELUNE_TEST_DATA) / name, std::ios::binary);
     ASSERT_TRUE(in) << name;
     ASSERT_GT(BoardFileReader::read(in, board), 0) << name;
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
 }
 
 // The design view of one component: its preset and reference plane as the design view sets

@@ -20,8 +20,8 @@ constexpr int kEverythingBuilt =
 std::unique_ptr<PlancheStd> builtBoard(const BoxShape& shape = {})
 {
     auto board = boxBoard(shape);
-    board->recompute(1);
-    board->recompute(4);
+    board->recompute(Recompute::Sections);
+    board->recompute(Recompute::MeshStrips);
     board->buildCoreSections();
     return board;
 }
@@ -155,7 +155,7 @@ TEST(SurfaceParameters, AccuracyResamplesEveryCurve)
     EXPECT_GT(board->hull.count, hullSamples);
     EXPECT_GT(board->slices[1].count, sliceSamples);
     EXPECT_EQ(board->outline.precision, 3);
-    board->recompute(4);
+    board->recompute(Recompute::MeshStrips);
     EXPECT_NEAR(board->intermediates[4].sectionArea(), 50 * 6, 1e-9);
 }
 
@@ -164,7 +164,7 @@ TEST(SurfaceParameters, NewCountsAreUsedByTheNextBuild)
     auto board = builtBoard();
     board->setIntermediateSlices(12);
     board->setMeshesPerSlice(5);
-    board->recompute(4);
+    board->recompute(Recompute::MeshStrips);
     EXPECT_EQ(board->intermediates.size(), 12u);
     ASSERT_EQ(board->meshStrips.size(), 11u);
     EXPECT_EQ(board->meshStrips[0]->facetCount(), 10);

@@ -219,7 +219,7 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         auto board = loadedBoard(file);
         board->setSandwich(0.3);
         board->changed(kAllComponents);
-        board->recompute(7);
+        board->recompute(Recompute::AngleCuts);
         ASSERT_EQ(board->computed & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
                   CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt);
         const int n = board->activeIntermediates;
@@ -268,8 +268,8 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
 TEST(ShapePlanCuts, ABoxRailBoardGetsLevelBevelsWithFinitePoints)
 {
     auto board = test::boxBoard();
-    board->recompute(1);
-    board->recompute(7);
+    board->recompute(Recompute::Sections);
+    board->recompute(Recompute::AngleCuts);
     for (const Polygone3d* line : {&board->touchS1, &board->s1Y, &board->s1Z, &board->s2Y, &board->s2Z,
                                    &board->a1, &board->a2})
         for (int i = 0; i < line->count; ++i)
@@ -282,11 +282,11 @@ TEST(ShapePlanCuts, ABoxRailBoardGetsLevelBevelsWithFinitePoints)
 TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
 {
     auto board = loadedBoard("template.mrl");
-    board->recompute(7);
+    board->recompute(Recompute::AngleCuts);
     ASSERT_TRUE(board->computed & AngleCutsBuilt);
     const Point3d before = board->s1Y[5];
     for (const int mask : {int(Outline), int(Hull), int(Thickness), int(Slices), kAllComponents}) {
-        board->recompute(7);
+        board->recompute(Recompute::AngleCuts);
         board->changed(mask);
         EXPECT_FALSE(board->computed & (BevelCutsBuilt | AngleCutsBuilt)) << mask;
     }

@@ -53,7 +53,7 @@ std::unique_ptr<PlancheStd> slopedBoard()
     shape.intermediates = 20;
     auto board = test::boxBoard(shape);
     board->thickness = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, kNoMirror, PlaneXZ);
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     return board;
 }
 
@@ -168,7 +168,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
 
 TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
 {
-    auto board = loadedBoard("windsurf_v4.mrl");  // recompute(1) has seated them
+    auto board = loadedBoard("windsurf_v4.mrl");  // recompute(Recompute::Sections) has seated them
     struct Kept {
         const Boitier* box;
         Point3d position;

@@ -23,7 +23,7 @@ class BoxSurface : public ::testing::Test {
 protected:
     BoxShape shape;
     std::unique_ptr<PlancheStd> board = boxBoard(shape);
-    void SetUp() override { board->recompute(1); }
+    void SetUp() override { board->recompute(Recompute::Sections); }
     double area() const { return shape.width * shape.thickness; }
 };
 
@@ -67,7 +67,7 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
         BoxShape shape;
         shape.intermediates = n;
         auto board = boxBoard(shape);
-        board->recompute(1);
+        board->recompute(Recompute::Sections);
         const double a = shape.width * shape.thickness;
         EXPECT_NEAR(board->getVolume(), test::prismVolume(*board, a), 1e-6);
         if (n == 2) {
@@ -103,7 +103,7 @@ TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
     BoxShape shape;
     shape.outline = {{0, 0, 0}, {shape.length, shape.width / 2, 0}};
     auto board = boxBoard(shape);
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     ASSERT_NEAR(board->slices[0].maxY(), 0, kEps);
     ASSERT_NEAR(board->slices[0].maxZ(), shape.thickness, kEps);
     for (double x : {1.0, 25.0, 50.0, 99.0, 150.0}) {
@@ -168,7 +168,7 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         BoxShape shape;
         shape.meshes = c.meshes;
         auto board = boxBoard(shape);
-        board->recompute(4);
+        board->recompute(Recompute::MeshStrips);
         ASSERT_EQ(board->intermediates[1].count, 17);
         ASSERT_EQ(board->meshStrips.size(), std::size_t(shape.intermediates - 1));
         EXPECT_TRUE(board->computed & MeshNormal);
@@ -264,7 +264,7 @@ TEST(TwoSlices, EverySectionBlendsTheEndSlices)
     shape.stations = {0, 200};
     auto board = boxBoard(shape);
     const int samples = board->slices[0].count;
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     EXPECT_EQ(board->slices[1].count, samples);
     for (std::size_t k = 0; k < board->intermediates.size(); ++k)
         EXPECT_NEAR(board->intermediates[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
@@ -276,7 +276,7 @@ TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
     auto board = boxBoard(shape);
     board->hull = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, kNoMirror, PlaneXZ);
     board->rocker = board->scoop = 4;
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     EXPECT_NEAR(board->interpolateSection(50, false).minZ(), 4, kEps);
     EXPECT_NEAR(board->interpolateSection(50, true).minZ(), 0, kEps);
     // Past the nose the section stands at the height of the hull's nose end.
@@ -287,9 +287,9 @@ TEST(EmptyBoard, ComputingABoardWithoutCurvesGivesNothing)
 {
     PlancheStd board;
     board.intermediateSlices = board.activeIntermediates = 5;
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     board.changed(0x1e);
-    board.recompute(4);
+    board.recompute(Recompute::MeshStrips);
     EXPECT_EQ(board.getVolume(), 0);
     EXPECT_EQ(board.intermediates.size(), 5u);
 }

@@ -19,7 +19,7 @@ protected:
     {
         Scene scene;
         BoardFile::load(MARELUNE_TEST_DATA "/template.mrl", board, scene);
-        board.recompute(1);
+        board.recompute(Recompute::Sections);
     }
 };
 

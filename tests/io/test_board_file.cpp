@@ -280,7 +280,7 @@ std::string openedAndSaved(const std::filesystem::path& from, const std::filesys
     PlancheStd board;
     Scene scene;
     BoardFile::load(from.string(), board, scene);
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     BoardFile::save(to.string(), board, scene);
     return test::readBytes(to);
 }

@@ -197,7 +197,7 @@ TEST(BoardFileVersions, TheTemplateIsAShortboardOfShortboardVolume)
     const auto l = loadFixture("template.mrl");
     ASSERT_GT(l->result.boardLines, 0);
     EXPECT_NEAR(l->board.longueur, 6 * 30.48, 0.01);
-    l->board.recompute(1);
+    l->board.recompute(Recompute::Sections);
     EXPECT_GE(l->board.volume / 1000, 25.0);
     EXPECT_LE(l->board.volume / 1000, 32.0);
 }

@@ -59,7 +59,7 @@ TEST(BrdImport, FixturesLoadAsNewModifiedBoardsThatFittingLeavesAsTheyAre)
         EXPECT_EQ(board.slices[0].points[0].x, 0);
         EXPECT_EQ(board.slices[9].points[0].x, 183);
 
-        board.recompute(1);
+        board.recompute(Recompute::Sections);
         const Dimensions fitted = dimensionsOf(board);
         EXPECT_NEAR(fitted.longueur, read.longueur, 1e-6);
         EXPECT_NEAR(fitted.largeur, read.largeur, 1e-6);
@@ -78,7 +78,7 @@ TEST(BrdImport, ShortboardVolumeMatchesAnIndependentEstimate)
     // fixture's own outline, deck and bottom curves: 27232 cm3.
     const auto ownedBoard = imported("shortboard.brd");
     PlancheStd& board = *ownedBoard;
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     EXPECT_NEAR(board.getVolume(), 27232, 27232 * 0.02);
 }
 
@@ -88,8 +88,8 @@ TEST(BrdImport, UnknownScalarsAndGuidePointBlocksChangeNothing)
     PlancheStd& plain = *ownedPlain;
     const auto ownedExtra = imported("guides_and_scalars.brd");
     PlancheStd& extra = *ownedExtra;
-    plain.recompute(1);
-    extra.recompute(1);
+    plain.recompute(Recompute::Sections);
+    extra.recompute(Recompute::Sections);
     EXPECT_DOUBLE_EQ(extra.getVolume(), plain.getVolume());
     EXPECT_EQ(extra.outline.pointCount(), plain.outline.pointCount());
 }
@@ -239,13 +239,13 @@ TEST(BrdImport, ImportedBoardSavesAndReadsBackAsOurs)
 {
     const auto ownedBoard = imported("square_tail.brd");
     PlancheStd& board = *ownedBoard;
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     std::ostringstream text(std::ios::binary);
     BoardFileWriter::write(text, board);
     PlancheStd back(false);
     Scene scene;
     ASSERT_GT(test::readBoard(text.str(), back, scene).boardLines, 0);
-    back.recompute(1);
+    back.recompute(Recompute::Sections);
     EXPECT_NEAR(back.getVolume(), board.getVolume(), board.getVolume() * 0.005);
 }
 

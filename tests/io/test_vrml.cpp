@@ -235,7 +235,7 @@ TEST(WriteVrml, EveryFixtureGivesAWellFormedModelEnclosingTheBoardsVolume)
             Scene scene;
             BoardFile::load(test::dataPath(file).string(), board, scene);
             board.setIntermediateSlices(30);  // threefold stays within the 100 sections
-            board.recompute(1);
+            board.recompute(Recompute::Sections);
             board.setMeshLevel(fine);
             const ParsedModel m = parseModel(vrmlOf(board));
 
@@ -259,7 +259,7 @@ TEST(WriteVrml, BuildsTheNormalMeshOnlyWhenNoneIsBuilt)
     PlancheStd board;
     Scene scene;
     BoardFile::load(test::dataPath("template.mrl").string(), board, scene);
-    board.recompute(1);
+    board.recompute(Recompute::Sections);
     board.modified = true;
     ASSERT_FALSE(board.computed & (MeshNormal | MeshFine));
     vrmlOf(board);

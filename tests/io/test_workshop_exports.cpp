@@ -48,7 +48,7 @@ std::unique_ptr<PlancheStd> loadBoard(const std::string& name)
     auto board = std::make_unique<PlancheStd>();
     Scene scene;
     EXPECT_GT(test::readBoard(readBytes(dataPath(name)), *board, scene).boardLines, 0) << name;
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     return board;
 }
 

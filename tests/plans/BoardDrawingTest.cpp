@@ -94,7 +94,7 @@ TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
 TEST(WireDrawing, WireModeDrawsWhatEnsureBuiltAndFittingsOnlyWithTheBoxesFlag)
 {
     auto board = boxBoard();
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     Boitier::Description mast;
     mast.position = {120, 2, 6};
     mast.longueur = 10;

@@ -46,7 +46,7 @@ std::unique_ptr<PlancheStd> sandwichBox()
 {
     auto board = boxBoard();
     board->setSandwich(0.5);
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     board->ensure(DrawingMode::MarksShapeLines);
     return board;
 }

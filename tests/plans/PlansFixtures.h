@@ -15,8 +15,8 @@ namespace marelune::test {
 inline std::unique_ptr<PlancheStd> computedBoard(const BoxShape& shape = {})
 {
     auto board = boxBoard(shape);
-    board->recompute(1);
-    board->recompute(3);
+    board->recompute(Recompute::Sections);
+    board->recompute(Recompute::ShapeLines);
     return board;
 }
 

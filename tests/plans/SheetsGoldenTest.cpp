@@ -48,7 +48,7 @@ TEST_P(SheetsGolden, DrawsAsRecorded)
     board->nom = "Box";
     board->auteur = "Tester";
     board->setSandwich(0.5);
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     board->ensure(mode);
     setShapeStation(100);
     const Camera camera = planCamera(*board, mode, {1900, 2770}, 100);

@@ -38,7 +38,7 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
     QTemporaryDir dir;
     const QString path = dir.filePath("profile.pdf");
     auto board = boxBoard({.length = 250});
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     board->ensure(DrawingMode::FullScaleProfile);
     {
         QPdfWriter pdf(path);
@@ -65,7 +65,7 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
 TEST(PagePrinter, AFileThatCannotBeWrittenIsReportedAndNothingPrints)
 {
     auto board = boxBoard();
-    board->recompute(1);
+    board->recompute(Recompute::Sections);
     board->ensure(DrawingMode::GeneralPlan);
     QPdfWriter pdf(QStringLiteral("/nonexistent-folder/plan.pdf"));
     const PrintJob job{board.get(), planCamera(*board, DrawingMode::GeneralPlan, {1900, 2770}, -1),

@@ -59,7 +59,7 @@ bool CDlgProprietes::apply()
     }
     for (PropertiesPage* page : pages_)
         page->apply();
-    doc_.board().recompute(1);
+    doc_.board().recompute(Recompute::Sections);
     doc_.OnBoardChanged(0xFFFF);
     for (PropertiesPage* page : pages_)
         page->setModified(false);
