@@ -63,15 +63,25 @@ struct Font {
     bool operator==(const Font&) const = default;
 };
 
-// Where the reference point given to textOut sits on the text. Horizontal and vertical flags combine.
-enum TextAlign : int {
-    AlignLeft = 0,
-    AlignRight = 2,
-    AlignCentre = 6,
-    AlignTop = 0,
-    AlignBottom = 8,
-    AlignBaseline = 24,
+// Where the reference point given to textOut sits on the text: one horizontal and one vertical
+// place, written `AlignCentre | AlignBaseline`.
+enum class HorizontalAlign : int { Left, Right, Centre };
+enum class VerticalAlign : int { Top, Bottom, Baseline };
+
+struct TextAlign {
+    HorizontalAlign horizontal = HorizontalAlign::Left;
+    VerticalAlign vertical = VerticalAlign::Top;
+    bool operator==(const TextAlign&) const = default;
 };
+
+constexpr TextAlign operator|(HorizontalAlign h, VerticalAlign v) { return {h, v}; }
+
+inline constexpr HorizontalAlign AlignLeft = HorizontalAlign::Left;
+inline constexpr HorizontalAlign AlignRight = HorizontalAlign::Right;
+inline constexpr HorizontalAlign AlignCentre = HorizontalAlign::Centre;
+inline constexpr VerticalAlign AlignTop = VerticalAlign::Top;
+inline constexpr VerticalAlign AlignBottom = VerticalAlign::Bottom;
+inline constexpr VerticalAlign AlignBaseline = VerticalAlign::Baseline;
 
 class DeviceContext {
 public:
@@ -84,7 +94,7 @@ public:
     virtual void setFont(const Font& font) = 0;
     virtual Font font() const = 0;
     virtual void setTextColour(Colour colour) = 0;
-    virtual void setTextAlign(int flags) = 0;  // TextAlign flags
+    virtual void setTextAlign(TextAlign align) = 0;
 
     virtual void textOut(int x, int y, std::string_view utf8) = 0;
     virtual LogicalSize textExtent(std::string_view utf8) const = 0;

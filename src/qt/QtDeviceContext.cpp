@@ -131,16 +131,28 @@ void QtDeviceContext::textOut(int x, int y, std::string_view utf8)
     const double width = metrics.horizontalAdvance(text);
 
     double left = at.x();
-    if ((textAlign_ & AlignCentre) == AlignCentre)
-        left -= width / 2;
-    else if ((textAlign_ & AlignCentre) == AlignRight)
+    switch (textAlign_.horizontal) {
+    case HorizontalAlign::Left:
+        break;
+    case HorizontalAlign::Right:
         left -= width;
+        break;
+    case HorizontalAlign::Centre:
+        left -= width / 2;
+        break;
+    }
 
-    double baseline = at.y() + metrics.ascent();  // top
-    if ((textAlign_ & AlignBaseline) == AlignBaseline)
-        baseline = at.y();
-    else if ((textAlign_ & AlignBaseline) == AlignBottom)
-        baseline = at.y() - metrics.descent();
+    double baseline = at.y();
+    switch (textAlign_.vertical) {
+    case VerticalAlign::Top:
+        baseline += metrics.ascent();
+        break;
+    case VerticalAlign::Bottom:
+        baseline -= metrics.descent();
+        break;
+    case VerticalAlign::Baseline:
+        break;
+    }
 
     painter_.save();
     painter_.setPen(toQColor(textColour_));

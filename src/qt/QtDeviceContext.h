@@ -38,7 +38,7 @@ public:
     void setFont(const Font& font) override;
     Font font() const override { return font_; }
     void setTextColour(Colour colour) override { textColour_ = colour; }
-    void setTextAlign(int flags) override { textAlign_ = flags; }
+    void setTextAlign(TextAlign align) override { textAlign_ = align; }
 
     void textOut(int x, int y, std::string_view utf8) override;
     LogicalSize textExtent(std::string_view utf8) const override;
@@ -86,7 +86,7 @@ private:
     Font font_;
     QFont qfont_;
     Colour textColour_ = 0;
-    int textAlign_ = AlignLeft | AlignTop;
+    TextAlign textAlign_;
     QPointF current_;  // the pen's position for lineTo, device pixels
 };
 

@@ -43,7 +43,7 @@ public:
     void setFont(const Font& font) override { font_ = font; }
     Font font() const override { return font_; }
     void setTextColour(Colour) override {}
-    void setTextAlign(int) override {}
+    void setTextAlign(TextAlign) override {}
 
     // Every character is 10 x 20 logical units.
     void textOut(int x, int y, std::string_view utf8) override
