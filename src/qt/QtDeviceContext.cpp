@@ -36,6 +36,13 @@ QString toQString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
+// 0x00BBGGRR from 0xAARRGGBB and back (bits 24-31 go through): the order of the channels in a
+// Colour and in a 32-bit image, in a form the compiler can do for several pixels at once.
+std::uint32_t swapRedAndBlue(std::uint32_t c)
+{
+    return (c & 0xFF00FF00) | (c >> 16 & 0xFF) | (c & 0xFF) << 16;
+}
+
 }  // namespace
 
 QtDeviceContext::QtDeviceContext(QPaintDevice& device, std::string_view outputName)
@@ -235,11 +242,12 @@ void QtDeviceContext::readRow(int px0, int py, std::span<Colour> out) const
         return;
     }
     const auto* line = reinterpret_cast<const QRgb*>(image_->constScanLine(py));
-    const int width = image_->width();
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const int x = px0 + int(i);
-        out[i] = x >= 0 && x < width ? rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])) : 0xFFFFFF;
-    }
+    const int from = std::clamp(-px0, 0, int(out.size()));
+    const int to = std::clamp(image_->width() - px0, from, int(out.size()));
+    std::fill(out.begin(), out.begin() + from, Colour(0xFFFFFF));
+    for (int i = from; i < to; ++i)
+        out[std::size_t(i)] = swapRedAndBlue(line[px0 + i]) & 0xFFFFFF;
+    std::fill(out.begin() + to, out.end(), Colour(0xFFFFFF));
 }
 
 void QtDeviceContext::writeRow(int px0, int py, std::span<const Colour> colours)
@@ -255,8 +263,7 @@ void QtDeviceContext::writeRow(int px0, int py, std::span<const Colour> colours)
     const int to = std::min(px0 + int(colours.size()), image_->width());
     for (int x = from; x < to; ++x) {
         const Colour c = colours[std::size_t(x - px0)];
-        if (c != kKeepPixel)
-            line[x] = qRgb(redOf(c), greenOf(c), blueOf(c));
+        line[x] = c == kKeepPixel ? line[x] : 0xFF000000 | swapRedAndBlue(c);
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -19,19 +21,28 @@ void BandWorkers::run(int bands, const std::function<void(int band, const std::a
     bands = std::max(bands, 1);
     // A Stop already pressed (or pressed at the first look) starts no work.
     std::atomic<bool> stop{poll()};
-    std::atomic<int> finished{0};
+    // The last worker to finish wakes the calling thread, which otherwise looks at the poll
+    // every few milliseconds.
+    std::mutex mutex;
+    std::condition_variable allDone;
+    int finished = 0;
     std::vector<std::thread> threads;
     threads.reserve(std::size_t(bands));
     for (int b = 0; b < bands; ++b)
         threads.emplace_back([&, b] {
             work(b, stop);
-            ++finished;
+            const std::lock_guard lock(mutex);
+            if (++finished == bands)
+                allDone.notify_one();
         });
-    while (finished.load() < bands) {
+    std::unique_lock lock(mutex);
+    while (!allDone.wait_for(lock, std::chrono::milliseconds(2), [&] { return finished == bands; })) {
+        lock.unlock();
         if (!stop.load() && poll())
             stop = true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        lock.lock();
     }
+    lock.unlock();
     for (std::thread& t : threads)
         t.join();
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace marelune {
@@ -22,44 +24,72 @@ PixelBox PixelSmoothing::boxAround(const ViewTransform& transform, const Point2d
             clampY(std::max(a.y, b.y) + 2)};
 }
 
+namespace {
+
+// x / 5 for the sums of five bytes, as a product and a shift, which the compiler can do for
+// several pixels at once where it would not divide.
+constexpr std::uint32_t fifth(std::uint32_t x)
+{
+    return (x * 0xCCCDu) >> 18;
+}
+
+constexpr bool fifthIsExact()
+{
+    for (std::uint32_t x = 0; x <= 5 * 255; ++x)
+        if (fifth(x) != x / 5)
+            return false;
+    return true;
+}
+static_assert(fifthIsExact());
+
+// out[x] becomes the per-channel integer mean of here[x + 1] and its left, right, upper and
+// lower neighbours.
+void meanOfCrosses(std::span<const Colour> above, std::span<const Colour> here, std::span<const Colour> below,
+                   std::span<Colour> out)
+{
+    for (std::size_t x = 0; x < out.size(); ++x) {
+        const Colour c[5] = {here[x + 1], here[x], here[x + 2], above[x + 1], below[x + 1]};
+        // Five sums of a byte stay below 0x800, so red and blue are summed side by side in one
+        // integer (bits 0-15 and 16-31) and green in another.
+        std::uint32_t redBlue = 0;
+        std::uint32_t green = 0;
+        for (const Colour k : c) {
+            redBlue += k & 0xFF00FF;
+            green += k & 0xFF00;
+        }
+        out[x] = fifth(redBlue & 0xFFFF) | fifth(green >> 8) << 8 | fifth(redBlue >> 16) << 16;
+    }
+}
+
+}  // namespace
+
 void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& progress, bool shown)
 {
+    // Rows filtered between two looks at the progress window: often enough for Stop to answer
+    // at once, seldom enough that the window's events do not cost more than the filter.
+    constexpr int kRowsPerStep = 16;
     const int w = box.right - box.left + 1;
     const int h = box.bottom - box.top + 1;
     if (w < 3 || h < 3)
         return;
     ProgressSteps steps(progress, std::string(loadString(Str::AntiAliasing)), shown);
-    const long long total = static_cast<long long>(w) * h;
-    std::vector<Colour> pixels(std::size_t(w) * std::size_t(h));
-    const auto rowOf = [&](int y) {
-        return std::span(pixels).subspan(std::size_t(y) * std::size_t(w), std::size_t(w));
-    };
-    for (int y = 0; y < h; ++y) {
-        dc.readRow(box.left, box.top + y, rowOf(y));
-        if (steps.step(int(50LL * (y + 1) * w / total)))
-            return;
-    }
-    std::vector<Colour> row(static_cast<std::size_t>(w - 2));
+    // Three rows of the picture as it was before filtering, rotated as the filter moves down: a
+    // written row is never read again.
+    std::vector<Colour> rows(3 * std::size_t(w));
+    std::span<Colour> above(rows.data(), std::size_t(w));
+    std::span<Colour> here(rows.data() + w, std::size_t(w));
+    std::span<Colour> below(rows.data() + 2 * std::size_t(w), std::size_t(w));
+    std::vector<Colour> filtered(static_cast<std::size_t>(w - 2));
+    dc.readRow(box.left, box.top, above);
+    dc.readRow(box.left, box.top + 1, here);
     for (int y = 1; y + 1 < h; ++y) {
-        const std::span<const Colour> above = rowOf(y - 1);
-        const std::span<const Colour> here = rowOf(y);
-        const std::span<const Colour> below = rowOf(y + 1);
-        for (int x = 1; x + 1 < w; ++x) {
-            const Colour c[5] = {here[std::size_t(x)], here[std::size_t(x - 1)], here[std::size_t(x + 1)],
-                                 above[std::size_t(x)], below[std::size_t(x)]};
-            // Five sums of a byte stay below 0x800, so red and blue are summed side by side in
-            // one integer (bits 0-15 and 16-31) and green in another.
-            std::uint32_t redBlue = 0;
-            std::uint32_t green = 0;
-            for (const Colour k : c) {
-                redBlue += k & 0xFF00FF;
-                green += k & 0xFF00;
-            }
-            row[std::size_t(x - 1)] = rgb(int(redBlue & 0xFFFF) / 5, int(green >> 8) / 5, int(redBlue >> 16) / 5);
-        }
-        dc.writeRow(box.left + 1, box.top + y, row);
-        if (steps.step(50 + int(50LL * (y + 1) * w / total)))
+        if ((y - 1) % kRowsPerStep == 0 && steps.step(100 * (y - 1) / (h - 2)))
             return;
+        dc.readRow(box.left, box.top + y + 1, below);
+        meanOfCrosses(above, here, below, filtered);
+        dc.writeRow(box.left + 1, box.top + y, filtered);
+        std::swap(above, here);
+        std::swap(here, below);
     }
 }
 

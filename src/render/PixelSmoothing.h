@@ -25,10 +25,10 @@ public:
     // bitmap of width x height pixels.
     static PixelBox boxAround(const ViewTransform& transform, const Point2d& min, const Point2d& max, int width,
                               int height);
-    // Reads the box, then writes every pixel strictly inside it as the per-channel integer mean of
-    // itself and its left, right, upper and lower neighbours, row by row as runs of one colour.
-    // Reports to `progress` (the reading is the first half of the bar) unless `shown` is false;
-    // Stop ends it where it stands.
+    // Writes every pixel strictly inside the box as the per-channel integer mean of itself and its
+    // left, right, upper and lower neighbours as they were before, row by row from the top as
+    // runs of one colour, holding three rows of the picture at a time. Reports to `progress`
+    // unless `shown` is false; Stop ends it where it stands (at the first look: nothing written).
     static void smooth(DeviceContext& dc, const PixelBox& box, Progress& progress, bool shown);
 };
 
