@@ -17,7 +17,7 @@ CourbeBezier outline(double precision)
 {
     constexpr int n = 10;
     CourbeBezier curve(n, precision);
-    curve.ouvert = false;
+    curve.open = false;
     curve.symetrique = kMirrorY;
     curve.plan = PlaneXY;
     curve.autoRecompute = false;

@@ -90,7 +90,6 @@ public:
 
     void setAuteur(const std::string& text) { auteur = text; }
     const std::string& getAuteur() const { return auteur; }
-    void setNom(const std::string& text) { nom = text; }
     const std::string& getNom() const { return nom; }
 
     // --- dimensions (cm) ---

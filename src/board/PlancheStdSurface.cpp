@@ -46,7 +46,7 @@ void PlancheStd::buildDeck()
     thicknessScaled = thickness;
     if (thicknessScaled.count > 0)
         thicknessScaled.rescaleControlX(0, length, 0);
-    deck = thickness.count > 0 ? hull.deckLine(thickness) : Polygone3d(0, hull.ouvert, hull.symetrique);
+    deck = thickness.count > 0 ? hull.deckLine(thickness) : Polygone3d(0, hull.open, hull.symetrique);
 }
 
 void PlancheStd::thicknessFromScaled()

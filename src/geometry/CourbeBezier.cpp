@@ -61,8 +61,8 @@ void CourbeBezier::resample()
         (*this)[0] = points[0];
         return;
     }
-    const bool open = ouvert || symetrique != kNoMirror;
-    const int segments = open ? n - 1 : n;
+    const bool openEnds = open || symetrique != kNoMirror;
+    const int segments = openEnds ? n - 1 : n;
     const double polygonLength = points.lengthBetween(0, n - 1);
 
     // Samples of segment i: more for a segment long against the whole control polygon and for
@@ -104,7 +104,7 @@ void CourbeBezier::resample()
             (*this)[at++] = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
         }
     }
-    (*this)[total - 1] = open ? points[n - 1] : points[0];
+    (*this)[total - 1] = openEnds ? points[n - 1] : points[0];
 }
 
 void CourbeBezier::translate(const Point3d& v)

@@ -78,7 +78,7 @@ void CourbeBezier::moveTo(int i, const Point3d& position) { move(i, position - p
 int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 {
     const int n = points.count;
-    const bool closed = !ouvert && symetrique == kNoMirror;
+    const bool closed = !open && symetrique == kNoMirror;
     // The new point goes into the segment holding the sample nearest to it: before the first
     // control point that is sampled at or after that sample.
     const int nearest = count > 0 ? nearestPoint(position) : 0;

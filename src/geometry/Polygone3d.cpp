@@ -10,15 +10,15 @@ namespace marelune {
 
 // Storage for at least two points: the first control point and the first sample of a curve can
 // always be read, even before it has any.
-Polygone3d::Polygone3d(int n, bool ouvert_, int symetrique_)
-    : count(n), pts(std::size_t(std::max(n, 2))), ouvert(ouvert_), symetrique(symetrique_)
+Polygone3d::Polygone3d(int n, bool open_, int symetrique_)
+    : count(n), pts(std::size_t(std::max(n, 2))), open(open_), symetrique(symetrique_)
 {
 }
 
 Polygone3d::Polygone3d(const Polygone3d& other)
     : count(other.count),
       pts(std::size_t(std::max(other.capacity(), 2))),
-      ouvert(other.ouvert),
+      open(other.open),
       symetrique(other.symetrique),
       plan(other.plan)
 {
@@ -38,7 +38,7 @@ void Polygone3d::assign(const Polygone3d& other)
         pts.assign(other.pts.size(), Point3d{});
     count = other.count;
     std::copy_n(other.pts.begin(), other.count, pts.begin());
-    ouvert = other.ouvert;
+    open = other.open;
     symetrique = other.symetrique;
     plan = other.plan;
     cursor = other.cursor;
@@ -154,7 +154,7 @@ double Polygone3d::length() const
     if (count == 0)
         return 0;
     double sum = lengthBetween(0, count - 1);
-    if (!ouvert)
+    if (!open)
         sum += norm((*this)[0] - last());
     return symetrique != kNoMirror ? 2 * sum : sum;
 }

@@ -26,14 +26,14 @@ enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 }
 class Polygone3d {
 public:
     Polygone3d() : Polygone3d(0, true, kNoMirror) {}
-    Polygone3d(int n, bool ouvert, int symetrique);
+    Polygone3d(int n, bool open, int symetrique);
     Polygone3d(const Polygone3d& other);
     Polygone3d& operator=(const Polygone3d& other);
     virtual ~Polygone3d() = default;
 
     int count = 0;            // points in use
     std::vector<Point3d> pts;  // storage (`capacity` points, at least `count` and 2)
-    bool ouvert = true;       // open polyline; closed (last joins first) when false and not mirrored
+    bool open = true;       // open polyline; closed (last joins first) when false and not mirrored
     int symetrique = kNoMirror;
     int plan = PlaneGeneral;
     mutable int cursor = 0;   // where the last search or edit stopped

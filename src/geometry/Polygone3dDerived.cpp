@@ -71,7 +71,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 
     // A closed figure is offset all the way round; a last point repeating the first (a sampled
     // closed curve) is the same corner as the first.
-    const bool closed = !ouvert && symetrique == kNoMirror;
+    const bool closed = !open && symetrique == kNoMirror;
     const bool repeatsFirst = closed && last() == (*this)[0];
     const int n = repeatsFirst ? count - 1 : count;
     const int segments = closed ? n : count - 1;
@@ -126,7 +126,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 
 Polygone3d Polygone3d::deckLine(const Polygone3d& thickness) const
 {
-    Polygone3d deck(thickness.count, ouvert, symetrique);
+    Polygone3d deck(thickness.count, open, symetrique);
     deck.plan = plan;
     if (count == 0)
         return deck;
@@ -164,7 +164,7 @@ Polygone3d Polygone3d::blendPolylines(double x, const Polygone3d& lower, const P
     const auto partner = [](const Polygone3d& list, int i) {
         return list.count == 0 ? Point3d{} : list[std::min(i, list.count - 1)];
     };
-    Polygone3d result(model.count, model.ouvert, model.symetrique);
+    Polygone3d result(model.count, model.open, model.symetrique);
     result.plan = model.plan;
     for (int i = 0; i < model.count; ++i) {
         const Point3d a = partner(lower, i);
@@ -216,7 +216,7 @@ Polygone3d Polygone3d::uniquePoints() const
         if (seen.insert({p.x, p.y, p.z}).second)
             kept.push_back(p);
     }
-    Polygone3d result(int(kept.size()), ouvert, symetrique);
+    Polygone3d result(int(kept.size()), open, symetrique);
     std::reverse_copy(kept.begin(), kept.end(), result.pts.begin());
     return result;
 }
@@ -225,7 +225,7 @@ namespace {
 
 Polygone flatten(const Polygone3d& list, Point2d (*coords)(const Point3d&))
 {
-    Polygone flat(list.count, list.ouvert);
+    Polygone flat(list.count, list.open);
     for (int i = 0; i < list.count; ++i)
         flat[i] = coords(list[i]);
     return flat;

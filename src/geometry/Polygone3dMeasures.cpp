@@ -15,7 +15,7 @@ double Polygone3d::sectionArea() const
     double sum = 0;
     for (int i = 0; i + 1 < count; ++i)
         sum += trapezoid((*this)[i], (*this)[i + 1]);
-    if (count > 0 && !ouvert && symetrique == kNoMirror)
+    if (count > 0 && !open && symetrique == kNoMirror)
         sum += trapezoid(last(), (*this)[0]);
     return symetrique == kMirrorY ? 2 * sum : sum;
 }

@@ -114,11 +114,11 @@ void CurveBlock::write(FileText& out, const CourbeBezier& curve, Plane plane, Ro
     }
 }
 
-CourbeBezier CurveBlock::build(double precision, bool ouvert, int symetrique, int plan) const
+CourbeBezier CurveBlock::build(double precision, bool open, int symetrique, int plan) const
 {
     const int n = int(points.size());
     CourbeBezier curve(n, precision);
-    curve.ouvert = ouvert;
+    curve.open = open;
     curve.setSymetrique(symetrique);
     curve.plan = plan;
     curve.autoRecompute = false;

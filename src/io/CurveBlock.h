@@ -45,7 +45,7 @@ public:
     static Point3d place(Plane plane, double a, double b, double station = 0);
 
     // The curve these control data describe, sampled with `precision` (1..20).
-    CourbeBezier build(double precision, bool ouvert, int symetrique, int plan) const;
+    CourbeBezier build(double precision, bool open, int symetrique, int plan) const;
 };
 
 }  // namespace marelune

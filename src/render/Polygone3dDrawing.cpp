@@ -14,7 +14,7 @@ Polygone Polygone3d::projectThrough(const Camera& camera, int mode) const
 {
     const bool absolute = mode == 1;
     const bool mirrored = symetrique != kNoMirror;
-    Polygone flat(mirrored ? 2 * count : count, ouvert);
+    Polygone flat(mirrored ? 2 * count : count, open);
     for (int i = 0; i < count; ++i)
         flat[i] = camera.project((*this)[i], absolute);
     if (mirrored) {

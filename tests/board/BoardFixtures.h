@@ -16,12 +16,12 @@ namespace marelune::test {
 
 // A curve through the given points with straight segments: every handle lies on its chord, a
 // third of the way to the neighbouring point, so the samples lie on the polyline itself.
-inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool ouvert, int symetrique, int plan,
+inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open, int symetrique, int plan,
                                   double precision = 1)
 {
     const int n = int(points.size());
     CourbeBezier curve(n, precision);
-    curve.ouvert = ouvert;
+    curve.open = open;
     curve.symetrique = symetrique;
     curve.plan = plan;
     curve.autoRecompute = false;

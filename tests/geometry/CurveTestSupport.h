@@ -13,10 +13,10 @@
 
 namespace marelune::test {
 
-inline Polygone3d polyline(std::initializer_list<Point3d> points, bool ouvert = true, int symetrique = kNoMirror,
+inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = true, int symetrique = kNoMirror,
                            int plan = PlaneGeneral)
 {
-    Polygone3d list(int(points.size()), ouvert, symetrique);
+    Polygone3d list(int(points.size()), open, symetrique);
     list.plan = plan;
     int i = 0;
     for (const Point3d& p : points)
@@ -27,15 +27,15 @@ inline Polygone3d polyline(std::initializer_list<Point3d> points, bool ouvert = 
 // A curve through the control points whose handles lie a third of the way along the chords to
 // the neighbouring points (extended straight past the ends of an open curve): every segment is
 // its straight chord, run at uniform speed, so its samples are easy to predict.
-inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool ouvert = true,
+inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool open = true,
                                   int symetrique = kNoMirror, int plan = PlaneGeneral, double precision = 1,
                                   TangentType type = TangentType::Angular)
 {
     const std::vector<Point3d> p(points);
     const int n = int(p.size());
-    const bool closed = !ouvert && symetrique == kNoMirror;
+    const bool closed = !open && symetrique == kNoMirror;
     CourbeBezier curve(n, precision);
-    curve.ouvert = ouvert;
+    curve.open = open;
     curve.symetrique = symetrique;
     curve.plan = plan;
     curve.autoRecompute = false;

@@ -74,7 +74,7 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, kNoMirror, PlaneYZ);
     const Polygone3d blended = Polygone3d::blendPolylines(5, two, three, 3, 2);  // ky 0.75, 0.375; kz 0.5, 0.5
     ASSERT_EQ(blended.count, 3);
-    EXPECT_TRUE(blended.ouvert);
+    EXPECT_TRUE(blended.open);
     EXPECT_EQ(blended.plan, PlaneYZ);
     expectNear(blended[0], {5, 0, 2});
     expectNear(blended[1], {5, 2.25, 0.5});

@@ -76,7 +76,7 @@ CourbeBezier threePoints(TangentType middle, int symetrique, TangentType ends = 
 {
     CourbeBezier curve(3, 1);
     curve.symetrique = symetrique;
-    curve.ouvert = symetrique == kNoMirror;
+    curve.open = symetrique == kNoMirror;
     curve.autoRecompute = false;
     curve.setPoint(0, {0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, ends);
     curve.setPoint(1, {10, 0, 0}, {7, 0, 0}, {13, 0, 0}, middle);

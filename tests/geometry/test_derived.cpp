@@ -59,7 +59,7 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
         SCOPED_TRACE(c.name);
         const Polygone3d offset = c.list.offsetCurve(c.distance, c.side);
         ASSERT_EQ(offset.count, int(c.expected.size()));
-        EXPECT_EQ(offset.ouvert, c.list.ouvert);
+        EXPECT_EQ(offset.open, c.list.open);
         EXPECT_EQ(offset.symetrique, c.list.symetrique);
         for (int i = 0; i < offset.count; ++i)
             expectNear(offset[i], c.expected[std::size_t(i)], 1e-12);
@@ -83,7 +83,7 @@ TEST(DeckLine, ThicknessStandsSquareToTheHull)
     const Polygone3d deck = flatHull.deckLine(thickness);
     ASSERT_EQ(deck.count, 3);
     EXPECT_EQ(deck.plan, PlaneXZ);
-    EXPECT_TRUE(deck.ouvert);
+    EXPECT_TRUE(deck.open);
     // At the tail (t = 0) the thickness is still laid off, square to the hull's first segment.
     expectNear(deck[0], {0, 0, 3});
     expectNear(deck[1], {10, 0, 5});
@@ -124,7 +124,7 @@ TEST(Resampling, RangesDecimationAndDuplicates)
     half.symetrique = kMirrorY;
     const Polygone3d thin = half.decimate(4);
     EXPECT_EQ(xsOf(thin), (std::vector<double>{0, 2, 5, 10}));
-    EXPECT_TRUE(thin.ouvert);
+    EXPECT_TRUE(thin.open);
     EXPECT_EQ(thin.symetrique, kNoMirror);
     EXPECT_EQ(ruler.decimate(20).count, 11);
     EXPECT_EQ(ruler.decimate(0).count, 0);
@@ -145,7 +145,7 @@ TEST(FlatLists, PlanesAndBack)
     EXPECT_EQ(list.toYZ()[0], (Point2d{2.0, 3.0}));
     const Polygone3d back = Polygone3d::fromPolygone(xy);
     EXPECT_EQ(back[1], (Point3d{4, 5, 0}));
-    EXPECT_FALSE(back.ouvert);
+    EXPECT_FALSE(back.open);
     EXPECT_EQ(back.symetrique, kNoMirror);
 }
 

@@ -37,7 +37,7 @@ TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
 {
     const Facettes plain(4, 3, rgb(1, 2, 3), 8, kNoMirror);
     EXPECT_EQ(plain.count, 12);
-    EXPECT_TRUE(plain.ouvert);
+    EXPECT_TRUE(plain.open);
     EXPECT_EQ(plain.facetCount(), 3);
     EXPECT_EQ(plain.facetColours, std::vector<Colour>(3, rgb(1, 2, 3)));
     EXPECT_EQ(plain.shadedColours, std::vector<Colour>(3, 0));

@@ -46,7 +46,7 @@ TEST(Maille, NeighboursStopAtTheEdgesOfTheMesh)
 TEST(Maille, ConstructionStoresACellWithItsUnitNormal)
 {
     const Maille cell = unitCell(rgb(1, 2, 3), 2);
-    EXPECT_FALSE(cell.ouvert);
+    EXPECT_FALSE(cell.open);
     EXPECT_EQ(cell.count, 4);
     EXPECT_EQ(cell.normal, (Point3d{0, 0, 1}));
     EXPECT_EQ(cell.colour, rgb(1, 2, 3));
@@ -66,7 +66,7 @@ TEST(Maille, ConstructionStoresACellWithItsUnitNormal)
 
     const Maille blank;
     EXPECT_EQ(blank.colour, 0xfffffu);
-    EXPECT_FALSE(blank.ouvert);
+    EXPECT_FALSE(blank.open);
     EXPECT_EQ(blank.normal, (Point3d{}));
 }
 

@@ -20,7 +20,7 @@ TEST(SectionArea, SignFollowsTheDirectionMirrorDoubles)
     EXPECT_DOUBLE_EQ(halfSquare.sectionArea(), -2);
     Polygone3d triangle = polyline({{0, 0, 1}, {0, 2, 1}, {0, 2, 3}}, false, kNoMirror, PlaneYZ);
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), 2);  // with the closing edge
-    triangle.ouvert = true;
+    triangle.open = true;
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), -2);
 }
 

@@ -26,7 +26,7 @@ TEST(Polygone3dStorage, ConstructionCopyAndAssign)
     const Polygone3d copy(source);
     EXPECT_EQ(test::pointsOf(copy), test::pointsOf(source));
     EXPECT_EQ(copy.cursor, 0);  // a fresh copy starts at its first point
-    EXPECT_FALSE(copy.ouvert);
+    EXPECT_FALSE(copy.open);
     EXPECT_EQ(copy.symetrique, kMirrorY);
     EXPECT_EQ(copy.plan, PlaneXY);
 
@@ -104,12 +104,12 @@ TEST(Polygone3dLengths, ClosureAndMirrorRules)
     EXPECT_DOUBLE_EQ(open.lengthBetween(2, 1), 0);
 
     Polygone3d closed = open;
-    closed.ouvert = false;
+    closed.open = false;
     EXPECT_DOUBLE_EQ(closed.length(), 7 + std::sqrt(29.0));  // with the closing segment
 
     Polygone3d half = polyline({{0, 0, 0}, {3, 4, 0}, {6, 0, 0}}, true, kMirrorY);
     EXPECT_DOUBLE_EQ(half.length(), 20);  // both halves
-    half.ouvert = false;
+    half.open = false;
     EXPECT_DOUBLE_EQ(half.length(), 32);  // with the chord back along the centre line, doubled
 
     EXPECT_EQ(Polygone3d().length(), 0);
