@@ -37,26 +37,24 @@ std::optional<ExportFormat> exportFormatOf(std::string_view path)
 void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file, CurveSet curves)
 {
     assert(curves == CurveSet::All || holdsCurveSets(format));
-    switch (format) {
-    case ExportFormat::Vrml:
-        VrmlWriter::exportBoard(file, board);
-        return;
-    case ExportFormat::Dxf:
+    if (format == ExportFormat::Dxf) {
         if (!(board.computed & IntermediatesBuilt))
             board.buildIntermediates();  // brings the curves, deck and outline up first
         DxfWriter::write(file, board, units, curves);
         return;
-    case ExportFormat::Stl:
-    case ExportFormat::Obj:
-        if (!(board.computed & (MeshNormal | MeshFine)))
-            board.setMeshLevel(false);
-        const SurfaceMesh mesh(board.meshStrips);
-        if (format == ExportFormat::Stl)
-            StlWriter::write(file, mesh, units);
-        else
-            ObjWriter::write(file, mesh, units);
+    }
+    // The model and the meshes go out at the resolution last built; with none, the normal one.
+    if (!(board.computed & (MeshNormal | MeshFine)))
+        board.setMeshLevel(false);
+    if (format == ExportFormat::Vrml) {
+        VrmlWriter::write(file, board);
         return;
     }
+    const SurfaceMesh mesh(board.meshStrips);
+    if (format == ExportFormat::Stl)
+        StlWriter::write(file, mesh, units);
+    else
+        ObjWriter::write(file, mesh, units);
 }
 
 }  // namespace marelune

@@ -4,7 +4,6 @@
 // the mirrored half, taken three points at a time, turn the same way as those of the first.
 #include "io/VrmlWriter.h"
 
-#include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "geometry/Facettes.h"
 #include "io/FixedNumber.h"
@@ -96,13 +95,6 @@ void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
     out.line("\t\t]").line("\t}").line("}");
 
     file.write(out.str().data(), std::streamsize(out.str().size()));
-}
-
-void VrmlWriter::exportBoard(std::ostream& file, PlancheStd& board)
-{
-    if (!(board.computed & (MeshNormal | MeshFine)))
-        board.setMeshLevel(false);
-    write(file, board);
 }
 
 }  // namespace marelune

@@ -16,9 +16,6 @@ public:
     // have them built. Lines end in CR LF and the text ends with "}" and no line break; numbers
     // are written with a decimal point whatever the user's language.
     static void write(std::ostream& file, const PlancheStd& board);
-    // The model of the board as it stands, at the resolution last built; with none built, the
-    // normal one is built first.
-    static void exportBoard(std::ostream& file, PlancheStd& board);
 };
 
 }  // namespace marelune

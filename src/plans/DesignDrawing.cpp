@@ -43,19 +43,23 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
                                          Point2d& min, Point2d& max)
 {
     const Polygone3d* curve = nullptr;
-    Point2d drop;  // the lowered lines sit kCurvatureDrop logical units below their curve
     switch (displayFlags & kAllComponents) {
     case Outline:
         curve = &board.outline;
         break;
     case Hull:
+        curve = &board.hull;
+        break;
     case Thickness:
-        curve = (displayFlags & kAllComponents) == Hull ? &board.hull : &board.thicknessScaled;
-        drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
+        curve = &board.thicknessScaled;
         break;
     default:
         return;
     }
+    // The hull's and the thickness's lines sit kCurvatureDrop logical units below their curve.
+    Point2d drop;
+    if (curve != &board.outline)
+        drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
     const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, kAbsolute);
     for (int i = 0; i < graph.count; ++i) {
         const Point2d p = graph[i] + drop;

@@ -6,9 +6,9 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
+#include "io/BoardExport.h"
 #include "io/BoardFile.h"
 #include "io/BrdFile.h"
-#include "io/VrmlWriter.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "qt/QtImageDecoder.h"
@@ -204,7 +204,7 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
         if (isVrmlName(target)) {
             // The export goes through the same safe replacement as a board file.
             std::ostringstream model;
-            VrmlWriter::exportBoard(model, *board_);
+            exportBoard(*board_, ExportFormat::Vrml, ExportUnits::Cm, model);
             AtomicFile::replace(path, model.str());
         } else {
             // Saved into another folder, a relative image name is rewritten to still find the

@@ -7,8 +7,8 @@
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "geometry/Facettes.h"
+#include "io/BoardExport.h"
 #include "io/BoardFile.h"
-#include "io/VrmlWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,7 @@ std::unique_ptr<PlancheStd> meshOnly(Colour colour, std::vector<std::unique_ptr<
 std::string vrmlOf(PlancheStd& board)
 {
     std::ostringstream out(std::ios::binary);
-    VrmlWriter::exportBoard(out, board);
+    exportBoard(board, ExportFormat::Vrml, ExportUnits::Cm, out);
     return out.str();
 }
 
