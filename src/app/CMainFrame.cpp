@@ -361,7 +361,7 @@ CommandState CMainFrame::commandState(int id)
         if (target->onUpdateCommand(id, state))
             return state;
     }
-    return {false, false};
+    return {false, false, {}};
 }
 
 void CMainFrame::updateCommandStates()

@@ -178,8 +178,9 @@ TEST_F(DesignEditing, DeleteRemovesAnInnerPointAfterConfirmationAndNeverAnEnd)
         pressKey(*view, Qt::Key_Delete);
         EXPECT_EQ(doc->board().outline.pointCount(), count - c.removed);
         ASSERT_EQ(int(prompts.questions.size()), c.questions);
-        if (c.questions)
+        if (c.questions) {
             EXPECT_EQ(prompts.questions[0], "Delete current point , are you sure ?");
+        }
     }
 }
 

@@ -101,13 +101,15 @@ TEST(DesignGrid, LabelsNameTheirLinesInBoardCoordinatesAndNeverRepeat)
         ASSERT_EQ(lines.size(), labels.size());
         bool axisSeen = false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (std::stod(labels[i].text) == 0)
+            if (std::stod(labels[i].text) == 0) {
                 EXPECT_NE(labels[i].text[0], '-') << "the axis reads 0, not -0";
+            }
             EXPECT_NEAR(std::stod(labels[i].text), boardCoordinate(camera, lines[i]), c.step / 2 + 1e-6)
                 << labels[i].text;
             if (i > 0 && (lines[i].points[0].x == lines[i].points[1].x) ==
-                             (lines[i - 1].points[0].x == lines[i - 1].points[1].x))
+                             (lines[i - 1].points[0].x == lines[i - 1].points[1].x)) {
                 EXPECT_NE(labels[i].text, labels[i - 1].text);
+            }
             axisSeen = axisSeen || std::stod(labels[i].text) == 0;
         }
         EXPECT_TRUE(axisSeen);

@@ -65,7 +65,9 @@ std::vector<int> markXs(const RecordingDeviceContext& dc)
 
 TEST(FullScale, TenCentimetresOnTheBoardAreTenCentimetresOnThePage)
 {
-    auto board = computedBoard({.length = 250});
+    BoxShape shape;
+    shape.length = 250;
+    auto board = computedBoard(shape);
     board->ensure(DrawingMode::FullScaleProfile);
     const Camera camera = planCamera(*board, DrawingMode::FullScaleProfile, {1900, 2770}, -1);
     RecordingDeviceContext dc;

@@ -37,7 +37,9 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("profile.pdf");
-    auto board = boxBoard({.length = 250});
+    BoxShape shape;
+    shape.length = 250;
+    auto board = boxBoard(shape);
     board->recompute(Recompute::Sections);
     board->ensure(DrawingMode::FullScaleProfile);
     {
