@@ -120,14 +120,35 @@ bool closeColours(Colour a, Colour b, int levels)
            std::abs(blueOf(a) - blueOf(b)) <= levels;
 }
 
+// The pixels strictly between px and next of a row, whose colours a and b are known (none: the
+// pixel is left as it is). Where a and b are close, the pixels between are blended from them, as
+// the lighting changes smoothly across a cell; elsewhere the pixel half-way is worked out and
+// each half is done the same way, down to single pixels where the colour turns quickly.
+template <typename ColourAt>
+void paintBetweenKnown(int row, int px, std::optional<Colour> a, int next, std::optional<Colour> b,
+                       const ColourAt& colourAt, PixelCanvas& canvas)
+{
+    constexpr int kCloseLevels = 2;
+    if (next - px < 2)
+        return;
+    if (a && b && closeColours(*a, *b, kCloseLevels)) {
+        paintBetween(px, next - px, row, *a, *b, canvas);
+        return;
+    }
+    const int mid = px + (next - px) / 2;
+    const std::optional<Colour> m = colourAt(mid);
+    if (m)
+        canvas.set(mid, row, *m);
+    paintBetweenKnown(row, px, a, mid, m, colourAt, canvas);
+    paintBetweenKnown(row, mid, m, next, b, colourAt, canvas);
+}
+
 // Pixels `from` to `to` of a row, coloured by colourAt(px) (none: left as it is). With a stride
-// above 1 the colour is worked out every `stride` pixels first; where two such pixels get
-// colours close to each other, the pixels between are blended from them, as the lighting
-// changes smoothly across a cell; elsewhere each pixel is worked out.
+// above 1 the colour is worked out every `stride` pixels first and the pixels between are filled
+// by paintBetweenKnown; with a stride of 1 each pixel is worked out.
 template <typename ColourAt>
 void paintRow(int row, int from, int to, int stride, const ColourAt& colourAt, PixelCanvas& canvas)
 {
-    constexpr int kCloseLevels = 2;
     if (from > to)
         return;
     std::optional<Colour> colour = colourAt(from);
@@ -136,14 +157,9 @@ void paintRow(int row, int from, int to, int stride, const ColourAt& colourAt, P
     for (int px = from; px < to;) {
         const int next = std::min(px + stride, to);
         const std::optional<Colour> nextColour = colourAt(next);
-        if (colour && nextColour && closeColours(*colour, *nextColour, kCloseLevels))
-            paintBetween(px, next - px, row, *colour, *nextColour, canvas);
-        else
-            for (int between = px + 1; between < next; ++between)
-                if (const std::optional<Colour> c = colourAt(between))
-                    canvas.set(between, row, *c);
         if (nextColour)
             canvas.set(next, row, *nextColour);
+        paintBetweenKnown(row, px, colour, next, nextColour, colourAt, canvas);
         px = next;
         colour = nextColour;
     }
@@ -237,6 +253,8 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
     const int bands = workers > 0 ? workers : BandWorkers::defaultCount();
     const long long total = static_cast<long long>(cells.size()) * bands;
     std::atomic<long long> done{0};
+    // Where the device allows it, each worker hands its own finished rows to it.
+    const bool rowsFromWorkers = dc.rowsFromThreads();
     ProgressSteps steps(progress, std::string(loadString(Str::PhongSmoothing)), !dc.isPrinter());
     BandWorkers::run(
         bands,
@@ -245,13 +263,18 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
             const Painting painting{board, own, withDecoration, shading};
             for (const ProjectedCell& cell : cells) {
                 if (stop.load(std::memory_order_relaxed))
-                    return;
+                    break;
                 paintCell(cell, painting, band, bands, canvas);
                 done.fetch_add(1, std::memory_order_relaxed);
             }
+            if (rowsFromWorkers)
+                for (int row = canvas.top(); row < canvas.top() + canvas.height(); ++row)
+                    if (BandWorkers::owns(band, bands, row))
+                        canvas.writeRowTo(dc, row);
         },
         [&] { return steps.step(total > 0 ? int(100 * done.load() / total) : 100); });
-    canvas.writeTo(dc);
+    if (!rowsFromWorkers)
+        canvas.writeTo(dc);
 }
 
 }  // namespace marelune

@@ -116,6 +116,9 @@ public:
     // pixels in memory does better.
     virtual void readRow(int px0, int py, std::span<Colour> out) const;
     virtual void writeRow(int px0, int py, std::span<const Colour> colours);
+    // Whether several threads may call readRow and writeRow at once, each on rows of its own: true
+    // for a picture held in memory, false where rows go through a shared painter.
+    virtual bool rowsFromThreads() const { return false; }
 
     virtual LogicalRect clipBox() const = 0;
     virtual LogicalPoint deviceToLogical(int px, int py) const = 0;

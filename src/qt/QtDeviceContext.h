@@ -57,6 +57,7 @@ public:
     // Straight into the image's memory when the painter would write the same bytes there.
     void readRow(int px0, int py, std::span<Colour> out) const override;
     void writeRow(int px0, int py, std::span<const Colour> colours) override;
+    bool rowsFromThreads() const override { return directPixels(); }
 
     LogicalRect clipBox() const override;
     LogicalPoint deviceToLogical(int px, int py) const override;

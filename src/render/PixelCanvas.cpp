@@ -34,9 +34,13 @@ bool PixelCanvas::painted(int px, int py, Colour& colour) const
 
 void PixelCanvas::writeTo(DeviceContext& dc) const
 {
-    for (int row = 0; row < height_; ++row)
-        dc.writeRow(left_, top_ + row,
-                    std::span(pixels_).subspan(std::size_t(row) * std::size_t(width_), std::size_t(width_)));
+    for (int py = top_; py < top_ + height_; ++py)
+        writeRowTo(dc, py);
+}
+
+void PixelCanvas::writeRowTo(DeviceContext& dc, int py) const
+{
+    dc.writeRow(left_, py, std::span(pixels_).subspan(std::size_t(py - top_) * std::size_t(width_), std::size_t(width_)));
 }
 
 }  // namespace marelune

@@ -34,6 +34,8 @@ public:
 
     // Writes every painted pixel to the device, each row as runs of equal colour.
     void writeTo(DeviceContext& dc) const;
+    // The same for row py alone (a row of the canvas).
+    void writeRowTo(DeviceContext& dc, int py) const;
 
 private:
     int left_;

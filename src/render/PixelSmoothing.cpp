@@ -4,8 +4,10 @@
 #include "platform/DeviceContext.h"
 #include "platform/ProgressSteps.h"
 #include "platform/StringTable.h"
+#include "render/BandWorkers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -63,34 +65,55 @@ void meanOfCrosses(std::span<const Colour> above, std::span<const Colour> here, 
 
 }  // namespace
 
-void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& progress, bool shown)
+void PixelSmoothing::smooth(DeviceContext& dc, const PixelBox& box, Progress& progress, bool shown, int workers)
 {
-    // Rows filtered between two looks at the progress window: often enough for Stop to answer
-    // at once, seldom enough that the window's events do not cost more than the filter.
-    constexpr int kRowsPerStep = 16;
     const int w = box.right - box.left + 1;
     const int h = box.bottom - box.top + 1;
     if (w < 3 || h < 3)
         return;
-    ProgressSteps steps(progress, std::string(loadString(Str::AntiAliasing)), shown);
-    // Three rows of the picture as it was before filtering, rotated as the filter moves down: a
-    // written row is never read again.
-    std::vector<Colour> rows(3 * std::size_t(w));
-    std::span<Colour> above(rows.data(), std::size_t(w));
-    std::span<Colour> here(rows.data() + w, std::size_t(w));
-    std::span<Colour> below(rows.data() + 2 * std::size_t(w), std::size_t(w));
-    std::vector<Colour> filtered(static_cast<std::size_t>(w - 2));
-    dc.readRow(box.left, box.top, above);
-    dc.readRow(box.left, box.top + 1, here);
-    for (int y = 1; y + 1 < h; ++y) {
-        if ((y - 1) % kRowsPerStep == 0 && steps.step(100 * (y - 1) / (h - 2)))
-            return;
-        dc.readRow(box.left, box.top + y + 1, below);
-        meanOfCrosses(above, here, below, filtered);
-        dc.writeRow(box.left + 1, box.top + y, filtered);
-        std::swap(above, here);
-        std::swap(here, below);
+    // Each band filters a run of whole rows. The two rows just outside it belong to its
+    // neighbours, which may write them first, so they are read before any band starts.
+    const int rows = h - 2;
+    const int bands = std::clamp(dc.rowsFromThreads() ? (workers > 0 ? workers : BandWorkers::defaultCount()) : 1, 1,
+                                 rows);
+    const auto firstRow = [&](int band) { return 1 + int(static_cast<long long>(rows) * band / bands); };
+    std::vector<std::vector<Colour>> edges(2 * std::size_t(bands), std::vector<Colour>(std::size_t(w)));
+    for (int b = 0; b < bands; ++b) {
+        dc.readRow(box.left, box.top + firstRow(b) - 1, edges[2 * std::size_t(b)]);
+        dc.readRow(box.left, box.top + firstRow(b + 1), edges[2 * std::size_t(b) + 1]);
     }
+
+    ProgressSteps steps(progress, std::string(loadString(Str::AntiAliasing)), shown);
+    std::atomic<int> done{0};
+    BandWorkers::run(
+        bands,
+        [&](int band, const std::atomic<bool>& stop) {
+            const int from = firstRow(band);
+            const int to = firstRow(band + 1);  // excluded
+            // Three rows of the picture as it was before filtering, rotated as the filter moves
+            // down: a written row is never read again.
+            std::vector<Colour> rowsHeld(3 * std::size_t(w));
+            std::span<Colour> above(rowsHeld.data(), std::size_t(w));
+            std::span<Colour> here(rowsHeld.data() + w, std::size_t(w));
+            std::span<Colour> below(rowsHeld.data() + 2 * std::size_t(w), std::size_t(w));
+            std::vector<Colour> filtered(static_cast<std::size_t>(w - 2));
+            std::ranges::copy(edges[2 * std::size_t(band)], above.begin());
+            dc.readRow(box.left, box.top + from, here);
+            for (int y = from; y < to; ++y) {
+                if (stop.load(std::memory_order_relaxed))
+                    return;
+                if (y + 1 == to)
+                    std::ranges::copy(edges[2 * std::size_t(band) + 1], below.begin());
+                else
+                    dc.readRow(box.left, box.top + y + 1, below);
+                meanOfCrosses(above, here, below, filtered);
+                dc.writeRow(box.left + 1, box.top + y, filtered);
+                std::swap(above, here);
+                std::swap(here, below);
+                done.fetch_add(1, std::memory_order_relaxed);
+            }
+        },
+        [&] { return steps.step(100 * done.load() / rows); });
 }
 
 }  // namespace marelune

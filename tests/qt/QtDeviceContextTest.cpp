@@ -1,7 +1,9 @@
 // Drawing through Qt: logical 0.1 mm units with y up must land on the right pixels of an
 // image, fills, dotted pens, texts and pixel access must work, and a PDF must come out.
+#include "platform/Progress.h"
 #include "platform/UserError.h"
 #include "qt/QtDeviceContext.h"
+#include "render/PixelSmoothing.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace marelune {
@@ -169,6 +172,36 @@ TEST(QtDeviceContext, PixelsAndRunsReadBackAsWritten)
     EXPECT_EQ(dc.pixel(20, 7), white);
     EXPECT_EQ(dc.pixel(-1, 0), white) << "outside the image reads as paper";
     EXPECT_EQ(dc.pixel(50, 0), white);
+}
+
+// The oversampled picture's smoothing shares its rows out among threads only on an image in
+// memory, and the bands meet without a seam: any number of workers gives the same picture.
+TEST(QtDeviceContext, SmoothingInBandsGivesOnePictureForAnyNumberOfWorkers)
+{
+    QImage noise = paper(97, 61, 96);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            noise.setPixel(x, y, 0xFF000000 | (seed >> 8));
+        }
+    const auto smoothed = [&](int workers) {
+        QImage image = noise.copy();
+        QtDeviceContext dc(image);
+        EXPECT_TRUE(dc.rowsFromThreads());
+        SilentProgress silent;
+        PixelSmoothing::smooth(dc, {3, 2, 90, 58}, silent, false, workers);
+        return image;
+    };
+    const QImage one = smoothed(1);
+    EXPECT_NE(one, noise);
+    for (const int workers : {2, 3, 7, 100})
+        EXPECT_EQ(smoothed(workers), one) << workers << " workers";
+
+    QImage image = noise.copy();
+    QPainter clipped(&image);
+    clipped.setClipRect(QRect(10, 20, 30, 40));
+    EXPECT_FALSE(QtDeviceContext(clipped).rowsFromThreads()) << "a clip goes through the painter";
 }
 
 TEST(QtDeviceContext, LentPainterKeepsItsStateAndItsClip)
