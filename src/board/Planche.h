@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board/Annulation.h"
+#include "board/ChangeMask.h"
 #include "board/Decoration.h"
 #include "board/EtatCalcul.h"
 #include "board/Repere.h"
@@ -143,7 +144,7 @@ public:
 
     // --- derived data ---
     virtual void recompute(Recompute level) = 0;
-    virtual void changed(int mask) = 0;  // Composant mask, optionally with kFittingsChanged
+    virtual void changed(ChangeMask mask) = 0;
     // Size (projected x and y differences, cm of the view plane) of the board's drawing through a
     // view, and its corners. For the full-scale slice (mode 16) only the section at sectionStation
     // (cm; half the length when negative) counts.
@@ -178,7 +179,7 @@ public:
     virtual void pushUndo(std::unique_ptr<Annulation> record);
     virtual Annulation* lastUndo();  // the newest record, or none
     virtual void popUndo();          // deletes the newest record
-    // Takes back the newest record and tells `changed` with the flags it was made with; the
+    // Takes back the newest record and tells `changed` what the record says it changes; the
     // change goes on the redo stack. A new edit empties the redo stack.
     void undo();
     // Makes again the change the last undo took back, and puts it back on the undo stack.

@@ -59,7 +59,7 @@ bool Planche::recordPointEdit(int kind, int flags, int i)
 {
     if (!hasControlPoint(selectedCurve, i))
         return false;
-    pushUndo(Annulation::ofPoint(kind, flags, *selectedCurve, i));
+    pushUndo(Annulation::ofPoint(kind, ChangeMask::ofEditIn(DisplayFlags::fromBits(flags)), *selectedCurve, i));
     modified = true;
     return true;
 }
@@ -106,7 +106,7 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, int flags)
     selectedCurve = curve;
     selectedPoint = k;
     selectedTangent1 = selectedTangent2 = -1;
-    auto record = std::make_unique<Annulation>(Annulation::PointInserted, flags, curve, k);
+    auto record = std::make_unique<Annulation>(Annulation::PointInserted, ChangeMask::ofEditIn(DisplayFlags::fromBits(flags)), curve, k);
     record->position = p;
     pushUndo(std::move(record));
     modified = true;
@@ -123,7 +123,7 @@ bool Planche::deleteSelectedPoint()
     const int i = selectedPoint;
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
-    auto record = Annulation::ofPoint(Annulation::PointRemoved, componentOf(&curve), curve, i);
+    auto record = Annulation::ofPoint(Annulation::PointRemoved, ChangeMask::ofComponents(componentOf(&curve)), curve, i);
     curve.points.cursor = i;
     if (curve.removeCurrentPoint() < 0)
         return false;

@@ -126,7 +126,7 @@ public:
     CourbeBezier* currentSliceCurve() override;
     const CourbeBezier* currentSliceCurve() const;
     void recompute(Recompute level) override;
-    void changed(int mask) override;
+    void changed(ChangeMask mask) override;
     Point2d viewExtentBox(const Camera& view, DrawingMode mode) override;
     Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                        double sectionStation = -1) override;

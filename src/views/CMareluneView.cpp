@@ -99,7 +99,7 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, orientation](int value) { onScrollValue(orientation, value); });
     }
-    connect(&doc, &CMareluneDoc::boardChanged, this, [this](int) { refreshFromDocument(); });
+    connect(&doc, &CMareluneDoc::boardChanged, this, [this] { refreshFromDocument(); });
 }
 
 CMareluneView::~CMareluneView() = default;

@@ -259,9 +259,14 @@ void Vue2d::showCursorInStatusBar()
 
 // --- mouse and keys ---
 
-void Vue2d::boardChanged(int mask)
+void Vue2d::boardChanged(ChangeMask mask)
 {
     document()->OnBoardChanged(mask);
+}
+
+void Vue2d::boardEdited()
+{
+    boardChanged(ChangeMask::ofEditIn(DisplayFlags::fromBits(displayFlags())));
 }
 
 void Vue2d::redraw()
@@ -316,7 +321,7 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             const int result = board().dragSelection(camera_, at, displayFlags());
             movedWhileHeld_ = movedWhileHeld_ || result != NothingPicked;
             if (result == PointDragged && realTimeRecompute())
-                boardChanged(displayFlags());
+                boardEdited();
         }
         redraw();
     } else if (buttonHeld_) {
@@ -362,7 +367,7 @@ void Vue2d::onLeftButtonUp(const QPoint& px)
     hideCursorBox();
     if (movedWhileHeld_ && selectionKind_ != NothingPicked) {
         board().setModified(true);
-        boardChanged(displayFlags());
+        boardEdited();
     }
     buttonHeld_ = false;
     movedWhileHeld_ = false;
@@ -466,7 +471,7 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
     }
     board().dragSelection(camera_, at, flags);
     board().setModified(true);
-    boardChanged(flags);
+    boardChanged(ChangeMask::ofEditIn(DisplayFlags::fromBits(flags)));
     redraw();
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
@@ -511,9 +516,9 @@ void Vue2d::modifyPoint()
     if (selectionKind_ == NothingPicked)
         return;
     CDlgPoint dialog(board(), displayFlags(), preset(), this);
-    connect(&dialog, &CDlgPoint::applied, this, [this] { boardChanged(displayFlags()); });
+    connect(&dialog, &CDlgPoint::applied, this, [this] { boardEdited(); });
     dialog.exec();
-    boardChanged(displayFlags());
+    boardEdited();
 }
 
 void Vue2d::deletePoint()
@@ -532,7 +537,7 @@ void Vue2d::deletePoint()
         return;
     if (board().deleteSelectedPoint()) {
         selectionKind_ = NothingPicked;
-        boardChanged(displayFlags());
+        boardEdited();
     }
     redraw();
 }
@@ -542,7 +547,7 @@ void Vue2d::addPoint()
     if (board().insertPointAt(camera_, lastMouse_, displayFlags()) < 0)
         return;
     selectionKind_ = PointPicked;
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -564,7 +569,7 @@ void Vue2d::editGuideline(bool adding)
     }
     board().setModified(true);
     setDisplayFlags(displayFlags() | kShowGuides);
-    boardChanged(0);
+    boardChanged(ChangeMask());
     redraw();
 }
 
@@ -576,7 +581,7 @@ void Vue2d::deleteGuideline()
     board().deleteRepere(selected);
     board().setModified(true);
     selectionKind_ = NothingPicked;
-    boardChanged(0);
+    boardChanged(ChangeMask());
     redraw();
 }
 
@@ -588,7 +593,7 @@ void Vue2d::moveSlice()
     if (dialog.exec() != QDialog::Accepted)
         return;
     followCurrentSlice();
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -602,7 +607,7 @@ void Vue2d::addSlice()
     board().setModified(true);
     selectionKind_ = NothingPicked;
     followCurrentSlice();
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -616,7 +621,7 @@ void Vue2d::deleteSlice()
     board().setModified(true);
     selectionKind_ = NothingPicked;
     followCurrentSlice();
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 

@@ -139,7 +139,7 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         EXPECT_EQ(record.kind, Annulation::PointInserted);
         EXPECT_EQ(record.curve, &curve);
         EXPECT_EQ(record.index, c.index);
-        EXPECT_EQ(record.flags, c.component);
+        EXPECT_EQ(record.changes, ChangeMask::ofComponents(c.component));
         EXPECT_TRUE(board->isModified());
     }
 }
@@ -170,7 +170,7 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
         EXPECT_EQ(board->undoStack.size(), c.count == 3 ? 1u : 0u);
         if (c.count == 3) {
             EXPECT_EQ(board->undoStack.back()->kind, Annulation::PointRemoved);
-            EXPECT_EQ(board->undoStack.back()->flags, Outline) << "undoing it rebuilds the outline's surface";
+            EXPECT_EQ(board->undoStack.back()->changes, ChangeMask(Outline)) << "undoing it rebuilds the outline's surface";
             EXPECT_EQ(board->selectedPoint, -1);
         }
     }

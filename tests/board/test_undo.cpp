@@ -25,12 +25,13 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
     struct Case {
         const char* what;
         std::function<void(QuietBoard&, const Camera&)> edit;
-        int mask;             // given to `changed` on undo
+        ChangeMask mask;      // given to `changed` on undo
         bool clearsSelection;
     };
     const Case cases[] = {
-        {"point moved", [](QuietBoard& b, const Camera&) { b.movePoint(Outline | 0x100, 1, {51.3, 18.7, 0}); },
-         Outline | 0x100, false},
+        {"point moved, fittings and grid shown",
+         [](QuietBoard& b, const Camera&) { b.movePoint(Outline | 0x40 | 0x100, 1, {51.3, 18.7, 0}); },
+         ChangeMask(Outline) | ChangeMask::fittings(), false},
         {"handle 1 moved", [](QuietBoard& b, const Camera&) { b.moveTangent1(Outline, 1, {40.1, 19, 0}); }, Outline,
          false},
         {"handle 2 moved", [](QuietBoard& b, const Camera&) { b.moveTangent2(Outline, 2, {160, 22.2, 0}); }, Outline,
@@ -58,7 +59,7 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         board->setModified(false);
         board->undo();
         EXPECT_TRUE(controlData(board->outline) == before);
-        EXPECT_EQ(board->masks, std::vector<int>{c.mask});
+        EXPECT_EQ(board->masks, std::vector<ChangeMask>{c.mask});
         EXPECT_TRUE(board->undoStack.empty());
         EXPECT_TRUE(board->isModified());
         EXPECT_EQ(board->selectedPoint == -1, c.clearsSelection);
