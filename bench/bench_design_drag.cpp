@@ -50,7 +50,7 @@ struct DragScene {
     {
         const double d = (k % 2 ? 1 : -1) * design->camera().transform.scale * 0.1;
         doc.board().dragSelection(design->camera(), {from.x, from.y + d}, design->displayFlags());
-        doc.OnBoardChanged(ChangeMask::ofEditIn(DisplayFlags::fromBits(design->displayFlags())));
+        doc.OnBoardChanged(ChangeMask::ofEditIn(design->displayFlags()));
         design->viewport()->repaint();
         if (wire)
             wire->viewport()->repaint();

@@ -20,9 +20,12 @@ enum class Shown : int {
 class DisplayFlags {
 public:
     constexpr DisplayFlags() = default;  // nothing shown
-    constexpr explicit DisplayFlags(Composant c) : bits_(int(c)) {}
+    // Just that component; implicit, so that `selectAt(view, at, Hull, redraw)` says just that.
+    constexpr DisplayFlags(Composant c) : bits_(int(c)) {}
     // The components of a Composant mask (several bits may be set), and no extra.
     static constexpr DisplayFlags ofComponents(int composantMask) { return DisplayFlags(composantMask & kAllComponents); }
+    // The whole board, without extras: what a 3D view starts with.
+    static constexpr DisplayFlags allComponents() { return ofComponents(kAllComponents); }
     // Every component and every extra: what a plan sheet may draw.
     static constexpr DisplayFlags all() { return DisplayFlags(0xFFFF); }
 

@@ -741,7 +741,7 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
         state.checked = mouseMode_ == MouseSelect;
         return true;
     case IdRotateMode:
-        state.enabled = !(drawingMode_ == DrawingMode::Design && !(displayFlags_ & Hull));
+        state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Hull));
         state.checked = mouseMode_ == MouseRotate;
         return true;
     case IdSpotLightMode:

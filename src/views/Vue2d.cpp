@@ -6,6 +6,7 @@
 #include "views/CMareluneDoc.h"
 #include "views/UserPrompts.h"
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "plans/CursorReadout.h"
@@ -31,7 +32,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kGridFlag = 0x100;
 constexpr double kBoxWidth = 200;  // logical units
 constexpr double kBoxHeight = 60;
 constexpr Colour kBoxTextColour = 0xFF0000;  // blue
@@ -40,7 +40,7 @@ constexpr double kNudgeCm = 0.1;  // one arrow key press
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
     int id;
-    int flag;
+    Composant component;
     ViewPreset preset;
     const char* helpTopic;
 };
@@ -52,10 +52,10 @@ constexpr ComponentView kComponents[] = {
     {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
 };
 
-const ComponentView* componentByFlag(int flag)
+const ComponentView* componentViewOf(int component)
 {
     for (const ComponentView& c : kComponents)
-        if (c.flag == flag)
+        if (c.component == component)
             return &c;
     return nullptr;
 }
@@ -96,26 +96,26 @@ void Vue2d::OnActivateView(bool activate)
 
 QString Vue2d::helpTopic() const
 {
-    const ComponentView* c = componentByFlag(component());
+    const ComponentView* c = componentViewOf(component());
     return QString::fromLatin1(c ? c->helpTopic : "html\\demarrage.htm");
 }
 
 int Vue2d::component() const
 {
-    return displayFlags() & kAllComponents;
+    return displayFlags().components();
 }
 
-void Vue2d::selectComponent(int flag)
+void Vue2d::selectComponent(int component)
 {
-    const ComponentView* c = componentByFlag(flag);
+    const ComponentView* c = componentViewOf(component);
     if (!c)
         return;
-    setDisplayFlags((displayFlags() & ~kAllComponents) | c->flag);
+    setDisplayFlags(displayFlags().showingOnly(c->component));
     setMouseMode(MouseSelect);
-    board().editComponent(c->flag);
-    if (c->flag == Outline)
+    board().editComponent(c->component);
+    if (c->component == Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
-    else if (c->flag == Hull || c->flag == Thickness)
+    else if (c->component == Hull || c->component == Thickness)
         camera_.refPlane = {0, 1, 0, 0};  // y = 0
     else
         followCurrentSlice();
@@ -138,9 +138,9 @@ void Vue2d::followCurrentSlice()
 
 void Vue2d::drawContent(DeviceContext& dc)
 {
-    if (displayFlags() & kGridFlag)
+    if (displayFlags().shows(Shown::Grid))
         drawGridAndReferences(dc);
-    if (displayFlags() & kShowGuides)
+    if (displayFlags().shows(Shown::Guides))
         GuidelinesDrawing::draw(board(), dc, camera_, displayFlags());
     if (buttonHeld_ && mouseMode() == MouseSelect)
         CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
@@ -266,7 +266,7 @@ void Vue2d::boardChanged(ChangeMask mask)
 
 void Vue2d::boardEdited()
 {
-    boardChanged(ChangeMask::ofEditIn(DisplayFlags::fromBits(displayFlags())));
+    boardChanged(ChangeMask::ofEditIn(displayFlags()));
 }
 
 void Vue2d::redraw()
@@ -451,7 +451,7 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
     const bool fitting = board().selectedFitting != nullptr;
-    const int flags = fitting ? kShowFittings : displayFlags();
+    const DisplayFlags flags = fitting ? DisplayFlags().with(Shown::Fittings) : displayFlags();
     Point2d at = fitting ? board().selectedFittingPosition(camera_) : board().selectedPosition(camera_);
     const double factor = (modifiers & Qt::ControlModifier) ? 0.5 : (modifiers & Qt::ShiftModifier) ? 2 : 1;
     const double displacement = factor * camera_.transform.scale * kNudgeCm * repeat;
@@ -471,7 +471,7 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
     }
     board().dragSelection(camera_, at, flags);
     board().setModified(true);
-    boardChanged(ChangeMask::ofEditIn(DisplayFlags::fromBits(flags)));
+    boardChanged(ChangeMask::ofEditIn(flags));
     redraw();
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
@@ -479,9 +479,9 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 
 // --- commands ---
 
-void Vue2d::toggleFlag(int flag)
+void Vue2d::toggleFlag(Shown extra)
 {
-    setDisplayFlags(displayFlags() ^ flag);
+    setDisplayFlags(displayFlags().toggled(extra));
     redraw();
 }
 
@@ -568,7 +568,7 @@ void Vue2d::editGuideline(bool adding)
         board().setRepere(selected, dialog.guide());
     }
     board().setModified(true);
-    setDisplayFlags(displayFlags() | kShowGuides);
+    setDisplayFlags(displayFlags().with(Shown::Guides));
     boardChanged(ChangeMask());
     redraw();
 }
@@ -636,7 +636,7 @@ void Vue2d::wedge()
 bool Vue2d::onCommand(int id)
 {
     if (const ComponentView* c = componentByCommand(id)) {
-        selectComponent(c->flag);
+        selectComponent(c->component);
         return true;
     }
     switch (id) {
@@ -677,16 +677,16 @@ bool Vue2d::onCommand(int id)
     case IdBoxes:
         board().clearSelection();
         selectionKind_ = NothingPicked;
-        toggleFlag(kShowFittings);
+        toggleFlag(Shown::Fittings);
         return true;
     case IdDecoration:
-        toggleFlag(kShowDecoration);
+        toggleFlag(Shown::Decoration);
         return true;
     case IdGrid:
-        toggleFlag(kGridFlag);
+        toggleFlag(Shown::Grid);
         return true;
     case IdGuidelines:
-        toggleFlag(kShowGuides);
+        toggleFlag(Shown::Guides);
         return true;
     case IdCursorPosition:
         showCursorBox_ = !showCursorBox_;
@@ -701,7 +701,7 @@ bool Vue2d::onCommand(int id)
 bool Vue2d::onUpdateCommand(int id, CommandState& state)
 {
     if (const ComponentView* c = componentByCommand(id)) {
-        state.checked = component() == c->flag;
+        state.checked = component() == c->component;
         return true;
     }
     switch (id) {
@@ -716,18 +716,18 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdBoxes:
         state.enabled = component() == Outline && board().hasFittings();
-        state.checked = (displayFlags() & kShowFittings) != 0;
+        state.checked = displayFlags().shows(Shown::Fittings);
         return true;
     // The decoration's frame is shown over the outline once its image is loaded.
     case IdDecoration:
         state.enabled = component() == Outline && board().decorationLoaded();
-        state.checked = (displayFlags() & kShowDecoration) != 0;
+        state.checked = displayFlags().shows(Shown::Decoration);
         return true;
     case IdGrid:
-        state.checked = (displayFlags() & kGridFlag) != 0;
+        state.checked = displayFlags().shows(Shown::Grid);
         return true;
     case IdGuidelines:
-        state.checked = (displayFlags() & kShowGuides) != 0;
+        state.checked = displayFlags().shows(Shown::Guides);
         return true;
     case IdCursorPosition:
         state.checked = showCursorBox_;

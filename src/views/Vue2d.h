@@ -83,7 +83,7 @@ private:
     void showCursorInStatusBar();
     void moveCursorBox(const Point2d& mouse);
     void hideCursorBox();
-    void toggleFlag(int flag);
+    void toggleFlag(Shown extra);
     QString helpTopic() const;
 
     Point3d cursorPoint_;

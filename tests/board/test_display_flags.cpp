@@ -12,15 +12,14 @@ namespace marelune {
 namespace {
 
 // Display flags once were bare ints, and the fittings bit equalled the change mask's: a view's
-// flags could reach `changed` unnoticed. Neither converts to the other nor to or from a number.
+// flags could reach `changed` unnoticed. Neither converts to the other nor to or from a number;
+// a single component may stand for either.
 static_assert(!std::is_convertible_v<DisplayFlags, ChangeMask>);
 static_assert(!std::is_constructible_v<ChangeMask, DisplayFlags>);
 static_assert(!std::is_convertible_v<int, DisplayFlags>);
 static_assert(!std::is_convertible_v<DisplayFlags, int>);
 static_assert(!std::is_convertible_v<int, ChangeMask>);
 static_assert(!std::is_convertible_v<ChangeMask, int>);
-static_assert(std::is_convertible_v<Composant, ChangeMask>);
-static_assert(!std::is_convertible_v<Composant, DisplayFlags>);
 
 TEST(ChangeMask, AnEditTellsTheViewsComponentsAndTheFittingsWhenShown)
 {
@@ -38,7 +37,7 @@ TEST(ChangeMask, AnEditTellsTheViewsComponentsAndTheFittingsWhenShown)
         {"a fitting nudged", DisplayFlags().with(Shown::Fittings), ChangeMask::fittings()},
         {"nothing shown", DisplayFlags(), ChangeMask()},
         {"a plan sheet", DisplayFlags::all(), ChangeMask::everything()},
-        {"all components", DisplayFlags::ofComponents(kAllComponents), ChangeMask::allComponents()},
+        {"all components", DisplayFlags::allComponents(), ChangeMask::allComponents()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

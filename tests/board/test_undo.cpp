@@ -3,6 +3,7 @@
 // their slice through the slice table, and a long random session undone to the last bit.
 #include "EditingFixtures.h"
 
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,9 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
     };
     const Case cases[] = {
         {"point moved, fittings and grid shown",
-         [](QuietBoard& b, const Camera&) { b.movePoint(Outline | 0x40 | 0x100, 1, {51.3, 18.7, 0}); },
+         [](QuietBoard& b, const Camera&) {
+             b.movePoint(DisplayFlags(Outline).with(Shown::Fittings).with(Shown::Grid), 1, {51.3, 18.7, 0});
+         },
          ChangeMask(Outline) | ChangeMask::fittings(), false},
         {"handle 1 moved", [](QuietBoard& b, const Camera&) { b.moveTangent1(Outline, 1, {40.1, 19, 0}); }, Outline,
          false},
@@ -239,7 +242,7 @@ TEST(Undo, PutsTheSurfaceBackWithTheCurve)
 // The curves a session edits, with the component each belongs to.
 struct Edited {
     CourbeBezier* curve;
-    int component;
+    Composant component;
     int slice;  // its slice index, -1 for the other curves
 };
 
