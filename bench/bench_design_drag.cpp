@@ -3,7 +3,9 @@
 // change makes stale, and a 1920 x 1080 design view redraws its back buffer; then the same with
 // the board's 3D wire view redrawn as well. Runs the real widgets on the offscreen platform.
 #include "views/CMareluneDoc.h"
+#include "board/ChangeMask.h"
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "board/PlancheStd.h"
 #include "views/Vue2d.h"
 #include "views/Vue3d.h"
@@ -48,7 +50,7 @@ struct DragScene {
     {
         const double d = (k % 2 ? 1 : -1) * design->camera().transform.scale * 0.1;
         doc.board().dragSelection(design->camera(), {from.x, from.y + d}, design->displayFlags());
-        doc.OnBoardChanged(design->displayFlags());
+        doc.OnBoardChanged(ChangeMask::ofEditIn(design->displayFlags()));
         design->viewport()->repaint();
         if (wire)
             wire->viewport()->repaint();

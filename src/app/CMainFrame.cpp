@@ -411,7 +411,7 @@ bool CMainFrame::onCommand(int id)
         if (CChildFrame* child = activeChildFrame()) {
             CDlgProprietes sheet(*child->document(), app_.settings(), this);
             if (sheet.exec() == QDialog::Accepted)
-                child->document()->OnBoardChanged(0xFFFF);
+                child->document()->OnBoardChanged(ChangeMask::everything());
         }
         return true;
     default:

@@ -6,9 +6,9 @@
 
 namespace marelune {
 
-std::unique_ptr<Annulation> Annulation::ofPoint(int kind, int flags, CourbeBezier& curve, int i)
+std::unique_ptr<Annulation> Annulation::ofPoint(int kind, ChangeMask changes, CourbeBezier& curve, int i)
 {
-    auto record = std::make_unique<Annulation>(kind, flags, &curve, i);
+    auto record = std::make_unique<Annulation>(kind, changes, &curve, i);
     record->position = curve.points[i];
     record->handle1 = curve.tangent1[i];
     record->handle2 = curve.tangent2[i];

@@ -6,6 +6,7 @@
 // all, rather than replaying a move that the tangent rules and rounding would bend.
 #pragma once
 
+#include "board/ChangeMask.h"
 #include "geometry/Point3d.h"
 
 #include <memory>
@@ -18,7 +19,7 @@ struct Annulation {
     enum Kind : int { PointMoved = 1, Handle1Moved = 2, Handle2Moved = 3, TypeChanged = 4, PointInserted = 5,
                       PointRemoved = 6 };
 
-    int flags = 0;                  // the view's component flags, given back to `changed` on undo
+    ChangeMask changes;             // what taking it back changes, told to `changed`
     int kind = PointMoved;
     CourbeBezier* curve = nullptr;  // the curve changed; owned by the board
     int index = 0;                  // control point index
@@ -28,12 +29,12 @@ struct Annulation {
     int oldType = 0;                // its TangentType before the change (kinds 1-4) or when removed (6)
 
     Annulation() = default;
-    Annulation(int kind_, int flags_, CourbeBezier* curve_, int index_) : flags(flags_), kind(kind_), curve(curve_),
-                                                                          index(index_) {}
+    Annulation(int kind_, ChangeMask changes_, CourbeBezier* curve_, int index_)
+        : changes(changes_), kind(kind_), curve(curve_), index(index_) {}
     virtual ~Annulation() = default;
 
     // A record of `kind` holding control point i (0 <= i < point count) of `curve` as it stands.
-    static std::unique_ptr<Annulation> ofPoint(int kind, int flags, CourbeBezier& curve, int i);
+    static std::unique_ptr<Annulation> ofPoint(int kind, ChangeMask changes, CourbeBezier& curve, int i);
 
     // Whether `newer`, pushed right after this record, continues the same change (the next step of
     // a drag, a second type change of the same point) so that this record already holds the state

@@ -1,6 +1,6 @@
 // The four things a shaper edits in the design view: the outline, the hull (bottom rocker),
-// the thickness profile and the slices. One bit each, so that a view's component mode, a guide
-// line's element, the pick flags and the change notification share the same mask.
+// the thickness profile and the slices. One bit each, so that a view's display flags, a guide
+// line's element and a change mask name components with the same bits.
 #pragma once
 
 namespace marelune {
@@ -12,10 +12,7 @@ enum Composant : int {
     Slices = 16,
 };
 
-// All four components together; a change with this mask refits the whole board.
+// All four components together; a change of all of them refits the whole board.
 constexpr int kAllComponents = Outline | Hull | Thickness | Slices;  // 0x1e
-
-// Extra bit of a change notification: the fittings were moved or resized and must be seated again.
-constexpr int kFittingsChanged = 0x40;
 
 }  // namespace marelune

@@ -1,15 +1,9 @@
-// What the design view tells the board when the shaper clicks or drags (the display flags that
-// make fittings, the decoration and the guide lines pickable) and what the board answers: what
-// was picked or moved, and which cursor shape the position under the mouse calls for.
+// What the board answers when the shaper clicks or drags in the design view (what the mouse can
+// pick there is the view's DisplayFlags): what was picked or moved, and which cursor shape the
+// position under the mouse calls for.
 #pragma once
 
 namespace marelune {
-
-// Display flags of the views besides the Composant bits: what a view shows, and in the design view
-// what the mouse can pick.
-constexpr int kShowFittings = 0x40;
-constexpr int kShowDecoration = 0x80;
-constexpr int kShowGuides = 0x200;
 
 // Results of selectAt and dragSelection.
 enum EditResult : int {

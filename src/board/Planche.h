@@ -6,7 +6,9 @@
 #pragma once
 
 #include "board/Annulation.h"
+#include "board/ChangeMask.h"
 #include "board/Decoration.h"
+#include "board/DisplayFlags.h"
 #include "board/EtatCalcul.h"
 #include "board/Repere.h"
 #include "geometry/Point2d.h"
@@ -134,7 +136,7 @@ public:
     const std::string& getFilePath() const { return filePath; }
 
     // --- editing in the design view; cursor in logical units of the view, y up ---
-    virtual int dragSelection(const Camera& view, const Point2d& cursor, int flags);
+    virtual int dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags);
     virtual void rockAboutZeroPoint(double angle);  // radians; nothing for a board without a hull
     virtual CourbeBezier* currentSliceCurve() = 0;
     virtual CourbeBezier* nextSlice();
@@ -143,7 +145,7 @@ public:
 
     // --- derived data ---
     virtual void recompute(Recompute level) = 0;
-    virtual void changed(int mask) = 0;  // Composant mask, optionally with kFittingsChanged
+    virtual void changed(ChangeMask mask) = 0;
     // Size (projected x and y differences, cm of the view plane) of the board's drawing through a
     // view, and its corners. For the full-scale slice (mode 16) only the section at sectionStation
     // (cm; half the length when negative) counts.
@@ -152,7 +154,7 @@ public:
                                double sectionStation = -1) = 0;
     virtual Point3d dimensionsBox() const = 0;  // (longueur, largeur, scoop), for the camera presets
 
-    virtual int hitTest(const Camera& view, const Point2d& cursor, int flags);
+    virtual int hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags);
 
     // --- slices and guides ---
     virtual bool addSlice(double x) = 0;  // x strictly between the first and the last station
@@ -169,8 +171,9 @@ public:
     // Brings up to date the derived data that drawing `mode` shows; a caller runs it before it
     // draws the board (BoardDrawing), which reads the board as it stands and changes nothing.
     virtual void ensure(DrawingMode mode) = 0;
-    // Makes the curve of the component in flags current; distance to its nearest control point (cm).
-    virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
+    // Makes the curve of the component shown current; distance to its nearest control point (cm).
+    virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags,
+                                      double& distance) = 0;
 
     // --- undo history ---
     // A record that continues the newest one (the same kind on the same point) is dropped, so that
@@ -178,7 +181,7 @@ public:
     virtual void pushUndo(std::unique_ptr<Annulation> record);
     virtual Annulation* lastUndo();  // the newest record, or none
     virtual void popUndo();          // deletes the newest record
-    // Takes back the newest record and tells `changed` with the flags it was made with; the
+    // Takes back the newest record and tells `changed` what the record says it changes; the
     // change goes on the redo stack. A new edit empties the redo stack.
     void undo();
     // Makes again the change the last undo took back, and puts it back on the undo stack.
@@ -194,7 +197,7 @@ public:
     // Selects the decoration, a fitting, a control point, a handle of the selected point or a guide
     // under the cursor; returns the EditResult (0, 1, 64, 128 or 512). `redraw` tells whether the
     // picture has to be drawn again.
-    int selectAt(const Camera& view, const Point2d& cursor, int flags, bool& redraw);
+    int selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw);
     void clearSelection();  // no point, handle, fitting, guide or decoration selected
     // The curve being edited, with its selected control point made the curve's current point.
     CourbeBezier* getSelectedCurve();
@@ -205,13 +208,13 @@ public:
 
     // --- control-point edits of selectedCurve, each recorded for undo with the view's flags ---
     // i: 0 <= i < point count; positions in cm. An index outside the curve changes nothing.
-    void movePoint(int flags, int i, const Point3d& p);
-    void moveTangent1(int flags, int i, const Point3d& h);
-    void moveTangent2(int flags, int i, const Point3d& h);
-    void setPointType(int flags, int i, TangentType type);
+    void movePoint(DisplayFlags flags, int i, const Point3d& p);
+    void moveTangent1(DisplayFlags flags, int i, const Point3d& h);
+    void moveTangent2(DisplayFlags flags, int i, const Point3d& h);
+    void setPointType(DisplayFlags flags, int i, TangentType type);
     // Inserts a Continuous point at the cursor into the component's curve and selects it; returns
     // its index, or -1 when there is no curve to insert into.
-    int insertPointAt(const Camera& view, const Point2d& cursor, int flags);
+    int insertPointAt(const Camera& view, const Point2d& cursor, DisplayFlags flags);
     // Removes the selected control point; false when refused (an end point, or a curve of two).
     bool deleteSelectedPoint();
     // The Composant bit of the component a curve of the board belongs to, 0 for none.
@@ -222,9 +225,9 @@ private:
     // Before an edit of `kind` (an Annulation::Kind) to control point i of selectedCurve: puts the
     // point as it is on the undo stack and marks the board modified. False, and nothing done, when
     // the curve has no point i.
-    bool recordPointEdit(int kind, int flags, int i);
+    bool recordPointEdit(int kind, DisplayFlags flags, int i);
     // Whether guide i lies under the cursor: the HitCode of its style, or -1.
-    int guideHitCode(const Camera& view, const Point2d& cursor, int i, int flags) const;
+    int guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;
 };
 
 }  // namespace marelune

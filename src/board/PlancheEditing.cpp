@@ -9,6 +9,7 @@
 #include "board/Planche.h"
 
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/EditedCurve.h"
 #include "geometry/CourbeBezier.h"
@@ -18,10 +19,10 @@
 
 namespace marelune {
 
-int Planche::dragSelection(const Camera& view, const Point2d& cursor, int flags)
+int Planche::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     const Point3d p = view.pickOnPlane(cursor);
-    if ((flags & kShowDecoration) && decorationSelected) {
+    if (flags.shows(Shown::Decoration) && decorationSelected) {
         moveDecorationCentre(p, true);
         return DecorationPicked;
     }
@@ -39,9 +40,9 @@ int Planche::dragSelection(const Camera& view, const Point2d& cursor, int flags)
             const int i = selectedPoint;
             const bool end = i == 0 || i == selectedCurve->pointCount() - 1;
             Point3d to = onCurve;
-            if (end && (flags & Thickness))
+            if (end && flags.shows(Thickness))
                 return NothingPicked;
-            if (end && (flags & (Outline | Hull)))
+            if (end && (flags.shows(Outline) || flags.shows(Hull)))
                 to.x = selectedCurve->points[i].x;
             movePoint(flags, i, to);
             return PointDragged;
@@ -55,35 +56,35 @@ int Planche::dragSelection(const Camera& view, const Point2d& cursor, int flags)
     return NothingPicked;
 }
 
-bool Planche::recordPointEdit(int kind, int flags, int i)
+bool Planche::recordPointEdit(int kind, DisplayFlags flags, int i)
 {
     if (!hasControlPoint(selectedCurve, i))
         return false;
-    pushUndo(Annulation::ofPoint(kind, flags, *selectedCurve, i));
+    pushUndo(Annulation::ofPoint(kind, ChangeMask::ofEditIn(flags), *selectedCurve, i));
     modified = true;
     return true;
 }
 
-void Planche::movePoint(int flags, int i, const Point3d& p)
+void Planche::movePoint(DisplayFlags flags, int i, const Point3d& p)
 {
     if (recordPointEdit(Annulation::PointMoved, flags, i))
         selectedCurve->moveTo(i, p);
 }
 
-void Planche::moveTangent1(int flags, int i, const Point3d& h)
+void Planche::moveTangent1(DisplayFlags flags, int i, const Point3d& h)
 {
     if (recordPointEdit(Annulation::Handle1Moved, flags, i))
         selectedCurve->setTangent1(i, h);
 }
 
-void Planche::moveTangent2(int flags, int i, const Point3d& h)
+void Planche::moveTangent2(DisplayFlags flags, int i, const Point3d& h)
 {
     if (recordPointEdit(Annulation::Handle2Moved, flags, i))
         selectedCurve->setTangent2(i, h);
 }
 
 // The record holds the type of the point that changes, whichever point is current.
-void Planche::setPointType(int flags, int i, TangentType type)
+void Planche::setPointType(DisplayFlags flags, int i, TangentType type)
 {
     if (recordPointEdit(Annulation::TypeChanged, flags, i))
         selectedCurve->tangentTypes[std::size_t(i)] = type;
@@ -91,7 +92,7 @@ void Planche::setPointType(int flags, int i, TangentType type)
 
 // The outline and the slices hold one half of a mirrored shape (y >= 0): a click on the other
 // half puts the point at its mirror image rather than across the centre line.
-int Planche::insertPointAt(const Camera& view, const Point2d& cursor, int flags)
+int Planche::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     Point3d p = view.pickOnPlane(cursor);
     p.z = std::abs(p.z);
@@ -106,7 +107,7 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, int flags)
     selectedCurve = curve;
     selectedPoint = k;
     selectedTangent1 = selectedTangent2 = -1;
-    auto record = std::make_unique<Annulation>(Annulation::PointInserted, flags, curve, k);
+    auto record = std::make_unique<Annulation>(Annulation::PointInserted, ChangeMask::ofEditIn(flags), curve, k);
     record->position = p;
     pushUndo(std::move(record));
     modified = true;
@@ -123,7 +124,7 @@ bool Planche::deleteSelectedPoint()
     const int i = selectedPoint;
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
-    auto record = Annulation::ofPoint(Annulation::PointRemoved, componentOf(&curve), curve, i);
+    auto record = Annulation::ofPoint(Annulation::PointRemoved, ChangeMask::ofComponents(componentOf(&curve)), curve, i);
     curve.points.cursor = i;
     if (curve.removeCurrentPoint() < 0)
         return false;

@@ -7,6 +7,7 @@
 
 #include "board/Composant.h"
 #include "board/EditedCurve.h"
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "geometry/Boitier.h"
 #include "geometry/CourbeBezier.h"
@@ -52,10 +53,10 @@ double Planche::pickTolerance(const Camera& view)
 
 // A guide is only hit in the components it was drawn in. A line is hit anywhere along its
 // length, so only the distance across it counts.
-int Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, int flags) const
+int Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const
 {
     const Repere& r = reperes[std::size_t(i)];
-    if (!(r.element & flags & kAllComponents))
+    if (!r.element.sharesComponentWith(flags))
         return NothingUnderCursor;
     const Point2d at = logicalOf(view, r.position);
     const double dx = cursor.x - at.x;
@@ -72,7 +73,7 @@ int Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, int 
     }
 }
 
-int Planche::selectAt(const Camera& view, const Point2d& cursor, int flags, bool& redraw)
+int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw)
 {
     const Point3d p = view.pickOnPlane(cursor);
     const double tolerance = pickTolerance(view);
@@ -86,12 +87,12 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, int flags, bool
     deselectGuide(*this);
 
     // One thing is selected at a time: the arrow keys move what selectedPosition names.
-    if ((flags & kShowDecoration) && (flags & Outline) && isOnSurface(view, cursor)) {
+    if (flags.shows(Shown::Decoration) && flags.shows(Outline) && isOnSurface(view, cursor)) {
         selectedPoint = selectedTangent1 = selectedTangent2 = -1;
         decorationSelected = true;
         return DecorationPicked;
     }
-    if ((flags & kShowFittings) && (flags & Outline)) {
+    if (flags.shows(Shown::Fittings) && flags.shows(Outline)) {
         if (Boitier* fitting = fittingAt(view, cursor)) {
             selectedPoint = selectedTangent1 = selectedTangent2 = -1;
             selectedFitting = fitting;
@@ -131,7 +132,7 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, int flags, bool
 
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     redraw = curve != previousCurve || hadSelection;
-    if (flags & kShowGuides) {
+    if (flags.shows(Shown::Guides)) {
         for (int i = 0; i < repereCount; ++i) {
             if (guideHitCode(view, cursor, i, flags) != NothingUnderCursor) {
                 selectedRepere = i;
@@ -159,7 +160,7 @@ CourbeBezier* Planche::getSelectedCurve()
     return selectedCurve;
 }
 
-int Planche::hitTest(const Camera& view, const Point2d& cursor, int flags)
+int Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     const double tolerance = pickTolerance(view);
     if (selectedCurve && selectedCurve->pointCount() > 0) {
@@ -171,14 +172,14 @@ int Planche::hitTest(const Camera& view, const Point2d& cursor, int flags)
             (norm(curve.tangent1[selectedPoint] - p) < tolerance || norm(curve.tangent2[selectedPoint] - p) < tolerance))
             return HitPoint;
     }
-    if (flags & kShowGuides) {
+    if (flags.shows(Shown::Guides)) {
         for (int i = 0; i < repereCount; ++i) {
             const int code = guideHitCode(view, cursor, i, flags);
             if (code != NothingUnderCursor)
                 return code;
         }
     }
-    if ((flags & kShowDecoration) && isOnSurface(view, cursor))
+    if (flags.shows(Shown::Decoration) && isOnSurface(view, cursor))
         return HitPoint;
     return NothingUnderCursor;
 }

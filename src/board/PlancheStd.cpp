@@ -197,9 +197,9 @@ void PlancheStd::recompute(Recompute level)
     }
 }
 
-void PlancheStd::changed(int mask)
+void PlancheStd::changed(ChangeMask mask)
 {
-    switch (mask & kAllComponents) {
+    switch (mask.components()) {
     case Outline:
         projectOutline();
         dimensionsFromCurves();
@@ -231,7 +231,7 @@ void PlancheStd::changed(int mask)
     default:
         break;
     }
-    if (mask & kFittingsChanged)
+    if (mask.fittingsChanged())
         seatFittings();
 }
 

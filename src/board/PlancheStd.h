@@ -121,12 +121,12 @@ public:
     void setDecorationTransparentColour(long colour);
     Point3d decorationCentre() const override;
     void moveDecorationCentre(const Point3d& centre, bool apply) override;
-    int dragSelection(const Camera& view, const Point2d& cursor, int flags) override;
+    int dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
     void rockAboutZeroPoint(double angle) override;
     CourbeBezier* currentSliceCurve() override;
     const CourbeBezier* currentSliceCurve() const;
     void recompute(Recompute level) override;
-    void changed(int mask) override;
+    void changed(ChangeMask mask) override;
     Point2d viewExtentBox(const Camera& view, DrawingMode mode) override;
     Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                        double sectionStation = -1) override;
@@ -134,19 +134,19 @@ public:
     Point2d drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                         double sectionStation = -1) const;
     Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
-    int hitTest(const Camera& view, const Point2d& cursor, int flags) override;
+    int hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
     bool addSlice(double x) override;
     void deleteCurrentSlice() override;
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
     bool isOnSurface(const Camera& view, const Point2d& cursor) override;
     void ensure(DrawingMode mode) override;
-    CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) override;
+    CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags, double& distance) override;
     int componentOf(const CourbeBezier* curve) const override;
 
     // --- the operations PlancheStd adds ---
-    // The design view edits the curve of `component` (a Composant bit; for the slices the current
-    // slice): it becomes selectedCurve, the curve the editing operations and dialogs work on.
-    void editComponent(int component);
+    // The design view edits the curve of `component` (for the slices the current slice): it
+    // becomes selectedCurve, the curve the editing operations and dialogs work on.
+    void editComponent(Composant component);
     // Moves the current slice along the board to station x (cm). A slice stays strictly between
     // its two neighbours, so that the sections between them keep a length to blend over; outside
     // that range it throws UserError "The value must be between ..." and nothing moves.

@@ -55,18 +55,18 @@ CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
     return currentSliceCurve();
 }
 
-CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance)
+CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags, double& distance)
 {
     distance = std::numeric_limits<double>::infinity();
     const Point3d picked = view.pickOnPlane(cursor);
     CourbeBezier* curve = nullptr;
-    if (flags & Outline)
+    if (flags.shows(Outline))
         curve = &outline;
-    else if (flags & Hull)
+    else if (flags.shows(Hull))
         curve = &hull;
-    else if (flags & Thickness)
+    else if (flags.shows(Thickness))
         curve = &thicknessScaled;
-    else if (flags & Slices)
+    else if (flags.shows(Slices))
         curve = sliceUnderCursor(view, picked);
     if (!curve || curve->pointCount() == 0)
         return nullptr;
@@ -78,9 +78,9 @@ CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor,
     return curve;
 }
 
-void PlancheStd::editComponent(int component)
+void PlancheStd::editComponent(Composant component)
 {
-    switch (component & kAllComponents) {
+    switch (component) {
     case Outline:
         selectedCurve = &outline;
         break;
@@ -111,18 +111,18 @@ int PlancheStd::componentOf(const CourbeBezier* curve) const
     return sliceIndexOf(curve) >= 0 ? Slices : 0;
 }
 
-int PlancheStd::hitTest(const Camera& view, const Point2d& cursor, int flags)
+int PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
-    if (flags & kShowFittings) {
+    if (flags.shows(Shown::Fittings)) {
         if (const Boitier* fitting = fittingAt(view, cursor))
             return fitting == piedDeMat.get() || fitting == aileron.get() ? HitVerticalGuide : HitPoint;
     }
     return Planche::hitTest(view, cursor, flags);
 }
 
-int PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, int flags)
+int PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
-    if ((flags & kShowFittings) && selectedFitting) {
+    if (flags.shows(Shown::Fittings) && selectedFitting) {
         moveFitting(*selectedFitting, view.pickOnPlane(cursor), view);
         return FittingPicked;
     }

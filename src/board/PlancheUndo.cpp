@@ -45,15 +45,15 @@ std::unique_ptr<Annulation> inverseOf(const Annulation& record)
     case Annulation::PointInserted:
         if (record.index < 0 || record.index >= n)
             return nullptr;
-        return Annulation::ofPoint(Annulation::PointRemoved, record.flags, *curve, record.index);
+        return Annulation::ofPoint(Annulation::PointRemoved, record.changes, *curve, record.index);
     case Annulation::PointRemoved:
         if (record.index < 0 || record.index > n)
             return nullptr;
-        return std::make_unique<Annulation>(Annulation::PointInserted, record.flags, curve, record.index);
+        return std::make_unique<Annulation>(Annulation::PointInserted, record.changes, curve, record.index);
     default:
         if (record.index < 0 || record.index >= n)
             return nullptr;
-        return Annulation::ofPoint(record.kind, record.flags, *curve, record.index);
+        return Annulation::ofPoint(record.kind, record.changes, *curve, record.index);
     }
 }
 
@@ -70,7 +70,7 @@ std::unique_ptr<Annulation> Planche::revertRecord(const Annulation& record)
         record.kind == Annulation::PointRemoved)
         clearSelection();
     modified = true;
-    changed(record.flags);
+    changed(record.changes);
     return inverse;
 }
 

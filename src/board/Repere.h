@@ -3,6 +3,7 @@
 // outline does not clutter the slices).
 #pragma once
 
+#include "board/DisplayFlags.h"
 #include "geometry/Point3d.h"
 
 namespace marelune {
@@ -13,10 +14,10 @@ struct Repere {
     Point3d position;     // cm, board space
     int style = Croix;    // a StyleRepere
     int selected = 0;     // set by the guide hit test for drawing; never copied nor stored
-    int element = 0;      // the design view's flags when made; its Composant bits say where it shows
+    DisplayFlags element;  // the design view's flags when made; its components say where it shows
 
     Repere() = default;
-    Repere(const Point3d& p, int s, int e) : position(p), style(s), element(e) {}
+    Repere(const Point3d& p, int s, DisplayFlags e) : position(p), style(s), element(e) {}
     // Copying takes the position, style and element; the selection stays with the guide copied into.
     Repere(const Repere& other) : position(other.position), style(other.style), element(other.element) {}
     Repere& operator=(const Repere& other)

@@ -6,7 +6,7 @@
 #include "cli/BoardLoading.h"
 #include "cli/Commands.h"
 #include "board/Composant.h"
-#include "board/EditCodes.h"
+#include "board/DisplayFlags.h"
 #include "plans/BoardDrawing.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
@@ -130,7 +130,8 @@ QImage render(const RenderRequest& request, LoadedBoard& loaded)
         t.clipRect = dc.clipBox();
         SilentProgress silent;
         board.ensure(request.mode, silent);
-        BoardDrawing::draw(board, dc, camera, request.mode, 0, kAllComponents | kShowFittings, "Arial", 80, RenderOptions{light, &silent});
+        const DisplayFlags shown = DisplayFlags::allComponents().with(Shown::Fittings);
+        BoardDrawing::draw(board, dc, camera, request.mode, 0, shown, "Arial", 80, RenderOptions{light, &silent});
         if (request.oversample > 0)
             BoardSmoothing::run(board, dc, camera, request.mode, silent);
         t.scaleAll(1.0 / k);

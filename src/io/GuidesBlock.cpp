@@ -19,12 +19,14 @@ namespace {
 bool readGuide(LineReader& lines, Repere& guide)
 {
     Repere r;
+    int element = 0;
     const bool ok =
         lines.optionalRecord([&](LineScanner& s) { s.expect("Style :").integer(r.style, Croix, Vertical); }) &&
-        lines.optionalRecord([&](LineScanner& s) { s.expect("Element :").integer(r.element); }) &&
+        lines.optionalRecord([&](LineScanner& s) { s.expect("Element :").integer(element); }) &&
         lines.optionalRecord([&](LineScanner& s) {
             s.expect("Position :").real(r.position.x).real(r.position.y).real(r.position.z);
         });
+    r.element = DisplayFlags::fromBits(element);
     if (ok)
         guide = r;
     return ok;
@@ -53,7 +55,7 @@ void GuidesBlock::write(FileText& out, const Planche& board)
     for (int i = 0; i < count; ++i) {
         const Repere& r = board.reperes[std::size_t(i)];
         out.newLine().text("Style : ").integer(r.style);
-        out.newLine().text("Element  : ").integer(r.element);
+        out.newLine().text("Element  : ").integer(r.element.bits());
         out.newLine().text("Position : ").fixed(r.position.x, 8, 3).text(" ").fixed(r.position.y, 8, 3).text(" ")
             .fixed(r.position.z, 8, 3);
     }

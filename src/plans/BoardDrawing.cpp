@@ -93,7 +93,7 @@ bool BoardDrawing::isDrawing()
 }
 
 void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
-                        int mouseMode, int displayFlags, const std::string& fontFace, int fontPointSize,
+                        int mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
                         const RenderOptions& render)
 {
     if (isDrawing())
@@ -103,7 +103,7 @@ void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera
     const Scene scene{camera, render.lighting};
     SilentProgress silent;
     Progress& progress = render.progress ? *render.progress : silent;
-    const bool withFittings = (displayFlags & kShowFittings) != 0;
+    const bool withFittings = displayFlags.shows(Shown::Fittings);
 
     switch (drawingMode) {
     case DrawingMode::Design:

@@ -8,6 +8,7 @@
 // so a process-wide counter turns every nested call into a no-op.
 #pragma once
 
+#include "board/DisplayFlags.h"
 #include "render/DrawingMode.h"
 #include "render/RenderOptions.h"
 
@@ -26,11 +27,11 @@ public:
     // drawingMode: design, the 3D pictures (2 to 8), and the plan sheets, marks and full-scale
     // drawings (9 to 19).
     // mouseMode: 0 none, 1 select, 2 rotate or rock, 3 zoom, 4 spot light.
-    // displayFlags: 0x02 outline, 0x04 hull, 0x08 thickness, 0x10 slices, 0x40 fittings,
-    // 0x80 decoration, 0x100 grid, 0x200 guidelines.
+    // displayFlags: what the view shows; the design picture reads its component and extras, the
+    // 3D pictures the fittings only.
     // fontPointSize: tenths of a point (80 draws the plan texts at 8 pt).
     static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
-                     int mouseMode, int displayFlags, const std::string& fontFace, int fontPointSize,
+                     int mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
                      const RenderOptions& render = {});
 
     // True while a drawing is running anywhere in the program.

@@ -2,7 +2,6 @@
 #include "plans/DesignDrawing.h"
 
 #include "board/Composant.h"
-#include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "geometry/Polygone.h"
 #include "plans/DecorationFrame.h"
@@ -34,16 +33,16 @@ void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera
 }  // namespace
 
 DesignDrawing::DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
-                             int displayFlags)
+                             DisplayFlags displayFlags)
     : board_(board), dc_(dc), camera_(camera), mouseMode_(mouseMode), flags_(displayFlags)
 {
 }
 
-void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& camera, int displayFlags,
+void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& camera, DisplayFlags displayFlags,
                                          Point2d& min, Point2d& max)
 {
     const Polygone3d* curve = nullptr;
-    switch (displayFlags & kAllComponents) {
+    switch (displayFlags.components()) {
     case Outline:
         curve = &board.outline;
         break;
@@ -70,7 +69,7 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
 
 void DesignDrawing::draw()
 {
-    switch (flags_ & kAllComponents) {
+    switch (flags_.components()) {
     case Outline:
         drawOutline();
         break;
@@ -94,7 +93,7 @@ void DesignDrawing::drawOutline()
     board_.outline.drawMarkers(dc_, camera_, kMarkerRadius);
     board_.outline.drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
-    if (flags_ & kShowDecoration)
+    if (flags_.shows(Shown::Decoration))
         DecorationFrame::draw(board_, dc_, camera_);
 }
 
@@ -195,7 +194,7 @@ void DesignDrawing::drawMiniatureTopView()
 
 void DesignDrawing::drawFittingsWhenShown()
 {
-    if (flags_ & kShowFittings)
+    if (flags_.shows(Shown::Fittings))
         WireRenderer::drawFittings(board_, dc_, camera_, kAbsolute);
 }
 

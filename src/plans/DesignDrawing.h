@@ -9,6 +9,8 @@
 // Everything is in logical units of 0.1 mm with y up, through the view's camera.
 #pragma once
 
+#include "board/DisplayFlags.h"
+
 namespace marelune {
 
 class Camera;
@@ -18,16 +20,17 @@ struct Point2d;
 
 class DesignDrawing {
 public:
-    // mouseMode 2 is rocking; displayFlags as for the drawing entry (exactly one component bit
-    // is drawn; any other combination draws nothing).
-    DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode, int displayFlags);
+    // mouseMode 2 is rocking; a component is drawn when it is the only one shown (any other
+    // combination draws nothing), with the fittings and the decoration frame when shown.
+    DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
+                  DisplayFlags displayFlags);
     void draw();
 
     // Widens [min, max] (projected board coordinates) by the curvature line drawn for the
     // component, which stands far from the board where a curve bends sharply, so that the view's
     // scroll range covers everything drawn.
-    static void widenByCurvatureLine(const PlancheStd& board, const Camera& camera, int displayFlags, Point2d& min,
-                                     Point2d& max);
+    static void widenByCurvatureLine(const PlancheStd& board, const Camera& camera, DisplayFlags displayFlags,
+                                     Point2d& min, Point2d& max);
 
 private:
     void drawOutline();
@@ -41,7 +44,7 @@ private:
     DeviceContext& dc_;
     const Camera& camera_;
     int mouseMode_;
-    int flags_;
+    DisplayFlags flags_;
 };
 
 }  // namespace marelune

@@ -1,7 +1,6 @@
 // The guide lines of the design view.
 #include "plans/GuidelinesDrawing.h"
 
-#include "board/Composant.h"
 #include "board/Planche.h"
 #include "render/Camera.h"
 
@@ -15,12 +14,12 @@ constexpr int kCrossHalf = 20;  // logical units
 
 }  // namespace
 
-void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Camera& camera, int mask)
+void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown)
 {
     const ViewTransform& t = camera.transform;
     for (int i = 0; i < board.repereCount; ++i) {
         const Repere& r = board.reperes[std::size_t(i)];
-        if (!(r.element & mask & kAllComponents))
+        if (!r.element.sharesComponentWith(shown))
             continue;
         const Colour colour = r.selected ? kSelectedColour : kGuideColour;
         const LogicalPoint at = t.worldToLogicalPoint(camera.project(r.position, true));

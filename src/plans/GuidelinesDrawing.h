@@ -3,6 +3,8 @@
 // the components it was made in; the selected one is drawn in red.
 #pragma once
 
+#include "board/DisplayFlags.h"
+
 namespace marelune {
 
 class Camera;
@@ -11,9 +13,9 @@ class Planche;
 
 class GuidelinesDrawing {
 public:
-    // Draws every guide whose element shares a component bit (0x1e) with `mask`, in logical units
-    // of 0.1 mm with y up, across the camera's device area.
-    static void draw(const Planche& board, DeviceContext& dc, const Camera& camera, int mask);
+    // Draws every guide that shares a component with what the view shows, in logical units of
+    // 0.1 mm with y up, across the camera's device area.
+    static void draw(const Planche& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown);
 };
 
 }  // namespace marelune

@@ -3,6 +3,7 @@
 // marked at its corners, so that the printed pages assemble edge to edge into the template.
 #pragma once
 
+#include "board/DisplayFlags.h"
 #include "plans/PageTiling.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
@@ -23,7 +24,7 @@ struct PrintJob {
     Camera camera;                // the view's; at true scale for a full-scale drawing
     DrawingMode mode = DrawingMode::GeneralPlan;
     int mouseMode = 0;
-    int displayFlags = 0xFFFF;
+    DisplayFlags displayFlags = DisplayFlags::all();
     std::string fontFace = "Arial";
     int fontPointSize = 80;
 };

@@ -54,7 +54,7 @@ double coordinate(const Point3d& p, int axis)
 
 }  // namespace
 
-CDlgPoint::CDlgPoint(PlancheStd& board, int flags, ViewPreset preset, QWidget* parent)
+CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, QWidget* parent)
     : QDialog(parent), board_(board), flags_(flags), preset_(preset), index_(board.selectedPoint),
       undoDepthAtOpening_(board.undoStack.size())
 {

@@ -9,6 +9,7 @@
 // since the dialog opened.
 #pragma once
 
+#include "board/DisplayFlags.h"
 #include "render/ViewPreset.h"
 
 #include <QDialog>
@@ -30,7 +31,7 @@ class CDlgPoint : public QDialog {
 public:
     // For the board's selected curve and point; `flags` are the view's display flags, given to
     // the editing operations.
-    CDlgPoint(PlancheStd& board, int flags, ViewPreset preset, QWidget* parent = nullptr);
+    CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, QWidget* parent = nullptr);
 
     // Column 0 the point, 1 the first handle, 2 the second; row 0 X, 1 Y, 2 Z.
     LengthField* field(int column, int axis) const { return fields_[std::size_t(column)][std::size_t(axis)]; }
@@ -57,7 +58,7 @@ private:
     void alignHandle(int handle, bool level);
 
     PlancheStd& board_;
-    int flags_;
+    DisplayFlags flags_;
     ViewPreset preset_;
     int index_;
     std::size_t undoDepthAtOpening_;

@@ -3,7 +3,6 @@
 #include "views/CMareluneDoc.h"
 
 #include "views/UserPrompts.h"
-#include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardExport.h"
@@ -58,26 +57,26 @@ QString CMareluneDoc::title() const
     return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
 }
 
-void CMareluneDoc::OnBoardChanged(int mask)
+void CMareluneDoc::OnBoardChanged(ChangeMask mask)
 {
     board_->changed(mask);
     notifyChanged(mask);
 }
 
-// The board's undo tells `changed` itself, with the flags the change was made with.
+// The board's undo tells `changed` itself, with what the record says it changes.
 void CMareluneDoc::undo()
 {
     board_->undo();
-    notifyChanged(kAllComponents);
+    notifyChanged(ChangeMask::allComponents());
 }
 
 void CMareluneDoc::redo()
 {
     board_->redo();
-    notifyChanged(kAllComponents);
+    notifyChanged(ChangeMask::allComponents());
 }
 
-void CMareluneDoc::notifyChanged(int mask)
+void CMareluneDoc::notifyChanged(ChangeMask mask)
 {
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "views/UserPrompts.h"
+#include "board/ChangeMask.h"
 #include "render/Scene.h"
 #include "views/ViewKind.h"
 
@@ -39,10 +40,9 @@ public:
     // Kind of the view last activated. Each view sets it on activation.
     ViewKind viewKind = ViewKind::View3d;
 
-    // The board changed: `mask` names what (Composant bits, 0xFFFF for everything). The board
-    // drops what depends on it, the summary panel is refreshed, then boardChanged is emitted so
-    // that the views repaint.
-    void OnBoardChanged(int mask);
+    // The board changed: `mask` names what. The board drops what depends on it, the summary
+    // panel is refreshed, then boardChanged is emitted so that the views repaint.
+    void OnBoardChanged(ChangeMask mask);
     // Undo and redo of the board's editing history, followed by the panel and the views.
     void undo();
     void redo();
@@ -74,7 +74,7 @@ public:
     QList<QWidget*> views() const;
 
 signals:
-    void boardChanged(int mask);
+    void boardChanged(marelune::ChangeMask mask);
     // Saved under a new name: the recent-file list follows.
     void pathChanged();
     // The name or the saved state changed: window titles follow.
@@ -89,7 +89,7 @@ private:
     bool saveUnder(const QString& target, QWidget* owner, UserPrompts::Icon icon);
     void setPath(const QString& path);
     // The board changed and recomputed: the summary panel, the views and the titles follow.
-    void notifyChanged(int mask);
+    void notifyChanged(ChangeMask mask);
     // What follows a successful read: the surface and the summary panel brought up to date.
     void loaded();
 

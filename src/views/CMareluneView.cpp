@@ -99,7 +99,7 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
         connect(bar, &QScrollBar::valueChanged, this,
                 [this, orientation](int value) { onScrollValue(orientation, value); });
     }
-    connect(&doc, &CMareluneDoc::boardChanged, this, [this](int) { refreshFromDocument(); });
+    connect(&doc, &CMareluneDoc::boardChanged, this, [this] { refreshFromDocument(); });
 }
 
 CMareluneView::~CMareluneView() = default;
@@ -741,7 +741,7 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
         state.checked = mouseMode_ == MouseSelect;
         return true;
     case IdRotateMode:
-        state.enabled = !(drawingMode_ == DrawingMode::Design && !(displayFlags_ & Hull));
+        state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Hull));
         state.checked = mouseMode_ == MouseRotate;
         return true;
     case IdSpotLightMode:

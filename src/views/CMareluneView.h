@@ -9,6 +9,7 @@
 // transform and the drawing code use them; mouse positions arrive in pixels of the window.
 #pragma once
 
+#include "board/DisplayFlags.h"
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
@@ -63,7 +64,7 @@ public:
     const Eclairage& lighting() const { return lighting_; }
     int mouseMode() const { return mouseMode_; }
     DrawingMode drawingMode() const { return drawingMode_; }
-    int displayFlags() const { return displayFlags_; }
+    DisplayFlags displayFlags() const { return displayFlags_; }
     bool autoFit() const { return autoFit_; }
     ViewPreset preset() const { return preset_; }
     bool isDirty() const { return dirty_; }
@@ -126,7 +127,7 @@ protected:
 
     void setMouseMode(int mode) { mouseMode_ = mode; }
     void setDrawingMode(DrawingMode mode) { drawingMode_ = mode; }
-    void setDisplayFlags(int flags) { displayFlags_ = flags; }
+    void setDisplayFlags(DisplayFlags flags) { displayFlags_ = flags; }
     void setAutoFit(bool on) { autoFit_ = on; }
     // 0: the picture is drawn at the window's size; 1 or 2: drawn that many times larger,
     // smoothed, then shrunk into the window (the oversampled painting of the 3D view).
@@ -185,7 +186,7 @@ private:
     Colour background_ = 0xFFFFFF;
     int mouseMode_ = MouseNone;
     DrawingMode drawingMode_ = DrawingMode::None;
-    int displayFlags_ = 0;
+    DisplayFlags displayFlags_;
     bool autoFit_ = true;
     double zoomFactor_ = 1.2;
     bool dirty_ = true;

@@ -49,7 +49,7 @@ CVuePlan::CVuePlan(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, Menu
 {
     setMouseMode(MouseZoom);
     setDrawingMode(DrawingMode::GeneralPlan);
-    setDisplayFlags(0xFFFF);
+    setDisplayFlags(DisplayFlags::all());
 }
 
 void CVuePlan::OnInitialUpdate()
@@ -81,7 +81,7 @@ bool CVuePlan::askStation()
     return true;
 }
 
-void CVuePlan::setSheet(DrawingMode mode, int displayFlags, int mouseMode, ViewPreset preset)
+void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, int mouseMode, ViewPreset preset)
 {
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
@@ -128,7 +128,7 @@ void CVuePlan::showSheet(int id)
         return;
     const bool slicesOnly = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::FullScaleSlice;
     const int mouse = isFullScale(mode) ? MouseNone : isA4Sheet(mode) ? MouseSelect : MouseNone;
-    setSheet(mode, slicesOnly ? 0x10 : 0xFFFF, mouse, planPreset(mode));
+    setSheet(mode, slicesOnly ? DisplayFlags(Slices) : DisplayFlags::all(), mouse, planPreset(mode));
 }
 
 void CVuePlan::chooseFont()

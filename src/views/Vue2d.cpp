@@ -6,6 +6,7 @@
 #include "views/CMareluneDoc.h"
 #include "views/UserPrompts.h"
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "plans/CursorReadout.h"
@@ -31,7 +32,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kGridFlag = 0x100;
 constexpr double kBoxWidth = 200;  // logical units
 constexpr double kBoxHeight = 60;
 constexpr Colour kBoxTextColour = 0xFF0000;  // blue
@@ -40,7 +40,7 @@ constexpr double kNudgeCm = 0.1;  // one arrow key press
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
     int id;
-    int flag;
+    Composant component;
     ViewPreset preset;
     const char* helpTopic;
 };
@@ -52,10 +52,10 @@ constexpr ComponentView kComponents[] = {
     {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
 };
 
-const ComponentView* componentByFlag(int flag)
+const ComponentView* componentViewOf(int component)
 {
     for (const ComponentView& c : kComponents)
-        if (c.flag == flag)
+        if (c.component == component)
             return &c;
     return nullptr;
 }
@@ -96,26 +96,26 @@ void Vue2d::OnActivateView(bool activate)
 
 QString Vue2d::helpTopic() const
 {
-    const ComponentView* c = componentByFlag(component());
+    const ComponentView* c = componentViewOf(component());
     return QString::fromLatin1(c ? c->helpTopic : "html\\demarrage.htm");
 }
 
 int Vue2d::component() const
 {
-    return displayFlags() & kAllComponents;
+    return displayFlags().components();
 }
 
-void Vue2d::selectComponent(int flag)
+void Vue2d::selectComponent(int component)
 {
-    const ComponentView* c = componentByFlag(flag);
+    const ComponentView* c = componentViewOf(component);
     if (!c)
         return;
-    setDisplayFlags((displayFlags() & ~kAllComponents) | c->flag);
+    setDisplayFlags(displayFlags().showingOnly(c->component));
     setMouseMode(MouseSelect);
-    board().editComponent(c->flag);
-    if (c->flag == Outline)
+    board().editComponent(c->component);
+    if (c->component == Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
-    else if (c->flag == Hull || c->flag == Thickness)
+    else if (c->component == Hull || c->component == Thickness)
         camera_.refPlane = {0, 1, 0, 0};  // y = 0
     else
         followCurrentSlice();
@@ -138,9 +138,9 @@ void Vue2d::followCurrentSlice()
 
 void Vue2d::drawContent(DeviceContext& dc)
 {
-    if (displayFlags() & kGridFlag)
+    if (displayFlags().shows(Shown::Grid))
         drawGridAndReferences(dc);
-    if (displayFlags() & kShowGuides)
+    if (displayFlags().shows(Shown::Guides))
         GuidelinesDrawing::draw(board(), dc, camera_, displayFlags());
     if (buttonHeld_ && mouseMode() == MouseSelect)
         CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
@@ -259,9 +259,14 @@ void Vue2d::showCursorInStatusBar()
 
 // --- mouse and keys ---
 
-void Vue2d::boardChanged(int mask)
+void Vue2d::boardChanged(ChangeMask mask)
 {
     document()->OnBoardChanged(mask);
+}
+
+void Vue2d::boardEdited()
+{
+    boardChanged(ChangeMask::ofEditIn(displayFlags()));
 }
 
 void Vue2d::redraw()
@@ -316,7 +321,7 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             const int result = board().dragSelection(camera_, at, displayFlags());
             movedWhileHeld_ = movedWhileHeld_ || result != NothingPicked;
             if (result == PointDragged && realTimeRecompute())
-                boardChanged(displayFlags());
+                boardEdited();
         }
         redraw();
     } else if (buttonHeld_) {
@@ -362,7 +367,7 @@ void Vue2d::onLeftButtonUp(const QPoint& px)
     hideCursorBox();
     if (movedWhileHeld_ && selectionKind_ != NothingPicked) {
         board().setModified(true);
-        boardChanged(displayFlags());
+        boardEdited();
     }
     buttonHeld_ = false;
     movedWhileHeld_ = false;
@@ -446,7 +451,7 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
     const bool fitting = board().selectedFitting != nullptr;
-    const int flags = fitting ? kShowFittings : displayFlags();
+    const DisplayFlags flags = fitting ? DisplayFlags().with(Shown::Fittings) : displayFlags();
     Point2d at = fitting ? board().selectedFittingPosition(camera_) : board().selectedPosition(camera_);
     const double factor = (modifiers & Qt::ControlModifier) ? 0.5 : (modifiers & Qt::ShiftModifier) ? 2 : 1;
     const double displacement = factor * camera_.transform.scale * kNudgeCm * repeat;
@@ -466,7 +471,7 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
     }
     board().dragSelection(camera_, at, flags);
     board().setModified(true);
-    boardChanged(flags);
+    boardChanged(ChangeMask::ofEditIn(flags));
     redraw();
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
@@ -474,9 +479,9 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 
 // --- commands ---
 
-void Vue2d::toggleFlag(int flag)
+void Vue2d::toggleFlag(Shown extra)
 {
-    setDisplayFlags(displayFlags() ^ flag);
+    setDisplayFlags(displayFlags().toggled(extra));
     redraw();
 }
 
@@ -511,9 +516,9 @@ void Vue2d::modifyPoint()
     if (selectionKind_ == NothingPicked)
         return;
     CDlgPoint dialog(board(), displayFlags(), preset(), this);
-    connect(&dialog, &CDlgPoint::applied, this, [this] { boardChanged(displayFlags()); });
+    connect(&dialog, &CDlgPoint::applied, this, [this] { boardEdited(); });
     dialog.exec();
-    boardChanged(displayFlags());
+    boardEdited();
 }
 
 void Vue2d::deletePoint()
@@ -532,7 +537,7 @@ void Vue2d::deletePoint()
         return;
     if (board().deleteSelectedPoint()) {
         selectionKind_ = NothingPicked;
-        boardChanged(displayFlags());
+        boardEdited();
     }
     redraw();
 }
@@ -542,7 +547,7 @@ void Vue2d::addPoint()
     if (board().insertPointAt(camera_, lastMouse_, displayFlags()) < 0)
         return;
     selectionKind_ = PointPicked;
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -563,8 +568,8 @@ void Vue2d::editGuideline(bool adding)
         board().setRepere(selected, dialog.guide());
     }
     board().setModified(true);
-    setDisplayFlags(displayFlags() | kShowGuides);
-    boardChanged(0);
+    setDisplayFlags(displayFlags().with(Shown::Guides));
+    boardChanged(ChangeMask());
     redraw();
 }
 
@@ -576,7 +581,7 @@ void Vue2d::deleteGuideline()
     board().deleteRepere(selected);
     board().setModified(true);
     selectionKind_ = NothingPicked;
-    boardChanged(0);
+    boardChanged(ChangeMask());
     redraw();
 }
 
@@ -588,7 +593,7 @@ void Vue2d::moveSlice()
     if (dialog.exec() != QDialog::Accepted)
         return;
     followCurrentSlice();
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -602,7 +607,7 @@ void Vue2d::addSlice()
     board().setModified(true);
     selectionKind_ = NothingPicked;
     followCurrentSlice();
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -616,7 +621,7 @@ void Vue2d::deleteSlice()
     board().setModified(true);
     selectionKind_ = NothingPicked;
     followCurrentSlice();
-    boardChanged(displayFlags());
+    boardEdited();
     redraw();
 }
 
@@ -631,7 +636,7 @@ void Vue2d::wedge()
 bool Vue2d::onCommand(int id)
 {
     if (const ComponentView* c = componentByCommand(id)) {
-        selectComponent(c->flag);
+        selectComponent(c->component);
         return true;
     }
     switch (id) {
@@ -672,16 +677,16 @@ bool Vue2d::onCommand(int id)
     case IdBoxes:
         board().clearSelection();
         selectionKind_ = NothingPicked;
-        toggleFlag(kShowFittings);
+        toggleFlag(Shown::Fittings);
         return true;
     case IdDecoration:
-        toggleFlag(kShowDecoration);
+        toggleFlag(Shown::Decoration);
         return true;
     case IdGrid:
-        toggleFlag(kGridFlag);
+        toggleFlag(Shown::Grid);
         return true;
     case IdGuidelines:
-        toggleFlag(kShowGuides);
+        toggleFlag(Shown::Guides);
         return true;
     case IdCursorPosition:
         showCursorBox_ = !showCursorBox_;
@@ -696,7 +701,7 @@ bool Vue2d::onCommand(int id)
 bool Vue2d::onUpdateCommand(int id, CommandState& state)
 {
     if (const ComponentView* c = componentByCommand(id)) {
-        state.checked = component() == c->flag;
+        state.checked = component() == c->component;
         return true;
     }
     switch (id) {
@@ -711,18 +716,18 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdBoxes:
         state.enabled = component() == Outline && board().hasFittings();
-        state.checked = (displayFlags() & kShowFittings) != 0;
+        state.checked = displayFlags().shows(Shown::Fittings);
         return true;
     // The decoration's frame is shown over the outline once its image is loaded.
     case IdDecoration:
         state.enabled = component() == Outline && board().decorationLoaded();
-        state.checked = (displayFlags() & kShowDecoration) != 0;
+        state.checked = displayFlags().shows(Shown::Decoration);
         return true;
     case IdGrid:
-        state.checked = (displayFlags() & kGridFlag) != 0;
+        state.checked = displayFlags().shows(Shown::Grid);
         return true;
     case IdGuidelines:
-        state.checked = (displayFlags() & kShowGuides) != 0;
+        state.checked = displayFlags().shows(Shown::Guides);
         return true;
     case IdCursorPosition:
         state.checked = showCursorBox_;

@@ -12,6 +12,7 @@
 // status bar shows the same coordinates. Tab steps through the inner slices.
 #pragma once
 
+#include "board/ChangeMask.h"
 #include "geometry/Point3d.h"
 #include "views/CMareluneView.h"
 
@@ -63,7 +64,9 @@ protected:
 private:
     void drawGridAndReferences(DeviceContext& dc);
     // The document recomputes what `mask` names; every view of the board follows.
-    void boardChanged(int mask);
+    void boardChanged(ChangeMask mask);
+    // boardChanged after an edit in this view: what the view shows changed (ChangeMask::ofEditIn).
+    void boardEdited();
     void redraw();
     void nudge(int key, int repeat, Qt::KeyboardModifiers modifiers);
     bool commandEnabled(int id) const;
@@ -80,7 +83,7 @@ private:
     void showCursorInStatusBar();
     void moveCursorBox(const Point2d& mouse);
     void hideCursorBox();
-    void toggleFlag(int flag);
+    void toggleFlag(Shown extra);
     QString helpTopic() const;
 
     Point3d cursorPoint_;

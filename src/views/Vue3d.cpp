@@ -3,7 +3,6 @@
 
 #include "views/CMareluneDoc.h"
 #include "board/Composant.h"
-#include "board/EditCodes.h"
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
 #include "plans/WireRenderer.h"
@@ -69,7 +68,7 @@ Vue3d::Vue3d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::V
 {
     setDrawingMode(DrawingMode::Wire);
     setMouseMode(MouseRotate);
-    setDisplayFlags(kAllComponents);
+    setDisplayFlags(DisplayFlags::allComponents());
     lightDistance_ = 150;
 }
 
@@ -136,7 +135,7 @@ bool Vue3d::onCommand(int id)
         viewport()->update();
         return true;
     case IdBoxes:
-        setDisplayFlags(displayFlags() ^ kShowFittings);
+        setDisplayFlags(displayFlags().toggled(Shown::Fittings));
         markDirty();
         viewport()->update();
         return true;
@@ -171,7 +170,7 @@ bool Vue3d::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdBoxes:
         state.enabled = board().hasFittings();
-        state.checked = (displayFlags() & kShowFittings) != 0;
+        state.checked = displayFlags().shows(Shown::Fittings);
         return true;
     case IdAutoCentre:
         state.checked = automaticCentring_;

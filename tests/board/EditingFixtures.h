@@ -6,6 +6,7 @@
 
 #include "BoardFixtures.h"
 
+#include "board/ChangeMask.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/BoardFileReader.h"
@@ -24,8 +25,8 @@ namespace marelune::test {
 // A board whose change notification is only written down.
 class QuietBoard : public PlancheStd {
 public:
-    std::vector<int> masks;  // every mask `changed` was called with, in order
-    void changed(int mask) override { masks.push_back(mask); }
+    std::vector<ChangeMask> masks;  // every mask `changed` was called with, in order
+    void changed(ChangeMask mask) override { masks.push_back(mask); }
 };
 
 // Stations (cm) of the small board's slices and their full widths and heights: every slice has

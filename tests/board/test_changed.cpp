@@ -2,6 +2,7 @@
 // the mesh level, and the appearance that reaches the existing strips without a rebuild.
 #include "BoardFixtures.h"
 
+#include "board/ChangeMask.h"
 #include "board/Composant.h"
 #include "board/EtatCalcul.h"
 #include "geometry/Facettes.h"
@@ -29,22 +30,23 @@ std::unique_ptr<PlancheStd> builtBoard(const BoxShape& shape = {})
 TEST(Changed, EachMaskKeepsOnlyWhatDoesNotDependOnIt)
 {
     struct Case {
-        int mask;
+        const char* what;
+        ChangeMask mask;
         int expected;
     };
     const Case cases[] = {
-        {Outline, BaseCurvesFitted | IntermediatesBuilt},
-        {Hull, BaseCurvesFitted | IntermediatesBuilt},
-        {Thickness, BaseCurvesFitted | IntermediatesBuilt},
-        {Slices, BaseCurvesFitted | IntermediatesBuilt},
-        {Slices | kFittingsChanged, BaseCurvesFitted | IntermediatesBuilt},
-        {kAllComponents, BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt},
-        {Outline | Hull, kEverythingBuilt},
-        {0, kEverythingBuilt},
-        {kFittingsChanged, kEverythingBuilt},
+        {"outline", Outline, BaseCurvesFitted | IntermediatesBuilt},
+        {"hull", Hull, BaseCurvesFitted | IntermediatesBuilt},
+        {"thickness", Thickness, BaseCurvesFitted | IntermediatesBuilt},
+        {"slices", Slices, BaseCurvesFitted | IntermediatesBuilt},
+        {"slices and fittings", ChangeMask(Slices) | ChangeMask::fittings(), BaseCurvesFitted | IntermediatesBuilt},
+        {"all components", ChangeMask::allComponents(), BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt},
+        {"outline and hull", ChangeMask::ofComponents(Outline | Hull), kEverythingBuilt},
+        {"nothing", ChangeMask(), kEverythingBuilt},
+        {"fittings", ChangeMask::fittings(), kEverythingBuilt},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mask);
+        SCOPED_TRACE(c.what);
         auto board = builtBoard();
         ASSERT_EQ(board->computed, kEverythingBuilt);
         board->changed(c.mask);
@@ -114,7 +116,7 @@ TEST(Changed, AllComponentsRefitTheBoardToItsDimensions)
     auto board = builtBoard();
     board->setLargeur(60);
     EXPECT_TRUE(board->isModified());
-    board->changed(kAllComponents);
+    board->changed(ChangeMask::allComponents());
     EXPECT_NEAR(board->outline.maxY(), 30, 1e-12);
     EXPECT_NEAR(board->intermediates[4].sectionArea(), 60 * 6, 1e-6);
     ASSERT_EQ(board->shapeLines.size(), 5u);

@@ -3,6 +3,7 @@
 // board keeps of them, station by station.
 #include "BoardFixtures.h"
 
+#include "board/ChangeMask.h"
 #include "board/Composant.h"
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
@@ -218,7 +219,7 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         SCOPED_TRACE(file);
         auto board = loadedBoard(file);
         board->setSandwich(0.3);
-        board->changed(kAllComponents);
+        board->changed(ChangeMask::allComponents());
         board->recompute(Recompute::AngleCuts);
         ASSERT_EQ(board->computed & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
                   CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt);
@@ -285,13 +286,14 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
     board->recompute(Recompute::AngleCuts);
     ASSERT_TRUE(board->computed & AngleCutsBuilt);
     const Point3d before = board->s1Y[5];
-    for (const int mask : {int(Outline), int(Hull), int(Thickness), int(Slices), kAllComponents}) {
+    for (const ChangeMask mask : {ChangeMask(Outline), ChangeMask(Hull), ChangeMask(Thickness), ChangeMask(Slices),
+                                  ChangeMask::allComponents()}) {
         board->recompute(Recompute::AngleCuts);
         board->changed(mask);
-        EXPECT_FALSE(board->computed & (BevelCutsBuilt | AngleCutsBuilt)) << mask;
+        EXPECT_FALSE(board->computed & (BevelCutsBuilt | AngleCutsBuilt)) << mask.components();
     }
     board->setSandwich(1.0);
-    board->changed(kAllComponents);
+    board->changed(ChangeMask::allComponents());
     board->buildAngleCuts();  // builds the bevel set it reads first
     EXPECT_TRUE(board->computed & BevelCutsBuilt);
     EXPECT_LT(board->s1Y[5].z, before.z);  // a thicker skin lowers the core's top

@@ -3,6 +3,7 @@
 // changing the length, and the guide table.
 #include "EditingFixtures.h"
 
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
@@ -20,6 +21,8 @@ using test::expectNear;
 using test::logicalAt;
 using test::QuietBoard;
 using test::smallBoard;
+
+constexpr DisplayFlags kOutlineWithGuides = DisplayFlags(Outline).with(Shown::Guides);
 
 CourbeBezier& curveOf(QuietBoard& board, int component)
 {
@@ -39,7 +42,7 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
 {
     struct Case {
         const char* what;
-        int component;
+        Composant component;
         int index;
         Point3d to;        // where the mouse goes, on the view's plane
         int result;
@@ -83,8 +86,8 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     board->clearSelection();
     board->addRepere(Repere({10, 10, 0}, Croix, Outline));
     bool redraw = false;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), Outline | kShowGuides, redraw), GuidePicked);
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline | kShowGuides), GuidePicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), kOutlineWithGuides), GuidePicked);
     expectNear(board->getRepere(0).position, {30, 12, 0});
     EXPECT_TRUE(board->isModified());
 
@@ -98,7 +101,7 @@ TEST(DragSelection, AFittingStaysOnTheBoard)
     Boitier* mast = board->createFitting(PiedDeMat);
     ASSERT_NE(mast, nullptr);
     const Camera view = designView(Outline);
-    const int flags = Outline | kShowFittings;
+    const DisplayFlags flags = DisplayFlags(Outline).with(Shown::Fittings);
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, mast->centre()), flags, redraw), FittingPicked);
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {100, 0, 0}), flags), FittingPicked);
@@ -111,7 +114,7 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
 {
     struct Case {
         const char* what;
-        int component;
+        Composant component;
         Point3d click;
         int index;
         Point3d expected;
@@ -139,7 +142,7 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         EXPECT_EQ(record.kind, Annulation::PointInserted);
         EXPECT_EQ(record.curve, &curve);
         EXPECT_EQ(record.index, c.index);
-        EXPECT_EQ(record.flags, c.component);
+        EXPECT_EQ(record.changes, ChangeMask::ofComponents(c.component));
         EXPECT_TRUE(board->isModified());
     }
 }
@@ -170,7 +173,7 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
         EXPECT_EQ(board->undoStack.size(), c.count == 3 ? 1u : 0u);
         if (c.count == 3) {
             EXPECT_EQ(board->undoStack.back()->kind, Annulation::PointRemoved);
-            EXPECT_EQ(board->undoStack.back()->flags, Outline) << "undoing it rebuilds the outline's surface";
+            EXPECT_EQ(board->undoStack.back()->changes, ChangeMask(Outline)) << "undoing it rebuilds the outline's surface";
             EXPECT_EQ(board->selectedPoint, -1);
         }
     }
@@ -352,7 +355,7 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
     bool redraw = false;
     board->reperes[5].position = {100, 10, 0};
     board->reperes[5].style = Croix;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), Outline | kShowGuides, redraw), GuidePicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
     ASSERT_EQ(board->getSelectedRepere(), 5);
     board->deleteRepere(board->getSelectedRepere());
     EXPECT_EQ(board->repereCount, 19);
@@ -371,12 +374,12 @@ TEST(Guides, SetRepereCopiesPositionStyleAndElement)
     auto board = smallBoard();
     board->addRepere(Repere({1, 2, 3}, Croix, Outline));
     board->reperes[0].selected = 1;
-    Repere changed({4, 5, 6}, Vertical, Hull | kShowGuides);
+    Repere changed({4, 5, 6}, Vertical, DisplayFlags(Hull).with(Shown::Guides));
     changed.selected = 0;
     board->setRepere(0, changed);
     EXPECT_EQ(board->getRepere(0).position, (Point3d{4, 5, 6}));
     EXPECT_EQ(board->getRepere(0).style, Vertical);
-    EXPECT_EQ(board->getRepere(0).element, Hull | kShowGuides);
+    EXPECT_EQ(board->getRepere(0).element, DisplayFlags(Hull).with(Shown::Guides));
     EXPECT_EQ(board->getRepere(0).selected, 1) << "the selection is the guide's own";
     board->setRepere(1, changed);
     EXPECT_EQ(board->repereCount, 1);

@@ -3,6 +3,7 @@
 // the shaper set, and how the design view finds and drags them.
 #include "EditingFixtures.h"
 
+#include "board/ChangeMask.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "board/TypeBoitier.h"
@@ -213,7 +214,7 @@ TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)
     board->setFrontPairCount(2);
     board->setRearPairCount(1);
     board->createFitting(PiedDeMat);
-    board->changed(kFittingsChanged);
+    board->changed(ChangeMask::fittings());
 
     for (const Boitier* pair : {board->footstrapsAvant[0].get(), board->footstrapsAvant[1].get(),
                                 board->footstrapsArriere[0].get()}) {

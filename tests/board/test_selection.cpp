@@ -3,6 +3,7 @@
 // the arrow keys start from.
 #include "EditingFixtures.h"
 
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
@@ -18,8 +19,9 @@ using test::designView;
 using test::logicalAt;
 using test::smallBoard;
 
-constexpr int kOutline = Outline;
-constexpr int kWithGuides = Outline | kShowGuides;
+constexpr DisplayFlags kOutline = Outline;
+constexpr DisplayFlags kWithGuides = DisplayFlags(Outline).with(Shown::Guides);
+constexpr DisplayFlags kOutlineWithFittings = DisplayFlags(Outline).with(Shown::Fittings);
 
 TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
 {
@@ -124,13 +126,13 @@ TEST(SelectAt, PicksAShownGuideOfTheComponentWhenNoPointIsNear)
     struct Case {
         const char* what;
         Repere guide;
-        int flags;
+        DisplayFlags flags;
         int expected;
     };
     const Case cases[] = {
         {"vertical line, across", {{100, 0, 0}, Vertical, Outline}, kWithGuides, GuidePicked},
         {"horizontal line, along", {{0, 10, 0}, Horizontal, Outline}, kWithGuides, GuidePicked},
-        {"cross", {{100.5, 10, 0}, Croix, Outline | Hull}, kWithGuides, GuidePicked},
+        {"cross", {{100.5, 10, 0}, Croix, DisplayFlags::ofComponents(Outline | Hull)}, kWithGuides, GuidePicked},
         {"guide of the hull", {{100, 10, 0}, Croix, Hull}, kWithGuides, NothingPicked},
         {"guides hidden", {{100, 10, 0}, Croix, Outline}, kOutline, NothingPicked},
         {"cross too far", {{101.5, 10, 0}, Croix, Outline}, kWithGuides, NothingPicked},
@@ -186,7 +188,7 @@ TEST(SelectAt, AClickOnAnotherInnerSliceMakesItCurrent)
 TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
 {
     struct Case {
-        int component;
+        Composant component;
         Point3d click;
         int nearest;
         double distance;
@@ -213,19 +215,20 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
     }
     auto board = smallBoard();
     double distance = 0;
-    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, kShowGuides, distance), nullptr) << "no component";
+    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, DisplayFlags().with(Shown::Guides), distance), nullptr)
+        << "no component";
 }
 
 TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent)
 {
     auto board = smallBoard();
     board->currentSlice = 2;
-    const std::pair<int, const CourbeBezier*> cases[] = {
+    const std::pair<Composant, const CourbeBezier*> cases[] = {
         {Outline, &board->outline},
-        {Hull | kShowGuides, &board->hull},
+        {Hull, &board->hull},
         {Thickness, &board->thicknessScaled},
         {Slices, &board->slices[2]},
-        {kShowGuides, &board->slices[2]},
+        {Composant{}, &board->slices[2]},
     };
     for (const auto& [component, expected] : cases) {
         board->editComponent(component);
@@ -238,7 +241,7 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
     struct Case {
         const char* what;
         Point3d at;
-        int flags;
+        DisplayFlags flags;
         int expected;
     };
     const Case cases[] = {
@@ -274,11 +277,11 @@ TEST(HitTest, FittingsComeFirstWhenShown)
     ASSERT_NE(mast, nullptr);
     const Camera view = designView(Outline);
     const Point2d onMast = logicalAt(view, mast->centre());
-    EXPECT_EQ(board->hitTest(view, onMast, Outline | kShowFittings), HitVerticalGuide);
+    EXPECT_EQ(board->hitTest(view, onMast, kOutlineWithFittings), HitVerticalGuide);
     EXPECT_EQ(board->hitTest(view, onMast, Outline), NothingUnderCursor);
     bool redraw = false;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), Outline | kShowFittings, redraw), PointPicked);
-    EXPECT_EQ(board->selectAt(view, onMast, Outline | kShowFittings, redraw), FittingPicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), kOutlineWithFittings, redraw), PointPicked);
+    EXPECT_EQ(board->selectAt(view, onMast, kOutlineWithFittings, redraw), FittingPicked);
     EXPECT_EQ(board->selectedFitting, mast);
     EXPECT_EQ(board->selectedPoint, -1) << "one thing is selected at a time";
     EXPECT_EQ(board->selectedFittingPosition(view), onMast);

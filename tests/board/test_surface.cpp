@@ -2,6 +2,7 @@
 // deck, rail-edge line, shape lines, mesh strips and core sections can be checked by hand.
 #include "BoardFixtures.h"
 
+#include "board/ChangeMask.h"
 #include "board/EtatCalcul.h"
 #include "board/MeshStripsBuilder.h"
 #include "geometry/Facettes.h"
@@ -288,7 +289,7 @@ TEST(EmptyBoard, ComputingABoardWithoutCurvesGivesNothing)
     PlancheStd board;
     board.intermediateSlices = board.activeIntermediates = 5;
     board.recompute(Recompute::Sections);
-    board.changed(0x1e);
+    board.changed(ChangeMask::allComponents());
     board.recompute(Recompute::MeshStrips);
     EXPECT_EQ(board.getVolume(), 0);
     EXPECT_EQ(board.intermediates.size(), 5u);

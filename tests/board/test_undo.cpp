@@ -3,6 +3,7 @@
 // their slice through the slice table, and a long random session undone to the last bit.
 #include "EditingFixtures.h"
 
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +26,15 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
     struct Case {
         const char* what;
         std::function<void(QuietBoard&, const Camera&)> edit;
-        int mask;             // given to `changed` on undo
+        ChangeMask mask;      // given to `changed` on undo
         bool clearsSelection;
     };
     const Case cases[] = {
-        {"point moved", [](QuietBoard& b, const Camera&) { b.movePoint(Outline | 0x100, 1, {51.3, 18.7, 0}); },
-         Outline | 0x100, false},
+        {"point moved, fittings and grid shown",
+         [](QuietBoard& b, const Camera&) {
+             b.movePoint(DisplayFlags(Outline).with(Shown::Fittings).with(Shown::Grid), 1, {51.3, 18.7, 0});
+         },
+         ChangeMask(Outline) | ChangeMask::fittings(), false},
         {"handle 1 moved", [](QuietBoard& b, const Camera&) { b.moveTangent1(Outline, 1, {40.1, 19, 0}); }, Outline,
          false},
         {"handle 2 moved", [](QuietBoard& b, const Camera&) { b.moveTangent2(Outline, 2, {160, 22.2, 0}); }, Outline,
@@ -58,7 +62,7 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         board->setModified(false);
         board->undo();
         EXPECT_TRUE(controlData(board->outline) == before);
-        EXPECT_EQ(board->masks, std::vector<int>{c.mask});
+        EXPECT_EQ(board->masks, std::vector<ChangeMask>{c.mask});
         EXPECT_TRUE(board->undoStack.empty());
         EXPECT_TRUE(board->isModified());
         EXPECT_EQ(board->selectedPoint == -1, c.clearsSelection);
@@ -238,7 +242,7 @@ TEST(Undo, PutsTheSurfaceBackWithTheCurve)
 // The curves a session edits, with the component each belongs to.
 struct Edited {
     CourbeBezier* curve;
-    int component;
+    Composant component;
     int slice;  // its slice index, -1 for the other curves
 };
 

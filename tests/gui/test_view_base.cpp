@@ -153,7 +153,7 @@ TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
         doc->board().setTailRefDistance(31);
         doc->board().setNoseRefDistance(-31);
         int changes = 0;
-        const auto connection = QObject::connect(doc.get(), &CMareluneDoc::boardChanged, [&](int) { ++changes; });
+        const auto connection = QObject::connect(doc.get(), &CMareluneDoc::boardChanged, [&] { ++changes; });
         view->onCommand(c.command);
         QObject::disconnect(connection);
         EXPECT_NEAR(doc->board().getTailRefDistance(), c.tail, 1e-9) << c.command;

@@ -1,6 +1,8 @@
 // Reading board files of every version, and refusing bad ones at the right line.
 #include "IoTestSupport.h"
 
+#include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "geometry/Boitier.h"
 #include "io/Cp1252.h"
 #include "platform/UserError.h"
@@ -174,7 +176,7 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
 
     EXPECT_EQ(b.decoration.transparentColour, -1);
     ASSERT_EQ(b.repereCount, 3);
-    EXPECT_EQ(b.reperes[2].element, 24);
+    EXPECT_EQ(b.reperes[2].element, DisplayFlags::ofComponents(Thickness | Slices));
     EXPECT_EQ(l->scene.background, 0x402010u);
     EXPECT_EQ(l->scene.eclairage.colour, 0xE0F0FFu);
     EXPECT_EQ(l->scene.eclairage.blue, 0xE0);
@@ -329,11 +331,11 @@ TEST(BoardFileOptionalBlocks, AGuideThatDoesNotReadStopsTheGuidesAndKeepsTheCoun
     const auto r = readBoard(test::joinLines(lines), board, scene);
     ASSERT_GT(r.boardLines, 0);
     EXPECT_EQ(board.repereCount, 3);
-    EXPECT_EQ(board.reperes[0].element, 2);
+    EXPECT_EQ(board.reperes[0].element, DisplayFlags(Outline));
     // The guides not read stay at the origin with no element, so they are never drawn.
     EXPECT_EQ(board.reperes[1].position, Point3d());
-    EXPECT_EQ(board.reperes[1].element, 0);
-    EXPECT_EQ(board.reperes[2].element, 0);
+    EXPECT_EQ(board.reperes[1].element, DisplayFlags());
+    EXPECT_EQ(board.reperes[2].element, DisplayFlags());
     // What follows the broken guide is not a scene block: the scene keeps its values.
     EXPECT_EQ(r.sceneLines, r.boardLines);
     EXPECT_EQ(scene.background, Scene().background);

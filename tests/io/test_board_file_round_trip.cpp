@@ -1,6 +1,8 @@
 // Write -> read -> write gives the same bytes, for every good fixture, in any locale.
 #include "IoTestSupport.h"
 
+#include "board/DisplayFlags.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -49,6 +51,25 @@ TEST(BoardFileRoundTrip, OlderVersionsGainTheirImpliedValues)
     EXPECT_EQ(board.coefReflexion, 20);
     EXPECT_EQ(board.rocker, 0.0);
     EXPECT_EQ(board.slices[1].tangentTypes[1], TangentType::Angular);
+}
+
+// A guide keeps the flags of the view it was made in, extras included: the file stores them as a
+// number and gives back every bit.
+TEST(BoardFileRoundTrip, AGuideKeepsTheFlagsOfTheViewItWasMadeIn)
+{
+    PlancheStd board;
+    Scene scene;
+    readBoard(readBytes(dataPath("template.mrl")), board, scene);
+    const DisplayFlags madeIn = DisplayFlags(Hull).with(Shown::Grid).with(Shown::Guides);
+    ASSERT_TRUE(board.addRepere(Repere({50, 0, 3}, Horizontal, madeIn)));
+    const std::string bytes = writeBoard(board, scene);
+    EXPECT_NE(bytes.find("Element  : 772\r\n"), std::string::npos) << "0x200 guides | 0x100 grid | 0x4 hull";
+
+    PlancheStd back;
+    Scene backScene;
+    readBoard(bytes, back, backScene);
+    ASSERT_EQ(back.repereCount, board.repereCount);
+    EXPECT_EQ(back.reperes[std::size_t(back.repereCount - 1)].element, madeIn);
 }
 
 // Sets a comma-decimal locale for C and C++ alike, and puts the previous ones back.

@@ -1,6 +1,7 @@
 // The drawing entry: its guard against nested drawings, the plan font, the wire pictures of the
 // 3D view and the selection overlay.
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "geometry/Boitier.h"
 #include "plans/BoardDrawing.h"
 #include "plans/PlansFixtures.h"
@@ -14,6 +15,8 @@
 
 namespace marelune::test {
 namespace {
+
+constexpr DisplayFlags kWholeBoard = DisplayFlags::allComponents();
 
 // A recorder that runs `hook` at its first polyline: a repaint arriving in the middle of a drawing.
 class InterruptingContext : public RecordingDeviceContext {
@@ -36,16 +39,16 @@ TEST(BoardDrawing, ANestedDrawingDoesNothingAndTheNextOneDraws)
     bool drawingDuringHook = false;
     outer.hook = [&] {
         drawingDuringHook = BoardDrawing::isDrawing();
-        BoardDrawing::draw(*board, inner, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
+        BoardDrawing::draw(*board, inner, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80);
     };
-    BoardDrawing::draw(*board, outer, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, outer, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80);
     EXPECT_TRUE(drawingDuringHook);
     EXPECT_TRUE(inner.calls.empty());
     EXPECT_FALSE(outer.calls.empty());
     EXPECT_FALSE(BoardDrawing::isDrawing());
 
     RecordingDeviceContext next;
-    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80);
     EXPECT_FALSE(next.calls.empty());
 }
 
@@ -55,10 +58,10 @@ TEST(BoardDrawing, AFailedDrawingDoesNotBlankEveryLaterOne)
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
     InterruptingContext failing;
     failing.hook = [] { throw std::runtime_error("device lost"); };
-    EXPECT_THROW(BoardDrawing::draw(*board, failing, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80), std::runtime_error);
+    EXPECT_THROW(BoardDrawing::draw(*board, failing, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80), std::runtime_error);
     EXPECT_FALSE(BoardDrawing::isDrawing());
     RecordingDeviceContext next;
-    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80);
     EXPECT_FALSE(next.calls.empty());
 }
 
@@ -85,7 +88,7 @@ TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
         auto board = computedBoard(shape);
         const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
         RecordingDeviceContext dc;
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80);
         // Lines 0 to 3 run from the deck centre to the rail edge; 4 to 6 stay unfilled.
         EXPECT_EQ(dc.of(Recorded::Polyline).size(), std::size_t(intermediates + 4)) << intermediates;
     }
@@ -105,9 +108,9 @@ TEST(WireDrawing, WireModeDrawsWhatEnsureBuiltAndFittingsOnlyWithTheBoxesFlag)
     board->ensure(DrawingMode::Wire);
 
     RecordingDeviceContext without;
-    BoardDrawing::draw(*board, without, camera, DrawingMode::Wire, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, without, camera, DrawingMode::Wire, 2, kWholeBoard, "Arial", 80);
     RecordingDeviceContext with;
-    BoardDrawing::draw(*board, with, camera, DrawingMode::Wire, 2, kAllComponents | 0x40, "Arial", 80);
+    BoardDrawing::draw(*board, with, camera, DrawingMode::Wire, 2, kWholeBoard.with(Shown::Fittings), "Arial", 80);
     EXPECT_GT(without.of(Recorded::Polyline).size(), 10u) << "sections drawn after building the shape lines";
     EXPECT_GT(with.calls.size(), without.calls.size());
 }
@@ -117,7 +120,7 @@ TEST(WireDrawing, PreviewWhileDraggingIsTheRailEdgeAndTheDeck)
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::WireDragging);
     RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging, 2, kAllComponents, "Arial", 80);
+    BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging, 2, kWholeBoard, "Arial", 80);
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->railEdge.count + 1)) << "both halves, closed";

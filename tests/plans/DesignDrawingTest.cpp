@@ -1,5 +1,6 @@
 // The design view's pictures of the four components, drawn through the board's drawing entry.
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "plans/BoardDrawing.h"
 #include "plans/DrawingPens.h"
 #include "plans/PlansFixtures.h"
@@ -15,7 +16,8 @@ namespace {
 
 constexpr Pen kBlack{PenStyle::Solid, 0, 0x000000};
 
-void drawDesign(PlancheStd& board, RecordingDeviceContext& dc, const Camera& camera, int flags, int mouseMode = 1)
+void drawDesign(PlancheStd& board, RecordingDeviceContext& dc, const Camera& camera, DisplayFlags flags,
+                int mouseMode = 1)
 {
     dc.setPen(kBlack);
     BoardDrawing::draw(board, dc, camera, DrawingMode::Design, mouseMode, flags, "Arial", 80);
@@ -52,12 +54,12 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
 {
     auto board = computedBoard();
     struct Case {
-        int flags;
+        DisplayFlags flags;
         ViewPreset preset;
     };
     const Case cases[] = {
-        {Outline | 0x100, ViewPreset::Top},
-        {Hull | 0x200, ViewPreset::Side},
+        {DisplayFlags(Outline).with(Shown::Grid), ViewPreset::Top},
+        {DisplayFlags(Hull).with(Shown::Guides), ViewPreset::Side},
         {Thickness, ViewPreset::Side},
         {Slices, ViewPreset::Front},
     };
@@ -65,13 +67,14 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
         board->selectedCurve = &board->hull;
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, c.preset), c.flags);
-        EXPECT_EQ(board->selectedCurve, &board->hull) << "flags " << c.flags;
+        EXPECT_EQ(board->selectedCurve, &board->hull) << "flags " << c.flags.bits();
         EXPECT_FALSE(dc.calls.empty());
     }
-    for (int flags : {0, Outline | Hull, 0x40}) {
+    for (const DisplayFlags flags :
+         {DisplayFlags(), DisplayFlags::ofComponents(Outline | Hull), DisplayFlags().with(Shown::Fittings)}) {
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, ViewPreset::Top), flags);
-        EXPECT_TRUE(dc.calls.empty()) << "flags " << flags;
+        EXPECT_TRUE(dc.calls.empty()) << "flags " << flags.bits();
     }
 }
 

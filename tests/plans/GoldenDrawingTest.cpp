@@ -2,6 +2,7 @@
 // kept in tests/data/golden/: any change to what is drawn (a point, a pen, the order) shows up
 // there. Rewrite them with MARELUNE_UPDATE_GOLDEN=1 when a change is meant, and review the diff.
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "plans/BoardDrawing.h"
 #include "plans/PlansFixtures.h"
 #include "support/GoldenText.h"
@@ -44,7 +45,7 @@ TEST(GoldenDrawing, EachDesignComponentOfTheTemplate)
 {
     struct Case {
         const char* golden;
-        int component;
+        Composant component;
         ViewPreset preset;
     };
     const Case cases[] = {
@@ -72,7 +73,8 @@ TEST(GoldenDrawing, WireViewOfTwoBoards)
         const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, kAllComponents | 0x40, "Arial", 80);
+        const DisplayFlags withFittings = DisplayFlags::allComponents().with(Shown::Fittings);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, withFittings, "Arial", 80);
         expectGolden(std::string("wire-") + name + ".txt", callsAsText(dc));
     }
 }

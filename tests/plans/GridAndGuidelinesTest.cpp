@@ -1,5 +1,6 @@
 // The design view's grid, reference lines and guide lines.
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "plans/DesignGrid.h"
 #include "plans/GuidelinesDrawing.h"
 #include "plans/PlansFixtures.h"
@@ -168,10 +169,10 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
     };
     for (const Case& c : cases) {
         board->repereCount = 1;
-        board->reperes[0] = Repere({100, 10, 0}, c.style, Outline | 0x100);
+        board->reperes[0] = Repere({100, 10, 0}, c.style, DisplayFlags(Outline).with(Shown::Grid));
         board->reperes[0].selected = c.selected;
         RecordingDeviceContext dc;
-        GuidelinesDrawing::draw(*board, dc, camera, Outline | 0x200);
+        GuidelinesDrawing::draw(*board, dc, camera, DisplayFlags(Outline).with(Shown::Guides));
         const auto lines = dc.of(Recorded::Line);
         ASSERT_EQ(lines.size(), c.lines.size()) << "style " << c.style;
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -182,7 +183,7 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
             EXPECT_EQ(lines[i].pen.colour, c.selected ? 0x0000C8u : 0xC86464u);
         }
         RecordingDeviceContext elsewhere;
-        GuidelinesDrawing::draw(*board, elsewhere, camera, Hull | 0x200);
+        GuidelinesDrawing::draw(*board, elsewhere, camera, DisplayFlags(Hull).with(Shown::Guides));
         EXPECT_TRUE(elsewhere.calls.empty()) << "a guide of the outline stays off the hull";
     }
 }

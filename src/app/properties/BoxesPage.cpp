@@ -2,6 +2,7 @@
 // shows the size it will be given when the shaper adds it.
 #include "app/properties/BoxesPage.h"
 
+#include "board/ChangeMask.h"
 #include "board/PlancheStd.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
@@ -127,7 +128,7 @@ void BoxesPage::apply()
             board_.setFittingSize(kind, length, width, height);
         }
     }
-    board_.changed(0x40);
+    board_.changed(ChangeMask::fittings());
 }
 
 }  // namespace marelune

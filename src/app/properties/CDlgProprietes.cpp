@@ -9,6 +9,7 @@
 #include "app/properties/GridLinesPage.h"
 #include "app/properties/NameSizePage.h"
 #include "app/properties/ParametersPage.h"
+#include "board/ChangeMask.h"
 #include "board/PlancheStd.h"
 
 #include <QDialogButtonBox>
@@ -60,7 +61,7 @@ bool CDlgProprietes::apply()
     for (PropertiesPage* page : pages_)
         page->apply();
     doc_.board().recompute(Recompute::Sections);
-    doc_.OnBoardChanged(0xFFFF);
+    doc_.OnBoardChanged(ChangeMask::everything());
     for (PropertiesPage* page : pages_)
         page->setModified(false);
     return true;

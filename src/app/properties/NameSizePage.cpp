@@ -2,6 +2,7 @@
 // follow the length, move over the board already at its new width and thickness.
 #include "app/properties/NameSizePage.h"
 
+#include "board/ChangeMask.h"
 #include "board/PlancheStd.h"
 
 #include <QFormLayout>
@@ -42,7 +43,7 @@ void NameSizePage::apply()
     board_.setRocker(cm(TailRocker));
     board_.setScoop(cm(NoseRocker));
     board_.setSandwich(cm(Sandwich));
-    board_.changed(0xFFFF);
+    board_.changed(ChangeMask::everything());
 }
 
 }  // namespace marelune

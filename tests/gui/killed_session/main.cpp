@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         return 1;
     marelune::CMareluneDoc& doc = *application.documents().front();
     doc.board().setScoop(15);
-    doc.OnBoardChanged(0xFFFF);
+    doc.OnBoardChanged(marelune::ChangeMask::everything());
 
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
