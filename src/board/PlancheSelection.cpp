@@ -36,14 +36,14 @@ Point2d logicalOf(const Camera& view, const Point3d& p)
     return view.transform.worldToLogical(view.project(p, true));
 }
 
-void deselectGuide(Planche& board)
-{
-    if (board.selectedRepere >= 0 && board.selectedRepere < Planche::kMaxReperes)
-        board.reperes[std::size_t(board.selectedRepere)].selected = 0;
-    board.selectedRepere = -1;
-}
-
 }  // namespace
+
+void Planche::deselectGuide()
+{
+    if (selectedRepere >= 0 && selectedRepere < kMaxReperes)
+        reperes[std::size_t(selectedRepere)].selected = 0;
+    selectedRepere = -1;
+}
 
 double Planche::pickTolerance(const Camera& view)
 {
@@ -83,7 +83,7 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, int flags, bool
     redraw = true;
     selectedFitting = nullptr;
     decorationSelected = false;
-    deselectGuide(*this);
+    deselectGuide();
 
     // One thing is selected at a time: the arrow keys move what selectedPosition names.
     if ((flags & kShowDecoration) && (flags & Outline) && isOnSurface(view, cursor)) {
@@ -149,7 +149,7 @@ void Planche::clearSelection()
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     selectedFitting = nullptr;
     decorationSelected = false;
-    deselectGuide(*this);
+    deselectGuide();
 }
 
 CourbeBezier* Planche::getSelectedCurve()

@@ -46,7 +46,7 @@ TEST(BoardFileRoundTrip, OlderVersionsGainTheirImpliedValues)
     PlancheStd board;
     Scene scene;
     readBoard(rewritten(readBytes(dataPath("retrofish_v1.mrl"))), board, scene);
-    EXPECT_EQ(board.coefReflexion, 20);
+    EXPECT_EQ(board.getCoefReflexion(), 20);
     EXPECT_EQ(board.rocker, 0.0);
     EXPECT_EQ(board.slices[1].tangentTypes[1], TangentType::Angular);
 }
@@ -89,7 +89,7 @@ TEST(BoardFileRoundTrip, ACommaDecimalLocaleChangesNothing)
     PlancheStd board;
     Scene scene;
     ASSERT_GT(readBoard(original, board, scene).boardLines, 0);
-    EXPECT_EQ(board.longueur, double(228.60f));
+    EXPECT_EQ(board.getLongueur(), double(228.60f));
     EXPECT_DOUBLE_EQ(scene.eclairage.intensity, 0.75);
     EXPECT_EQ(writeBoard(board, scene), original);
 }

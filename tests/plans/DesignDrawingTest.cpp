@@ -3,6 +3,7 @@
 #include "plans/BoardDrawing.h"
 #include "plans/DrawingPens.h"
 #include "plans/PlansFixtures.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,10 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
         {Slices, ViewPreset::Front},
     };
     for (const Case& c : cases) {
-        board->selectedCurve = &board->hull;
+        BoardTestAccess::selectedCurve(*board) = &board->hull;
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, c.preset), c.flags);
-        EXPECT_EQ(board->selectedCurve, &board->hull) << "flags " << c.flags;
+        EXPECT_EQ(board->getSelectedCurve(), &board->hull) << "flags " << c.flags;
         EXPECT_FALSE(dc.calls.empty());
     }
     for (int flags : {0, Outline | Hull, 0x40}) {
@@ -137,7 +138,7 @@ TEST(DesignDrawing, SlicesShowEverySliceTheCurrentOneAndAMiniatureTopView)
     BoxShape shape;
     shape.stations = {0, 50, 120, 200};
     auto board = computedBoard(shape);
-    board->currentSlice = 2;
+    BoardTestAccess::currentSlice(*board) = 2;
     const Camera camera = fittedCamera(*board, ViewPreset::Front);
     RecordingDeviceContext dc;
     drawDesign(*board, dc, camera, Slices);
