@@ -6,6 +6,7 @@
 #include "board/PlancheStd.h"
 #include "io/BoardFile.h"
 #include "render/Scene.h"
+#include "support/BoardTestAccess.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,7 +26,7 @@ void BM_LoadTemplate(benchmark::State& state)
     for (auto _ : state) {
         PlancheStd board;
         loadTemplate(board);
-        benchmark::DoNotOptimize(board.sliceCount);
+        benchmark::DoNotOptimize(board.getSliceCount());
     }
 }
 BENCHMARK(BM_LoadTemplate)->Unit(benchmark::kMicrosecond);
@@ -43,12 +44,12 @@ void BM_RecomputeWithMesh(benchmark::State& state)
         board.setPrecision(20);
     }
     for (auto _ : state) {
-        board.computed = 0;  // as after reading the file
+        BoardTestAccess::built(board) = 0;  // nothing built, as after reading the file
         board.recompute(Recompute::Sections);
         board.buildMeshStrips();
         benchmark::DoNotOptimize(board.getVolume());
     }
-    state.counters["sections"] = board.activeIntermediates;
+    state.counters["sections"] = board.getActiveIntermediates();
     state.counters["hull samples"] = board.hull.count;
 }
 BENCHMARK(BM_RecomputeWithMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

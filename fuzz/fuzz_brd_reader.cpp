@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size), std::ios::binary);
     PlancheStd board;
     try {
-        BrdMapping::map(BrdFileReader::read(in), "fuzz").giveTo(board);
+        board.takeContents(BrdMapping::map(BrdFileReader::read(in), "fuzz"));
     } catch (const BrdFileReader::Failure&) {
         return 0;
     } catch (const BrdMapping::Unusable&) {

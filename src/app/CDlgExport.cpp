@@ -85,7 +85,7 @@ CDlgExport::CDlgExport(QWidget* parent) : QDialog(parent), format_(new QComboBox
 bool CDlgExport::exportTo(CMareluneDoc& doc, const QString& path)
 {
     PlancheStd& board = doc.board();
-    const bool wasFine = board.fineMode;
+    const bool wasFine = board.isFineMode();
     const bool fine = fine_->isEnabled() && fine_->isChecked();
     if (fine != wasFine)
         board.setMeshLevel(fine);

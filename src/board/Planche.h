@@ -43,42 +43,22 @@ public:
     Planche& operator=(const Planche&) = delete;
     virtual ~Planche();
 
-    // --- identity, surface parameters, dimensions, appearance ---
-    std::string nom;
-    std::string auteur;
-    int sliceCount = 0;           // slices in use, 0..20
-    int lineCount = 0;            // shape lines to compute, setting 2..38
-    int activeIntermediates = 0;  // intermediate sections actually built, at most 100
-    int intermediateSlices = 0;   // requested, setting 5..98
-    bool fineMode = false;        // the threefold mesh for high-quality rendering is in use
-    int activeMeshes = 0;         // meshes actually used per section
-    int meshesPerSlice = 0;       // requested, setting 2..78
-    double precision = 0;         // curve sampling accuracy, setting 1..20
-    double longueur = 0;          // cm
-    double largeur = 0;           // cm
-    double epaisseur = 0;         // cm
-    double volume = 0;            // cm^3
-    Colour couleur = 0xff;
-    int coefReflexion = 8;        // 0..40
-    std::string filePath;         // last saved or opened file; its folder holds relative decoration files
-    bool loaded = false;
-    bool modified = false;
+    // --- state of the board as it stands ---
+    bool isLoaded() const { return loaded; }
+    int getSliceCount() const { return sliceCount; }
+    int getActiveIntermediates() const { return activeIntermediates; }
+    int getActiveMeshes() const { return activeMeshes; }
+    bool isFineMode() const { return fineMode; }
 
-    // --- selection state of the design editor ---
-    CourbeBezier* selectedCurve = nullptr;  // owned by the board
-    int selectedPoint = -1;
-    int selectedTangent1 = -1;
-    int selectedTangent2 = -1;
-    std::vector<std::unique_ptr<Annulation>> undoStack;  // oldest first: the newest record is at the back
-    std::vector<std::unique_ptr<Annulation>> redoStack;  // what undo took back, newest at the back
-    int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
-    Boitier* selectedFitting = nullptr;  // owned by the board
-    bool decorationSelected = false;
-
-    // --- guide lines: slots 0 .. repereCount - 1 are in use ---
-    std::array<Repere, kMaxReperes> reperes{};
-    int repereCount = 0;
-    int selectedRepere = -1;
+    // --- the selection of the design editor, as the views show it ---
+    const CourbeBezier* getSelectedCurve() const { return selectedCurve; }
+    int getSelectedPoint() const { return selectedPoint; }
+    int getSelectedTangent1() const { return selectedTangent1; }
+    int getSelectedTangent2() const { return selectedTangent2; }
+    const Boitier* getSelectedFitting() const { return selectedFitting; }
+    bool isDecorationSelected() const { return decorationSelected; }
+    int getCurrentSlice() const { return currentSlice; }  // 1 .. sliceCount - 2
+    int getRepereCount() const { return repereCount; }
 
     // --- surface parameters; a change keeps only the fitted base curves valid ---
     virtual void setIntermediateSlices(int n) = 0;
@@ -134,6 +114,14 @@ public:
 
     // --- file ---
     const std::string& getFilePath() const { return filePath; }
+    // The file the board was opened from.
+    void setFilePath(const std::string& path) { filePath = path; }
+    // The board was just saved as `path`: that is its file now, and it is not modified.
+    void savedAs(const std::string& path)
+    {
+        filePath = path;
+        modified = false;
+    }
 
     // --- editing in the design view; cursor in logical units of the view, y up ---
     virtual int dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags);
@@ -187,6 +175,8 @@ public:
     // Makes again the change the last undo took back, and puts it back on the undo stack.
     void redo();
     bool canUndo() const { return !undoStack.empty(); }
+    std::size_t undoDepth() const { return undoStack.size(); }
+    const Annulation* lastUndo() const { return undoStack.empty() ? nullptr : undoStack.back().get(); }
     bool canRedo() const { return !redoStack.empty(); }
     const Annulation* nextRedo() const { return redoStack.empty() ? nullptr : redoStack.back().get(); }
 
@@ -220,7 +210,46 @@ public:
     // The Composant bit of the component a curve of the board belongs to, 0 for none.
     virtual int componentOf(const CourbeBezier* curve) const;
 
+protected:
+    // --- identity, surface parameters, dimensions, appearance ---
+    std::string nom;
+    std::string auteur;
+    int sliceCount = 0;           // slices in use, 0..20
+    int lineCount = 0;            // shape lines to compute, setting 2..38
+    int activeIntermediates = 0;  // intermediate sections actually built, at most 100
+    int intermediateSlices = 0;   // requested, setting 5..98
+    bool fineMode = false;        // the threefold mesh for high-quality rendering is in use
+    int activeMeshes = 0;         // meshes actually used per section
+    int meshesPerSlice = 0;       // requested, setting 2..78
+    double precision = 0;         // curve sampling accuracy, setting 1..20
+    double longueur = 0;          // cm
+    double largeur = 0;           // cm
+    double epaisseur = 0;         // cm
+    double volume = 0;            // cm^3
+    Colour couleur = 0xff;
+    int coefReflexion = 8;        // 0..40
+    std::string filePath;         // last saved or opened file; its folder holds relative decoration files
+    bool loaded = false;
+    bool modified = false;
+
+    // --- selection state of the design editor ---
+    CourbeBezier* selectedCurve = nullptr;  // owned by the board
+    int selectedPoint = -1;
+    int selectedTangent1 = -1;
+    int selectedTangent2 = -1;
+    std::vector<std::unique_ptr<Annulation>> undoStack;  // oldest first: the newest record is at the back
+    std::vector<std::unique_ptr<Annulation>> redoStack;  // what undo took back, newest at the back
+    int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
+    Boitier* selectedFitting = nullptr;  // owned by the board
+    bool decorationSelected = false;
+
+    // --- guide lines: slots 0 .. repereCount - 1 are in use ---
+    std::array<Repere, kMaxReperes> reperes{};
+    int repereCount = 0;
+    int selectedRepere = -1;
+
 private:
+    void deselectGuide();  // no guide selected
     std::unique_ptr<Annulation> revertRecord(const Annulation& record);
     // Before an edit of `kind` (an Annulation::Kind) to control point i of selectedCurve: puts the
     // point as it is on the undo stack and marks the board modified. False, and nothing done, when

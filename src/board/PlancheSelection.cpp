@@ -37,14 +37,14 @@ Point2d logicalOf(const Camera& view, const Point3d& p)
     return view.transform.worldToLogical(view.project(p, true));
 }
 
-void deselectGuide(Planche& board)
-{
-    if (board.selectedRepere >= 0 && board.selectedRepere < Planche::kMaxReperes)
-        board.reperes[std::size_t(board.selectedRepere)].selected = 0;
-    board.selectedRepere = -1;
-}
-
 }  // namespace
+
+void Planche::deselectGuide()
+{
+    if (selectedRepere >= 0 && selectedRepere < kMaxReperes)
+        reperes[std::size_t(selectedRepere)].selected = 0;
+    selectedRepere = -1;
+}
 
 double Planche::pickTolerance(const Camera& view)
 {
@@ -84,7 +84,7 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags fl
     redraw = true;
     selectedFitting = nullptr;
     decorationSelected = false;
-    deselectGuide(*this);
+    deselectGuide();
 
     // One thing is selected at a time: the arrow keys move what selectedPosition names.
     if (flags.shows(Shown::Decoration) && flags.shows(Outline) && isOnSurface(view, cursor)) {
@@ -150,7 +150,7 @@ void Planche::clearSelection()
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     selectedFitting = nullptr;
     decorationSelected = false;
-    deselectGuide(*this);
+    deselectGuide();
 }
 
 CourbeBezier* Planche::getSelectedCurve()

@@ -19,6 +19,7 @@
 namespace marelune {
 
 class Boitier;
+struct BoardContents;
 class Facettes;
 class ImageDecoder;
 class Progress;
@@ -77,8 +78,6 @@ public:
     double maxThicknessX = 0;
     double scoop = 0;   // nose rocker: height of the hull's nose end
     double rocker = 0;  // tail rocker: height of the hull's tail end
-
-    int computed = 0;  // EtatCalcul bits
 
     // --- fittings ---
     std::unique_ptr<Boitier> piedDeMat;
@@ -144,6 +143,12 @@ public:
     int componentOf(const CourbeBezier* curve) const override;
 
     // --- the operations PlancheStd adds ---
+    // Replaces everything the board holds by the contents a file gave: the curves are built from
+    // their control data, the selection and the undo history go, nothing derived is computed,
+    // and the board is loaded and not modified.
+    void takeContents(const BoardContents& contents);
+    // The EtatCalcul bits of the derived data that is up to date.
+    int builtState() const { return computed; }
     // The design view edits the curve of `component` (for the slices the current slice): it
     // becomes selectedCurve, the curve the editing operations and dialogs work on.
     void editComponent(Composant component);
@@ -251,6 +256,10 @@ public:
     void buildAngleCuts();
 
 private:
+    // Tests set up boards piece by piece, derived data and its bits included.
+    friend struct BoardTestAccess;
+
+    int computed = 0;  // EtatCalcul bits
     CellMesh mesh_;
     std::array<std::unique_ptr<Facettes>, 2> shapeSolids_;
 

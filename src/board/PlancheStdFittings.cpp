@@ -61,24 +61,22 @@ Boitier::Description firstPair(const PlancheStd& board, const char* nom, const P
     d.largeur = 2;
     d.hauteur = 3;
     d.colour = board.fittingsColour;
-    d.reflexion = board.coefReflexion;
+    d.reflexion = board.getCoefReflexion();
     d.paire = true;
     return d;
 }
 
 // Grows or shrinks one kind of footstrap pairs to n (0..6). The first pair ever made is `first`;
-// each further one is a copy of the pair before it, moved by `step`. Dropping pairs clears the
-// design view's fitting selection, which may have been one of them.
-void setPairCount(PlancheStd& board, std::array<std::unique_ptr<Boitier>, Planche::kMaxPairs>& pairs, int& count,
-                  int n, const Boitier::Description& first, const Point3d& step)
+// each further one is a copy of the pair before it, moved by `step`. Whether pairs were dropped:
+// the design view's fitting selection may have been one of them.
+bool setPairCount(std::array<std::unique_ptr<Boitier>, Planche::kMaxPairs>& pairs, int& count, int n,
+                  const Boitier::Description& first, const Point3d& step)
 {
     n = std::clamp(n, 0, Planche::kMaxPairs);
-    if (n == count)
-        return;
-    if (n < count) {
+    const bool dropped = n < count;
+    if (dropped) {
         for (int k = count - 1; k >= n; --k)
             pairs[std::size_t(k)].reset();
-        board.selectedFitting = nullptr;
     } else {
         for (int k = count; k < n; ++k) {
             if (k == 0) {
@@ -92,6 +90,7 @@ void setPairCount(PlancheStd& board, std::array<std::unique_ptr<Boitier>, Planch
         }
     }
     count = n;
+    return dropped;
 }
 
 }  // namespace
@@ -143,8 +142,9 @@ void PlancheStd::deleteFitting(int kind)
 void PlancheStd::setFrontPairCount(int n)
 {
     const double y = std::min(std::max((longueur - 245) * 0.2 + 2, 2.0), 0.85 * largeur);
-    setPairCount(*this, footstrapsAvant, frontPairCount, n, firstPair(*this, "Footstrap_avant", {80, y, 10}),
-                 kNextFrontPair);
+    if (setPairCount(footstrapsAvant, frontPairCount, n, firstPair(*this, "Footstrap_avant", {80, y, 10}),
+                     kNextFrontPair))
+        selectedFitting = nullptr;
 }
 
 void PlancheStd::setRearPairCount(int n)
@@ -152,8 +152,9 @@ void PlancheStd::setRearPairCount(int n)
     // On a board shorter than 245 cm the corner lies on the other side of the centre plane: the
     // two straps of the pair overlap.
     const double y = (longueur - 245) * 0.1;
-    setPairCount(*this, footstrapsArriere, rearPairCount, n, firstPair(*this, "Footstrap_arriere", {25, y, 10}),
-                 kNextRearPair);
+    if (setPairCount(footstrapsArriere, rearPairCount, n, firstPair(*this, "Footstrap_arriere", {25, y, 10}),
+                     kNextRearPair))
+        selectedFitting = nullptr;
 }
 
 void PlancheStd::seatFittings()

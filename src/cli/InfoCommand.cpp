@@ -55,14 +55,14 @@ std::optional<InfoOptions> parseOptions(const Arguments& args)
 std::vector<double> intermediateStations(const PlancheStd& board)
 {
     std::vector<double> stations;
-    for (int i = 0; i < board.activeIntermediates && i < int(board.intermediates.size()); ++i)
+    for (int i = 0; i < board.getActiveIntermediates() && i < int(board.intermediates.size()); ++i)
         stations.push_back(board.intermediates[std::size_t(i)].count > 0 ? board.intermediates[std::size_t(i)][0].x : 0);
     return stations;
 }
 
 std::vector<double> volumeDistribution(const PlancheStd& board)
 {
-    const int intervals = std::max(board.activeIntermediates - 1, 0);
+    const int intervals = std::max(board.getActiveIntermediates() - 1, 0);
     return {board.volumeDistribution.begin(), board.volumeDistribution.begin() + intervals};
 }
 
@@ -76,8 +76,8 @@ void printJson(const PlancheStd& board)
     for (const Measurement& m : summary.measurements)
         json.field(m.key, m.value);
     json.field("volumeLitres", board.getVolume() * 0.001);
-    json.field("sliceCount", board.sliceCount);
-    json.field("intermediateSections", board.activeIntermediates);
+    json.field("sliceCount", board.getSliceCount());
+    json.field("intermediateSections", board.getActiveIntermediates());
     json.key("stations");
     json.numbers(intermediateStations(board));
     json.key("volumeDistribution");
@@ -104,8 +104,8 @@ void printText(const PlancheStd& board, SystemeMesure units)
         text.erase(0, text.find_first_not_of(' '));
         line(m.label, text);
     }
-    line("Slices", std::to_string(board.sliceCount));
-    line("Intermediate slices", std::to_string(board.activeIntermediates));
+    line("Slices", std::to_string(board.getSliceCount()));
+    line("Intermediate slices", std::to_string(board.getActiveIntermediates()));
 }
 
 }  // namespace

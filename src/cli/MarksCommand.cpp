@@ -158,7 +158,7 @@ int runMarks(const Arguments& args)
     if (!loaded)
         return 2;
     PlancheStd& board = *loaded->board;
-    double station = board.longueur / 2;
+    double station = board.getLongueur() / 2;
     try {
         if (!options->station.empty())
             station = Mesure::parse(options->station, options->units).cm();

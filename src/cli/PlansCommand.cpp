@@ -117,11 +117,11 @@ int runPlans(const Arguments& args)
             setShapeStation(Mesure::parse(options->station, SystemeMesure::Cm).cm());
         board.ensure(*options->mode);
         QPdfWriter pdf(QString::fromStdString(options->output));
-        pdf.setTitle(QString::fromStdString(board.nom));
+        pdf.setTitle(QString::fromStdString(board.getNom()));
         PagePrinter::setUpPdf(pdf, options->paper);
         const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Millimeter);
         const LogicalSize page{int(area.width() * 10), int(area.height() * 10)};
-        const double station = shapeStationFor(board.longueur);
+        const double station = shapeStationFor(board.getLongueur());
         PrintJob job{&board, planCamera(board, *options->mode, page, station), *options->mode};
         const int pages = PagePrinter::print(job, pdf);
         std::cout << pages << (pages == 1 ? " page" : " pages") << " written to " << options->output << "\n";

@@ -38,13 +38,13 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
 {
     assert(curves == CurveSet::All || holdsCurveSets(format));
     if (format == ExportFormat::Dxf) {
-        if (!(board.computed & IntermediatesBuilt))
+        if (!(board.builtState() & IntermediatesBuilt))
             board.buildIntermediates();  // brings the curves, deck and outline up first
         DxfWriter::write(file, board, units, curves);
         return;
     }
     // The model and the meshes go out at the resolution last built; with none, the normal one.
-    if (!(board.computed & (MeshNormal | MeshFine)))
+    if (!(board.builtState() & (MeshNormal | MeshFine)))
         board.setMeshLevel(false);
     if (format == ExportFormat::Vrml) {
         VrmlWriter::write(file, board);

@@ -45,7 +45,7 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
     const int boardLines = BoardFileReader::read(file, board);
     if (boardLines < 0)
         badLine(path, -boardLines);
-    board.filePath = path;
+    board.setFilePath(path);
     const int lines = SceneBlock::read(file, scene, boardLines);
     if (lines < 0)
         badLine(path, -lines);
@@ -61,8 +61,7 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
 void BoardFile::save(const std::string& path, PlancheStd& board, const Scene& scene)
 {
     AtomicFile::replace(path, text(board, scene));
-    board.filePath = path;
-    board.modified = false;
+    board.savedAs(path);
 }
 
 std::string BoardFile::text(const PlancheStd& board, const Scene& scene)

@@ -13,7 +13,7 @@
 #include "board/PlancheStd.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
-#include "io/BoardContents.h"
+#include "board/BoardContents.h"
 #include "io/CurveBlock.h"
 #include "io/DecorationBlock.h"
 #include "io/FittingBlock.h"
@@ -73,7 +73,7 @@ std::string readIdentity(LineReader& lines, const char* keyword)
     return text;
 }
 
-CurveBlock readCurve(LineReader& lines, const char* keyword, CurveBlock::Plane plane, bool withTypes)
+CurveControl readCurve(LineReader& lines, const char* keyword, CurveBlock::Plane plane, bool withTypes)
 {
     int n = 0;
     lines.record([&](LineScanner& s) {
@@ -185,7 +185,7 @@ int BoardFileReader::read(std::istream& file, PlancheStd& board)
     const double version = readVersion(lines);
     try {
         Contents contents = readContents(lines, version);
-        contents.giveTo(board);
+        board.takeContents(contents);
         return lines.lineNumber();
     } catch (const LineReader::Failure& failure) {
         return -failure.line;

@@ -31,7 +31,7 @@ void writeCurve(FileText& out, const char* keyword, const CourbeBezier& curve, C
 
 void writeSlices(FileText& out, const PlancheStd& board)
 {
-    const int count = std::clamp(board.sliceCount, 0, Planche::kMaxSlices);
+    const int count = std::clamp(board.getSliceCount(), 0, Planche::kMaxSlices);
     out.newLine().text("Nombre de couples : ").integer(count);
     for (int i = 0; i < count; ++i) {
         const CourbeBezier& slice = board.slices[std::size_t(i)];
@@ -79,22 +79,22 @@ void BoardFileWriter::write(std::ostream& file, const PlancheStd& board)
 {
     FileText out;
     out.text("Marelune V4.1");
-    out.newLine().text("Nom : \"").field(board.nom).text("\"");
-    out.newLine().text("Auteur : \"").field(board.auteur).text("\"");
-    out.newLine().text("Longueur : ").fixed(board.longueur, 6, 2).text("  Largeur : ").fixed(board.largeur, 6, 2)
-        .text(" Epaisseur : ").fixed(board.epaisseur, 6, 2).text(" Scoop : ").fixed(board.scoop, 6, 2)
+    out.newLine().text("Nom : \"").field(board.getNom()).text("\"");
+    out.newLine().text("Auteur : \"").field(board.getAuteur()).text("\"");
+    out.newLine().text("Longueur : ").fixed(board.getLongueur(), 6, 2).text("  Largeur : ").fixed(board.getLargeur(), 6, 2)
+        .text(" Epaisseur : ").fixed(board.getEpaisseur(), 6, 2).text(" Scoop : ").fixed(board.scoop, 6, 2)
         .text(" Rocker : ").fixed(board.rocker, 6, 2);
     writeCurve(out, "Profile dessous", board.hull, CurveBlock::Plane::XZ);
     writeCurve(out, "Profile epaisseur", board.thickness, CurveBlock::Plane::XZ, kFraction, kThickness);
     writeCurve(out, "Outline", board.outline, CurveBlock::Plane::XY);
     writeSlices(out, board);
     out.newLine().text("Sandwich : ").fixed(board.sandwich, 0, 6);
-    out.newLine().text("Couleur : ").integer(board.couleur);
-    out.newLine().text("Coef réflexion : ").integer(board.coefReflexion);
-    out.newLine().text("Nb de couples intermédiaires : ").integer(board.intermediateSlices);
-    out.newLine().text("Nb de lignes : ").integer(board.lineCount);
-    out.newLine().text("Nb de mailles : ").integer(board.meshesPerSlice);
-    out.newLine().text("Précision : ").fixed(board.precision, 6, 2);
+    out.newLine().text("Couleur : ").integer(board.getCouleur());
+    out.newLine().text("Coef réflexion : ").integer(board.getCoefReflexion());
+    out.newLine().text("Nb de couples intermédiaires : ").integer(board.getIntermediateSlices());
+    out.newLine().text("Nb de lignes : ").integer(board.getLineCount());
+    out.newLine().text("Nb de mailles : ").integer(board.getMeshesPerSlice());
+    out.newLine().text("Précision : ").fixed(board.getPrecision(), 6, 2);
     writeFittings(out, board);
     DecorationBlock::write(out, board.decoration, board.decorationPosition);
     GuidesBlock::write(out, board);

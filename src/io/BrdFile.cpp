@@ -28,7 +28,7 @@ void BrdFile::load(const std::string& path, PlancheStd& board)
     std::ifstream file = BoardFile::open(path);
     try {
         const BoardContents contents = BrdMapping::map(BrdFileReader::read(file), fs::path(path).stem().string());
-        contents.giveTo(board);
+        board.takeContents(contents);
     } catch (const BrdFileReader::Failure& failure) {
         if (failure.kind == BrdFileReader::Failure::Kind::Encrypted)
             throw UserError(formatString(Str::BrdEncrypted, {path}));

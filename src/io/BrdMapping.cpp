@@ -4,6 +4,7 @@
 #include "io/BrdMapping.h"
 
 #include "board/Planche.h"
+#include "io/CurveBlock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,10 +176,10 @@ Knot centreCorner(Knot& k, bool atStart)
     return c;
 }
 
-CurveBlock curveBlock(const std::vector<Knot>& knots, CurveBlock::Plane plane, double station = 0)
+CurveControl curveBlock(const std::vector<Knot>& knots, CurveBlock::Plane plane, double station = 0)
 {
     const auto place = [&](const Point2d& p) { return CurveBlock::place(plane, p.x, p.y, station); };
-    CurveBlock block;
+    CurveControl block;
     for (const Knot& k : knots) {
         block.points.push_back(place(k.point));
         block.handles1.push_back(place(k.handle1));

@@ -6,7 +6,7 @@
 // from the nearest one. The dimensions are taken from the curves, so loading rescales nothing.
 #pragma once
 
-#include "io/BoardContents.h"
+#include "board/BoardContents.h"
 #include "io/BrdBoard.h"
 
 namespace marelune {

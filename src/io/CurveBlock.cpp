@@ -69,10 +69,10 @@ std::vector<double> readRow(LineReader& lines, const char* label, int n)
 
 }  // namespace
 
-CurveBlock CurveBlock::read(LineReader& lines, int n, Plane plane, bool withTypes, double station)
+CurveControl CurveBlock::read(LineReader& lines, int n, Plane plane, bool withTypes, double station)
 {
     const auto label = labels(plane);
-    CurveBlock block;
+    CurveControl block;
     std::vector<Point3d>* targets[] = {&block.points, &block.handles1, &block.handles2};
     for (std::vector<Point3d>* target : targets) {
         const std::vector<double> first = readRow(lines, label[0], n);
@@ -112,23 +112,6 @@ void CurveBlock::write(FileText& out, const CourbeBezier& curve, Plane plane, Ro
         const std::size_t k = std::size_t(i);
         out.text(" ").integer(k < curve.tangentTypes.size() ? int(curve.tangentTypes[k]) : 0).text(" ");
     }
-}
-
-CourbeBezier CurveBlock::build(double precision, bool open, int symetrique, int plan) const
-{
-    const int n = int(points.size());
-    CourbeBezier curve(n, precision);
-    curve.open = open;
-    curve.setSymetrique(symetrique);
-    curve.plan = plan;
-    curve.autoRecompute = false;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t k = std::size_t(i);
-        curve.setPoint(i, points[k], handles1[k], handles2[k], types[k]);
-    }
-    curve.resample();
-    curve.autoRecompute = true;
-    return curve;
 }
 
 }  // namespace marelune

@@ -1,14 +1,13 @@
-// One defining curve of the board as the file holds it: the hull, the thickness profile, the
-// half outline or a slice. After its header come six rows, the two coordinates of the control
-// points, of the incoming handles and of the outgoing handles, and (in files since version 4.1)
-// a row of tangent types. Coordinates are cm, except the thickness profile's x, a fraction 0..1
-// of the length.
+// How a defining curve of the board is read from and written to the file: the hull, the
+// thickness profile, the half outline or a slice. After its header come six rows, the two
+// coordinates of the control points, of the incoming handles and of the outgoing handles, and
+// (in files since version 4.1) a row of tangent types. Coordinates are cm, except the thickness
+// profile's x, a fraction 0..1 of the length.
 #pragma once
 
+#include "board/CurveControl.h"
 #include "geometry/CourbeBezier.h"
 #include "geometry/Point3d.h"
-
-#include <vector>
 
 namespace marelune {
 
@@ -30,22 +29,14 @@ public:
         int precision = 2;
     };
 
-    std::vector<Point3d> points;
-    std::vector<Point3d> handles1;
-    std::vector<Point3d> handles2;
-    std::vector<TangentType> types;
-
     // Reads the rows of a curve of n control points (kMinPoints <= n <= kMaxPoints), the type row
     // when `withTypes`. A slice's points (plane YZ) all get x = station. Failures: the bad line.
-    static CurveBlock read(LineReader& lines, int n, Plane plane, bool withTypes, double station = 0);
+    static CurveControl read(LineReader& lines, int n, Plane plane, bool withTypes, double station = 0);
     // Writes the rows and the type row of a curve.
     static void write(FileText& out, const CourbeBezier& curve, Plane plane, RowFormat first, RowFormat second);
 
     // The point of a curve in `plane` whose row values are a and b; a slice's lies at x = station.
     static Point3d place(Plane plane, double a, double b, double station = 0);
-
-    // The curve these control data describe, sampled with `precision` (1..20).
-    CourbeBezier build(double precision, bool open, int symetrique, int plan) const;
 };
 
 }  // namespace marelune

@@ -121,7 +121,7 @@ void DxfWriter::write(std::ostream& file, const PlancheStd& board, ExportUnits u
         layers.push_back(layerOf("DECK", board.deck, Plane::Side, false, scale));
     }
     if (wanted(CurveSet::Slices))
-        for (int i = 0; i < board.sliceCount; ++i)
+        for (int i = 0; i < board.getSliceCount(); ++i)
             layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)],
                                      Plane::Section, true, scale));
 

@@ -50,10 +50,10 @@ int GuidesBlock::read(LineReader& lines, std::array<Repere, kMaxGuides>& guides)
 
 void GuidesBlock::write(FileText& out, const Planche& board)
 {
-    const int count = std::clamp(board.repereCount, 0, kMaxGuides);
+    const int count = std::clamp(board.getRepereCount(), 0, kMaxGuides);
     out.newLine().text("Nombre de repères : ").integer(count);
     for (int i = 0; i < count; ++i) {
-        const Repere& r = board.reperes[std::size_t(i)];
+        const Repere& r = board.getRepere(i);
         out.newLine().text("Style : ").integer(r.style);
         out.newLine().text("Element  : ").integer(r.element.bits());
         out.newLine().text("Position : ").fixed(r.position.x, 8, 3).text(" ").fixed(r.position.y, 8, 3).text(" ")

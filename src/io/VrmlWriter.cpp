@@ -65,7 +65,7 @@ void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
     out.line("DEF Planche Separator {");
     out.line("\tMaterial {");
 
-    const Colour c = board.couleur;
+    const Colour c = board.getCouleur();
     out.line("\t\tdiffuseColor        ");
     out.fixed((c & 0xff) * kByteToUnit, 6).text(" ");
     out.fixed(((c >> 8) & 0xff) * kByteToUnit, 6).text(" ");

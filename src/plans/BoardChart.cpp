@@ -33,16 +33,16 @@ int drawHeading(DeviceContext& dc, const PlancheStd& board, const LogicalRect& i
         Font large = dc.font();
         large.pointSize *= 2;
         FontScope big(dc, large);
-        const LogicalSize name = dc.textExtent(board.nom);
+        const LogicalSize name = dc.textExtent(board.getNom());
         const int boxW = int(1.2 * name.cx);
         const int boxH = int(1.2 * name.cy);
         drawFrame(dc, {middle - boxW / 2, y, middle + boxW / 2, y - boxH});
         dc.setTextAlign(AlignCentre | AlignTop);
-        dc.textOut(middle, y - (boxH - name.cy) / 2, board.nom);
+        dc.textOut(middle, y - (boxH - name.cy) / 2, board.getNom());
         y -= boxH + 2;
     }
     dc.setTextAlign(AlignCentre | AlignTop);
-    dc.textOut(middle, y, formatString(Str::ShaperLine, {board.auteur}));
+    dc.textOut(middle, y, formatString(Str::ShaperLine, {board.getAuteur()}));
     return y - lineHeight;
 }
 
@@ -54,10 +54,10 @@ int drawNumbers(DeviceContext& dc, const PlancheStd& board, const LogicalRect& i
     const int right = inner.left + 2 * w / 3;
     int y = top;
     dc.setTextAlign(AlignLeft | AlignTop);
-    dc.textOut(left, y, formatString(Str::LengthWidthLine, {length(board.longueur), length(board.largeur)}));
+    dc.textOut(left, y, formatString(Str::LengthWidthLine, {length(board.getLongueur()), length(board.getLargeur())}));
     y -= lineHeight;
     dc.textOut(left, y, formatString(Str::ChartWidthsLine, {length(board.tailRefWidth()), length(board.noseRefWidth())}));
-    dc.textOut(right, y, formatString(Str::ChartThicknessLine, {length(board.epaisseur)}));
+    dc.textOut(right, y, formatString(Str::ChartThicknessLine, {length(board.getEpaisseur())}));
     y -= lineHeight;
     dc.textOut(right, y, formatString(Str::ChartRockerLine, {length(board.getScoop()), length(board.getRocker())}));
     y -= lineHeight;

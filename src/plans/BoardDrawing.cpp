@@ -73,7 +73,7 @@ void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera,
 {
     const std::string title(loadString(sheetTitle(mode)));
     const LogicalRect inner = drawSheetFrame(dc, board, sheetPage(camera, mode), title);
-    const double station = shapeStationFor(board.longueur);
+    const double station = shapeStationFor(board.getLongueur());
     switch (mode) {
     case DrawingMode::GeneralPlan: drawGeneralPlan(dc, board, camera, inner, true); break;
     case DrawingMode::ShapePlansCheck: drawShapePlansCheck(dc, board, camera, inner, station); break;
@@ -143,7 +143,7 @@ void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera
     case DrawingMode::FullScaleProfile:
     case DrawingMode::FullScaleOutlineDeveloped:
     case DrawingMode::FullScaleOutlineProjected:
-        drawFullScale(dc, board, camera, drawingMode, shapeStationFor(board.longueur));
+        drawFullScale(dc, board, camera, drawingMode, shapeStationFor(board.getLongueur()));
         break;
     default:
         break;

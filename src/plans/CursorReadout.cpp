@@ -38,7 +38,7 @@ void drawVerticalLine(DeviceContext& dc, const Camera& camera, double viewX)
 void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int component,
                          const Point3d& cursor)
 {
-    const CourbeBezier* curve = board.selectedCurve;
+    const CourbeBezier* curve = board.getSelectedCurve();
     if (!curve)
         return;
     const Font previousFont = dc.font();

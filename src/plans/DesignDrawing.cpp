@@ -152,7 +152,7 @@ void DesignDrawing::drawSlices()
     }
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
-        for (int i = 0; i < board_.sliceCount; ++i)
+        for (int i = 0; i < board_.getSliceCount(); ++i)
             board_.slices[std::size_t(i)].draw(dc_, camera_, kAbsolute);
     }
     const CourbeBezier* current = board_.currentSliceCurve();
@@ -169,8 +169,8 @@ void DesignDrawing::drawSlices()
 void DesignDrawing::drawMiniatureTopView()
 {
     Camera top = camera_;
-    top.target = {board_.longueur / 2, 0, 0};
-    top.eye = {board_.longueur / 2, 0, 1000};
+    top.target = {board_.getLongueur() / 2, 0, 0};
+    top.eye = {board_.getLongueur() / 2, 0, 1000};
     top.roll = -std::numbers::pi / 2;
     top.updateAngles();
     top.transform.deviceWidth = camera_.transform.deviceWidth;
@@ -183,7 +183,7 @@ void DesignDrawing::drawMiniatureTopView()
     {
         PenScope pen(dc_, pens::kSolidGrey);
         board_.projectedOutline.draw(dc_, top, kAbsolute);
-        for (int i = 0; i < board_.sliceCount; ++i)
+        for (int i = 0; i < board_.getSliceCount(); ++i)
             board_.slices[std::size_t(i)].draw(dc_, top, kAbsolute);
     }
     if (const CourbeBezier* current = board_.currentSliceCurve()) {

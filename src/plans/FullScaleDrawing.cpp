@@ -64,7 +64,7 @@ void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera,
 void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camera)
 {
     drawTitle(dc, Str::FullScaleProfile);
-    const double l = board.longueur;
+    const double l = board.getLongueur();
     const double height = std::max(board.getScoop(), board.getRocker());
     segment(dc, camera, {0, 0, 0}, {l, 0, 0});
     for (const double x : markStations(l, systemeCourant()))
@@ -80,8 +80,8 @@ void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camer
 void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camera, bool developed)
 {
     drawTitle(dc, developed ? Str::FullScaleDeveloped : Str::FullScaleProjected);
-    const double l = board.longueur;
-    const double w = board.largeur;
+    const double l = board.getLongueur();
+    const double w = board.getLargeur();
     const std::vector<double> stations = markStations(l, systemeCourant());
     const double end = developed ? board.hull.lengthBetweenX(stations.front(), l) : l;
     segment(dc, camera, {0, 0, 0}, {end, 0, 0});

@@ -60,8 +60,8 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, Camera camera, doub
     camera.updateAngles();
     camera.transform.panPercent(0, 20);
     const PlanPainter plan(dc, camera);
-    const double w = board.largeur;
-    const double l = board.longueur;
+    const double w = board.getLargeur();
+    const double l = board.getLongueur();
     {
         PenScope dotted(dc, pens::kDottedBlack);
         plan.polyline({{28, w / 2, 0}, {30, w / 2, 0}, {30, board.tailRefWidth() / 2, 0}});
@@ -89,7 +89,7 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
     camera.updateAngles();
     camera.transform.panPercent(0, -45);
     const PlanPainter plan(dc, camera);
-    const double l = board.longueur;
+    const double l = board.getLongueur();
     const double textHeight = dc.textExtent("0").cy / camera.transform.scale;
     {
         PenScope dotted(dc, pens::kDottedBlack);
@@ -103,9 +103,9 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
         plan.label({150, 0, h150 + textHeight}, h150);
         const double xt = board.maxThicknessStation();
         const double zt = heightAt(board.hull, xt);
-        plan.polyline({{xt, 0, zt}, {xt, 0, zt + board.epaisseur}});
+        plan.polyline({{xt, 0, zt}, {xt, 0, zt + board.getEpaisseur()}});
         plan.label({xt - gap, 0, zt}, xt);
-        plan.label({xt, 0, zt + 5}, board.epaisseur);
+        plan.label({xt, 0, zt + 5}, board.getEpaisseur());
     }
     PenScope solid(dc, pens::kSolidBlack);
     board.hull.draw(dc, camera, 1);

@@ -17,8 +17,8 @@ constexpr int kCrossHalf = 20;  // logical units
 void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown)
 {
     const ViewTransform& t = camera.transform;
-    for (int i = 0; i < board.repereCount; ++i) {
-        const Repere& r = board.reperes[std::size_t(i)];
+    for (int i = 0; i < board.getRepereCount(); ++i) {
+        const Repere& r = board.getRepere(i);
         if (!r.element.sharesComponentWith(shown))
             continue;
         const Colour colour = r.selected ? kSelectedColour : kGuideColour;

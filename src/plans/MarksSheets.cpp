@@ -97,7 +97,7 @@ void drawShapeLineMarksSheet(DeviceContext& dc, const PlancheStd& board, const C
 
     Camera below = camera;
     below.transform.pan(0, -500);
-    drawShapePlan(dc, board, below, board.longueur / 2);
+    drawShapePlan(dc, board, below, board.getLongueur() / 2);
 }
 
 void drawShapePlansCheck(DeviceContext& dc, const PlancheStd& board, const Camera& camera, const LogicalRect& inner,

@@ -17,12 +17,12 @@ namespace {
 // The hull offset by the skin into the board, and the deck offset down into it.
 Polygone3d hullCore(const PlancheStd& board)
 {
-    return board.hull.offsetCurve(board.sandwich, {board.longueur / 2, 0, std::numeric_limits<float>::max()});
+    return board.hull.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, std::numeric_limits<float>::max()});
 }
 
 Polygone3d outlineCore(const PlancheStd& board)
 {
-    return board.projectedOutline.offsetCurve(board.sandwich, {board.longueur / 2, 0, board.projectedOutline.maxZ()});
+    return board.projectedOutline.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, board.projectedOutline.maxZ()});
 }
 
 }  // namespace
@@ -59,11 +59,11 @@ MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
                       {"  - sdw (z) ", 2},
                       {"X coord.", 2}},
                      {}};
-    std::vector<double> stations = markStations(board.longueur, systeme);
+    std::vector<double> stations = markStations(board.getLongueur(), systeme);
     if (board.hull.count > 0)
         stations.front() = board.hull.minX();
     const Polygone3d hullIn = hullCore(board);
-    const Polygone3d deckIn = board.deck.offsetCurve(board.sandwich, {board.longueur / 2, 0, -1e6});
+    const Polygone3d deckIn = board.deck.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, -1e6});
     const Polygone3d outlineIn = outlineCore(board);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
@@ -106,7 +106,7 @@ MarksTable shapeLineMarks(const PlancheStd& board, SystemeMesure systeme)
                      {}};
     const Polygone3d hullIn = hullCore(board);
     const Polygone3d outlineIn = outlineCore(board);
-    const std::vector<double> stations = markStations(board.longueur, systeme);
+    const std::vector<double> stations = markStations(board.getLongueur(), systeme);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
         const double bottom = heightAt(hullIn, x);

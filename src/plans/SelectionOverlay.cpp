@@ -23,14 +23,14 @@ void fillMarker(DeviceContext& dc, const Camera& camera, const Point3d& p, doubl
 
 void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera& camera)
 {
-    const CourbeBezier* curve = board.selectedCurve;
-    const int i = board.selectedPoint;
+    const CourbeBezier* curve = board.getSelectedCurve();
+    const int i = board.getSelectedPoint();
     if (!curve || i < 0 || i >= curve->pointCount())
         return;
     curve->drawHandles(dc, camera, i, 12, 10);
-    if (board.selectedTangent1 == i)
+    if (board.getSelectedTangent1() == i)
         fillMarker(dc, camera, curve->tangent1[i], 10, 0x00FF00);
-    else if (board.selectedTangent2 == i)
+    else if (board.getSelectedTangent2() == i)
         fillMarker(dc, camera, curve->tangent2[i], 10, 0xFF0000);
     else
         fillMarker(dc, camera, curve->points[i], 12, 0x0000FF);
@@ -42,11 +42,11 @@ void SelectionOverlay::draw(const PlancheStd& board, DeviceContext& dc, const Ca
 {
     if (drawingMode == DrawingMode::Design) {
         drawSelectedPoint(board, dc, camera);
-        if (board.selectedFitting) {
+        if (board.getSelectedFitting()) {
             PenScope pen(dc, pens::kSolidRed);
-            board.selectedFitting->draw(dc, camera, 1);
+            board.getSelectedFitting()->draw(dc, camera, 1);
         }
-        if (board.decorationSelected) {
+        if (board.isDecorationSelected()) {
             PenScope pen(dc, pens::kSolidRed);
             DecorationFrame::draw(board, dc, camera);
         }

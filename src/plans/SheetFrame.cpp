@@ -13,14 +13,14 @@ namespace marelune {
 
 std::string lengthWidthLine(const PlancheStd& board)
 {
-    return formatString(Str::LengthWidthLine, {Mesure(board.longueur).format(1),
-                                               Mesure(board.largeur).format(1, StyleMesure::PoucesSeuls)});
+    return formatString(Str::LengthWidthLine, {Mesure(board.getLongueur()).format(1),
+                                               Mesure(board.getLargeur()).format(1, StyleMesure::PoucesSeuls)});
 }
 
 std::string volumeLine(const PlancheStd& board, int line)
 {
     char litres[32];
-    std::snprintf(litres, sizeof litres, "%.1f", board.volume * 0.001);
+    std::snprintf(litres, sizeof litres, "%.1f", board.getVolume() * 0.001);
     return formatString(line, {litres});
 }
 
@@ -44,7 +44,7 @@ LogicalRect drawSheetFrame(DeviceContext& dc, const PlancheStd& board, const Log
     const LogicalRect border{page.left + h, page.top - h, page.right - h, page.bottom + h};
     drawFrame(dc, border);
     dc.setTextAlign(AlignLeft | AlignTop);
-    dc.textOut(page.left, page.top, board.nom);
+    dc.textOut(page.left, page.top, board.getNom());
     dc.setTextAlign(AlignRight | AlignTop);
     dc.textOut(page.right, page.top, title);
     dc.setTextAlign(AlignLeft | AlignTop);
@@ -54,9 +54,9 @@ LogicalRect drawSheetFrame(DeviceContext& dc, const PlancheStd& board, const Log
 
 void drawPlanDataBlock(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner)
 {
-    const std::array<std::string, 4> lines{board.nom, formatString(Str::ShaperLine, {board.auteur}),
+    const std::array<std::string, 4> lines{board.getNom(), formatString(Str::ShaperLine, {board.getAuteur()}),
                                            lengthWidthLine(board), volumeLine(board)};
-    const int d = dc.textExtent(board.nom).cy;
+    const int d = dc.textExtent(board.getNom()).cy;
     int w = 0;
     for (const std::string& line : lines)
         w = std::max(w, dc.textExtent(line).cx);

@@ -27,8 +27,8 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
     dc.lineTo(x0, y0);
     dc.lineTo(x0 + a, y0);
 
-    const double sx = board.longueur > 0 ? a / board.longueur : 0;
-    const int n = std::min<int>(board.activeIntermediates, int(board.intermediates.size()));
+    const double sx = board.getLongueur() > 0 ? a / board.getLongueur() : 0;
+    const int n = std::min<int>(board.getActiveIntermediates(), int(board.intermediates.size()));
     double m = 0;
     for (int i = 0; i < n; ++i)
         m = std::max(m, board.volumeDistribution[std::size_t(i)]);

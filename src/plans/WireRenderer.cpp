@@ -24,11 +24,11 @@ void WireRenderer::drawPreview(const PlancheStd& board, DeviceContext& dc, const
 
 void WireRenderer::drawWireView(const PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings)
 {
-    for (int k = 0; k < board.activeIntermediates && k < int(board.intermediates.size()); ++k)
+    for (int k = 0; k < board.getActiveIntermediates() && k < int(board.intermediates.size()); ++k)
         board.intermediates[std::size_t(k)].draw(dc, camera, kRelative);
     // Only the lines from the deck centre to the rail edge are walked out on the sections; the
     // ones past them stay heaped at the origin and would show as a stray dot.
-    const int filledLines = board.lineCount / 2 + 1;
+    const int filledLines = board.getLineCount() / 2 + 1;
     for (int i = 0; i < filledLines && i < int(board.shapeLines.size()); ++i)
         board.shapeLines[std::size_t(i)].draw(dc, camera, kRelative);
     if (withFittings)

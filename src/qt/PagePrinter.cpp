@@ -41,7 +41,7 @@ PageGrid PagePrinter::pages(const PrintJob& job, const QPagedPaintDevice& device
         return {};
     Point2d min;
     Point2d max;
-    job.board->viewExtent(job.camera, min, max, job.mode, shapeStationFor(job.board->longueur));
+    job.board->viewExtent(job.camera, min, max, job.mode, shapeStationFor(job.board->getLongueur()));
     const LogicalSize page = printableArea(device);
     return pageGrid(max.x - min.x, max.y - min.y, page.cx / 10.0, page.cy / 10.0);
 }

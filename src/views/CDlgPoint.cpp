@@ -55,8 +55,8 @@ double coordinate(const Point3d& p, int axis)
 }  // namespace
 
 CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, QWidget* parent)
-    : QDialog(parent), board_(board), flags_(flags), preset_(preset), index_(board.selectedPoint),
-      undoDepthAtOpening_(board.undoStack.size())
+    : QDialog(parent), board_(board), flags_(flags), preset_(preset), index_(board.getSelectedPoint()),
+      undoDepthAtOpening_(board.undoDepth())
 {
     setWindowTitle(tr("Point coordinates and type of tangent"));
     const CourbeBezier* curve = board_.getSelectedCurve();
@@ -150,7 +150,7 @@ void CDlgPoint::enableFields()
 // vertical line.
 void CDlgPoint::alignHandle(int handle, bool level)
 {
-    const CourbeBezier* curve = board_.selectedCurve;
+    const CourbeBezier* curve = board_.getSelectedCurve();
     if (!curve || index_ < 0 || index_ >= curve->pointCount())
         return;
     const int axis = level ? (seenFromAbove(preset_) ? kY : kZ) : (seenFromAnEnd(preset_) ? kY : kX);
@@ -162,7 +162,7 @@ void CDlgPoint::alignHandle(int handle, bool level)
 
 bool CDlgPoint::apply()
 {
-    const CourbeBezier* curve = board_.selectedCurve;
+    const CourbeBezier* curve = board_.getSelectedCurve();
     if (!curve || index_ < 0 || index_ >= curve->pointCount())
         return true;
     const auto pointOf = [this](int column) {
@@ -191,7 +191,7 @@ void CDlgPoint::accept()
 // Takes back exactly what this dialog put on the undo stack, however the records merged.
 void CDlgPoint::reject()
 {
-    while (board_.undoStack.size() > undoDepthAtOpening_)
+    while (board_.undoDepth() > undoDepthAtOpening_)
         board_.undo();
     QDialog::reject();
 }

@@ -27,7 +27,7 @@ CDlgSlicePosition::CDlgSlicePosition(PlancheStd& board, QWidget* parent)
     : CDlgSlicePosition(&board, currentStation(board), parent)
 {
     caption_->setText(QString::fromStdString(formatString(
-        Str::SliceCaption, {std::to_string(board.currentSlice), Mesure(currentStation(board)).format(1)})));
+        Str::SliceCaption, {std::to_string(board.getCurrentSlice()), Mesure(currentStation(board)).format(1)})));
 }
 
 CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidget* parent)

@@ -292,7 +292,7 @@ void CMareluneView::resizeEvent(QResizeEvent* event)
     QAbstractScrollArea::resizeEvent(event);
     if (!initialised_ || viewport()->width() <= 0 || viewport()->height() <= 0)
         return;
-    if (board().loaded) {
+    if (board().isLoaded()) {
         if (fixedPage()) {
             updateScrollBars();  // the page keeps its size and place whatever the window's size
         } else if (autoFit_) {
@@ -328,7 +328,7 @@ void CMareluneView::fitView(bool printing)
 {
     Point2d min;
     Point2d max;
-    board().viewExtent(camera_, min, max, drawingMode_, shapeStationFor(board().longueur));
+    board().viewExtent(camera_, min, max, drawingMode_, shapeStationFor(board().getLongueur()));
     camera_.transform.fitExtent(min, max, printing);
 }
 
@@ -355,7 +355,7 @@ void CMareluneView::pictureExtent(Point2d& min, Point2d& max)
 
 void CMareluneView::updateScrollBars()
 {
-    if (updatingScrollBars_ || !board().loaded)
+    if (updatingScrollBars_ || !board().isLoaded())
         return;
     updatingScrollBars_ = true;
     if (const std::optional<LogicalSize> page = fixedPage()) {
@@ -537,7 +537,7 @@ void CMareluneView::mouseReleaseEvent(QMouseEvent* event)
 void CMareluneView::wheelEvent(QWheelEvent* event)
 {
     const int steps = event->angleDelta().y();
-    if (steps == 0 || !board().loaded)
+    if (steps == 0 || !board().isLoaded())
         return;
     if (fixedPage()) {
         // A page of its own keeps its scale (its texts would not follow a zoom): the wheel
@@ -716,7 +716,7 @@ bool CMareluneView::onCommand(int id)
         printOrPreview(id == IdFilePrint);
         return true;
     case IdExportPdf:
-        ViewPrinting::exportPdf(this, printJob(), QString::fromStdString(board().nom) + QStringLiteral(".pdf"));
+        ViewPrinting::exportPdf(this, printJob(), QString::fromStdString(board().getNom()) + QStringLiteral(".pdf"));
         return true;
     case IdFileSaveAs:
         doc_->saveAs(this);
@@ -758,7 +758,7 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
     case IdDesignUndo:
     case IdEditUndo:
         state.enabled = board().canUndo();
-        state.text = "Undo" + editName(board().undoStack.empty() ? nullptr : board().undoStack.back().get(), false);
+        state.text = "Undo" + editName(board().lastUndo(), false);
         return true;
     case IdEditRedo:
         state.enabled = board().canRedo();

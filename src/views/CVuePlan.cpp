@@ -74,7 +74,7 @@ void CVuePlan::OnActivateView(bool activate)
 
 bool CVuePlan::askStation()
 {
-    const auto station = CDlgSlicePosition::askStation(this, shapeStationFor(board().longueur));
+    const auto station = CDlgSlicePosition::askStation(this, shapeStationFor(board().getLongueur()));
     if (!station)
         return false;
     setShapeStation(*station);

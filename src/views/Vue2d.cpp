@@ -426,7 +426,7 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
     if (key == Qt::Key_Tab && component() == Slices) {
         // Tab walks the inner slices only; a board with no inner slice has nothing to walk.
-        if (board().sliceCount < 3)
+        if (board().getSliceCount() < 3)
             return true;
         board().clearSelection();
         selectionKind_ = NothingPicked;
@@ -450,7 +450,7 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 // One press moves the selection 1 mm on the board, 0.5 mm with Ctrl, 2 mm with Shift, at any zoom.
 void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
-    const bool fitting = board().selectedFitting != nullptr;
+    const bool fitting = board().getSelectedFitting() != nullptr;
     const DisplayFlags flags = fitting ? DisplayFlags().with(Shown::Fittings) : displayFlags();
     Point2d at = fitting ? board().selectedFittingPosition(camera_) : board().selectedPosition(camera_);
     const double factor = (modifiers & Qt::ControlModifier) ? 0.5 : (modifiers & Qt::ShiftModifier) ? 2 : 1;
@@ -492,7 +492,7 @@ bool Vue2d::commandEnabled(int id) const
     case IdModifyPoint:
         return selectionKind_ == PointPicked;
     case IdDeletePoint: {
-        const CourbeBezier* curve = b.selectedCurve;
+        const CourbeBezier* curve = b.getSelectedCurve();
         return selectionKind_ == PointPicked && curve && curve->pointCount() >= 3;
     }
     case IdAddPoint:
@@ -530,7 +530,7 @@ void Vue2d::deletePoint()
     if (selectionKind_ != PointPicked)
         return;
     const CourbeBezier* curve = board().getSelectedCurve();
-    const int i = board().selectedPoint;
+    const int i = board().getSelectedPoint();
     if (!curve || curve->pointCount() <= 2 || i <= 0 || i >= curve->pointCount() - 1)
         return;
     if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
@@ -601,7 +601,7 @@ void Vue2d::addSlice()
 {
     if (component() != Slices)
         return;
-    CDlgAddSlice dialog(board().longueur, this);
+    CDlgAddSlice dialog(board().getLongueur(), this);
     if (dialog.exec() != QDialog::Accepted || !board().addSlice(dialog.position()))
         return;
     board().setModified(true);

@@ -7,6 +7,7 @@
 #include "geometry/CourbeBezier.h"
 #include "io/BoardFile.h"
 #include "render/Scene.h"
+#include "support/BoardTestAccess.h"
 
 #include <memory>
 #include <string>
@@ -71,22 +72,22 @@ inline std::unique_ptr<PlancheStd> boxBoard(const BoxShape& shape = {})
     const double l = shape.length;
     const double w = shape.width;
     const double t = shape.thickness;
-    board->longueur = l;
-    board->largeur = w;
-    board->epaisseur = t;
-    board->precision = 1;
+    BoardTestAccess::longueur(*board) = l;
+    BoardTestAccess::largeur(*board) = w;
+    BoardTestAccess::epaisseur(*board) = t;
+    BoardTestAccess::precision(*board) = 1;
     board->hull = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, kNoMirror, PlaneXZ);
     board->thickness = straightCurve({{0, 0, t}, {1, 0, t}}, true, kNoMirror, PlaneXZ);
     const std::vector<Point3d> parallel{{0, w / 2, 0}, {l, w / 2, 0}};
     board->outline = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, kMirrorY, PlaneXY);
-    board->sliceCount = int(shape.stations.size());
+    BoardTestAccess::sliceCount(*board) = int(shape.stations.size());
     for (std::size_t i = 0; i < shape.stations.size(); ++i) {
         board->slices[i] = boxSlice(shape.stations[i], w, t);
         board->carre[i] = 2;
     }
-    board->intermediateSlices = board->activeIntermediates = shape.intermediates;
-    board->meshesPerSlice = board->activeMeshes = shape.meshes;
-    board->lineCount = shape.lines;
+    BoardTestAccess::intermediateSlices(*board) = BoardTestAccess::activeIntermediates(*board) = shape.intermediates;
+    BoardTestAccess::meshesPerSlice(*board) = BoardTestAccess::activeMeshes(*board) = shape.meshes;
+    BoardTestAccess::lineCount(*board) = shape.lines;
     return board;
 }
 

@@ -11,6 +11,7 @@
 #include "board/PlancheStd.h"
 #include "io/BoardFileReader.h"
 #include "render/Camera.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -47,15 +48,15 @@ inline const std::vector<SliceSize>& smallSlices()
 inline std::unique_ptr<QuietBoard> smallBoard()
 {
     auto board = std::make_unique<QuietBoard>();
-    board->longueur = 200;
-    board->largeur = 50;
-    board->epaisseur = 8;
+    BoardTestAccess::longueur(*board) = 200;
+    BoardTestAccess::largeur(*board) = 50;
+    BoardTestAccess::epaisseur(*board) = 8;
     board->outline = straightCurve({{0, 0, 0}, {50, 20, 0}, {150, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
     board->hull = straightCurve({{0, 0, 5}, {100, 0, 0}, {200, 0, 10}}, true, kNoMirror, PlaneXZ);
     board->thickness = straightCurve({{0, 0, 3}, {0.4, 0, 8}, {1, 0, 2}}, true, kNoMirror, PlaneXZ);
     board->thicknessScaled = straightCurve({{0, 0, 3}, {80, 0, 8}, {200, 0, 2}}, true, kNoMirror, PlaneXZ);
     const auto& sizes = smallSlices();
-    board->sliceCount = int(sizes.size());
+    BoardTestAccess::sliceCount(*board) = int(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
         board->slices[i] = boxSlice(sizes[i].station, sizes[i].width, sizes[i].height);
         board->carre[i] = 2;

@@ -18,12 +18,12 @@ TEST(CellMesh, RowsOfTwoHalvesThatMirrorEachOther)
     SilentProgress silent;
     board->buildMesh(silent);
     const CellMesh& mesh = board->cellMesh();
-    const int s = std::min(board->activeIntermediates, int(board->intermediates.size()));
+    const int s = std::min(board->getActiveIntermediates(), int(board->intermediates.size()));
     const int f = mesh.cellsPerRow;
     ASSERT_GT(f, 0);
     ASSERT_EQ(f % 2, 0);
     EXPECT_EQ(int(mesh.cells.size()), (s - 1) * f) << "(S - 1) * 2 * (d - 1) cells";
-    EXPECT_TRUE(board->computed & RenderSurfaceBuilt);
+    EXPECT_TRUE(board->builtState() & RenderSurfaceBuilt);
 
     for (int row = 0; row < s - 1; ++row) {
         for (int j = 0; j < f / 2; ++j) {
@@ -59,10 +59,10 @@ TEST(CellMesh, StopWhileBuildingLeavesAPartialMeshMarkedBuiltUntilTheNextChange)
     EXPECT_EQ(int(mesh.cells.size()), 3 * mesh.cellsPerRow) << "three rows, then Stop";
     EXPECT_EQ(stop.opened, 1);
     EXPECT_EQ(stop.closed, 1);
-    EXPECT_TRUE(board->computed & RenderSurfaceBuilt);
+    EXPECT_TRUE(board->builtState() & RenderSurfaceBuilt);
 
     board->changed(Outline);
-    EXPECT_FALSE(board->computed & RenderSurfaceBuilt);
+    EXPECT_FALSE(board->builtState() & RenderSurfaceBuilt);
     SilentProgress silent;
     board->ensure(DrawingMode::SolidSmoothed, silent);
     EXPECT_GT(int(board->cellMesh().cells.size()), 3 * board->cellMesh().cellsPerRow);
@@ -71,7 +71,7 @@ TEST(CellMesh, StopWhileBuildingLeavesAPartialMeshMarkedBuiltUntilTheNextChange)
 TEST(CellMesh, SurfacePickFindsTheBoardFromAboveAndNothingBesideIt)
 {
     auto board = loadedBoard("gun_v41.mrl");
-    const double middle = board->longueur / 2;
+    const double middle = board->getLongueur() / 2;
     EXPECT_GE(board->pickSurface(Segment3d({middle, 0, -5}, {middle, 0, 95})), 0);
     EXPECT_EQ(board->pickSurface(Segment3d({middle, 200, -5}, {middle, 200, 95})), -1);
     EXPECT_EQ(board->pickSurface(Segment3d({-50, 0, -5}, {-50, 0, 95})), -1) << "behind the tail";

@@ -48,9 +48,9 @@ TEST(Changed, EachMaskKeepsOnlyWhatDoesNotDependOnIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto board = builtBoard();
-        ASSERT_EQ(board->computed, kEverythingBuilt);
+        ASSERT_EQ(board->builtState(), kEverythingBuilt);
         board->changed(c.mask);
-        EXPECT_EQ(board->computed, c.expected);
+        EXPECT_EQ(board->builtState(), c.expected);
     }
 }
 
@@ -142,9 +142,9 @@ TEST(SurfaceParameters, ANewValueInvalidatesWhatDependsOnIt)
         SCOPED_TRACE(c.name);
         auto board = builtBoard();
         c.set(*board, true);
-        EXPECT_EQ(board->computed, kEverythingBuilt);
+        EXPECT_EQ(board->builtState(), kEverythingBuilt);
         c.set(*board, false);
-        EXPECT_EQ(board->computed, c.expected);
+        EXPECT_EQ(board->builtState(), c.expected);
     }
 }
 
@@ -184,25 +184,25 @@ TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
         shape.intermediates = c.intermediates;
         auto board = builtBoard(shape);
         board->setMeshLevel(true);
-        EXPECT_EQ(board->activeIntermediates, c.expectedFine);
-        EXPECT_EQ(board->activeMeshes, 3 * shape.meshes);
+        EXPECT_EQ(board->getActiveIntermediates(), c.expectedFine);
+        EXPECT_EQ(board->getActiveMeshes(), 3 * shape.meshes);
         EXPECT_EQ(board->intermediates.size(), std::size_t(c.expectedFine));
         EXPECT_EQ(board->meshStrips.size(), std::size_t(c.expectedFine - 1));
-        EXPECT_EQ(board->computed & (MeshFine | MeshNormal), MeshFine);
+        EXPECT_EQ(board->builtState() & (MeshFine | MeshNormal), MeshFine);
         board->setMeshLevel(false);
-        EXPECT_EQ(board->activeIntermediates, c.intermediates);
+        EXPECT_EQ(board->getActiveIntermediates(), c.intermediates);
         EXPECT_EQ(board->intermediates.size(), std::size_t(c.intermediates));
-        EXPECT_EQ(board->computed & (MeshFine | MeshNormal), MeshNormal);
+        EXPECT_EQ(board->builtState() & (MeshFine | MeshNormal), MeshNormal);
     }
 }
 
 TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
 {
     auto board = builtBoard();
-    const int before = board->computed;
+    const int before = board->builtState();
     board->setCouleur(0x00ff00);
     board->setCoefReflexion(30);
-    EXPECT_EQ(board->computed, before);
+    EXPECT_EQ(board->builtState(), before);
     for (const auto& strip : board->meshStrips) {
         EXPECT_EQ(strip->reflexion, 30);
         for (Colour c : strip->facetColours)
@@ -240,13 +240,13 @@ TEST(Construction, AFreshBoardHasItsDefaults)
     PlancheStd board;
     EXPECT_EQ(board.getCouleur(), 0xffu);
     EXPECT_EQ(board.getCoefReflexion(), 8);
-    EXPECT_EQ(board.currentSlice, 1);
-    EXPECT_EQ(board.repereCount, 0);
-    EXPECT_EQ(board.selectedRepere, -1);
-    EXPECT_EQ(board.computed, 0);
-    EXPECT_EQ(board.sliceCount, 0);
+    EXPECT_EQ(board.getCurrentSlice(), 1);
+    EXPECT_EQ(board.getRepereCount(), 0);
+    EXPECT_EQ(board.getSelectedRepere(), -1);
+    EXPECT_EQ(board.builtState(), 0);
+    EXPECT_EQ(board.getSliceCount(), 0);
     EXPECT_FALSE(board.isModified());
-    EXPECT_FALSE(board.loaded);
+    EXPECT_FALSE(board.isLoaded());
     EXPECT_EQ(board.hull.pointCount(), 0);
     EXPECT_EQ(board.piedDeMat, nullptr);
     EXPECT_EQ(board.frontPairCount, 0);

@@ -8,6 +8,7 @@
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "board/ShapePlanCuts.h"
+#include "support/BoardTestAccess.h"
 #include "support/PointAssertions.h"
 
 #include <gtest/gtest.h>
@@ -155,11 +156,11 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
 {
     PlancheStd board;
     const Polygone3d steeper = section({{0, 0}, {8, 0}, {10, 2}, {10, 4}, {9, 6}, {0, 6}});
-    board.activeIntermediates = 7;
+    BoardTestAccess::activeIntermediates(board) = 7;
     board.intermediates.assign(7, chamfered());
     board.intermediates[3] = steeper;
     board.coreSections = board.intermediates;
-    board.computed = BaseCurvesFitted | IntermediatesBuilt | CoreSectionsBuilt;
+    BoardTestAccess::built(board) = BaseCurvesFitted | IntermediatesBuilt | CoreSectionsBuilt;
 
     board.buildBevelCuts();
 
@@ -167,8 +168,8 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
     // Slope 2 on a 45 degree chamfer touches at (10, 4) and leaves the top at y = 9.
     expectNear(board.s1Y[0], {kStation, 9, 6});
     expectNear(board.s1Y[6], {kStation, 9, 6});
-    EXPECT_TRUE(board.computed & BevelCutsBuilt);
-    EXPECT_FALSE(board.computed & AngleCutsBuilt);
+    EXPECT_TRUE(board.builtState() & BevelCutsBuilt);
+    EXPECT_FALSE(board.builtState() & AngleCutsBuilt);
 }
 
 // Distance in the section's plane from p to the line through a and b; from p to a where the
@@ -221,9 +222,9 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         board->setSandwich(0.3);
         board->changed(ChangeMask::allComponents());
         board->recompute(Recompute::AngleCuts);
-        ASSERT_EQ(board->computed & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
+        ASSERT_EQ(board->builtState() & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
                   CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt);
-        const int n = board->activeIntermediates;
+        const int n = board->getActiveIntermediates();
         for (const Polygone3d* line : {&board->touchS1, &board->touchS2, &board->s1Y, &board->s1Z, &board->s2Y,
                                        &board->s2Z, &board->touchA1, &board->touchA2, &board->a1Y, &board->a1,
                                        &board->a2, &board->a2Z})
@@ -284,18 +285,18 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
 {
     auto board = loadedBoard("template.mrl");
     board->recompute(Recompute::AngleCuts);
-    ASSERT_TRUE(board->computed & AngleCutsBuilt);
+    ASSERT_TRUE(board->builtState() & AngleCutsBuilt);
     const Point3d before = board->s1Y[5];
     for (const ChangeMask mask : {ChangeMask(Outline), ChangeMask(Hull), ChangeMask(Thickness), ChangeMask(Slices),
                                   ChangeMask::allComponents()}) {
         board->recompute(Recompute::AngleCuts);
         board->changed(mask);
-        EXPECT_FALSE(board->computed & (BevelCutsBuilt | AngleCutsBuilt)) << mask.components();
+        EXPECT_FALSE(board->builtState() & (BevelCutsBuilt | AngleCutsBuilt)) << mask.components();
     }
     board->setSandwich(1.0);
     board->changed(ChangeMask::allComponents());
     board->buildAngleCuts();  // builds the bevel set it reads first
-    EXPECT_TRUE(board->computed & BevelCutsBuilt);
+    EXPECT_TRUE(board->builtState() & BevelCutsBuilt);
     EXPECT_LT(board->s1Y[5].z, before.z);  // a thicker skin lowers the core's top
 }
 

@@ -34,7 +34,7 @@ CDib smallImage(int colourCount = 256)
 std::unique_ptr<PlancheStd> decoratedBoard(long transparent = -1)
 {
     auto board = boxBoard();
-    board->filePath = "/boards/gun.mrl";
+    board->setFilePath("/boards/gun.mrl");
     board->setDecorationFile("logo.bmp");
     Decoration d = board->getDecoration();
     EXPECT_EQ(d.fileName, "logo.bmp");
@@ -114,7 +114,7 @@ TEST(Decoration, SavingIntoAnotherFolderKeepsTheImageFound)
     };
     for (const Case& c : cases) {
         auto board = boxBoard();
-        board->filePath = "/boards/gun.mrl";
+        board->setFilePath("/boards/gun.mrl");
         board->setDecorationFile(c.name);
         EXPECT_EQ(board->keepDecorationFoundFrom(c.newBoard), c.name);
         EXPECT_EQ(board->getDecoration().fileName, c.expected) << c.name << " -> " << c.newBoard;

@@ -7,6 +7,7 @@
 #include "board/EditCodes.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "support/BoardTestAccess.h"
 #include "support/PointAssertions.h"
 
 #include <gtest/gtest.h>
@@ -62,12 +63,12 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         CourbeBezier& curve = curveOf(*board, c.component);
-        board->selectedCurve = &curve;
-        board->selectedPoint = c.index;
+        BoardTestAccess::selectedCurve(*board) = &curve;
+        BoardTestAccess::selectedPoint(*board) = c.index;
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->dragSelection(view, logicalAt(view, c.to), c.component), c.result);
         expectNear(curve.points[c.index], c.expected);
-        EXPECT_EQ(board->undoStack.size(), c.result == PointDragged ? 1u : 0u);
+        EXPECT_EQ(board->undoDepth(), c.result == PointDragged ? 1u : 0u);
     }
 }
 
@@ -76,8 +77,8 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     auto board = smallBoard();
     const Camera view = designView(Outline);
     board->outline.setPoint(1, {50, 20, 0}, {45, 20, 0}, {53, 20, 0}, TangentType::Continuous);
-    board->selectedCurve = &board->outline;
-    board->selectedPoint = board->selectedTangent1 = 1;
+    BoardTestAccess::selectedCurve(*board) = &board->outline;
+    BoardTestAccess::selectedPoint(*board) = BoardTestAccess::selectedTangent1(*board) = 1;
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), PointDragged);
     expectNear(board->outline.tangent1[1], {50, 16, 0});
     expectNear(board->outline.tangent2[1], {50, 23, 0});  // continuous: opposite, same length
@@ -135,10 +136,10 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         ASSERT_EQ(curve.pointCount(), before + 1);
         expectNear(curve.points[c.index], c.expected);
         EXPECT_EQ(curve.tangentTypes[std::size_t(c.index)], TangentType::Continuous);
-        EXPECT_EQ(board->selectedCurve, &curve);
-        EXPECT_EQ(board->selectedPoint, c.index);
-        ASSERT_EQ(board->undoStack.size(), 1u);
-        const Annulation& record = *board->undoStack.back();
+        EXPECT_EQ(board->getSelectedCurve(), &curve);
+        EXPECT_EQ(board->getSelectedPoint(), c.index);
+        ASSERT_EQ(board->undoDepth(), 1u);
+        const Annulation& record = *board->lastUndo();
         EXPECT_EQ(record.kind, Annulation::PointInserted);
         EXPECT_EQ(record.curve, &curve);
         EXPECT_EQ(record.index, c.index);
@@ -166,37 +167,37 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
-        board->selectedCurve = c.curve ? &board->outline : nullptr;
-        board->selectedPoint = c.index;
+        BoardTestAccess::selectedCurve(*board) = c.curve ? &board->outline : nullptr;
+        BoardTestAccess::selectedPoint(*board) = c.index;
         EXPECT_EQ(board->deleteSelectedPoint(), c.result);
         EXPECT_EQ(board->outline.pointCount(), c.count);
-        EXPECT_EQ(board->undoStack.size(), c.count == 3 ? 1u : 0u);
+        EXPECT_EQ(board->undoDepth(), c.count == 3 ? 1u : 0u);
         if (c.count == 3) {
-            EXPECT_EQ(board->undoStack.back()->kind, Annulation::PointRemoved);
-            EXPECT_EQ(board->undoStack.back()->changes, ChangeMask(Outline)) << "undoing it rebuilds the outline's surface";
-            EXPECT_EQ(board->selectedPoint, -1);
+            EXPECT_EQ(board->lastUndo()->kind, Annulation::PointRemoved);
+            EXPECT_EQ(board->lastUndo()->changes, ChangeMask(Outline)) << "undoing it rebuilds the outline's surface";
+            EXPECT_EQ(board->getSelectedPoint(), -1);
         }
     }
 
     auto board = smallBoard();
-    board->selectedCurve = &board->outline;
-    board->selectedPoint = 1;
+    BoardTestAccess::selectedCurve(*board) = &board->outline;
+    BoardTestAccess::selectedPoint(*board) = 1;
     ASSERT_TRUE(board->deleteSelectedPoint());
-    board->selectedPoint = 1;
+    BoardTestAccess::selectedPoint(*board) = 1;
     ASSERT_TRUE(board->deleteSelectedPoint());
-    board->selectedPoint = 1;
+    BoardTestAccess::selectedPoint(*board) = 1;
     EXPECT_FALSE(board->deleteSelectedPoint()) << "a curve keeps two points";
 }
 
 TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
 {
     auto board = smallBoard();
-    board->selectedCurve = &board->hull;
+    BoardTestAccess::selectedCurve(*board) = &board->hull;
     board->hull.points.cursor = 0;  // another point is current
     board->setPointType(Hull, 1, TangentType::Symmetric);
     EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Symmetric);
-    ASSERT_EQ(board->undoStack.size(), 1u);
-    EXPECT_EQ(board->undoStack.back()->oldType, int(TangentType::Angular));
+    ASSERT_EQ(board->undoDepth(), 1u);
+    EXPECT_EQ(board->lastUndo()->oldType, int(TangentType::Angular));
     board->undo();
     EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Angular);
 }
@@ -204,14 +205,14 @@ TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
 TEST(Edits, AnIndexOutsideTheCurveChangesNothing)
 {
     auto board = smallBoard();
-    board->selectedCurve = &board->hull;
+    BoardTestAccess::selectedCurve(*board) = &board->hull;
     const test::ControlData before = test::controlData(board->hull);
     board->movePoint(Hull, 3, {1, 2, 3});
     board->moveTangent1(Hull, -1, {1, 2, 3});
     board->moveTangent2(Hull, 7, {1, 2, 3});
     board->setPointType(Hull, 3, TangentType::Symmetric);
     EXPECT_TRUE(test::controlData(board->hull) == before);
-    EXPECT_TRUE(board->undoStack.empty());
+    EXPECT_FALSE(board->canUndo());
 }
 
 // --- slices ---
@@ -231,16 +232,16 @@ TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
         SCOPED_TRACE(c.x);
         auto board = smallBoard();
         board->carre = {2, 3, 1, 2};
-        board->computed = 0x1;
+        BoardTestAccess::built(*board) = 0x1;
         EXPECT_EQ(board->addSlice(c.x), c.added);
         if (!c.added) {
-            EXPECT_EQ(board->sliceCount, 4);
-            EXPECT_EQ(board->computed, 0x1);
+            EXPECT_EQ(board->getSliceCount(), 4);
+            EXPECT_EQ(board->builtState(), 0x1);
             continue;
         }
-        ASSERT_EQ(board->sliceCount, 5);
-        EXPECT_EQ(board->currentSlice, c.at);
-        EXPECT_EQ(board->computed, 0);
+        ASSERT_EQ(board->getSliceCount(), 5);
+        EXPECT_EQ(board->getCurrentSlice(), c.at);
+        EXPECT_EQ(board->builtState(), 0);
         EXPECT_NEAR(board->slices[std::size_t(c.at)][0].x, c.x, 1e-9);
         EXPECT_EQ(board->carre[std::size_t(c.at)],
                   std::max(board->carre[std::size_t(c.at - 1)], board->carre[std::size_t(c.at + 1)]));
@@ -254,9 +255,9 @@ TEST(AddSlice, RefusesATwentyFirstSlice)
     auto board = smallBoard();
     for (int k = 0; k < 16; ++k)
         ASSERT_TRUE(board->addSlice(190 - k)) << k;
-    ASSERT_EQ(board->sliceCount, 20);
+    ASSERT_EQ(board->getSliceCount(), 20);
     EXPECT_FALSE(board->addSlice(100));
-    EXPECT_EQ(board->sliceCount, 20);
+    EXPECT_EQ(board->getSliceCount(), 20);
 }
 
 TEST(DeleteCurrentSlice, DeletesOnlyAnInnerSlice)
@@ -271,20 +272,20 @@ TEST(DeleteCurrentSlice, DeletesOnlyAnInnerSlice)
         SCOPED_TRACE(c.current);
         auto board = smallBoard();
         ASSERT_TRUE(board->addSlice(100));  // stations 0 60 100 120 200
-        board->currentSlice = c.current;
+        BoardTestAccess::currentSlice(*board) = c.current;
         board->deleteCurrentSlice();
-        EXPECT_EQ(board->sliceCount, c.count);
-        EXPECT_EQ(board->currentSlice, c.newCurrent);
+        EXPECT_EQ(board->getSliceCount(), c.count);
+        EXPECT_EQ(board->getCurrentSlice(), c.newCurrent);
         EXPECT_EQ(board->slices[0][0].x, 0);
-        EXPECT_EQ(board->slices[std::size_t(board->sliceCount - 1)][0].x, 200);
+        EXPECT_EQ(board->slices[std::size_t(board->getSliceCount() - 1)][0].x, 200);
     }
 
     auto two = smallBoard();
-    two->sliceCount = 2;
+    BoardTestAccess::sliceCount(*two) = 2;
     two->slices[1] = two->slices[3];
-    two->currentSlice = 1;
+    BoardTestAccess::currentSlice(*two) = 1;
     two->deleteCurrentSlice();
-    EXPECT_EQ(two->sliceCount, 2) << "the interpolation needs two slices";
+    EXPECT_EQ(two->getSliceCount(), 2) << "the interpolation needs two slices";
 }
 
 TEST(NextSlice, StepsThroughTheInnerSlicesOnly)
@@ -292,13 +293,13 @@ TEST(NextSlice, StepsThroughTheInnerSlicesOnly)
     auto board = smallBoard();
     ASSERT_TRUE(board->addSlice(100));
     ASSERT_TRUE(board->addSlice(150));  // six slices: inner ones are 1 to 4
-    board->currentSlice = 1;
+    BoardTestAccess::currentSlice(*board) = 1;
     std::vector<int> visited;
     for (int k = 0; k < 6; ++k) {
         CourbeBezier* slice = board->nextSlice();
-        visited.push_back(board->currentSlice);
-        EXPECT_EQ(slice, &board->slices[std::size_t(board->currentSlice)]);
-        EXPECT_EQ(board->selectedCurve, slice);
+        visited.push_back(board->getCurrentSlice());
+        EXPECT_EQ(slice, &board->slices[std::size_t(board->getCurrentSlice())]);
+        EXPECT_EQ(board->getSelectedCurve(), slice);
     }
     EXPECT_EQ(visited, (std::vector<int>{2, 3, 4, 1, 2, 3}));
 }
@@ -324,7 +325,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
         board->setLongueur(c.length);
         EXPECT_EQ(board->getLongueur(), c.length);
         EXPECT_TRUE(board->isModified());
-        for (int i = 0; i < board->sliceCount; ++i) {
+        for (int i = 0; i < board->getSliceCount(); ++i) {
             const CourbeBezier& slice = board->slices[std::size_t(i)];
             EXPECT_NEAR(slice[0].x, c.stations[std::size_t(i)], 1e-9) << "slice " << i;
             EXPECT_NEAR(slice.points[2].x, c.stations[std::size_t(i)], 1e-9) << "control data moves too";
@@ -349,31 +350,31 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
     for (int i = 0; i < Planche::kMaxReperes; ++i)
         ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, i % 3, Outline)));
     EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, Croix, Outline)));
-    EXPECT_EQ(board->repereCount, 20);
+    EXPECT_EQ(board->getRepereCount(), 20);
 
     const Camera view = designView(Outline);
     bool redraw = false;
-    board->reperes[5].position = {100, 10, 0};
-    board->reperes[5].style = Croix;
+    BoardTestAccess::repere(*board, 5).position = {100, 10, 0};
+    BoardTestAccess::repere(*board, 5).style = Croix;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
     ASSERT_EQ(board->getSelectedRepere(), 5);
     board->deleteRepere(board->getSelectedRepere());
-    EXPECT_EQ(board->repereCount, 19);
+    EXPECT_EQ(board->getRepereCount(), 19);
     EXPECT_EQ(board->getSelectedRepere(), -1);
     EXPECT_EQ(board->getRepere(5).position.x, 6);
-    for (int i = 0; i < board->repereCount; ++i)
+    for (int i = 0; i < board->getRepereCount(); ++i)
         EXPECT_EQ(board->getRepere(i).selected, 0) << "no guide is drawn as selected, " << i;
 
     board->deleteRepere(-1);
     board->deleteRepere(19);
-    EXPECT_EQ(board->repereCount, 19) << "only guides in use are deleted";
+    EXPECT_EQ(board->getRepereCount(), 19) << "only guides in use are deleted";
 }
 
 TEST(Guides, SetRepereCopiesPositionStyleAndElement)
 {
     auto board = smallBoard();
     board->addRepere(Repere({1, 2, 3}, Croix, Outline));
-    board->reperes[0].selected = 1;
+    BoardTestAccess::repere(*board, 0).selected = 1;
     Repere changed({4, 5, 6}, Vertical, DisplayFlags(Hull).with(Shown::Guides));
     changed.selected = 0;
     board->setRepere(0, changed);
@@ -382,7 +383,7 @@ TEST(Guides, SetRepereCopiesPositionStyleAndElement)
     EXPECT_EQ(board->getRepere(0).element, DisplayFlags(Hull).with(Shown::Guides));
     EXPECT_EQ(board->getRepere(0).selected, 1) << "the selection is the guide's own";
     board->setRepere(1, changed);
-    EXPECT_EQ(board->repereCount, 1);
+    EXPECT_EQ(board->getRepereCount(), 1);
 }
 
 }  // namespace

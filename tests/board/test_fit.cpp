@@ -3,6 +3,7 @@
 #include "BoardFixtures.h"
 
 #include "board/EtatCalcul.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
         EXPECT_NEAR(board->getScoop(), c.scoop, 1e-9);
         EXPECT_NEAR(board->getRocker(), c.rocker, 1e-9);
         EXPECT_NEAR(board->zeroPointStation(), 100, 1e-9);
-        EXPECT_TRUE(board->computed & BaseCurvesFitted);
+        EXPECT_TRUE(board->builtState() & BaseCurvesFitted);
     }
 }
 
@@ -47,8 +48,8 @@ TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
     board->hull = hullThrough({{0, 0, 6}, {40, 0, 0}, {100, 0, 0}});
     board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {70, 10, 0}, {70, 0, 0}}, false, kMirrorY, PlaneXY);
     board->rocker = 6;
-    board->longueur = 200;
-    board->largeur = 56;
+    BoardTestAccess::longueur(*board) = 200;
+    BoardTestAccess::largeur(*board) = 56;
     board->fitBaseCurves();
     EXPECT_NEAR(board->hull.minX(), 0, 1e-12);
     EXPECT_NEAR(board->hull.maxX(), 200, 1e-9);
@@ -64,7 +65,7 @@ TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
 TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
 {
     auto board = boxBoard();
-    board->epaisseur = 9;
+    BoardTestAccess::epaisseur(*board) = 9;
     board->fitBaseCurves();
     EXPECT_NEAR(board->thickness.maxZ(), 9, 1e-12);
     EXPECT_NEAR(board->thicknessScaled.maxZ(), 9, 1e-12);
@@ -81,7 +82,7 @@ TEST(FitBaseCurves, MeasuresTheThicknessOfTheFittedBoard)
     board->hull = hullThrough({{0, 0, 0}, {100, 0, 0}});
     board->thickness = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
     board->buildDeck();  // as the board file reader leaves it: the profile laid over 100 cm
-    board->epaisseur = 8;
+    BoardTestAccess::epaisseur(*board) = 8;
     board->fitBaseCurves();
     EXPECT_NEAR(board->maxThicknessStation(), 100, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 6 * 30.0 / 100, 1e-9);   // 30 cm from the tail
@@ -91,9 +92,9 @@ TEST(FitBaseCurves, MeasuresTheThicknessOfTheFittedBoard)
 TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
 {
     auto board = boxBoard();
-    board->longueur = 0;
-    board->largeur = 0;
-    board->epaisseur = 0;
+    BoardTestAccess::longueur(*board) = 0;
+    BoardTestAccess::largeur(*board) = 0;
+    BoardTestAccess::epaisseur(*board) = 0;
     board->fitBaseCurves();
     EXPECT_NEAR(board->hull.maxX(), 200, 1e-12);
     EXPECT_NEAR(board->outline.maxY(), 25, 1e-12);

@@ -10,6 +10,7 @@
 #include "geometry/Boitier.h"
 #include "render/Camera.h"
 #include "support/PointAssertions.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -79,10 +80,10 @@ TEST(FittingPairs, NewPairsTakeTheirPlaceFromTheBoardAndThePairBefore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PlancheStd board;
-        board.longueur = c.length;
-        board.largeur = c.width;
+        BoardTestAccess::longueur(board) = c.length;
+        BoardTestAccess::largeur(board) = c.width;
         board.fittingsColour = 0x123456;
-        board.coefReflexion = 17;
+        BoardTestAccess::coefReflexion(board) = 17;
         c.front ? board.setFrontPairCount(c.count) : board.setRearPairCount(c.count);
         const auto& pairs = c.front ? board.footstrapsAvant : board.footstrapsArriere;
         ASSERT_EQ(c.front ? board.frontPairCount : board.rearPairCount, int(c.corners.size()));
@@ -107,11 +108,11 @@ TEST(FittingPairs, NewPairsTakeTheirPlaceFromTheBoardAndThePairBefore)
 TEST(FittingPairs, FewerPairsDropTheLastOnesAndTheSelection)
 {
     PlancheStd board;
-    board.longueur = 250;
-    board.largeur = 60;
+    BoardTestAccess::longueur(board) = 250;
+    BoardTestAccess::largeur(board) = 60;
     board.setFrontPairCount(3);
     Boitier* first = board.footstrapsAvant[0].get();
-    board.selectedFitting = board.footstrapsAvant[2].get();
+    BoardTestAccess::selectedFitting(board) = board.footstrapsAvant[2].get();
 
     board.setFrontPairCount(1);
 
@@ -119,7 +120,7 @@ TEST(FittingPairs, FewerPairsDropTheLastOnesAndTheSelection)
     EXPECT_EQ(board.footstrapsAvant[0].get(), first);
     EXPECT_EQ(board.footstrapsAvant[1], nullptr);
     EXPECT_EQ(board.footstrapsAvant[2], nullptr);
-    EXPECT_EQ(board.selectedFitting, nullptr);
+    EXPECT_EQ(board.getSelectedFitting(), nullptr);
 
     // Growing again starts from the pair that stayed, wherever the shaper had moved it.
     first->moveCentreTo(first->centre() + Point3d{5, 1, 0});
@@ -138,7 +139,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         SCOPED_TRACE(c.nom);
         PlancheStd board;
         board.fittingsColour = 0x808080;
-        board.coefReflexion = 12;
+        BoardTestAccess::coefReflexion(board) = 12;
         Boitier* made = board.createFitting(c.kind);
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(made->nom, c.nom);
@@ -156,10 +157,10 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         EXPECT_EQ(board.createFitting(c.kind), made);
         EXPECT_EQ(made->position.x, c.corner.x + 10);
 
-        board.selectedFitting = made;
+        BoardTestAccess::selectedFitting(board) = made;
         board.deleteFitting(c.kind);
         EXPECT_EQ(c.kind == PiedDeMat ? board.piedDeMat : board.aileron, nullptr);
-        EXPECT_EQ(board.selectedFitting, nullptr);
+        EXPECT_EQ(board.getSelectedFitting(), nullptr);
         board.deleteFitting(c.kind);  // nothing left to delete
     }
     PlancheStd board;

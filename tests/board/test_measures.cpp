@@ -2,6 +2,7 @@
 // heights and thicknesses 30 cm (one foot) from each end, the widest and thickest stations and
 // the height at 150 cm.
 #include "BoardFixtures.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(Measurements, WidthsAndThicknessesAtTheReferenceStations)
     auto board = boxBoard();
     board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
     board->thickness = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
-    board->epaisseur = 8;
+    BoardTestAccess::epaisseur(*board) = 8;
     board->fitBaseCurves();
 
     EXPECT_NEAR(board->tailRefWidth(), 2 * (10 + 15 * 30.0 / 120), 1e-9);

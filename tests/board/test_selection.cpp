@@ -7,6 +7,7 @@
 #include "board/EditCodes.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +43,10 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
         bool redraw = false;
         const int result = board->selectAt(view, logicalAt(view, {50, 20 + c.offset, 0}), kOutline, redraw);
         EXPECT_EQ(result, c.expected);
-        EXPECT_EQ(board->selectedCurve, &board->outline);
-        EXPECT_EQ(board->selectedPoint, c.expected == PointPicked ? 1 : -1);
-        EXPECT_EQ(board->selectedTangent1, -1);
-        EXPECT_EQ(board->selectedTangent2, -1);
+        EXPECT_EQ(board->getSelectedCurve(), &board->outline);
+        EXPECT_EQ(board->getSelectedPoint(), c.expected == PointPicked ? 1 : -1);
+        EXPECT_EQ(board->getSelectedTangent1(), -1);
+        EXPECT_EQ(board->getSelectedTangent2(), -1);
         EXPECT_EQ(board->isModified(), c.expected == PointPicked);
     }
 }
@@ -84,9 +85,9 @@ TEST(SelectAt, PicksAHandleOfTheSelectedPointOnlyAndHandleTwoOnATie)
         }
         const int result = board->selectAt(view, logicalAt(view, c.click), kOutline, redraw);
         EXPECT_EQ(result, c.point >= 0 ? PointPicked : NothingPicked);
-        EXPECT_EQ(board->selectedTangent1, c.tangent1);
-        EXPECT_EQ(board->selectedTangent2, c.tangent2);
-        EXPECT_EQ(board->selectedPoint, c.point);
+        EXPECT_EQ(board->getSelectedTangent1(), c.tangent1);
+        EXPECT_EQ(board->getSelectedTangent2(), c.tangent2);
+        EXPECT_EQ(board->getSelectedPoint(), c.point);
     }
 }
 
@@ -98,11 +99,11 @@ TEST(SelectAt, APointSelectedOnAnotherCurveGivesNoHandle)
     bool redraw = false;
     const Camera top = designView(Outline);
     ASSERT_EQ(board->selectAt(top, logicalAt(top, {200, 0, 0}), Outline, redraw), PointPicked);
-    ASSERT_EQ(board->selectedPoint, 3);
+    ASSERT_EQ(board->getSelectedPoint(), 3);
     const Camera side = designView(Hull);
     EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Hull, redraw), NothingPicked);
-    EXPECT_EQ(board->selectedCurve, &board->hull);
-    EXPECT_EQ(board->selectedPoint, -1);
+    EXPECT_EQ(board->getSelectedCurve(), &board->hull);
+    EXPECT_EQ(board->getSelectedPoint(), -1);
     EXPECT_TRUE(redraw);
 }
 
@@ -173,15 +174,15 @@ TEST(SelectAt, AClickOnAnotherInnerSliceMakesItCurrent)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
-        board->currentSlice = 1;
+        BoardTestAccess::currentSlice(*board) = 1;
         const Camera view = designView(Slices, 60);
         bool redraw = false;
         if (c.pointSelected) {
             ASSERT_EQ(board->selectAt(view, logicalAt(view, {60, 25, 0}), Slices, redraw), PointPicked);
         }
         board->selectAt(view, logicalAt(view, c.click), Slices, redraw);
-        EXPECT_EQ(board->currentSlice, c.current);
-        EXPECT_EQ(board->selectedCurve, &board->slices[std::size_t(c.current)]);
+        EXPECT_EQ(board->getCurrentSlice(), c.current);
+        EXPECT_EQ(board->getSelectedCurve(), &board->slices[std::size_t(c.current)]);
     }
 }
 
@@ -207,7 +208,7 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
         CourbeBezier* curve = board->selectCurve(view, logicalAt(view, c.click), c.component, distance);
         ASSERT_NE(curve, nullptr);
         EXPECT_EQ(board->componentOf(curve), c.component);
-        EXPECT_EQ(board->selectedCurve, curve);
+        EXPECT_EQ(board->getSelectedCurve(), curve);
         EXPECT_EQ(curve->points.cursor, c.nearest);
         EXPECT_EQ(curve->tangent1.cursor, c.nearest);
         EXPECT_EQ(curve->tangent2.cursor, c.nearest);
@@ -222,7 +223,7 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
 TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent)
 {
     auto board = smallBoard();
-    board->currentSlice = 2;
+    BoardTestAccess::currentSlice(*board) = 2;
     const std::pair<Composant, const CourbeBezier*> cases[] = {
         {Outline, &board->outline},
         {Hull, &board->hull},
@@ -232,7 +233,7 @@ TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent
     };
     for (const auto& [component, expected] : cases) {
         board->editComponent(component);
-        EXPECT_EQ(board->selectedCurve, expected) << "component " << component;
+        EXPECT_EQ(board->getSelectedCurve(), expected) << "component " << component;
     }
 }
 
@@ -265,7 +266,7 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
         bool redraw = false;
         ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), PointPicked);
         EXPECT_EQ(board->hitTest(view, logicalAt(view, c.at), c.flags), c.expected);
-        EXPECT_EQ(board->selectedPoint, 1) << "the hit test changes no selection";
+        EXPECT_EQ(board->getSelectedPoint(), 1) << "the hit test changes no selection";
         EXPECT_EQ(board->getSelectedRepere(), -1);
     }
 }
@@ -282,11 +283,11 @@ TEST(HitTest, FittingsComeFirstWhenShown)
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), kOutlineWithFittings, redraw), PointPicked);
     EXPECT_EQ(board->selectAt(view, onMast, kOutlineWithFittings, redraw), FittingPicked);
-    EXPECT_EQ(board->selectedFitting, mast);
-    EXPECT_EQ(board->selectedPoint, -1) << "one thing is selected at a time";
+    EXPECT_EQ(board->getSelectedFitting(), mast);
+    EXPECT_EQ(board->getSelectedPoint(), -1) << "one thing is selected at a time";
     EXPECT_EQ(board->selectedFittingPosition(view), onMast);
     board->clearSelection();
-    EXPECT_EQ(board->selectedFitting, nullptr);
+    EXPECT_EQ(board->getSelectedFitting(), nullptr);
 }
 
 TEST(SelectedPosition, IsWhereTheSelectedThingIsDrawn)

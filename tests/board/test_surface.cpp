@@ -6,6 +6,7 @@
 #include "board/EtatCalcul.h"
 #include "board/MeshStripsBuilder.h"
 #include "geometry/Facettes.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 {
     const int n = shape.intermediates;
     ASSERT_EQ(board->intermediates.size(), std::size_t(n));
-    EXPECT_EQ(board->computed, BaseCurvesFitted | IntermediatesBuilt);
+    EXPECT_EQ(board->builtState(), BaseCurvesFitted | IntermediatesBuilt);
     EXPECT_NEAR(board->intermediates.front()[0].x, 0, kEps);
     EXPECT_NEAR(board->intermediates.back()[0].x, shape.length, kEps);
     for (int k = 0; k < n; ++k) {
@@ -127,7 +128,7 @@ TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
 {
     board->buildShapeLines();
     ASSERT_EQ(board->shapeLines.size(), 5u);  // lineCount 4: lines 0..4, half = 2
-    EXPECT_TRUE(board->computed & ShapeLinesBuilt);
+    EXPECT_TRUE(board->builtState() & ShapeLinesBuilt);
     const double topRun = shape.width / 2 + shape.thickness / 2;  // deck centre -> deck corner -> rail edge
     for (int k = 0; k < shape.intermediates; ++k) {
         SCOPED_TRACE(k);
@@ -172,8 +173,8 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         board->recompute(Recompute::MeshStrips);
         ASSERT_EQ(board->intermediates[1].count, 17);
         ASSERT_EQ(board->meshStrips.size(), std::size_t(shape.intermediates - 1));
-        EXPECT_TRUE(board->computed & MeshNormal);
-        EXPECT_FALSE(board->computed & MeshFine);
+        EXPECT_TRUE(board->builtState() & MeshNormal);
+        EXPECT_FALSE(board->builtState() & MeshFine);
         for (const auto& strip : board->meshStrips) {
             EXPECT_EQ(strip->facetCount(), c.expectedFacets);
             EXPECT_EQ(strip->symetrique, kMirrorY);
@@ -236,7 +237,7 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
         auto board = boxBoard(shape);
         board->sandwich = c.sandwich;
         board->buildCoreSections();
-        EXPECT_TRUE(board->computed & CoreSectionsBuilt);
+        EXPECT_TRUE(board->builtState() & CoreSectionsBuilt);
         ASSERT_EQ(board->coreSections.size(), std::size_t(shape.intermediates));
         ASSERT_EQ(board->coreRailEdge.count, shape.intermediates);
         for (int k = 0; k < shape.intermediates; ++k) {
@@ -287,7 +288,7 @@ TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
 TEST(EmptyBoard, ComputingABoardWithoutCurvesGivesNothing)
 {
     PlancheStd board;
-    board.intermediateSlices = board.activeIntermediates = 5;
+    BoardTestAccess::intermediateSlices(board) = BoardTestAccess::activeIntermediates(board) = 5;
     board.recompute(Recompute::Sections);
     board.changed(ChangeMask::allComponents());
     board.recompute(Recompute::MeshStrips);

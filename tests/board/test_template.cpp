@@ -54,7 +54,7 @@ TEST_F(TemplateBoard, FineMeshStaysWithinTheSectionTables)
     board.setMeshLevel(true);
     EXPECT_EQ(board.intermediates.size(), 100u);
     EXPECT_EQ(board.meshStrips.size(), 99u);
-    EXPECT_TRUE(board.computed & MeshFine);
+    EXPECT_TRUE(board.builtState() & MeshFine);
     EXPECT_GT(board.getVolume(), 25000);
     EXPECT_LT(board.getVolume(), 32000);
 }

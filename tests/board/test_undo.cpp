@@ -5,6 +5,7 @@
 
 #include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -53,19 +54,19 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         board->outline.setPoint(1, {50, 20, 0}, {31.7, 13.1, 0}, {61.9, 24.3, 0}, TangentType::Angular);
         const ControlData before = controlData(board->outline);
         const Camera view = designView(Outline);
-        board->selectedCurve = &board->outline;
-        board->selectedPoint = 1;
+        BoardTestAccess::selectedCurve(*board) = &board->outline;
+        BoardTestAccess::selectedPoint(*board) = 1;
         c.edit(*board, view);
-        ASSERT_EQ(board->undoStack.size(), 1u);
+        ASSERT_EQ(board->undoDepth(), 1u);
         const ControlData after = controlData(board->outline);
         ASSERT_FALSE(after == before);
         board->setModified(false);
         board->undo();
         EXPECT_TRUE(controlData(board->outline) == before);
         EXPECT_EQ(board->masks, std::vector<ChangeMask>{c.mask});
-        EXPECT_TRUE(board->undoStack.empty());
+        EXPECT_FALSE(board->canUndo());
         EXPECT_TRUE(board->isModified());
-        EXPECT_EQ(board->selectedPoint == -1, c.clearsSelection);
+        EXPECT_EQ(board->getSelectedPoint() == -1, c.clearsSelection);
 
         // Redo makes the change again, and a second undo takes it back again.
         ASSERT_TRUE(board->canRedo());
@@ -82,7 +83,7 @@ TEST(Redo, ANewEditEmptiesTheRedoStackAndRedoOfNothingDoesNothing)
     auto board = smallBoard();
     board->redo();
     EXPECT_TRUE(board->masks.empty());
-    board->selectedCurve = &board->outline;
+    BoardTestAccess::selectedCurve(*board) = &board->outline;
     board->movePoint(Outline, 1, {51, 19, 0});
     board->undo();
     ASSERT_TRUE(board->canRedo());
@@ -111,7 +112,7 @@ TEST(Undo, TwoDragsOfThePointInARowGoBackInOneStep)
             board->dragSelection(view, logicalAt(view, {100, 0, z * step / 4}), Hull);
     }
     EXPECT_NEAR(board->hull.points[1].z, 6, 1e-9);
-    ASSERT_EQ(board->undoStack.size(), 1u);
+    ASSERT_EQ(board->undoDepth(), 1u);
     board->undo();
     EXPECT_TRUE(controlData(board->hull) == before);
 }
@@ -119,13 +120,13 @@ TEST(Undo, TwoDragsOfThePointInARowGoBackInOneStep)
 TEST(Undo, MovesOfDifferentPointsAndOtherKindsAreKeptApart)
 {
     auto board = smallBoard();
-    board->selectedCurve = &board->outline;
+    BoardTestAccess::selectedCurve(*board) = &board->outline;
     board->movePoint(Outline, 1, {52, 20, 0});
     board->movePoint(Outline, 2, {152, 25, 0});
     board->movePoint(Outline, 2, {153, 25, 0});
     board->moveTangent2(Outline, 2, {160, 25, 0});
     board->movePoint(Outline, 2, {154, 25, 0});
-    EXPECT_EQ(board->undoStack.size(), 4u);
+    EXPECT_EQ(board->undoDepth(), 4u);
     EXPECT_EQ(board->lastUndo()->kind, Annulation::PointMoved);
     board->popUndo();
     EXPECT_EQ(board->lastUndo()->kind, Annulation::Handle2Moved);
@@ -140,12 +141,12 @@ TEST(Undo, InsertionsAndRemovalsAtOneIndexAreNeverMerged)
     const Camera view = designView(Outline);
     ASSERT_EQ(board->insertPointAt(view, logicalAt(view, {100, 22.5, 0}), Outline), 2);
     ASSERT_EQ(board->insertPointAt(view, logicalAt(view, {90, 22, 0}), Outline), 2);
-    board->selectedPoint = 1;
+    BoardTestAccess::selectedPoint(*board) = 1;
     ASSERT_TRUE(board->deleteSelectedPoint());
-    board->selectedPoint = 1;
+    BoardTestAccess::selectedPoint(*board) = 1;
     ASSERT_TRUE(board->deleteSelectedPoint());
     EXPECT_EQ(board->outline.pointCount(), 4);
-    EXPECT_EQ(board->undoStack.size(), 4u);
+    EXPECT_EQ(board->undoDepth(), 4u);
     while (board->canUndo())
         board->undo();
     EXPECT_TRUE(controlData(board->outline) == before);
@@ -172,7 +173,7 @@ TEST(Undo, ARecordFollowsItsSliceWhenASliceIsAddedBeforeIt)
 {
     auto board = smallBoard();
     const ControlData slice120 = controlData(board->slices[2]);
-    board->selectedCurve = &board->slices[2];
+    BoardTestAccess::selectedCurve(*board) = &board->slices[2];
     board->movePoint(Slices, 2, {120, 26, 3.5});
     ASSERT_TRUE(board->addSlice(100));
     ASSERT_EQ(board->slices[3][0].x, 120);
@@ -186,17 +187,17 @@ TEST(Undo, DeletingASliceDropsItsRecordsAndRenumbersTheOthers)
 {
     auto board = smallBoard();
     const ControlData slice120 = controlData(board->slices[2]);
-    board->selectedCurve = &board->slices[1];
+    BoardTestAccess::selectedCurve(*board) = &board->slices[1];
     board->movePoint(Slices, 2, {60, 30, 4});
-    board->selectedCurve = &board->slices[2];
+    BoardTestAccess::selectedCurve(*board) = &board->slices[2];
     board->movePoint(Slices, 2, {120, 26, 3.5});
-    board->selectedCurve = &board->slices[1];
+    BoardTestAccess::selectedCurve(*board) = &board->slices[1];
     board->movePoint(Slices, 1, {60, 27, 0});
-    board->currentSlice = 1;
+    BoardTestAccess::currentSlice(*board) = 1;
     board->deleteCurrentSlice();
-    ASSERT_EQ(board->undoStack.size(), 1u);
-    EXPECT_EQ(board->undoStack.back()->curve, &board->slices[1]);
-    EXPECT_EQ(board->selectedCurve, &board->slices[1]) << "the new current slice";
+    ASSERT_EQ(board->undoDepth(), 1u);
+    EXPECT_EQ(board->lastUndo()->curve, &board->slices[1]);
+    EXPECT_EQ(board->getSelectedCurve(), &board->slices[1]) << "the new current slice";
     board->undo();
     EXPECT_TRUE(controlData(board->slices[1]) == slice120);
 }
@@ -204,7 +205,7 @@ TEST(Undo, DeletingASliceDropsItsRecordsAndRenumbersTheOthers)
 TEST(Undo, APointOfAMovedSliceComesBackOnTheSlicesNewStation)
 {
     auto board = smallBoard();
-    board->selectedCurve = &board->slices[1];
+    BoardTestAccess::selectedCurve(*board) = &board->slices[1];
     board->movePoint(Slices, 2, {60, 30, 4});
     board->slices[1].translate({10, 0, 0});  // the slice dialog moves the slice along the board
     board->undo();
@@ -250,7 +251,7 @@ std::vector<Edited> editedCurves(QuietBoard& board)
 {
     std::vector<Edited> curves = {{&board.outline, Outline, -1}, {&board.hull, Hull, -1},
                                   {&board.thicknessScaled, Thickness, -1}};
-    for (int i = 0; i < board.sliceCount; ++i)
+    for (int i = 0; i < board.getSliceCount(); ++i)
         curves.push_back({&board.slices[std::size_t(i)], Slices, i});
     return curves;
 }
@@ -298,7 +299,7 @@ void runSession(const std::string& fixture, unsigned seed, int edits)
         CourbeBezier& curve = *e.curve;
         std::uniform_int_distribution<int> pickPoint(0, curve.pointCount() - 1);
         const int i = pickPoint(rng);
-        board.selectedCurve = &curve;
+        BoardTestAccess::selectedCurve(board) = &curve;
         switch (pickEdit(rng)) {
         case 0:
             board.movePoint(e.component, i, curve.points[i] + stepInPlane(curve, rng, 3));
@@ -317,24 +318,24 @@ void runSession(const std::string& fixture, unsigned seed, int edits)
             board.setPointType(e.component, i, TangentType(pickType(rng)));
             break;
         case 5: {
-            if (e.slice == 0 || e.slice == board.sliceCount - 1)
+            if (e.slice == 0 || e.slice == board.getSliceCount() - 1)
                 break;  // the end slices are never the current slice
             if (e.slice > 0)
-                board.currentSlice = e.slice;
+                BoardTestAccess::currentSlice(board) = e.slice;
             const Camera view = designView(e.component, curve[0].x);
             std::uniform_int_distribution<int> pickSample(0, curve.count - 1);
             const Point3d near = curve[pickSample(rng)] + stepInPlane(curve, rng, 0.3);
             ASSERT_GE(board.insertPointAt(view, logicalAt(view, near), e.component), 0);
-            ASSERT_EQ(board.selectedCurve, &curve);
+            ASSERT_EQ(board.getSelectedCurve(), &curve);
             break;
         }
         default:
-            board.selectedPoint = i;
+            BoardTestAccess::selectedPoint(board) = i;
             board.deleteSelectedPoint();
             break;
         }
     }
-    const std::size_t records = board.undoStack.size();
+    const std::size_t records = board.undoDepth();
     EXPECT_GT(records, std::size_t(edits) / 2);
     board.masks.clear();
     while (board.canUndo())

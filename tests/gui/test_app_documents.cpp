@@ -82,7 +82,7 @@ TEST_F(Documents, EveryGoodBoardFileOpensTitledAndListedAsRecent)
         CMareluneDoc& doc = *app->documents().back();
         EXPECT_EQ(doc.path(), path) << name;
         EXPECT_EQ(doc.viewKind, ViewKind::View3d) << name;
-        EXPECT_TRUE(doc.board().loaded) << name;
+        EXPECT_TRUE(doc.board().isLoaded()) << name;
         EXPECT_GT(doc.board().getVolume(), 0) << name;
         EXPECT_EQ(activeChild()->document(), &doc) << name;
         EXPECT_EQ(frame().windowTitle(), QStringLiteral("Marelune - ") + QString::fromLatin1(name));

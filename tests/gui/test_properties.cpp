@@ -81,16 +81,16 @@ TEST_F(Properties, PagesComeInTheirOrderAndApplyWaitsForAnEdit)
 TEST_F(Properties, NameAndSizeStretchesTheBoardAndMovesTheLastSlice)
 {
     const double length = board().getLongueur();
-    const double lastStation = board().slices[std::size_t(board().sliceCount - 1)][0].x;
+    const double lastStation = board().slices[std::size_t(board().getSliceCount() - 1)][0].x;
     auto* page = sheet->page<NameSizePage>();
     type(page->field(NameSizePage::Length), QString::number(length + 10));
     type(page->field(NameSizePage::TailRocker), "1.5");
     type(page->shaperField(), "Someone");
     ASSERT_TRUE(sheet->apply());
     EXPECT_DOUBLE_EQ(board().getLongueur(), length + 10);
-    EXPECT_NEAR(board().slices[std::size_t(board().sliceCount - 1)][0].x, lastStation + 10, 1e-9);
+    EXPECT_NEAR(board().slices[std::size_t(board().getSliceCount() - 1)][0].x, lastStation + 10, 1e-9);
     EXPECT_NEAR(board().getRocker(), 1.5, 1e-9);
-    EXPECT_EQ(board().auteur, "Someone");
+    EXPECT_EQ(board().getAuteur(), "Someone");
     EXPECT_TRUE(board().isModified());
 }
 
@@ -123,10 +123,10 @@ TEST_F(Properties, EachPageWritesItsValues)
     QTest::mouseClick(sheet->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
     EXPECT_TRUE(prompts.messages.empty());
-    EXPECT_EQ(board().meshesPerSlice, 30);
+    EXPECT_EQ(board().getMeshesPerSlice(), 30);
     EXPECT_EQ(settings->readInt("Recalcul", 0), 1);
-    EXPECT_EQ(board().couleur, rgb(10, 20, 30));
-    EXPECT_EQ(board().coefReflexion, 25);
+    EXPECT_EQ(board().getCouleur(), rgb(10, 20, 30));
+    EXPECT_EQ(board().getCoefReflexion(), 25);
     EXPECT_DOUBLE_EQ(board().getTailRefDistance(), 40);
     EXPECT_EQ(board().frontPairCount, 0);
     ASSERT_NE(board().piedDeMat, nullptr);
@@ -197,7 +197,7 @@ TEST_F(Properties, ExportWritesTheChosenFormatAndLeavesTheBoardUnsaved)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(80).startsWith("Marelune board, units=cm"));
     EXPECT_FALSE(board().isModified());
-    EXPECT_FALSE(board().fineMode);  // back to the resolution the views use
+    EXPECT_FALSE(board().isFineMode());  // back to the resolution the views use
 
     EXPECT_FALSE(dialog.exportTo(*doc, folder.filePath("no-such-folder/board.stl")));
     EXPECT_EQ(prompts.messages.size(), 1u);

@@ -96,7 +96,7 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
     const Case cases[] = {
         {IdOutline, &Point3d::z, 0},
         {IdHull, &Point3d::y, 0},
-        {IdSlices, &Point3d::x, board.slices[std::size_t(board.currentSlice)][0].x},
+        {IdSlices, &Point3d::x, board.slices[std::size_t(board.getCurrentSlice())][0].x},
     };
     for (const Case& c : cases) {
         view->onCommand(c.command);
@@ -113,16 +113,16 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
 TEST_F(DesignView, TabWalksTheInnerSlicesOnly)
 {
     auto view = showView<Vue2d>();
-    const int slices = doc->board().sliceCount;
+    const int slices = doc->board().getSliceCount();
     ASSERT_GE(slices, 4);
     pressKey(*view, Qt::Key_Tab);
-    EXPECT_EQ(doc->board().currentSlice, 1) << "Tab belongs to slice editing";
+    EXPECT_EQ(doc->board().getCurrentSlice(), 1) << "Tab belongs to slice editing";
 
     view->onCommand(IdSlices);
     std::vector<int> visited;
     for (int i = 0; i < 2 * slices; ++i) {
         pressKey(*view, Qt::Key_Tab);
-        visited.push_back(doc->board().currentSlice);
+        visited.push_back(doc->board().getCurrentSlice());
         EXPECT_EQ(view->camera().refPlane.d, -doc->board().slices[std::size_t(visited.back())][0].x);
     }
     for (int s : visited) {

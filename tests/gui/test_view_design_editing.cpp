@@ -60,7 +60,7 @@ protected:
     {
         click(view, pixelOf(view, doc->board().outline.points[i]));
         ASSERT_EQ(view.selectionKind(), PointPicked);
-        ASSERT_EQ(doc->board().selectedPoint, i);
+        ASSERT_EQ(doc->board().getSelectedPoint(), i);
     }
 
     int middleOutlinePoint() const { return doc->board().outline.pointCount() / 2; }
@@ -283,7 +283,7 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
 TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
 {
     PlancheStd& board = doc->board();
-    CDlgAddSlice add(board.longueur);
+    CDlgAddSlice add(board.getLongueur());
     EXPECT_EQ(add.field()->text(), "0.0");
     add.field()->setText(QStringLiteral("0"));
     add.accept();
@@ -298,8 +298,8 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
 
     CDlgSlicePosition move(board);
     const double station = board.currentSliceCurve()->points[0].x;
-    EXPECT_TRUE(move.caption().startsWith(QStringLiteral("Slice %1 : x = ").arg(board.currentSlice)));
-    move.field()->setText(QString::number(board.longueur + 50));
+    EXPECT_TRUE(move.caption().startsWith(QStringLiteral("Slice %1 : x = ").arg(board.getCurrentSlice())));
+    move.field()->setText(QString::number(board.getLongueur() + 50));
     move.accept();
     EXPECT_NE(move.result(), QDialog::Accepted);
     EXPECT_EQ(prompts.messages.size(), 2u) << "a slice stays between its neighbours";

@@ -2,6 +2,7 @@
 // where the decoration image is looked for.
 #include "IoTestSupport.h"
 
+#include "board/Composant.h"
 #include "io/BoardFile.h"
 #include "platform/UserError.h"
 
@@ -104,7 +105,25 @@ TEST(BoardFileOpen, TheBoardRemembersItsPath)
     Document doc;
     const std::string path = dataPath("template.mrl").string();
     EXPECT_TRUE(BoardFile::load(path, doc.board, doc.scene).empty());
-    EXPECT_EQ(doc.board.filePath, path);
+    EXPECT_EQ(doc.board.getFilePath(), path);
+}
+
+// The undo and redo records point into the curves a file replaces: a board read again keeps
+// neither, so that Redo cannot replay an edit of the previous curves.
+TEST(BoardFileOpen, ABoardReadAgainHasNothingToUndoOrRedo)
+{
+    Document doc;
+    const std::string path = dataPath("template.mrl").string();
+    BoardFile::load(path, doc.board, doc.scene);
+    doc.board.editComponent(Outline);
+    doc.board.movePoint(Outline, 1, doc.board.outline.points[1] + Point3d{1, 0, 0});
+    doc.board.movePoint(Outline, 2, doc.board.outline.points[2] + Point3d{0, 1, 0});
+    doc.board.undo();
+    ASSERT_TRUE(doc.board.canUndo());
+    ASSERT_TRUE(doc.board.canRedo());
+    BoardFile::load(path, doc.board, doc.scene);
+    EXPECT_FALSE(doc.board.canUndo());
+    EXPECT_FALSE(doc.board.canRedo());
 }
 
 // --- the decoration image ---
@@ -145,7 +164,7 @@ TEST(BoardFileDecoration, AMissingImageWarnsAndTheBoardLoadsWhereverTheProgramRu
     EXPECT_TRUE(warningsFound.empty());
     ASSERT_EQ(warningsMissing.size(), 1u);
     EXPECT_EQ(warningsMissing[0], "WImage file of decoration not found : " + dataPath("voile.bmp").string());
-    EXPECT_TRUE(missing.board.loaded);
+    EXPECT_TRUE(missing.board.isLoaded());
     EXPECT_EQ(missing.board.decoration.fileName, "voile.bmp");
 }
 
@@ -156,20 +175,20 @@ TEST(BoardFileSave, SavingWritesTheBoardAndTheSceneAndLeavesNothingElse)
     ScratchFolder folder;
     Document doc;
     BoardFile::load(dataPath("gun_v41.mrl").string(), doc.board, doc.scene);
-    doc.board.modified = true;
+    doc.board.setModified(true);
     const std::string path = (folder / "gun.mrl").string();
     BoardFile::save(path, doc.board, doc.scene);
     EXPECT_EQ(readBytes(path), readBytes(dataPath("gun_v41.mrl")));
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"gun.mrl"}));
-    EXPECT_FALSE(doc.board.modified);
-    EXPECT_EQ(doc.board.filePath, path);
+    EXPECT_FALSE(doc.board.isModified());
+    EXPECT_EQ(doc.board.getFilePath(), path);
 
     // Saving again over it replaces it whole.
-    doc.board.nom = "Gun 8'0";
+    doc.board.changeNom("Gun 8'0");
     BoardFile::save(path, doc.board, doc.scene);
     Document again;
     BoardFile::load(path, again.board, again.scene);
-    EXPECT_EQ(again.board.nom, "Gun 8'0");
+    EXPECT_EQ(again.board.getNom(), "Gun 8'0");
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"gun.mrl"}));
 }
 
@@ -179,14 +198,14 @@ TEST(BoardFileSave, APathThatCannotBeWrittenReports1540AndChangesNothing)
     fs::create_directory(folder / "a-folder");
     Document doc;
     BoardFile::load(dataPath("template.mrl").string(), doc.board, doc.scene);
-    doc.board.modified = true;
+    doc.board.setModified(true);
     const std::string paths[] = {"/dev/full/board.mrl", (folder / "no-such-folder" / "board.mrl").string(),
                                  (folder / "a-folder").string()};
     for (const std::string& path : paths) {
         EXPECT_EQ(messageOf([&] { BoardFile::save(path, doc.board, doc.scene); }),
                   "File " + path + " missing or protected");
-        EXPECT_TRUE(doc.board.modified) << path;
-        EXPECT_EQ(doc.board.filePath, dataPath("template.mrl").string());
+        EXPECT_TRUE(doc.board.isModified()) << path;
+        EXPECT_EQ(doc.board.getFilePath(), dataPath("template.mrl").string());
     }
     EXPECT_TRUE(fs::is_empty(folder / "a-folder"));
 }
@@ -222,8 +241,8 @@ TEST(BoardFileSave, ASaveThatRunsOutOfSpaceKeepsThePreviousFile)
     BoardFile::save(path, doc.board, doc.scene);
     const std::string previous = readBytes(path);
 
-    doc.board.nom = "A longer board that will not fit";
-    doc.board.modified = true;
+    doc.board.changeNom("A longer board that will not fit");
+    doc.board.setModified(true);
     std::string message;
     {
         const FileSizeLimit limit(1000);
@@ -232,7 +251,7 @@ TEST(BoardFileSave, ASaveThatRunsOutOfSpaceKeepsThePreviousFile)
     EXPECT_EQ(message, "File " + path + " missing or protected");
     EXPECT_EQ(readBytes(path), previous);
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"board.mrl"})) << "no temporary file is left";
-    EXPECT_TRUE(doc.board.modified);
+    EXPECT_TRUE(doc.board.isModified());
 }
 
 TEST(BoardFileSave, AFolderTheUserMayNotWriteToKeepsThePreviousFile)
@@ -245,7 +264,7 @@ TEST(BoardFileSave, AFolderTheUserMayNotWriteToKeepsThePreviousFile)
     BoardFile::load(dataPath("template.mrl").string(), doc.board, doc.scene);
     BoardFile::save(path, doc.board, doc.scene);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    doc.board.nom = "changed";
+    doc.board.changeNom("changed");
     EXPECT_EQ(messageOf([&] { BoardFile::save(path, doc.board, doc.scene); }), "File " + path + " missing or protected");
     EXPECT_EQ(readBytes(path), readBytes(dataPath("template.mrl")));
 }
@@ -260,12 +279,12 @@ TEST(BoardFileSave, ALinkIsFollowedAndStaysALink)
     BoardFile::save(target.string(), doc.board, doc.scene);
     fs::create_symlink(fs::path("real") / "board.mrl", folder / "link.mrl");
 
-    doc.board.nom = "Through the link";
+    doc.board.changeNom("Through the link");
     BoardFile::save((folder / "link.mrl").string(), doc.board, doc.scene);
     EXPECT_TRUE(fs::is_symlink(folder / "link.mrl"));
     Document again;
     BoardFile::load(target.string(), again.board, again.scene);
-    EXPECT_EQ(again.board.nom, "Through the link");
+    EXPECT_EQ(again.board.getNom(), "Through the link");
 }
 
 }  // namespace

@@ -44,14 +44,14 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
     const auto l = loadFixture("retrofish_v1.mrl");
     ASSERT_GT(l->result.boardLines, 0);
     const PlancheStd& b = l->board;
-    EXPECT_EQ(b.nom, "Retro fish 5'6");
-    EXPECT_EQ(b.longueur, double(167.60f));
+    EXPECT_EQ(b.getNom(), "Retro fish 5'6");
+    EXPECT_EQ(b.getLongueur(), double(167.60f));
     EXPECT_DOUBLE_EQ(b.scoop, 10.00);
     EXPECT_EQ(b.rocker, 0.0);
-    EXPECT_EQ(b.coefReflexion, 20);
+    EXPECT_EQ(b.getCoefReflexion(), 20);
     EXPECT_EQ(b.fittingsCoef, 20);
-    EXPECT_EQ(b.sliceCount, 4);
-    for (int i = 0; i < b.sliceCount; ++i) {
+    EXPECT_EQ(b.getSliceCount(), 4);
+    for (int i = 0; i < b.getSliceCount(); ++i) {
         EXPECT_EQ(b.carre[std::size_t(i)], 1);
         EXPECT_EQ(typesOf(b.slices[std::size_t(i)]), (std::vector<TangentType>{C, A, C, C})) << "slice " << i;
     }
@@ -59,13 +59,13 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
     EXPECT_FALSE(b.piedDeMat || b.aileron);
     EXPECT_EQ(b.frontPairCount + b.rearPairCount, 0);
     EXPECT_TRUE(b.decoration.fileName.empty());
-    EXPECT_EQ(b.repereCount, 0);
+    EXPECT_EQ(b.getRepereCount(), 0);
     // No scene block: the scene keeps its values, and the count stays that of the board part.
     EXPECT_EQ(l->result.sceneLines, l->result.boardLines);
     EXPECT_EQ(l->scene.background, Scene().background);
-    EXPECT_TRUE(b.loaded);
-    EXPECT_FALSE(b.modified);
-    EXPECT_EQ(b.computed, 0);
+    EXPECT_TRUE(b.isLoaded());
+    EXPECT_FALSE(b.isModified());
+    EXPECT_EQ(b.builtState(), 0);
 }
 
 TEST(BoardFileVersions, Version3SkipsTheOldBackgroundAndReadsTheScene)
@@ -73,10 +73,10 @@ TEST(BoardFileVersions, Version3SkipsTheOldBackgroundAndReadsTheScene)
     const auto l = loadFixture("minimal_v3.mrl");
     ASSERT_GT(l->result.boardLines, 0);
     EXPECT_DOUBLE_EQ(l->board.rocker, 5.00);
-    EXPECT_EQ(l->board.couleur, 255u);
-    EXPECT_EQ(l->board.coefReflexion, 20);
+    EXPECT_EQ(l->board.getCouleur(), 255u);
+    EXPECT_EQ(l->board.getCoefReflexion(), 20);
     EXPECT_EQ(l->board.fittingsCoef, 20);
-    EXPECT_EQ(l->board.sliceCount, 5);
+    EXPECT_EQ(l->board.getSliceCount(), 5);
     EXPECT_GT(l->result.sceneLines, l->result.boardLines);
     EXPECT_EQ(l->scene.background, 0xFFFFFFu);
 }
@@ -86,9 +86,9 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     const auto l = loadFixture("windsurf_v4.mrl");
     ASSERT_GT(l->result.boardLines, 0);
     const PlancheStd& b = l->board;
-    EXPECT_EQ(b.coefReflexion, 12);
+    EXPECT_EQ(b.getCoefReflexion(), 12);
     EXPECT_EQ(b.sandwich, double(0.35f));
-    EXPECT_EQ(b.couleur, 0x30C0F0u);
+    EXPECT_EQ(b.getCouleur(), 0x30C0F0u);
 
     ASSERT_TRUE(b.piedDeMat && b.aileron);
     EXPECT_EQ(b.piedDeMat->nom, "Pied_de_mat");
@@ -116,9 +116,9 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     EXPECT_DOUBLE_EQ(b.decoration.height, 25);
     EXPECT_EQ(b.decoration.transparentColour, 0x00FF00);
     EXPECT_EQ(b.decorationPosition, (Point3d{90, -12.5, 0}));
-    ASSERT_EQ(b.repereCount, 1);
-    EXPECT_EQ(b.reperes[0].style, Vertical);
-    EXPECT_EQ(b.reperes[0].position, (Point3d{130, 0, 0}));
+    ASSERT_EQ(b.getRepereCount(), 1);
+    EXPECT_EQ(b.getRepere(0).style, Vertical);
+    EXPECT_EQ(b.getRepere(0).position, (Point3d{130, 0, 0}));
 }
 
 // Fields written with "%f" have always been read into single precision and widened; the "%lf"
@@ -140,7 +140,7 @@ TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
         {"thickness profile Z", b.thickness.points[0].z, 4.619999885559082},
         {"slice row Y", b.slices[2].points[2].y, 31.389999389648438},
         {"fitting angle (double)", b.footstrapsArriere[0]->angle, 0.05},
-        {"guide position (double)", b.reperes[0].position.x, 130.0},
+        {"guide position (double)", b.getRepere(0).position.x, 130.0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.read, c.expected) << c.field;
@@ -151,16 +151,16 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
     const auto l = loadFixture("gun_v41.mrl");
     ASSERT_GT(l->result.boardLines, 0);
     const PlancheStd& b = l->board;
-    EXPECT_EQ(b.nom, "Gun 7'6 \u00ab Pipeline \u00bb");
-    EXPECT_EQ(b.auteur, "J\u00e9r\u00f4me C\u00f4t\u00e9");
+    EXPECT_EQ(b.getNom(), "Gun 7'6 \u00ab Pipeline \u00bb");
+    EXPECT_EQ(b.getAuteur(), "J\u00e9r\u00f4me C\u00f4t\u00e9");
     EXPECT_EQ(typesOf(b.outline), (std::vector<TangentType>{C, A, C, C}));
-    EXPECT_EQ(b.sliceCount, 8);
-    EXPECT_DOUBLE_EQ(b.precision, 3.0);
-    EXPECT_EQ(b.intermediateSlices, 60);
-    EXPECT_EQ(b.activeIntermediates, 60);
-    EXPECT_EQ(b.meshesPerSlice, 30);
-    EXPECT_EQ(b.activeMeshes, 30);
-    EXPECT_EQ(b.lineCount, 10);
+    EXPECT_EQ(b.getSliceCount(), 8);
+    EXPECT_DOUBLE_EQ(b.getPrecision(), 3.0);
+    EXPECT_EQ(b.getIntermediateSlices(), 60);
+    EXPECT_EQ(b.getActiveIntermediates(), 60);
+    EXPECT_EQ(b.getMeshesPerSlice(), 30);
+    EXPECT_EQ(b.getActiveMeshes(), 30);
+    EXPECT_EQ(b.getLineCount(), 10);
 
     // The slices lie in the plane of their station, control points and handles alike.
     const CourbeBezier& s = b.slices[3];
@@ -175,8 +175,8 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
     EXPECT_GT(b.hull.count, b.hull.pointCount());  // sampled
 
     EXPECT_EQ(b.decoration.transparentColour, -1);
-    ASSERT_EQ(b.repereCount, 3);
-    EXPECT_EQ(b.reperes[2].element, DisplayFlags::ofComponents(Thickness | Slices));
+    ASSERT_EQ(b.getRepereCount(), 3);
+    EXPECT_EQ(b.getRepere(2).element, DisplayFlags::ofComponents(Thickness | Slices));
     EXPECT_EQ(l->scene.background, 0x402010u);
     EXPECT_EQ(l->scene.eclairage.colour, 0xE0F0FFu);
     EXPECT_EQ(l->scene.eclairage.blue, 0xE0);
@@ -198,10 +198,10 @@ TEST(BoardFileVersions, TheTemplateIsAShortboardOfShortboardVolume)
 {
     const auto l = loadFixture("template.mrl");
     ASSERT_GT(l->result.boardLines, 0);
-    EXPECT_NEAR(l->board.longueur, 6 * 30.48, 0.01);
+    EXPECT_NEAR(l->board.getLongueur(), 6 * 30.48, 0.01);
     l->board.recompute(Recompute::Sections);
-    EXPECT_GE(l->board.volume / 1000, 25.0);
-    EXPECT_LE(l->board.volume / 1000, 32.0);
+    EXPECT_GE(l->board.getVolume() / 1000, 25.0);
+    EXPECT_LE(l->board.getVolume() / 1000, 32.0);
 }
 
 // --- the name and shaper lines ---
@@ -226,7 +226,7 @@ TEST(BoardFileIdentity, QuotesAndBlanksAtTheEndsGoQuotesInsideStay)
         PlancheStd board;
         Scene scene;
         ASSERT_GT(readBoard(test::joinLines(lines), board, scene).boardLines, 0) << c.line;
-        EXPECT_EQ(board.nom, c.name) << c.line;
+        EXPECT_EQ(board.getNom(), c.name) << c.line;
     }
 }
 
@@ -268,7 +268,7 @@ TEST_P(BoardFileEdits, FailAtTheEditedLineOrLoad)
     const int result = readBoard(test::joinLines(lines), board, scene).boardLines;
     if (e.refused) {
         EXPECT_EQ(result, -at);
-        EXPECT_FALSE(board.loaded) << "a refused file leaves the board untouched";
+        EXPECT_FALSE(board.isLoaded()) << "a refused file leaves the board untouched";
     } else {
         EXPECT_GT(result, 0);
     }
@@ -330,12 +330,12 @@ TEST(BoardFileOptionalBlocks, AGuideThatDoesNotReadStopsTheGuidesAndKeepsTheCoun
     Scene scene;
     const auto r = readBoard(test::joinLines(lines), board, scene);
     ASSERT_GT(r.boardLines, 0);
-    EXPECT_EQ(board.repereCount, 3);
-    EXPECT_EQ(board.reperes[0].element, DisplayFlags(Outline));
+    EXPECT_EQ(board.getRepereCount(), 3);
+    EXPECT_EQ(board.getRepere(0).element, DisplayFlags(Outline));
     // The guides not read stay at the origin with no element, so they are never drawn.
-    EXPECT_EQ(board.reperes[1].position, Point3d());
-    EXPECT_EQ(board.reperes[1].element, DisplayFlags());
-    EXPECT_EQ(board.reperes[2].element, DisplayFlags());
+    EXPECT_EQ(board.getRepere(1).position, Point3d());
+    EXPECT_EQ(board.getRepere(1).element, DisplayFlags());
+    EXPECT_EQ(board.getRepere(2).element, DisplayFlags());
     // What follows the broken guide is not a scene block: the scene keeps its values.
     EXPECT_EQ(r.sceneLines, r.boardLines);
     EXPECT_EQ(scene.background, Scene().background);
@@ -349,7 +349,7 @@ TEST(BoardFileOptionalBlocks, AFileThatEndsAfterTheDecorationPositionHasNoGuides
     Scene scene;
     const auto r = readBoard(test::joinLines(lines), board, scene);
     EXPECT_EQ(r.boardLines, int(lines.size()));
-    EXPECT_EQ(board.repereCount, 0);
+    EXPECT_EQ(board.getRepereCount(), 0);
     EXPECT_EQ(board.decorationPosition, (Point3d{90, -12.5, 0}));
     EXPECT_EQ(r.sceneLines, r.boardLines);
 }
@@ -367,7 +367,7 @@ TEST(BoardFileOptionalBlocks, BlankLinesAndLineFeedsAloneReadLikeCrLf)
     Scene scene;
     const auto r = readBoard(lf, board, scene);
     EXPECT_EQ(r.sceneLines, int(test::splitLines(bytes).size()) + 3);
-    EXPECT_EQ(board.auteur, "J\u00e9r\u00f4me C\u00f4t\u00e9");
+    EXPECT_EQ(board.getAuteur(), "J\u00e9r\u00f4me C\u00f4t\u00e9");
     EXPECT_EQ(scene.camera.transform.gridStep, 5.0);
 }
 

@@ -48,7 +48,7 @@ TEST(BoardFileRoundTrip, OlderVersionsGainTheirImpliedValues)
     PlancheStd board;
     Scene scene;
     readBoard(rewritten(readBytes(dataPath("retrofish_v1.mrl"))), board, scene);
-    EXPECT_EQ(board.coefReflexion, 20);
+    EXPECT_EQ(board.getCoefReflexion(), 20);
     EXPECT_EQ(board.rocker, 0.0);
     EXPECT_EQ(board.slices[1].tangentTypes[1], TangentType::Angular);
 }
@@ -68,8 +68,8 @@ TEST(BoardFileRoundTrip, AGuideKeepsTheFlagsOfTheViewItWasMadeIn)
     PlancheStd back;
     Scene backScene;
     readBoard(bytes, back, backScene);
-    ASSERT_EQ(back.repereCount, board.repereCount);
-    EXPECT_EQ(back.reperes[std::size_t(back.repereCount - 1)].element, madeIn);
+    ASSERT_EQ(back.getRepereCount(), board.getRepereCount());
+    EXPECT_EQ(back.getRepere(back.getRepereCount() - 1).element, madeIn);
 }
 
 // Sets a comma-decimal locale for C and C++ alike, and puts the previous ones back.
@@ -110,7 +110,7 @@ TEST(BoardFileRoundTrip, ACommaDecimalLocaleChangesNothing)
     PlancheStd board;
     Scene scene;
     ASSERT_GT(readBoard(original, board, scene).boardLines, 0);
-    EXPECT_EQ(board.longueur, double(228.60f));
+    EXPECT_EQ(board.getLongueur(), double(228.60f));
     EXPECT_DOUBLE_EQ(scene.eclairage.intensity, 0.75);
     EXPECT_EQ(writeBoard(board, scene), original);
 }

@@ -35,7 +35,7 @@ struct Dimensions {
 
 Dimensions dimensionsOf(const PlancheStd& board)
 {
-    return {board.longueur, board.largeur, board.epaisseur, board.scoop, board.rocker};
+    return {board.getLongueur(), board.getLargeur(), board.getEpaisseur(), board.scoop, board.rocker};
 }
 
 TEST(BrdImport, FixturesLoadAsNewModifiedBoardsThatFittingLeavesAsTheyAre)
@@ -55,7 +55,7 @@ TEST(BrdImport, FixturesLoadAsNewModifiedBoardsThatFittingLeavesAsTheyAre)
         EXPECT_NEAR(read.largeur, 49, 0.05);
 
         // Eight real sections between the two placeholders, and a slice at each end.
-        ASSERT_EQ(board.sliceCount, 10);
+        ASSERT_EQ(board.getSliceCount(), 10);
         EXPECT_EQ(board.slices[0].points[0].x, 0);
         EXPECT_EQ(board.slices[9].points[0].x, 183);
 
@@ -165,16 +165,16 @@ const std::string kSection = "(cp [0,0,-5,0,5,0] true false)\n(cp [20,3,20,1,20,
 std::string loadFailure(const std::string& text)
 {
     PlancheStd board(false);
-    board.nom = "before";
+    board.changeNom("before");
     std::istringstream in(text);
     try {
-        BrdMapping::map(BrdFileReader::read(in), "new").giveTo(board);
+        board.takeContents(BrdMapping::map(BrdFileReader::read(in), "new"));
     } catch (const BrdFileReader::Failure& failure) {
-        EXPECT_EQ(board.nom, "before");
+        EXPECT_EQ(board.getNom(), "before");
         return (failure.kind == BrdFileReader::Failure::Kind::Encrypted ? "encrypted" : "line ") +
                std::to_string(failure.line);
     } catch (const BrdMapping::Unusable&) {
-        EXPECT_EQ(board.nom, "before");
+        EXPECT_EQ(board.getNom(), "before");
         return "unusable";
     }
     return "loaded";
@@ -230,7 +230,7 @@ TEST(BrdImport, FileFailuresCarryTheProgramsMessages)
             ADD_FAILURE() << c.path << " loaded";
         } catch (const UserError& error) {
             EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
-            EXPECT_FALSE(board.loaded);
+            EXPECT_FALSE(board.isLoaded());
         }
     }
 }

@@ -6,6 +6,7 @@
 
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
+#include "support/BoardTestAccess.h"
 #include "geometry/Facettes.h"
 #include "io/BoardExport.h"
 #include "io/BoardFile.h"
@@ -39,10 +40,10 @@ std::unique_ptr<Facettes> strip(const std::vector<Triangle>& facets)
 std::unique_ptr<PlancheStd> meshOnly(Colour colour, std::vector<std::unique_ptr<Facettes>> strips)
 {
     auto board = std::make_unique<PlancheStd>();
-    board->couleur = colour;
+    BoardTestAccess::couleur(*board) = colour;
     board->meshStrips = std::move(strips);
-    board->activeIntermediates = int(board->meshStrips.size()) + 1;
-    board->computed = MeshNormal;
+    BoardTestAccess::activeIntermediates(*board) = int(board->meshStrips.size()) + 1;
+    BoardTestAccess::built(*board) = MeshNormal;
     return board;
 }
 
@@ -260,19 +261,19 @@ TEST(WriteVrml, BuildsTheNormalMeshOnlyWhenNoneIsBuilt)
     Scene scene;
     BoardFile::load(test::dataPath("template.mrl").string(), board, scene);
     board.recompute(Recompute::Sections);
-    board.modified = true;
-    ASSERT_FALSE(board.computed & (MeshNormal | MeshFine));
+    board.setModified(true);
+    ASSERT_FALSE(board.builtState() & (MeshNormal | MeshFine));
     vrmlOf(board);
-    EXPECT_TRUE(board.computed & MeshNormal);
-    EXPECT_EQ(int(board.meshStrips.size()), board.intermediateSlices - 1);
+    EXPECT_TRUE(board.builtState() & MeshNormal);
+    EXPECT_EQ(int(board.meshStrips.size()), board.getIntermediateSlices() - 1);
 
     board.setMeshLevel(true);
     const std::size_t fineStrips = board.meshStrips.size();
     const ParsedModel m = parseModel(vrmlOf(board));
-    EXPECT_TRUE(board.computed & MeshFine);
+    EXPECT_TRUE(board.builtState() & MeshFine);
     EXPECT_EQ(board.meshStrips.size(), fineStrips);
-    EXPECT_GT(fineStrips, std::size_t(board.intermediateSlices));
-    EXPECT_TRUE(board.modified);
+    EXPECT_GT(fineStrips, std::size_t(board.getIntermediateSlices()));
+    EXPECT_TRUE(board.isModified());
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ std::string ezdxfReport(const fs::path& dxf)
 std::string sliceLayers(const PlancheStd& board)
 {
     std::string layers;
-    for (int i = 1; i <= board.sliceCount; ++i)
+    for (int i = 1; i <= board.getSliceCount(); ++i)
         layers += " SLICE_" + std::to_string(i);
     return layers;
 }

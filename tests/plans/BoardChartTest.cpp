@@ -81,7 +81,7 @@ TEST_F(BoardChart, TheWireFrameAndTheShadedBoardFillTheirPartsOfTheLowerBox)
             inWirePart = inWirePart && inside(p, left, top, split, bottom);
         wireLines += inWirePart ? 1 : 0;
     }
-    EXPECT_GE(wireLines, board->activeIntermediates);
+    EXPECT_GE(wireLines, board->getActiveIntermediates());
 
     const std::vector<Recorded> runs = dc.of(Recorded::Run);
     ASSERT_GT(runs.size(), 100u);

@@ -6,6 +6,7 @@
 #include "plans/BoardDrawing.h"
 #include "plans/PlansFixtures.h"
 #include "plans/WireRenderer.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -168,9 +169,9 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
     const Case cases[] = {{-1, -1, 12, 0x0000FF}, {1, -1, 10, 0x00FF00}, {-1, 1, 10, 0xFF0000}};
     board->editComponent(Outline);
     for (const Case& c : cases) {
-        board->selectedPoint = 1;
-        board->selectedTangent1 = c.tangent1;
-        board->selectedTangent2 = c.tangent2;
+        BoardTestAccess::selectedPoint(*board) = 1;
+        BoardTestAccess::selectedTangent1(*board) = c.tangent1;
+        BoardTestAccess::selectedTangent2(*board) = c.tangent2;
         RecordingDeviceContext dc;
         BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, 1, Outline, "Arial", 80);
         bool filled = false;
@@ -178,7 +179,7 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
             filled = filled || m.brush == c.brush;
         EXPECT_TRUE(filled) << "radius " << c.radius;
     }
-    board->selectedPoint = -1;
+    BoardTestAccess::selectedPoint(*board) = -1;
     RecordingDeviceContext nothing;
     BoardDrawing::draw(*board, nothing, camera, DrawingMode::Design, 1, Outline, "Arial", 80);
     EXPECT_TRUE(markersOf(nothing, 12).empty());

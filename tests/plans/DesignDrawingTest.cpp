@@ -4,6 +4,7 @@
 #include "plans/BoardDrawing.h"
 #include "plans/DrawingPens.h"
 #include "plans/PlansFixtures.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -64,10 +65,10 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
         {Slices, ViewPreset::Front},
     };
     for (const Case& c : cases) {
-        board->selectedCurve = &board->hull;
+        BoardTestAccess::selectedCurve(*board) = &board->hull;
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, c.preset), c.flags);
-        EXPECT_EQ(board->selectedCurve, &board->hull) << "flags " << c.flags.bits();
+        EXPECT_EQ(board->getSelectedCurve(), &board->hull) << "flags " << c.flags.bits();
         EXPECT_FALSE(dc.calls.empty());
     }
     for (const DisplayFlags flags :
@@ -140,7 +141,7 @@ TEST(DesignDrawing, SlicesShowEverySliceTheCurrentOneAndAMiniatureTopView)
     BoxShape shape;
     shape.stations = {0, 50, 120, 200};
     auto board = computedBoard(shape);
-    board->currentSlice = 2;
+    BoardTestAccess::currentSlice(*board) = 2;
     const Camera camera = fittedCamera(*board, ViewPreset::Front);
     RecordingDeviceContext dc;
     drawDesign(*board, dc, camera, Slices);

@@ -5,6 +5,7 @@
 #include "plans/GuidelinesDrawing.h"
 #include "plans/PlansFixtures.h"
 #include "units/SystemeMesure.h"
+#include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -168,9 +169,9 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
         {Vertical, true, {{{at.x, 0}, {at.x, -h}}}, PenStyle::Dotted},
     };
     for (const Case& c : cases) {
-        board->repereCount = 1;
-        board->reperes[0] = Repere({100, 10, 0}, c.style, DisplayFlags(Outline).with(Shown::Grid));
-        board->reperes[0].selected = c.selected;
+        BoardTestAccess::repereCount(*board) = 1;
+        BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, c.style, DisplayFlags(Outline).with(Shown::Grid));
+        BoardTestAccess::repere(*board, 0).selected = c.selected;
         RecordingDeviceContext dc;
         GuidelinesDrawing::draw(*board, dc, camera, DisplayFlags(Outline).with(Shown::Guides));
         const auto lines = dc.of(Recorded::Line);
@@ -192,9 +193,9 @@ TEST(Guidelines, ASelectedCrossGetsAFilledMarker)
 {
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Top);
-    board->repereCount = 1;
-    board->reperes[0] = Repere({100, 10, 0}, Croix, Outline);
-    board->reperes[0].selected = 1;
+    BoardTestAccess::repereCount(*board) = 1;
+    BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, Croix, Outline);
+    BoardTestAccess::repere(*board, 0).selected = 1;
     RecordingDeviceContext dc;
     GuidelinesDrawing::draw(*board, dc, camera, Outline);
     const auto markers = markersOf(dc, 8);

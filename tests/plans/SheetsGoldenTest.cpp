@@ -45,8 +45,8 @@ TEST_P(SheetsGolden, DrawsAsRecorded)
 {
     const auto [name, mode] = GetParam();
     auto board = boxBoard();
-    board->nom = "Box";
-    board->auteur = "Tester";
+    board->changeNom("Box");
+    board->changeAuteur("Tester");
     board->setSandwich(0.5);
     board->recompute(Recompute::Sections);
     board->ensure(mode);

@@ -52,9 +52,9 @@ ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent)
     intensity_ = addSlider(lighting, tr("Intensity"), tr("Min"), tr("Max"),
                            int(std::lround(scene.eclairage.intensity / kIntensityStep)));
     QFormLayout* boardGroup = group(tr("Board"));
-    board_ = new ColourSwatch(board.couleur, this);
+    board_ = new ColourSwatch(board.getCouleur(), this);
     boardGroup->addRow(tr("Color"), board_);
-    boardShine_ = addSlider(boardGroup, QString(), tr("Mat"), tr("Shiny"), board.coefReflexion);
+    boardShine_ = addSlider(boardGroup, QString(), tr("Mat"), tr("Shiny"), board.getCoefReflexion());
     QFormLayout* fittingsGroup = group(tr("Boxes"));
     fittings_ = new ColourSwatch(board.getFittingsColour(), this);
     fittingsGroup->addRow(tr("Color"), fittings_);

@@ -14,10 +14,10 @@ NameSizePage::NameSizePage(PlancheStd& board, QWidget* parent) : PropertiesPage(
 {
     auto* form = new QFormLayout(this);
     name_ = watched(new QLineEdit(QString::fromStdString(board.getNom()), this));
-    shaper_ = watched(new QLineEdit(QString::fromStdString(board.auteur), this));
+    shaper_ = watched(new QLineEdit(QString::fromStdString(board.getAuteur()), this));
     form->addRow(tr("Name of the board"), name_);
     form->addRow(tr("Shaper"), shaper_);
-    lengths_ = {lengthField(board.getLongueur()), lengthField(board.largeur, true), lengthField(board.epaisseur),
+    lengths_ = {lengthField(board.getLongueur()), lengthField(board.getLargeur(), true), lengthField(board.getEpaisseur()),
                 lengthField(board.getSandwich()), lengthField(board.getRocker()), lengthField(board.getScoop())};
     const char* labels[] = {"Length", "Width", "Thickness", "Sandwich", "Tail rocker", "Nose rocker"};
     for (std::size_t i = 0; i < lengths_.size(); ++i)

@@ -34,8 +34,8 @@ ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, QWidget* p
 {
     auto* group = new QGroupBox(tr("Quality drawing parameters"), this);
     auto* grid = new QGridLayout(group);
-    const double values[] = {double(board.intermediateSlices), double(board.lineCount),
-                             double(board.meshesPerSlice), board.precision};
+    const double values[] = {double(board.getIntermediateSlices()), double(board.getLineCount()),
+                             double(board.getMeshesPerSlice()), board.getPrecision()};
     for (int v = 0; v < 4; ++v) {
         const Range& r = kRanges[v];
         auto* field = watched(new QLineEdit(v == Precision ? QString::number(values[v], 'f', 0)
@@ -77,8 +77,8 @@ void ParametersPage::apply()
     const int lines = integer(LineCount);
     const int meshes = integer(MeshesPerSlice);
     const double precision = *readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high);
-    if (slices != board_.intermediateSlices || lines != board_.lineCount || meshes != board_.meshesPerSlice ||
-        precision != board_.precision)
+    if (slices != board_.getIntermediateSlices() || lines != board_.getLineCount() || meshes != board_.getMeshesPerSlice() ||
+        precision != board_.getPrecision())
         board_.setModified(true);
     board_.setIntermediateSlices(slices);
     board_.setLineCount(lines);

@@ -1,14 +1,14 @@
 // A board's contents as a file gives them, before the board takes them: identity, dimensions,
 // the defining curves as control data, the surface settings, the appearance, fittings,
-// decoration and guides. Every reader of a board format fills one and hands it to the board in
-// one step, so a file that fails half-way never leaves a half-loaded board.
+// decoration and guides. Every reader of a board format fills one and the board takes it whole
+// (PlancheStd::takeContents), so a file that fails half-way never leaves a half-loaded board.
 #pragma once
 
+#include "board/CurveControl.h"
 #include "board/Decoration.h"
 #include "board/Planche.h"
 #include "geometry/Boitier.h"
 #include "geometry/Point3d.h"
-#include "io/CurveBlock.h"
 
 #include <array>
 #include <optional>
@@ -17,21 +17,19 @@
 
 namespace marelune {
 
-class PlancheStd;
-
 struct BoardContents {
     // Reflection coefficient of files that do not store one.
     static constexpr int kDefaultCoef = 20;
 
     struct Slice {
-        CurveBlock curve;
+        CurveControl curve;
         int carre = 0;  // control point at the rail edge, 0 <= carre < point count
     };
 
     std::string nom;
     std::string auteur;
     double longueur = 0, largeur = 0, epaisseur = 0, scoop = 0, rocker = 0;  // cm
-    CurveBlock hull, thickness, outline;
+    CurveControl hull, thickness, outline;
     std::vector<Slice> slices;  // by increasing station, at most Planche::kMaxSlices
     double sandwich = 0;
     Colour couleur = 0;
@@ -44,10 +42,6 @@ struct BoardContents {
     Point3d decorationPosition;
     std::array<Repere, Planche::kMaxReperes> reperes{};
     int repereCount = 0;
-
-    // Replaces everything the board holds by these contents; the board's selection and undo
-    // history go, nothing derived is computed, and the board is loaded and not modified.
-    void giveTo(PlancheStd& board) const;
 };
 
 }  // namespace marelune

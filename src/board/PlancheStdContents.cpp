@@ -1,0 +1,77 @@
+// Handing a board the contents a file gave: the curves are built from their control data with
+// the file's drawing precision, and whatever referred to the board's previous curves (the
+// editor's selection, the undo history) is dropped with them.
+#include "board/PlancheStd.h"
+
+#include "board/BoardContents.h"
+
+namespace marelune {
+
+void PlancheStd::takeContents(const BoardContents& c)
+{
+    nom = c.nom;
+    auteur = c.auteur;
+    longueur = c.longueur;
+    largeur = c.largeur;
+    epaisseur = c.epaisseur;
+    scoop = c.scoop;
+    rocker = c.rocker;
+
+    selectedCurve = nullptr;
+    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    selectedFitting = nullptr;
+    decorationSelected = false;
+    undoStack.clear();
+    redoStack.clear();
+    currentSlice = 1;
+
+    const double p = c.precision;
+    hull = c.hull.build(p, true, kNoMirror, PlaneXZ);
+    thickness = c.thickness.build(p, true, kNoMirror, PlaneXZ);
+    outline = c.outline.build(p, false, kMirrorY, PlaneXY);
+    sandwich = c.sandwich;
+    sliceCount = int(c.slices.size());
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        const bool used = i < c.slices.size();
+        slices[i] = used ? c.slices[i].curve.build(p, false, kMirrorY, PlaneYZ) : CourbeBezier();
+        carre[i] = used ? c.slices[i].carre : 0;
+        carreSample[i] = 0;
+    }
+
+    couleur = c.couleur;
+    intermediateSlices = activeIntermediates = c.intermediateSlices;
+    lineCount = c.lineCount;
+    precision = p;
+    meshesPerSlice = activeMeshes = c.meshesPerSlice;
+    fineMode = false;
+    coefReflexion = c.coefReflexion;
+
+    // The fittings' common colour and coefficient are those of the last fitting given; a board
+    // without fittings gives them the board's coefficient.
+    fittingsCoef = c.coefReflexion;
+    const auto make = [&](const Boitier::Description& d) {
+        fittingsColour = d.colour;
+        fittingsCoef = d.reflexion;
+        return std::make_unique<Boitier>(d);
+    };
+    piedDeMat = c.piedDeMat ? make(*c.piedDeMat) : nullptr;
+    aileron = c.aileron ? make(*c.aileron) : nullptr;
+    for (std::size_t i = 0; i < footstrapsAvant.size(); ++i)
+        footstrapsAvant[i] = i < c.front.size() ? make(c.front[i]) : nullptr;
+    for (std::size_t i = 0; i < footstrapsArriere.size(); ++i)
+        footstrapsArriere[i] = i < c.rear.size() ? make(c.rear[i]) : nullptr;
+    frontPairCount = int(c.front.size());
+    rearPairCount = int(c.rear.size());
+
+    decoration = c.decoration;
+    decorationPosition = c.decorationPosition;
+    reperes = c.reperes;
+    repereCount = c.repereCount;
+    selectedRepere = -1;
+
+    computed = 0;
+    modified = false;
+    loaded = true;
+}
+
+}  // namespace marelune
