@@ -23,17 +23,14 @@ void BaseCurvesFit::fitHull(CourbeBezier& hull) const
     if (extentX > 0)
         hull.scaleBy({fitRatio(longueur, extentX), 1, 1});
 
-    hull.points.minZ();
-    const int lowest = hull.points.cursor;  // the rocker bends the hull about its lowest control point
+    const int lowest = hull.points.indexOfMin(Axis::Z);  // the rocker bends the hull about its lowest control point
     const int n = hull.pointCount();
     hull.autoRecompute = false;
 
-    hull.minX();
-    const Point3d tail = hull[hull.cursor];
+    const Point3d tail = hull[hull.indexOfMin(Axis::X)];
     // The nose rocker is measured at the hull's nose end, so its end is what gets scaled to it;
     // the highest sample may well be the tail.
-    hull.maxX();
-    const double noseHeight = hull[hull.cursor].z;
+    const double noseHeight = hull[hull.indexOfMax(Axis::X)].z;
 
     if (tail.z > 0) {
         for (int j = 0; j <= lowest; ++j)

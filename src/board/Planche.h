@@ -16,6 +16,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,13 @@ class Camera;
 class CourbeBezier;
 struct Segment3d;
 enum class TangentType : int;
+
+// The curve a click in the design view edits, and its control point nearest the click.
+struct CurvePick {
+    CourbeBezier* curve = nullptr;  // none when the view shows no curve to edit
+    int point = -1;                 // 0 <= point < the curve's point count
+    double distance = std::numeric_limits<double>::infinity();  // cm from the click to that point
+};
 
 class Planche {
 public:
@@ -169,8 +177,9 @@ public:
     // Brings up to date the derived data that drawing `mode` shows; a caller runs it before it
     // draws the board (BoardDrawing), which reads the board as it stands and changes nothing.
     virtual void ensure(DrawingMode mode) = 0;
-    // Makes the curve of the component in flags current; distance to its nearest control point (cm).
-    virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance) = 0;
+    // Makes the curve of the component in flags current and finds its control point nearest the
+    // cursor.
+    virtual CurvePick selectCurve(const Camera& view, const Point2d& cursor, int flags) = 0;
 
     // --- undo history ---
     // A record that continues the newest one (the same kind on the same point) is dropped, so that
@@ -196,8 +205,7 @@ public:
     // picture has to be drawn again.
     int selectAt(const Camera& view, const Point2d& cursor, int flags, bool& redraw);
     void clearSelection();  // no point, handle, fitting, guide or decoration selected
-    // The curve being edited, with its selected control point made the curve's current point.
-    CourbeBezier* getSelectedCurve();
+    const CourbeBezier* getSelectedCurve() const { return selectedCurve; }  // the curve being edited
     // Logical position of the selected handle, control point, guide or decoration centre (the
     // origin when none); of the selected fitting's centre.
     Point2d selectedPosition(const Camera& view) const;

@@ -95,8 +95,7 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, int flags)
 {
     Point3d p = view.pickOnPlane(cursor);
     p.z = std::abs(p.z);
-    double distance = 0;
-    CourbeBezier* const curve = selectCurve(view, cursor, flags, distance);
+    CourbeBezier* const curve = selectCurve(view, cursor, flags).curve;
     if (!curve)
         return -1;
     p = onCurvePlane(*curve, p);
@@ -124,8 +123,7 @@ bool Planche::deleteSelectedPoint()
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
     auto record = Annulation::ofPoint(Annulation::PointRemoved, componentOf(&curve), curve, i);
-    curve.points.cursor = i;
-    if (curve.removeCurrentPoint() < 0)
+    if (curve.removePoint(i) < 0)
         return false;
     pushUndo(std::move(record));
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;

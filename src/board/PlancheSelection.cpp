@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kPickUnits = 10;  // logical units of the view
 
-// Distance (cm) from p to the nearest point of the list, leaving the list's cursor alone.
+// Distance (cm) from p to the nearest point of the list.
 double nearestDistance(const Polygone3d& list, const Point3d& p)
 {
     double best = std::numeric_limits<double>::infinity();
@@ -99,11 +99,11 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, int flags, bool
         }
     }
 
-    double distance = 0;
-    CourbeBezier* const curve = selectCurve(view, cursor, flags, distance);
+    const CurvePick pick = selectCurve(view, cursor, flags);
+    CourbeBezier* const curve = pick.curve;
     selectedCurve = curve;
-    if (curve && distance < tolerance) {
-        selectedPoint = curve->points.cursor;
+    if (curve && pick.distance < tolerance) {
+        selectedPoint = pick.point;
         selectedTangent1 = selectedTangent2 = -1;
         modified = true;
         return PointPicked;
@@ -150,13 +150,6 @@ void Planche::clearSelection()
     selectedFitting = nullptr;
     decorationSelected = false;
     deselectGuide(*this);
-}
-
-CourbeBezier* Planche::getSelectedCurve()
-{
-    if (hasControlPoint(selectedCurve, selectedPoint))
-        selectedCurve->points.cursor = selectedPoint;
-    return selectedCurve;
 }
 
 int Planche::hitTest(const Camera& view, const Point2d& cursor, int flags)

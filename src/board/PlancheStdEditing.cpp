@@ -55,9 +55,8 @@ CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
     return currentSliceCurve();
 }
 
-CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, int flags, double& distance)
+CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, int flags)
 {
-    distance = std::numeric_limits<double>::infinity();
     const Point3d picked = view.pickOnPlane(cursor);
     CourbeBezier* curve = nullptr;
     if (flags & Outline)
@@ -69,13 +68,11 @@ CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor,
     else if (flags & Slices)
         curve = sliceUnderCursor(view, picked);
     if (!curve || curve->pointCount() == 0)
-        return nullptr;
+        return {};
     double distance2 = 0;
     const int nearest = curve->points.nearestPoint(onCurvePlane(*curve, picked), &distance2);
-    curve->tangent1.cursor = curve->tangent2.cursor = nearest;
-    distance = std::sqrt(distance2);
     selectedCurve = curve;
-    return curve;
+    return {curve, nearest, std::sqrt(distance2)};
 }
 
 void PlancheStd::editComponent(int component)

@@ -45,12 +45,9 @@ void PlancheStd::measureEnds()
         scoop = rocker = zeroPointX = 0;
         return;
     }
-    hull.maxX();
-    scoop = hull[hull.cursor].z;
-    hull.minX();
-    rocker = hull[hull.cursor].z;
-    hull.minZ();
-    zeroPointX = hull[hull.cursor].x;
+    scoop = hull[hull.indexOfMax(Axis::X)].z;
+    rocker = hull[hull.indexOfMin(Axis::X)].z;
+    zeroPointX = hull[hull.indexOfMin(Axis::Z)].x;
 }
 
 double PlancheStd::tailRefStation() const
@@ -76,15 +73,11 @@ void PlancheStd::measureStations()
     thicknessAtNoseRef = zAt(thicknessScaled, nose);
 
     maxThicknessX = 0;
-    if (thicknessScaled.count > 0) {
-        thicknessScaled.maxZ(true);
-        maxThicknessX = thicknessScaled[thicknessScaled.cursor].x;
-    }
+    if (thicknessScaled.count > 0)
+        maxThicknessX = thicknessScaled[thicknessScaled.indexOfMax(Axis::Z)].x;
     maxWidthX = 0;
-    if (outline.count > 0) {
-        outline.maxY();
-        maxWidthX = outline[outline.cursor].x;
-    }
+    if (outline.count > 0)
+        maxWidthX = outline[outline.indexOfMax(Axis::Y)].x;
     heightAt150 = zAt(hull, 150);
 }
 
@@ -114,8 +107,7 @@ void PlancheStd::rockAboutZeroPoint(double angle)
 {
     if (hull.count == 0)
         return;
-    hull.minZ();
-    const Point3d lowest = hull[hull.cursor];
+    const Point3d lowest = hull[hull.indexOfMin(Axis::Z)];
     hull.rotateXZ(lowest, angle);
     hull.translate({0, 0, -hull.minZ()});
     buildDeck();

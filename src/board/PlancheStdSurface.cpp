@@ -146,8 +146,7 @@ void PlancheStd::buildIntermediates()
         const Polygone3d& section = intermediates[std::size_t(k)];
         if (section.count == 0)
             continue;
-        section.maxY();
-        widest[k] = section[section.cursor];
+        widest[k] = section[section.indexOfMax(Axis::Y)];
     }
     widest.rescaleX(0, longueur);
     double lastFound = 0;

@@ -26,7 +26,7 @@ SectionInterpolator::Extent SectionInterpolator::extentAt(double x) const
         e.thickness = std::abs(zDeck[0] - zHull[0]);
     } else if (hull.count > 0 && x > hull.maxX()) {
         // Past the nose the section keeps standing at the height of the hull's nose end.
-        e.base = hull[hull.cursor].z;
+        e.base = hull[hull.indexOfMax(Axis::X)].z;
     }
     return e;
 }

@@ -34,11 +34,13 @@ double ShapePlanCuts::bevelSlope(const Polygone3d& middle, bool deckSide)
         return 0;
     // The corner of the block the bevel cuts: the widest point's y, the highest (or lowest) z
     // of the section off its centre line.
-    const double ym = middle.maxY();
-    const int widest = middle.cursor;
+    const int widest = middle.indexOfMax(Axis::Y);
+    const double ym = middle[widest].y;
     const double ylo = ym > 0.01 ? 0.01 : ym;
-    const double zm = deckSide ? middle.maxZForY(ylo, ym) : middle.minZForY(ylo, ym);
-    const int corner = middle.cursor;
+    const int corner = deckSide ? middle.indexOfMaxZForY(ylo, ym) : middle.indexOfMinZForY(ylo, ym);
+    if (corner < 0)
+        return 0;  // the band holds the widest point unless the section's numbers are not numbers
+    const double zm = middle[corner].z;
 
     // Of the rail segments between those two points, the one whose line, extended to the
     // block's faces, cuts the largest triangle off the corner. Level, upright and off-centre

@@ -53,7 +53,6 @@ constexpr double kMostSamplesPerSegment = 1e6;
 void CourbeBezier::resample()
 {
     const int n = points.count;
-    cursor = 0;
     if (n <= 1) {
         if (capacity() < 2)
             pts.resize(2);

@@ -49,7 +49,6 @@ public:
     void moveTo(int i, const Point3d& position);
     int insertPoint(const Point3d& position, TangentType type);  // index of the new point
     int removePoint(int i);                                      // i, or -1 when fewer than 3 points
-    int removeCurrentPoint();
     void resample();
 
     // A section at station x between two slices (lower has the smaller x), scaled to the full

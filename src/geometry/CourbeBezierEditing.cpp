@@ -94,7 +94,6 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
             k = closed ? n : n - 1;
     }
     points.insertAt(k, position);
-    points.cursor = k;
 
     // The outgoing handle points toward the following control point (the first one after the
     // closing segment), a fifth of the way there once the step is at least sqrt(10) cm long.
@@ -110,9 +109,7 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
     const Point3d handle = position + v / 5;
 
     tangent1.insertAt(k, handle);
-    tangent1.cursor = k;
     tangent2.insertAt(k, handle);
-    tangent2.cursor = k;
     tangentTypes.insert(tangentTypes.begin() + k, type);
     storeHandle(k, handle, true);
     if (autoRecompute)
@@ -132,8 +129,6 @@ int CourbeBezier::removePoint(int i)
         resample();
     return i;
 }
-
-int CourbeBezier::removeCurrentPoint() { return removePoint(points.cursor); }
 
 void CourbeBezier::rescaleControlX(double a, double b, int mode)
 {

@@ -41,7 +41,6 @@ void Polygone3d::assign(const Polygone3d& other)
     open = other.open;
     symetrique = other.symetrique;
     plan = other.plan;
-    cursor = other.cursor;
 }
 
 void Polygone3d::store(int i, const Point3d& p) { (*this)[i] = p; }
@@ -189,7 +188,6 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
                 best = i, bestD2 = d2;
         }
     }
-    cursor = best;
     if (distance2Out)
         *distance2Out = bestD2;
     return best;
@@ -198,49 +196,58 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
 int Polygone3d::indexOf(const Point3d& p) const
 {
     for (int i = 0; i < count; ++i) {
-        if (norm(p - (*this)[i]) < 0.0001) {
-            cursor = i;
+        if (norm(p - (*this)[i]) < 0.0001)
             return i;
-        }
     }
-    cursor = 0;
     return -1;
 }
 
 namespace {
 
-// The smallest (or the largest) value of coordinate `coord` over the list, 0 when it is empty.
-// With moveCursor the cursor is left on the first point that reaches it.
-double extreme(const Polygone3d& list, double Point3d::*coord, bool smallest, bool moveCursor)
+using Coord = double Point3d::*;
+
+Coord coordinate(Axis axis)
 {
+    return axis == Axis::X ? &Point3d::x : axis == Axis::Y ? &Point3d::y : &Point3d::z;
+}
+
+// The first point whose coordinate along `axis` is the smallest (or the largest); -1 when empty.
+int extremeIndex(const Polygone3d& list, Axis axis, bool smallest)
+{
+    const Coord coord = coordinate(axis);
     int best = -1;
     for (int i = 0; i < list.count; ++i) {
         const double v = list[i].*coord;
         if (best < 0 || (smallest ? v < list[best].*coord : v > list[best].*coord))
             best = i;
     }
-    if (best < 0)
-        return 0;
-    if (moveCursor)
-        list.cursor = best;
-    return list[best].*coord;
+    return best;
+}
+
+double extreme(const Polygone3d& list, Axis axis, bool smallest)
+{
+    const int i = extremeIndex(list, axis, smallest);
+    return i < 0 ? 0 : list[i].*coordinate(axis);
 }
 
 }  // namespace
 
-double Polygone3d::minX() const { return extreme(*this, &Point3d::x, true, true); }
-double Polygone3d::maxX() const { return extreme(*this, &Point3d::x, false, true); }
+int Polygone3d::indexOfMin(Axis axis) const { return extremeIndex(*this, axis, true); }
+int Polygone3d::indexOfMax(Axis axis) const { return extremeIndex(*this, axis, false); }
+
+double Polygone3d::minX() const { return extreme(*this, Axis::X, true); }
+double Polygone3d::maxX() const { return extreme(*this, Axis::X, false); }
 
 double Polygone3d::minY() const
 {
     // A mirrored half reaches as far to -y as its other half's mirror image reaches to +y.
     if (symetrique == kMirrorY)
         return -maxY();
-    return extreme(*this, &Point3d::y, true, false);
+    return extreme(*this, Axis::Y, true);
 }
 
-double Polygone3d::maxY() const { return extreme(*this, &Point3d::y, false, true); }
-double Polygone3d::minZ() const { return extreme(*this, &Point3d::z, true, true); }
-double Polygone3d::maxZ(bool setCursor) const { return extreme(*this, &Point3d::z, false, setCursor); }
+double Polygone3d::maxY() const { return extreme(*this, Axis::Y, false); }
+double Polygone3d::minZ() const { return extreme(*this, Axis::Z, true); }
+double Polygone3d::maxZ() const { return extreme(*this, Axis::Z, false); }
 
 }  // namespace marelune

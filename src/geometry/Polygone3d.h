@@ -1,7 +1,7 @@
 // A list of board points: the samples of a curve, its control points, a derived line (deck,
 // rail, offset) or a mesh row. Besides the points it knows whether it is open, whether it is one
 // half of a shape mirrored about the centre plane y = 0, and which axis plane it lies in.
-// Searches leave the index where they stopped in `cursor`, which callers chain on.
+// Queries keep no state: a search that finds a point or a segment returns its index.
 // Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count.
 #pragma once
 
@@ -23,6 +23,14 @@ constexpr int kMirrorY = 6;  // the list is one half of a shape mirrored about y
 // Plane codes of `plan`.
 enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 };
 
+enum class Axis { X, Y, Z };
+
+// A point on a list and the segment it lies on, from point `segment` to point `segment` + 1.
+struct PointOnSegment {
+    Point3d point;
+    int segment = 0;
+};
+
 class Polygone3d {
 public:
     Polygone3d() : Polygone3d(0, true, kNoMirror) {}
@@ -36,7 +44,6 @@ public:
     bool open = true;       // open polyline; closed (last joins first) when false and not mirrored
     int symetrique = kNoMirror;
     int plan = PlaneGeneral;
-    mutable int cursor = 0;   // where the last search or edit stopped
 
     int capacity() const { return int(pts.size()); }
     Point3d& operator[](int i) { return pts[std::size_t(i)]; }
@@ -68,12 +75,17 @@ public:
     double length() const;
     int nearestPoint(const Point3d& p, double* distance2 = nullptr) const;
     int indexOf(const Point3d& p) const;  // -1 when no point lies within 0.0001
+    // The first of this list's own points (a mirrored half's image not included) that reaches the
+    // smallest (largest) coordinate along `axis`; -1 when the list is empty.
+    int indexOfMin(Axis axis) const;
+    int indexOfMax(Axis axis) const;
+    // The extents, 0 for an empty list; a mirrored half reaches -maxY() as well.
     double minX() const;
     double maxX() const;
     double minY() const;
     double maxY() const;
     double minZ() const;
-    double maxZ(bool setCursor = false) const;
+    double maxZ() const;
 
     // --- values where the polyline crosses a coordinate; each returns the number found ---
     int yAtX(double x, std::span<double> out) const;
@@ -90,14 +102,15 @@ public:
     // whole shape again), along the closing segment of any other list; a backward walk goes on
     // from the first point to the last. A walk longer than the figure goes round it again.
     virtual int pointAtDistance(int i, double d, Point3d& out) const;
-    // The point d >= 0 cm forward from point i, the last point when the list is shorter; the
-    // cursor is left at the start of the segment it lies on.
-    Point3d pointAlong(int i, double d) const;
+    // The point d >= 0 cm forward from point i, the last point when the list is shorter, and the
+    // segment it lies on (segment i for d <= 0, the last segment for the last point).
+    PointOnSegment pointAlong(int i, double d) const;
     // Among segments max(i - r, 0) <= j < min(count - 1, i + r), the one whose line passes
     // nearest p; the distance (cm) when asked for.
     int nearestSegment(int i, int r, const Point3d& p, double* distance = nullptr) const;
-    double maxZForY(double a, double b) const;  // lowest double when no point has a <= y <= b
-    double minZForY(double a, double b) const;  // largest double when none
+    // The first highest (lowest) point with a <= y <= b; -1 when none.
+    int indexOfMaxZForY(double a, double b) const;
+    int indexOfMinZForY(double a, double b) const;
 
     // --- derived lists ---
     // The parallel curve d cm away on the side of the point `side`. A plane curve is offset and

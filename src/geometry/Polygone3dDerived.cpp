@@ -65,7 +65,6 @@ Point3d join(const Polygone3d& curve, const OffsetSegment& before, const OffsetS
 Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 {
     Polygone3d result(*this);
-    result.cursor = 0;
     if (count < 2)
         return result;
 
@@ -133,14 +132,14 @@ Polygone3d Polygone3d::deckLine(const Polygone3d& thickness) const
     const double hullLength = length();
     for (int i = 0; i < thickness.count; ++i) {
         const Point3d& t = thickness[i];
-        const Point3d h = pointAlong(0, std::max(t.x, 0.0) * hullLength);
-        const Point2d onHull = Point2d::xz(h);
-        // The hull runs from the point where the walk stopped toward h. Where h is that point
+        const PointOnSegment h = pointAlong(0, std::max(t.x, 0.0) * hullLength);
+        const Point2d onHull = Point2d::xz(h.point);
+        // The hull runs from the start of the segment h lies on toward h. Where h is that point
         // itself (the tail, t = 0) it runs along its next segment of some length, so the
         // thickness there still stands square to the hull instead of collapsing onto it.
-        Point2d from = Point2d::xz((*this)[cursor]);
+        Point2d from = Point2d::xz((*this)[h.segment]);
         if (std::hypot(onHull.x - from.x, onHull.y - from.y) < 1e-8) {
-            for (int k = cursor; k + 1 < count; ++k) {
+            for (int k = h.segment; k + 1 < count; ++k) {
                 const Point2d run = Point2d::xz((*this)[k + 1]) - Point2d::xz((*this)[k]);
                 if (std::hypot(run.x, run.y) >= 1e-8) {
                     from = onHull - run;

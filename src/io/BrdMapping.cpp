@@ -407,9 +407,8 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
 
     // The dimensions the board fits its curves to, measured as it measures them.
     c.longueur = hull.maxX() - hull.minX();
-    c.rocker = hull[hull.cursor].z;
-    hull.maxX();
-    c.scoop = hull[hull.cursor].z;
+    c.rocker = hull[hull.indexOfMin(Axis::X)].z;
+    c.scoop = hull[hull.indexOfMax(Axis::X)].z;
     c.epaisseur = c.thickness.build(kPrecision, true, kNoMirror, PlaneXZ).maxZ();
     const CourbeBezier outline = c.outline.build(kPrecision, false, kMirrorY, PlaneXY);
     c.largeur = outline.maxY() - outline.minY();

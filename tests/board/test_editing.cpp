@@ -189,7 +189,7 @@ TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
 {
     auto board = smallBoard();
     board->selectedCurve = &board->hull;
-    board->hull.points.cursor = 0;  // another point is current
+    board->selectedPoint = 0;  // another point is selected
     board->setPointType(Hull, 1, TangentType::Symmetric);
     EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Symmetric);
     ASSERT_EQ(board->undoStack.size(), 1u);

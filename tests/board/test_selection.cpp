@@ -201,19 +201,15 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
         SCOPED_TRACE(c.component);
         auto board = smallBoard();
         const Camera view = designView(c.component, 60);
-        double distance = 0;
-        CourbeBezier* curve = board->selectCurve(view, logicalAt(view, c.click), c.component, distance);
-        ASSERT_NE(curve, nullptr);
-        EXPECT_EQ(board->componentOf(curve), c.component);
-        EXPECT_EQ(board->selectedCurve, curve);
-        EXPECT_EQ(curve->points.cursor, c.nearest);
-        EXPECT_EQ(curve->tangent1.cursor, c.nearest);
-        EXPECT_EQ(curve->tangent2.cursor, c.nearest);
-        EXPECT_NEAR(distance, c.distance, 1e-9);
+        const CurvePick pick = board->selectCurve(view, logicalAt(view, c.click), c.component);
+        ASSERT_NE(pick.curve, nullptr);
+        EXPECT_EQ(board->componentOf(pick.curve), c.component);
+        EXPECT_EQ(board->selectedCurve, pick.curve);
+        EXPECT_EQ(pick.point, c.nearest);
+        EXPECT_NEAR(pick.distance, c.distance, 1e-9);
     }
     auto board = smallBoard();
-    double distance = 0;
-    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, kShowGuides, distance), nullptr) << "no component";
+    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, kShowGuides).curve, nullptr) << "no component";
 }
 
 TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent)
@@ -297,7 +293,7 @@ TEST(SelectedPosition, IsWhereTheSelectedThingIsDrawn)
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50, 20, 0}));
     board->selectAt(view, logicalAt(view, {50.5, 22, 0}), kWithGuides, redraw);
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50.5, 22, 0}));
-    EXPECT_EQ(board->getSelectedCurve()->points.cursor, 1) << "the selected point is the current one";
+    EXPECT_EQ(board->selectedPoint, 1) << "picking a handle keeps its point selected";
     board->selectAt(view, logicalAt(view, {120, 5.5, 0}), kWithGuides, redraw);
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {120, 5, 0}));
     board->clearSelection();

@@ -61,7 +61,6 @@ TEST(Sampling, SamplesFollowTheSegments)
     expectNear(line[2], {4, 0, 0});  // t = 0.5 on a chord run at uniform speed
     const CourbeBezier twoSegments = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(twoSegments[4], twoSegments.points[1]);  // a segment's first sample is its start point
-    EXPECT_EQ(twoSegments.cursor, 0);
 
     CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, kNoMirror, 0, 20);
     const int grown = fine.capacity();
@@ -166,12 +165,12 @@ TEST(Editing, InsertingPoints)
         // 1 cm before the next point: v doubles from 1 to 4 cm, the handle sits 0.8 cm on.
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({9, 0, 0}, TangentType::Continuous), 1);
-        EXPECT_EQ(curve.points.cursor, 1);
+        EXPECT_EQ(curve.points[1], (Point3d{9, 0, 0}));
         expectNear(curve.tangent2[1], {9.8, 0, 0});
         expectNear(curve.tangent1[1], {8.2, 0, 0});  // continuous: same length, opposite
         EXPECT_EQ(curve.tangentTypes.size(), 4u);
         EXPECT_GE(curve.indexOf({9, 0, 0}), 0);  // the curve passes through it
-        EXPECT_EQ(curve.removeCurrentPoint(), 1);
+        EXPECT_EQ(curve.removePoint(1), 1);
         EXPECT_EQ(curve.pointCount(), 3);
     }
     {
