@@ -22,12 +22,12 @@ namespace {
 // nearest one; infinite for a slice without samples.
 double distanceToSlice(const CourbeBezier& slice, Point3d p)
 {
-    if (slice.count == 0)
+    if (slice.samples().count == 0)
         return std::numeric_limits<double>::infinity();
-    p.x = slice[0].x;
-    const int nearest = slice.nearestPoint(p);
+    p.x = slice.samples()[0].x;
+    const int nearest = slice.samples().nearestPoint(p);
     double distance = 0;
-    slice.nearestSegment(std::max(nearest - 1, 0), 2, p, &distance);
+    slice.samples().nearestSegment(std::max(nearest - 1, 0), 2, p, &distance);
     return distance;
 }
 

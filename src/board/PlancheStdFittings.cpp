@@ -163,7 +163,7 @@ void PlancheStd::seatFittings()
     if (piedDeMat)
         seatOnProfile(*piedDeMat, deck, true);
     if (aileron)
-        seatOnProfile(*aileron, hull, false);
+        seatOnProfile(*aileron, hull.samples(), false);
 
     // Each footstrap pair sits on the two sections around its length; it needs two sections at
     // different stations, else it stays where it is.
@@ -220,7 +220,7 @@ bool PlancheStd::moveFitting(Boitier& fitting, const Point3d& centre, const Came
 {
     const Boitier before = fitting;
     fitting.moveCentreTo(centre);
-    if (outline.containsAll(view, fitting))
+    if (outline.samples().containsAll(view, fitting))
         return true;
     fitting = before;  // off the board: it stays exactly where it was
     return false;

@@ -25,7 +25,7 @@ void CourbeBezier::applyTangentRule(int i, const Point3d& moved, Point3d& other)
     if (type == TangentType::Angular)
         return;
     const bool end = i == 0 || i == points.count - 1;
-    if (symetrique != kNoMirror && end) {
+    if (symetrique() != kNoMirror && end) {
         // The end of a mirrored half sits on the centre plane: its other handle is the mirror
         // image of this one, so the curve runs smoothly into its other half.
         other = {moved.x, -moved.y, moved.z};
@@ -64,7 +64,7 @@ void CourbeBezier::move(int i, const Point3d& d)
 {
     Point3d step = d;
     // The ends of a mirrored half stay on the centre plane.
-    if (symetrique == kMirrorY && (i == 0 || i == points.count - 1))
+    if (symetrique() == kMirrorY && (i == 0 || i == points.count - 1))
         step.y = 0;
     points[i] += step;
     tangent1[i] += step;
@@ -78,15 +78,15 @@ void CourbeBezier::moveTo(int i, const Point3d& position) { move(i, position - p
 int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 {
     const int n = points.count;
-    const bool closed = !open && symetrique == kNoMirror;
+    const bool closed = !open() && symetrique() == kNoMirror;
     // The new point goes into the segment holding the sample nearest to it: before the first
     // control point that is sampled at or after that sample.
-    const int nearest = count > 0 ? nearestPoint(position) : 0;
+    const int nearest = samples_.count > 0 ? samples_.nearestPoint(position) : 0;
     int k = 0;
     if (nearest > 0) {
         k = -1;
         for (int j = 0; j < n && k < 0; ++j)
-            if (indexOf(points[j]) >= nearest)
+            if (samples_.indexOf(points[j]) >= nearest)
                 k = j;
         // None: the nearest sample lies past the last control point, which only the closing
         // segment of a closed curve reaches; an open curve puts it before its last point.
@@ -102,7 +102,7 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
     if (v == Point3d{}) {
         // On top of the next point there is no direction to follow: a handle 0.8 cm along the
         // first axis of the curve's plane.
-        v = plan == PlaneYZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
+        v = plan() == PlaneYZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
     }
     while (dot(v, v) < 10)
         v *= 2;
@@ -136,8 +136,8 @@ void CourbeBezier::rescaleControlX(double a, double b, int mode)
     double range = 0;  // x range that goes to b - a
     switch (mode) {
     case 0:
-        from = minX();
-        range = maxX() - from;
+        from = samples_.minX();
+        range = samples_.maxX() - from;
         break;
     case 1:
         from = points[0].x;

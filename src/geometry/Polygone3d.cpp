@@ -127,7 +127,7 @@ void Polygone3d::rotateAboutZ(double angle)
 
 void Polygone3d::rotateAboutY(double angle)
 {
-    Polygone3d::rotateXZ({}, angle);  // this list's points only, not what a derived list adds
+    rotateXZ({}, angle);
 }
 
 void Polygone3d::rescaleX(double a, double b)

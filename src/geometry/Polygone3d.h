@@ -51,24 +51,24 @@ public:
     const Point3d& last() const { return pts[std::size_t(count - 1)]; }
 
     // --- storage and editing ---
-    virtual void assign(const Polygone3d& other);
-    virtual void store(int i, const Point3d& p);
-    virtual void set(int i, const Point3d& p);
-    virtual void move(int i, const Point3d& d);
+    void assign(const Polygone3d& other);
+    void store(int i, const Point3d& p);
+    void set(int i, const Point3d& p);
+    void move(int i, const Point3d& d);
     virtual void setSymetrique(int s);
     void insertAt(int i, const Point3d& p);
     void removeAt(int i);
     void append(const Point3d& p);  // count + 1, growing the storage when full
 
     // --- whole-list transforms (in place) ---
-    virtual void translate(const Point3d& v);
-    virtual void untranslate(const Point3d& v);  // subtracts v
-    virtual void scaleBy(const Point3d& s);      // componentwise; (1, -1, 1) mirrors about y = 0
-    virtual void rotateXZ(const Point3d& centre, double angle);
+    void translate(const Point3d& v);
+    void untranslate(const Point3d& v);  // subtracts v
+    void scaleBy(const Point3d& s);      // componentwise; (1, -1, 1) mirrors about y = 0
+    void rotateXZ(const Point3d& centre, double angle);
     void rotateYZ(const Point3d& centre, double angle);
     void rotateAboutZ(double angle);
     void rotateAboutY(double angle);
-    virtual void rescaleX(double a, double b);
+    void rescaleX(double a, double b);
 
     // --- lengths, nearest points, extents ---
     double lengthBetween(int i, int j) const;
@@ -101,7 +101,7 @@ public:
     // point a forward walk goes on along the mirror image of a mirrored half (then round the
     // whole shape again), along the closing segment of any other list; a backward walk goes on
     // from the first point to the last. A walk longer than the figure goes round it again.
-    virtual int pointAtDistance(int i, double d, Point3d& out) const;
+    int pointAtDistance(int i, double d, Point3d& out) const;
     // The point d >= 0 cm forward from point i, the last point when the list is shorter, and the
     // segment it lies on (segment i for d <= 0, the last segment for the last point).
     PointOnSegment pointAlong(int i, double d) const;
@@ -148,12 +148,12 @@ public:
     // --- inside tests ---
     bool encloses(const Point3d& p) const;  // inside the closed list by the summed angles
     virtual bool contains(const Camera& camera, const Point3d& p) const;
-    virtual bool containsAll(const Camera& camera, const Polygone3d& other) const;
+    bool containsAll(const Camera& camera, const Polygone3d& other) const;
 
     // --- projection and drawing (logical units of 0.1 mm, y up; defined in render/) ---
     Polygone projectThrough(const Camera& camera, int mode) const;  // mode 1 absolute, 0 relative to the target
     virtual void draw(DeviceContext& dc, const Camera& camera, int mode) const;
-    virtual void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
+    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
     void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
     // The line drawCurvature draws, in board coordinates.
     Polygone3d curvatureGraph(const Camera& camera, double scale) const;

@@ -393,7 +393,8 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
     c.coefReflexion = kCoef;
 
     c.hull = curveBlock(asKnots(bottom), CurveBlock::Plane::XZ);
-    CourbeBezier hull = c.hull.build(kPrecision, true, kNoMirror, PlaneXZ);
+    const CourbeBezier hullCurve = c.hull.build(kPrecision, true, kNoMirror, PlaneXZ);
+    const Polygone3d& hull = hullCurve.samples();
     const Developed develop(hull);
     const double hullLength = hull.length();
     c.outline = curveBlock(developedOutline(shifted(brd.outline, shift), develop), CurveBlock::Plane::XY);
@@ -409,9 +410,9 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
     c.longueur = hull.maxX() - hull.minX();
     c.rocker = hull[hull.indexOfMin(Axis::X)].z;
     c.scoop = hull[hull.indexOfMax(Axis::X)].z;
-    c.epaisseur = c.thickness.build(kPrecision, true, kNoMirror, PlaneXZ).maxZ();
+    c.epaisseur = c.thickness.build(kPrecision, true, kNoMirror, PlaneXZ).samples().maxZ();
     const CourbeBezier outline = c.outline.build(kPrecision, false, kMirrorY, PlaneXY);
-    c.largeur = outline.maxY() - outline.minY();
+    c.largeur = outline.samples().maxY() - outline.samples().minY();
     return c;
 }
 

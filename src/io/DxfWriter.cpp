@@ -117,12 +117,12 @@ void DxfWriter::write(std::ostream& file, const PlancheStd& board, ExportUnits u
     if (wanted(CurveSet::Outline))
         layers.push_back(layerOf("OUTLINE", board.projectedOutline, Plane::Top, true, scale));
     if (wanted(CurveSet::Profile)) {
-        layers.push_back(layerOf("ROCKER", board.hull, Plane::Side, false, scale));
+        layers.push_back(layerOf("ROCKER", board.hull.samples(), Plane::Side, false, scale));
         layers.push_back(layerOf("DECK", board.deck, Plane::Side, false, scale));
     }
     if (wanted(CurveSet::Slices))
         for (int i = 0; i < board.sliceCount; ++i)
-            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)],
+            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)].samples(),
                                      Plane::Section, true, scale));
 
     DxfText dxf;

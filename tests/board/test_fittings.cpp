@@ -204,7 +204,7 @@ TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
         EXPECT_NEAR(end.z, heightAt(board->deck, end.x), 0.05) << end.x;
     const Boitier& fin = *board->aileron;
     for (const Point3d& end : {fin.bottomMidX0(), fin.bottomMidX1()})
-        EXPECT_NEAR(end.z, heightAt(board->hull, end.x), 0.1) << end.x;
+        EXPECT_NEAR(end.z, heightAt(board->hull.samples(), end.x), 0.1) << end.x;
 }
 
 TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)

@@ -104,8 +104,8 @@ TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
     shape.outline = {{0, 0, 0}, {shape.length, shape.width / 2, 0}};
     auto board = boxBoard(shape);
     board->recompute(Recompute::Sections);
-    ASSERT_NEAR(board->slices[0].maxY(), 0, kEps);
-    ASSERT_NEAR(board->slices[0].maxZ(), shape.thickness, kEps);
+    ASSERT_NEAR(board->slices[0].samples().maxY(), 0, kEps);
+    ASSERT_NEAR(board->slices[0].samples().maxZ(), shape.thickness, kEps);
     for (double x : {1.0, 25.0, 50.0, 99.0, 150.0}) {
         SCOPED_TRACE(x);
         const double halfWidth = shape.width / 2 * x / shape.length;
@@ -263,9 +263,9 @@ TEST(TwoSlices, EverySectionBlendsTheEndSlices)
     BoxShape shape;
     shape.stations = {0, 200};
     auto board = boxBoard(shape);
-    const int samples = board->slices[0].count;
+    const int samples = board->slices[0].samples().count;
     board->recompute(Recompute::Sections);
-    EXPECT_EQ(board->slices[1].count, samples);
+    EXPECT_EQ(board->slices[1].samples().count, samples);
     for (std::size_t k = 0; k < board->intermediates.size(); ++k)
         EXPECT_NEAR(board->intermediates[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
 }

@@ -35,9 +35,7 @@ inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool op
     const int n = int(p.size());
     const bool closed = !open && symetrique == kNoMirror;
     CourbeBezier curve(n, precision);
-    curve.open = open;
-    curve.symetrique = symetrique;
-    curve.plan = plan;
+    curve.setShape(open, symetrique, plan);
     curve.autoRecompute = false;
     for (int i = 0; i < n; ++i) {
         const Point3d previous = i > 0 ? p[std::size_t(i - 1)] : closed ? p.back() : p[0] * 2 - p[1];

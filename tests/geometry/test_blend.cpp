@@ -93,15 +93,15 @@ TEST(BlendSections, ControlPointsWeightedAndScaled)
     expectNear(mid.points[2], {5, 0, 0});
     expectNear(mid.tangent2[0], {5, 0.5, 2.5});  // the handles blend like the points
     EXPECT_TRUE(mid.autoRecompute);
-    EXPECT_EQ(mid.symetrique, kMirrorY);
-    EXPECT_EQ(mid[0], mid.points[0]);  // resampled
-    const Slice extent = Slice::of(mid);
+    EXPECT_EQ(mid.symetrique(), kMirrorY);
+    EXPECT_EQ(mid.samples()[0], mid.points[0]);  // resampled
+    const Slice extent = Slice::of(mid.samples());
     EXPECT_NEAR(extent.width, 3, 1e-12);
     EXPECT_NEAR(extent.height, 3, 1e-12);
 
     // Next to a nose slice of no width: the height stays the one asked for.
     const CourbeBezier nose = straightCurve({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
-    EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3)).height, 3, 1e-12);
+    EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3).samples()).height, 3, 1e-12);
 }
 
 TEST(BlendSections, TheRicherSliceGivesPointsAndTypes)

@@ -72,8 +72,8 @@ TEST(OffsetCurve, ZeroDistanceGivesTheCurveBackExactly)
                                                      kMirrorY, PlaneXY, 3, TangentType::Continuous);
     CourbeBezier curved = outline;
     curved.setTangent2(1, {70, 30, 0});  // a real bend, not straight chords
-    const Polygone3d same = curved.offsetCurve(0, {100, 0, 0});
-    EXPECT_EQ(test::pointsOf(same), test::pointsOf(curved));
+    const Polygone3d same = curved.samples().offsetCurve(0, {100, 0, 0});
+    EXPECT_EQ(test::pointsOf(same), test::pointsOf(curved.samples()));
 }
 
 TEST(DeckLine, ThicknessStandsSquareToTheHull)
