@@ -49,7 +49,7 @@ void BM_RecomputeWithMesh(benchmark::State& state)
         benchmark::DoNotOptimize(board.getVolume());
     }
     state.counters["sections"] = board.activeIntermediates;
-    state.counters["hull samples"] = board.hull.samples().count;
+    state.counters["hull samples"] = board.hull.samples().count();
 }
 BENCHMARK(BM_RecomputeWithMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -46,9 +46,9 @@ void resampleOutline(benchmark::State& state)
     CourbeBezier curve = outline(double(state.range(0)));
     for (auto _ : state) {
         curve.resample();
-        benchmark::DoNotOptimize(curve.samples().pts.data());
+        benchmark::DoNotOptimize(&curve.samples()[0]);
     }
-    state.counters["samples"] = curve.samples().count;
+    state.counters["samples"] = curve.samples().count();
 }
 BENCHMARK(resampleOutline)->Arg(1)->Arg(20);
 

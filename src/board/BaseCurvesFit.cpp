@@ -18,7 +18,7 @@ double fitRatio(double target, double extent)
 void BaseCurvesFit::fitHull(CourbeBezier& hull) const
 {
     const Polygone3d& samples = hull.samples();  // the hull's samples, scaled with it below
-    if (samples.count == 0 || hull.pointCount() == 0)
+    if (samples.count() == 0 || hull.pointCount() == 0)
         return;
     const double extentX = samples.maxX() - samples.minX();
     if (extentX > 0)
@@ -52,13 +52,13 @@ void BaseCurvesFit::apply(CourbeBezier& hull, CourbeBezier& thickness, CourbeBez
 {
     fitHull(hull);
 
-    if (thickness.samples().count > 0)
+    if (thickness.samples().count() > 0)
         thickness.scaleBy({1, 1, fitRatio(epaisseur, thickness.samples().maxZ())});
 
     // The outline is drawn developed: its length is the hull's length along its curve. Being
     // mirrored, its maxY - minY is already the full width.
     const Polygone3d& outlineSamples = outline.samples();
-    if (outlineSamples.count > 0)
+    if (outlineSamples.count() > 0)
         outline.scaleBy({fitRatio(hull.samples().length(), outlineSamples.maxX() - outlineSamples.minX()),
                          fitRatio(largeur, outlineSamples.maxY() - outlineSamples.minY()), 1});
 }

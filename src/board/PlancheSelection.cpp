@@ -26,7 +26,7 @@ constexpr double kPickUnits = 10;  // logical units of the view
 double nearestDistance(const Polygone3d& list, const Point3d& p)
 {
     double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < list.count; ++i)
+    for (int i = 0; i < list.count(); ++i)
         best = std::min(best, norm(list[i] - p));
     return best;
 }

@@ -22,7 +22,7 @@ namespace {
 // nearest one; infinite for a slice without samples.
 double distanceToSlice(const CourbeBezier& slice, Point3d p)
 {
-    if (slice.samples().count == 0)
+    if (slice.samples().count() == 0)
         return std::numeric_limits<double>::infinity();
     p.x = slice.samples()[0].x;
     const int nearest = slice.samples().nearestPoint(p);

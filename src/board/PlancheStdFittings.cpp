@@ -28,7 +28,7 @@ constexpr Point3d kNextRearPair{15, 0, 0};
 // about that point until the nose end does too.
 void seatOnProfile(Boitier& box, const Polygone3d& profile, bool onTop)
 {
-    if (profile.count == 0)
+    if (profile.count() == 0)
         return;
     const Point3d m0 = onTop ? box.topMidX0() : box.bottomMidX0();
     box.translate({0, 0, profile[profile.nearestPoint(m0)].z - m0.z});
@@ -45,7 +45,7 @@ int sectionAtOrBeyond(const std::vector<Polygone3d>& sections, double x)
 {
     const int n = int(sections.size());
     for (int k = 0; k < n; ++k)
-        if (sections[std::size_t(k)].count > 0 && sections[std::size_t(k)][0].x >= x)
+        if (sections[std::size_t(k)].count() > 0 && sections[std::size_t(k)][0].x >= x)
             return k;
     return n - 1;
 }
@@ -172,7 +172,7 @@ void PlancheStd::seatFittings()
         return;
     const auto stationOf = [this](int k) {
         const Polygone3d& section = intermediates[std::size_t(k)];
-        return section.count > 0 ? section[0].x : 0.0;
+        return section.count() > 0 ? section[0].x : 0.0;
     };
     const auto seatPairs = [&](std::array<std::unique_ptr<Boitier>, kMaxPairs>& pairs, int count) {
         for (int k = 0; k < count; ++k) {
@@ -193,7 +193,7 @@ void PlancheStd::seatFittings()
                 --d;
             const Polygone3d& a = intermediates[std::size_t(d)];
             const Polygone3d& b = intermediates[std::size_t(f)];
-            if (a.count > 0 && b.count > 0 && stationOf(d) != stationOf(f))
+            if (a.count() > 0 && b.count() > 0 && stationOf(d) != stationOf(f))
                 box.placeOnSections(a, b);
         }
     };

@@ -31,7 +31,7 @@ double zAt(const Polygone3d& curve, double x)
 // sample `start`; 0 when the walk fails.
 double walkAlong(const Polygone3d& hull, int start, double distance)
 {
-    if (hull.count == 0)
+    if (hull.count() == 0)
         return 0;
     Point3d p;
     return hull.pointAtDistance(start, distance, p) != 0 ? p.x : 0;
@@ -42,7 +42,7 @@ double walkAlong(const Polygone3d& hull, int start, double distance)
 void PlancheStd::measureEnds()
 {
     const Polygone3d& samples = hull.samples();
-    if (samples.count == 0) {
+    if (samples.count() == 0) {
         scoop = rocker = zeroPointX = 0;
         return;
     }
@@ -58,7 +58,7 @@ double PlancheStd::tailRefStation() const
 
 double PlancheStd::noseRefStation() const
 {
-    return walkAlong(hull.samples(), hull.samples().count - 1, noseRefDistance);
+    return walkAlong(hull.samples(), hull.samples().count() - 1, noseRefDistance);
 }
 
 void PlancheStd::measureStations()
@@ -77,10 +77,10 @@ void PlancheStd::measureStations()
     thicknessAtNoseRef = zAt(thicknessSamples, nose);
 
     maxThicknessX = 0;
-    if (thicknessSamples.count > 0)
+    if (thicknessSamples.count() > 0)
         maxThicknessX = thicknessSamples[thicknessSamples.indexOfMax(Axis::Z)].x;
     maxWidthX = 0;
-    if (outlineSamples.count > 0)
+    if (outlineSamples.count() > 0)
         maxWidthX = outlineSamples[outlineSamples.indexOfMax(Axis::Y)].x;
     heightAt150 = zAt(hullSamples, 150);
 }
@@ -109,7 +109,7 @@ const Polygone3d* PlancheStd::widestSection() const
 // Turns the hull in the side plane about its lowest point, then stands it back on z = 0.
 void PlancheStd::rockAboutZeroPoint(double angle)
 {
-    if (hull.samples().count == 0)
+    if (hull.samples().count() == 0)
         return;
     const Point3d lowest = hull.samples()[hull.samples().indexOfMin(Axis::Z)];
     hull.rotateXZ(lowest, angle);

@@ -44,16 +44,16 @@ void PlancheStd::buildDeck()
 {
     const double length = hull.samples().length();
     thicknessScaled = thickness;
-    if (thicknessScaled.samples().count > 0)
+    if (thicknessScaled.samples().count() > 0)
         thicknessScaled.rescaleControlX(0, length, 0);
-    deck = thickness.samples().count > 0 ? hull.samples().deckLine(thickness.samples())
+    deck = thickness.samples().count() > 0 ? hull.samples().deckLine(thickness.samples())
                                          : Polygone3d(0, hull.open(), hull.symetrique());
 }
 
 void PlancheStd::thicknessFromScaled()
 {
     thickness = thicknessScaled;
-    if (thickness.samples().count > 0)
+    if (thickness.samples().count() > 0)
         thickness.rescaleControlX(0, 1, 1);
 }
 
@@ -63,10 +63,10 @@ void PlancheStd::projectOutline()
 {
     const Polygone3d& hullSamples = hull.samples();
     projectedOutline.assign(outline.samples());
-    for (int j = 0; j < projectedOutline.count; ++j) {
+    for (int j = 0; j < projectedOutline.count(); ++j) {
         Point3d& p = projectedOutline[j];
-        Point3d onHull = hullSamples.count > 0 ? hullSamples[0] : Point3d{};
-        if (hullSamples.count > 0)
+        Point3d onHull = hullSamples.count() > 0 ? hullSamples[0] : Point3d{};
+        if (hullSamples.count() > 0)
             hullSamples.pointAtDistance(0, p.x, onHull);
         p.x = onHull.x;
         p.z = 0;
@@ -89,7 +89,7 @@ void PlancheStd::dimensionsFromCurves()
     longueur = hull.samples().maxX() - hull.samples().minX();
     if (sliceCount > 0) {
         CourbeBezier& last = slices[std::size_t(std::min(sliceCount, kMaxSlices) - 1)];
-        const double station = last.samples().count > 0 ? last.samples()[0].x : 0;
+        const double station = last.samples().count() > 0 ? last.samples()[0].x : 0;
         if (station != 0)
             last.scaleBy({longueur / station, 1, 1});
     }
@@ -112,7 +112,7 @@ void PlancheStd::buildIntermediates()
 
     // Stations dense where the outline bends most; a degenerate outline spreads them evenly.
     std::vector<double> stations;
-    if (projectedOutline.count >= 3) {
+    if (projectedOutline.count() >= 3) {
         stations = projectedOutline.curvatureStations(n);
     } else {
         const double x0 = projectedOutline.minX();
@@ -146,13 +146,13 @@ void PlancheStd::buildIntermediates()
     Polygone3d widest(n, true, kNoMirror);
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = intermediates[std::size_t(k)];
-        if (section.count == 0)
+        if (section.count() == 0)
             continue;
         widest[k] = section[section.indexOfMax(Axis::Y)];
     }
     widest.rescaleX(0, longueur);
     double lastFound = 0;
-    for (int j = 0; j < projectedOutline.count; ++j) {
+    for (int j = 0; j < projectedOutline.count(); ++j) {
         std::array<double, 1> z{};
         if (widest.zAtX(projectedOutline[j].x, z) > 0)
             lastFound = z[0];

@@ -44,12 +44,10 @@ constexpr double kMostSamplesPerSegment = 1e6;
 
 void CourbeBezier::resample()
 {
-    const int n = points.count;
+    const int n = points.count();
     Polygone3d& out = samples_;
     if (n <= 1) {
-        if (out.capacity() < 2)
-            out.pts.resize(2);
-        out.count = 1;
+        out.resize(1);
         out[0] = points[0];
         return;
     }
@@ -77,9 +75,7 @@ void CourbeBezier::resample()
         total += samplesOf(i);
     if (total > 1)
         ++total;  // room for the final point
-    if (out.capacity() < total)
-        out.pts.resize(std::size_t(total));  // grows only: resampling runs on every drag step
-    out.count = total;
+    out.resize(total);  // grows only: resampling runs on every drag step
 
     int at = 0;
     for (int i = 0; i < segments; ++i) {

@@ -26,7 +26,7 @@ public:
     double precision = 1.0;  // multiplier of the per-segment sample count
     bool autoRecompute = true;
 
-    int pointCount() const { return points.count; }
+    int pointCount() const { return points.count(); }
 
     // The dense samples, which carry the curve's shape flags: open, mirrored half, plane.
     const Polygone3d& samples() const { return samples_; }

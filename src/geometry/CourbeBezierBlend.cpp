@@ -13,8 +13,8 @@ CourbeBezier CourbeBezier::blendSections(double x, const CourbeBezier& lower, co
 {
     // The model is the richer slice (more control points, then more samples; upper on a tie):
     // the new slice gets its point count and tangent types.
-    const int lowerSamples = lower.samples().count;
-    const int upperSamples = upper.samples().count;
+    const int lowerSamples = lower.samples().count();
+    const int upperSamples = upper.samples().count();
     const bool upperIsModel = upper.pointCount() > lower.pointCount() ||
                               (upper.pointCount() == lower.pointCount() && upperSamples >= lowerSamples);
     const CourbeBezier& model = upperIsModel ? upper : lower;
@@ -35,7 +35,7 @@ CourbeBezier CourbeBezier::blendSections(double x, const CourbeBezier& lower, co
         return Point3d{x, b.y * k.ky2 + a.y * k.ky1, b.z * k.kz2 + a.z * k.kz1};
     };
 
-    const double otherStation = other.samples().count > 0 ? other.samples()[0].x : 0;
+    const double otherStation = other.samples().count() > 0 ? other.samples()[0].x : 0;
     for (int i = 0; i < model.pointCount(); ++i) {
         // The other slice's control point nearest to this one, both seen at one station.
         Point3d probe = model.points[i];

@@ -24,7 +24,7 @@ void CourbeBezier::applyTangentRule(int i, const Point3d& moved, Point3d& other)
     const TangentType type = tangentTypes[std::size_t(i)];
     if (type == TangentType::Angular)
         return;
-    const bool end = i == 0 || i == points.count - 1;
+    const bool end = i == 0 || i == points.count() - 1;
     if (symetrique() != kNoMirror && end) {
         // The end of a mirrored half sits on the centre plane: its other handle is the mirror
         // image of this one, so the curve runs smoothly into its other half.
@@ -64,7 +64,7 @@ void CourbeBezier::move(int i, const Point3d& d)
 {
     Point3d step = d;
     // The ends of a mirrored half stay on the centre plane.
-    if (symetrique() == kMirrorY && (i == 0 || i == points.count - 1))
+    if (symetrique() == kMirrorY && (i == 0 || i == points.count() - 1))
         step.y = 0;
     points[i] += step;
     tangent1[i] += step;
@@ -77,11 +77,11 @@ void CourbeBezier::moveTo(int i, const Point3d& position) { move(i, position - p
 
 int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 {
-    const int n = points.count;
+    const int n = points.count();
     const bool closed = !open() && symetrique() == kNoMirror;
     // The new point goes into the segment holding the sample nearest to it: before the first
     // control point that is sampled at or after that sample.
-    const int nearest = samples_.count > 0 ? samples_.nearestPoint(position) : 0;
+    const int nearest = samples_.count() > 0 ? samples_.nearestPoint(position) : 0;
     int k = 0;
     if (nearest > 0) {
         k = -1;
@@ -97,7 +97,7 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 
     // The outgoing handle points toward the following control point (the first one after the
     // closing segment), a fifth of the way there once the step is at least sqrt(10) cm long.
-    const Point3d& next = k + 1 < points.count ? points[k + 1] : points[0];
+    const Point3d& next = k + 1 < points.count() ? points[k + 1] : points[0];
     Point3d v = next - position;
     if (v == Point3d{}) {
         // On top of the next point there is no direction to follow: a handle 0.8 cm along the
@@ -119,7 +119,7 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 
 int CourbeBezier::removePoint(int i)
 {
-    if (points.count < 3)
+    if (points.count() < 3)
         return -1;  // a curve keeps at least its two ends
     points.removeAt(i);
     tangent1.removeAt(i);
@@ -152,7 +152,7 @@ void CourbeBezier::rescaleControlX(double a, double b, int mode)
     // A range of no length (a slice, whose points share one x) is moved, not blown up to infinity.
     const double k = std::fabs(range) > 0.0001 ? (b - a) / range : 1.0;
     for (Polygone3d* list : {&points, &tangent1, &tangent2})
-        for (int i = 0; i < list->count; ++i)
+        for (int i = 0; i < list->count(); ++i)
             (*list)[i].x = a + k * ((*list)[i].x - from);
     if (autoRecompute)
         resample();

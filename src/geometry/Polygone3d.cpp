@@ -11,18 +11,18 @@ namespace marelune {
 // Storage for at least two points: the first control point and the first sample of a curve can
 // always be read, even before it has any.
 Polygone3d::Polygone3d(int n, bool open_, int symetrique_)
-    : count(n), pts(std::size_t(std::max(n, 2))), open(open_), symetrique(symetrique_)
+    : open(open_), symetrique(symetrique_), count_(n), pts_(std::size_t(std::max(n, 2)))
 {
 }
 
 Polygone3d::Polygone3d(const Polygone3d& other)
-    : count(other.count),
-      pts(std::size_t(std::max(other.capacity(), 2))),
-      open(other.open),
+    : open(other.open),
       symetrique(other.symetrique),
-      plan(other.plan)
+      plan(other.plan),
+      count_(other.count()),
+      pts_(std::size_t(std::max(other.capacity(), 2)))
 {
-    std::copy_n(other.pts.begin(), other.count, pts.begin());
+    std::copy_n(other.pts_.begin(), other.count(), pts_.begin());
 }
 
 Polygone3d& Polygone3d::operator=(const Polygone3d& other)
@@ -35,9 +35,9 @@ Polygone3d& Polygone3d::operator=(const Polygone3d& other)
 void Polygone3d::assign(const Polygone3d& other)
 {
     if (capacity() < other.capacity())
-        pts.assign(other.pts.size(), Point3d{});
-    count = other.count;
-    std::copy_n(other.pts.begin(), other.count, pts.begin());
+        pts_.assign(other.pts_.size(), Point3d{});
+    count_ = other.count();
+    std::copy_n(other.pts_.begin(), other.count(), pts_.begin());
     open = other.open;
     symetrique = other.symetrique;
     plan = other.plan;
@@ -51,43 +51,50 @@ void Polygone3d::setSymetrique(int s) { symetrique = s; }
 void Polygone3d::insertAt(int i, const Point3d& p)
 {
     // The storage ends at the new count: insertions are rare edits, not a growth path.
-    pts.resize(std::size_t(count));
-    pts.insert(pts.begin() + i, p);
-    ++count;
+    pts_.resize(std::size_t(count_));
+    pts_.insert(pts_.begin() + i, p);
+    ++count_;
     if (capacity() < 2)
-        pts.resize(2);
+        pts_.resize(2);
 }
 
 void Polygone3d::removeAt(int i)
 {
-    std::move(pts.begin() + i + 1, pts.begin() + count, pts.begin() + i);
-    --count;
+    std::move(pts_.begin() + i + 1, pts_.begin() + count_, pts_.begin() + i);
+    --count_;
+}
+
+void Polygone3d::resize(int n)
+{
+    if (n > capacity())
+        pts_.resize(std::size_t(n));
+    count_ = n;
 }
 
 void Polygone3d::append(const Point3d& p)
 {
-    if (count < capacity())
-        (*this)[count] = p;
+    if (count_ < capacity())
+        (*this)[count_] = p;
     else
-        pts.push_back(p);
-    ++count;
+        pts_.push_back(p);
+    ++count_;
 }
 
 void Polygone3d::translate(const Point3d& v)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i] += v;
 }
 
 void Polygone3d::untranslate(const Point3d& v)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i] -= v;
 }
 
 void Polygone3d::scaleBy(const Point3d& s)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i] *= s;
 }
 
@@ -97,7 +104,7 @@ void Polygone3d::rotateXZ(const Point3d& centre, double angle)
         return;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i].rotateXZAbout(centre, c, s);
 }
 
@@ -107,7 +114,7 @@ void Polygone3d::rotateYZ(const Point3d& centre, double angle)
         return;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i].rotateYZAbout(centre, c, s);
 }
 
@@ -117,7 +124,7 @@ void Polygone3d::rotateAboutZ(double angle)
         return;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count_; ++i) {
         Point3d& p = (*this)[i];
         const double x = p.x;
         p.x = x * c - p.y * s;
@@ -136,7 +143,7 @@ void Polygone3d::rescaleX(double a, double b)
     const double mx = maxX();
     // A list of (almost) constant x is only moved, never blown up by a near-zero range.
     const double k = mx - mn > 0.0001 ? (b - a) / (mx - mn) : 1.0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i].x = a + k * ((*this)[i].x - mn);
 }
 
@@ -150,9 +157,9 @@ double Polygone3d::lengthBetween(int i, int j) const
 
 double Polygone3d::length() const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
-    double sum = lengthBetween(0, count - 1);
+    double sum = lengthBetween(0, count_ - 1);
     if (!open)
         sum += norm((*this)[0] - last());
     return symetrique != kNoMirror ? 2 * sum : sum;
@@ -170,18 +177,18 @@ double distance2(const Point3d& a, const Point3d& b)
 
 int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
     int best = 0;
     double bestD2 = std::numeric_limits<double>::max();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count_; ++i) {
         const double d2 = distance2(p, (*this)[i]);
         if (d2 < bestD2)
             best = i, bestD2 = d2;
     }
     if (symetrique == kMirrorY) {
         // The other half of the shape: a point near the mirror image is near this half's point.
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count_; ++i) {
             const Point3d& q = (*this)[i];
             const double d2 = distance2(p, {q.x, -q.y, q.z});
             if (d2 < bestD2)
@@ -195,7 +202,7 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
 
 int Polygone3d::indexOf(const Point3d& p) const
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count_; ++i) {
         if (norm(p - (*this)[i]) < 0.0001)
             return i;
     }
@@ -216,7 +223,7 @@ int extremeIndex(const Polygone3d& list, Axis axis, bool smallest)
 {
     const Coord coord = coordinate(axis);
     int best = -1;
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         const double v = list[i].*coord;
         if (best < 0 || (smallest ? v < list[best].*coord : v > list[best].*coord))
             best = i;

@@ -2,7 +2,7 @@
 // rail, offset) or a mesh row. Besides the points it knows whether it is open, whether it is one
 // half of a shape mirrored about the centre plane y = 0, and which axis plane it lies in.
 // Queries keep no state: a search that finds a point or a segment returns its index.
-// Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count.
+// Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count().
 #pragma once
 
 #include "geometry/Point3d.h"
@@ -39,16 +39,21 @@ public:
     Polygone3d& operator=(const Polygone3d& other);
     virtual ~Polygone3d() = default;
 
-    int count = 0;            // points in use
-    std::vector<Point3d> pts;  // storage (`capacity` points, at least `count` and 2)
     bool open = true;       // open polyline; closed (last joins first) when false and not mirrored
     int symetrique = kNoMirror;
     int plan = PlaneGeneral;
 
-    int capacity() const { return int(pts.size()); }
-    Point3d& operator[](int i) { return pts[std::size_t(i)]; }
-    const Point3d& operator[](int i) const { return pts[std::size_t(i)]; }
-    const Point3d& last() const { return pts[std::size_t(count - 1)]; }
+    // Points 0 <= i < count() are in use. The storage behind them holds capacity() >= count()
+    // points and at least 2, so that the first two points of any list can be read.
+    int count() const { return count_; }
+    int capacity() const { return int(pts_.size()); }
+    Point3d& operator[](int i) { return pts_[std::size_t(i)]; }
+    const Point3d& operator[](int i) const { return pts_[std::size_t(i)]; }
+    const Point3d& last() const { return pts_[std::size_t(count_ - 1)]; }
+    // n >= 0 points in use. The storage grows when it must and never shrinks, so that a list
+    // refilled on every drag step keeps its memory; points past the old count keep what the
+    // storage held.
+    void resize(int n);
 
     // --- storage and editing ---
     void assign(const Polygone3d& other);
@@ -157,6 +162,10 @@ public:
     void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
     // The line drawCurvature draws, in board coordinates.
     Polygone3d curvatureGraph(const Camera& camera, double scale) const;
+
+private:
+    int count_ = 0;
+    std::vector<Point3d> pts_;
 };
 
 }  // namespace marelune

@@ -41,7 +41,7 @@ Search crossings(const Polygone3d& list, Coord searched, double v, Coord result1
     if (!out2.empty())
         out2[0] = 0;
     int found = 0;
-    for (int j = 0; j + 1 < list.count; ++j) {
+    for (int j = 0; j + 1 < list.count(); ++j) {
         const Point3d& p = list[j];
         const Point3d& q = list[j + 1];
         const double a = p.*searched;
@@ -55,7 +55,7 @@ Search crossings(const Polygone3d& list, Coord searched, double v, Coord result1
         if (++found == wanted)
             return {found, j};
     }
-    return {found, std::max(list.count - 1, 0)};
+    return {found, std::max(list.count() - 1, 0)};
 }
 
 // The end point `end` given as the only (not found) result.
@@ -72,7 +72,7 @@ Search searchYZAtX(const Polygone3d& list, double x, std::span<double> outY, std
 {
     if (outY.empty() || outZ.empty())
         return {};
-    if (list.count > 0) {
+    if (list.count() > 0) {
         // Beyond an end: no crossing, but the end on that side.
         const int low = list.indexOfMin(Axis::X);
         if (x < list[low].x)
@@ -118,7 +118,7 @@ int Polygone3d::xzAtY(double y, std::span<double> outX, std::span<double> outZ) 
 {
     if (outX.empty() || outZ.empty())
         return 0;
-    if (count > 0) {
+    if (count_ > 0) {
         // Below the list: the end on that side, which for a mirrored half is the mirror image of
         // its widest point (the same x and z).
         const int low = symetrique == kMirrorY ? indexOfMax(Axis::Y) : indexOfMin(Axis::Y);
@@ -133,7 +133,7 @@ int Polygone3d::xzAtY(double y, std::span<double> outX, std::span<double> outZ) 
 
 double Polygone3d::lengthBetweenX(double a, double b) const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
     if (a > b)
         std::swap(a, b);
@@ -165,7 +165,10 @@ struct Step {
 // closing segment to the first point; then on from the first point. One lap ends back at point i.
 class ForwardLap {
 public:
-    ForwardLap(const Polygone3d& list, int start) : n_(list.count), mirror_(list.symetrique == kMirrorY), at_(start) {}
+    ForwardLap(const Polygone3d& list, int start)
+        : n_(list.count()), mirror_(list.symetrique == kMirrorY), at_(start)
+    {
+    }
 
     Step next()
     {
@@ -197,7 +200,7 @@ private:
 // The steps of a backward walk from point i: down to the first point, across to the last, and on.
 class BackwardLap {
 public:
-    BackwardLap(const Polygone3d& list, int start) : n_(list.count), at_(start) {}
+    BackwardLap(const Polygone3d& list, int start) : n_(list.count()), at_(start) {}
 
     Step next()
     {
@@ -257,7 +260,7 @@ Point3d walk(const Polygone3d& list, int start, double distance, bool forward, L
 
 int Polygone3d::pointAtDistance(int i, double d, Point3d& out) const
 {
-    if (d == 0 || count < 2)
+    if (d == 0 || count_ < 2)
         out = (*this)[i];
     else if (d > 0)
         out = walk(*this, i, d, true, ForwardLap(*this, i));
@@ -273,14 +276,14 @@ PointOnSegment Polygone3d::pointAlong(int i, double d) const
     double walked = 0;
     double lastStep = 0;
     int k = i;
-    while (k < count - 1 && walked < d) {
+    while (k < count_ - 1 && walked < d) {
         lastStep = norm((*this)[k + 1] - (*this)[k]);
         walked += lastStep;
         ++k;
     }
     if (walked < d) {
         // Shorter than asked: the end of the list, reached along its last segment.
-        return {last(), std::max(count - 2, 0)};
+        return {last(), std::max(count_ - 2, 0)};
     }
     // Back from point k toward k - 1 by the overshoot.
     const double t = lastStep > 1e-6 ? (walked - d) / lastStep : 0.5;
@@ -289,14 +292,14 @@ PointOnSegment Polygone3d::pointAlong(int i, double d) const
 
 int Polygone3d::nearestSegment(int i, int r, const Point3d& p, double* distance) const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
-    if (i - r >= count)
-        return count - 1;
+    if (i - r >= count_)
+        return count_ - 1;
     if (i + r < 0)
         return 0;
     const int first = std::max(i - r, 0);
-    const int end = std::min(count - 1, i + r);
+    const int end = std::min(count_ - 1, i + r);
     int best = first;
     double bestD2 = dot(p - (*this)[first], p - (*this)[first]);  // a window without a segment: the point
     for (int j = first; j < end; ++j) {
@@ -316,7 +319,7 @@ namespace {
 int extremeZForY(const Polygone3d& list, double a, double b, bool highest)
 {
     int best = -1;
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         const Point3d& p = list[i];
         if (p.y >= a && p.y <= b && (best < 0 || (highest ? p.z > list[best].z : p.z < list[best].z)))
             best = i;

@@ -98,7 +98,7 @@ public:
     explicit Developed(const Polygone3d& hull)
     {
         double s = 0;
-        for (int i = 0; i < hull.count; ++i) {
+        for (int i = 0; i < hull.count(); ++i) {
             const Point2d p = Point2d::xz(hull[i]);
             if (i > 0)
                 s += std::hypot(p.x - points_.back().x, p.y - points_.back().y);

@@ -39,10 +39,10 @@ Point2d flatten(const Point3d& p, Plane plane)
 Layer layerOf(std::string name, const Polygone3d& curve, Plane plane, bool bothHalves, double scale)
 {
     Layer layer{std::move(name), {}, bothHalves};
-    for (int j = 0; j < curve.count; ++j)
+    for (int j = 0; j < curve.count(); ++j)
         layer.points.push_back(flatten(curve[j], plane) * scale);
     if (bothHalves)
-        for (int j = curve.count - 1; j >= 0; --j) {
+        for (int j = curve.count() - 1; j >= 0; --j) {
             Point3d p = curve[j];
             p.y = -p.y;
             layer.points.push_back(flatten(p, plane) * scale);

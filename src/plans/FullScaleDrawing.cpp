@@ -46,7 +46,7 @@ void drawWithOffset(DeviceContext& dc, const Camera& camera, const Polygone3d& c
 void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
 {
     Polygone3d section = board.interpolateSection(x, true);
-    if (section.count < 2)
+    if (section.count() < 2)
         return;
     const double lift = -section.minZ();
     section.translate({0, 0, lift});
@@ -90,7 +90,7 @@ void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camer
         mark(dc, camera, {at, -w, 0}, {at, w, 0}, at);
     }
     const Polygone3d& outline = developed ? board.outline.samples() : board.projectedOutline;
-    drawWithOffset(dc, camera, outline, board.sandwich, {l / 2, 0, outline.count > 0 ? outline[0].z : 0});
+    drawWithOffset(dc, camera, outline, board.sandwich, {l / 2, 0, outline.count() > 0 ? outline[0].z : 0});
     if (!developed)
         WireRenderer::drawFittings(board, dc, camera, 1);
 }

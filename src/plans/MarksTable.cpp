@@ -61,7 +61,7 @@ MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
                       {"X coord.", 2}},
                      {}};
     std::vector<double> stations = markStations(board.longueur, systeme);
-    if (board.hull.samples().count > 0)
+    if (board.hull.samples().count() > 0)
         stations.front() = board.hull.samples().minX();
     const Polygone3d hullIn = hullCore(board);
     const Polygone3d deckIn = board.deck.offsetCurve(board.sandwich, {board.longueur / 2, 0, -1e6});
@@ -84,7 +84,7 @@ MarksTable sliceMarks(const PlancheStd& board, double station)
 {
     MarksTable table{"slices", {{"N°", -1}, {"    Y", 2}, {"    Z", 2}}, {}};
     const Polygone3d section = board.interpolateSection(station, false);
-    const int listed = section.count / 4 * 4;
+    const int listed = section.count() / 4 * 4;
     for (int i = 0; i < listed; ++i)
         table.rows.push_back({double(i + 1), section[i].y, section[i].z});
     return table;

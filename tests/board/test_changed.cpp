@@ -149,11 +149,11 @@ TEST(SurfaceParameters, ANewValueInvalidatesWhatDependsOnIt)
 TEST(SurfaceParameters, AccuracyResamplesEveryCurve)
 {
     auto board = builtBoard();
-    const int hullSamples = board->hull.samples().count;
-    const int sliceSamples = board->slices[1].samples().count;
+    const int hullSamples = board->hull.samples().count();
+    const int sliceSamples = board->slices[1].samples().count();
     board->setPrecision(3);
-    EXPECT_GT(board->hull.samples().count, hullSamples);
-    EXPECT_GT(board->slices[1].samples().count, sliceSamples);
+    EXPECT_GT(board->hull.samples().count(), hullSamples);
+    EXPECT_GT(board->slices[1].samples().count(), sliceSamples);
     EXPECT_EQ(board->outline.precision, 3);
     board->recompute(Recompute::MeshStrips);
     EXPECT_NEAR(board->intermediates[4].sectionArea(), 50 * 6, 1e-9);

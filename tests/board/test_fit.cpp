@@ -121,7 +121,7 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     }
     const CourbeBezier& a = board->slices[1];
     const CourbeBezier& b = board->slices[2];
-    EXPECT_EQ(a.samples().count, b.samples().count);
+    EXPECT_EQ(a.samples().count(), b.samples().count());
     EXPECT_EQ(board->carreSample[1], board->carreSample[2]);
     // The rail-edge samples are still the rail-edge control points.
     EXPECT_EQ(a.samples()[board->carreSample[1]], a.points[2]);

@@ -297,7 +297,9 @@ TEST(MoveFitting, StaysOnTheBoardOrGoesBack)
             EXPECT_NEAR(fitting.centre().y, c.pair ? c.expectedCentre.y : before.centre().y, 1e-9);
             EXPECT_NEAR(fitting.centre().z, c.to.z, 1e-9);
         } else {
-            EXPECT_EQ(fitting.pts, before.pts);
+            ASSERT_EQ(fitting.count(), before.count());
+            for (int i = 0; i < fitting.count(); ++i)
+                EXPECT_EQ(fitting[i], before[i]);
             EXPECT_EQ(fitting.position, before.position);
         }
     }

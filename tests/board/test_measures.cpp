@@ -96,14 +96,14 @@ TEST(RockAboutZeroPoint, TurnsTheHullAboutItsLowestPointAndStandsItOnZero)
     const CourbeBezier before = board->hull;
 
     board->rockAboutZeroPoint(0);  // wedging at z = 0: already there, nothing moves
-    for (int i = 0; i < before.samples().count; ++i)
+    for (int i = 0; i < before.samples().count(); ++i)
         EXPECT_EQ(board->hull.samples()[i], before.samples()[i]);
 
     board->rockAboutZeroPoint(0.05);
     EXPECT_NEAR(board->hull.samples().minZ(), 0, 1e-12);
     EXPECT_GT(std::abs(board->hull.samples()[0].z - before.samples()[0].z), 1);
     board->rockAboutZeroPoint(-0.05);
-    for (int i = 0; i < before.samples().count; ++i) {
+    for (int i = 0; i < before.samples().count(); ++i) {
         EXPECT_NEAR(board->hull.samples()[i].x, before.samples()[i].x, 1e-9);
         EXPECT_NEAR(board->hull.samples()[i].z, before.samples()[i].z, 1e-9);
     }

@@ -51,8 +51,8 @@ TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 // section has its full height.
 TEST_F(BoxSurface, DeckStandsAThicknessAboveTheHullFromTheTailOn)
 {
-    ASSERT_GT(board->deck.count, 1);
-    for (int i = 0; i < board->deck.count; ++i)
+    ASSERT_GT(board->deck.count(), 1);
+    for (int i = 0; i < board->deck.count(); ++i)
         EXPECT_NEAR(board->deck[i].z, shape.thickness, kEps) << i;
     EXPECT_NEAR(board->deck[0].x, 0, kEps);
     EXPECT_NEAR(board->deck.last().x, shape.length, kEps);
@@ -85,9 +85,9 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
 
 TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 {
-    ASSERT_EQ(board->railEdge.count, shape.intermediates);
+    ASSERT_EQ(board->railEdge.count(), shape.intermediates);
     EXPECT_EQ(board->railEdge.symetrique, kMirrorY);
-    for (int k = 0; k < board->railEdge.count; ++k) {
+    for (int k = 0; k < board->railEdge.count(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(board->railEdge[k].x, board->intermediates[std::size_t(k)][0].x, kEps);
         EXPECT_NEAR(board->railEdge[k].y, shape.width / 2, kEps);
@@ -169,7 +169,7 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         shape.meshes = c.meshes;
         auto board = boxBoard(shape);
         board->recompute(Recompute::MeshStrips);
-        ASSERT_EQ(board->intermediates[1].count, 17);
+        ASSERT_EQ(board->intermediates[1].count(), 17);
         ASSERT_EQ(board->meshStrips.size(), std::size_t(shape.intermediates - 1));
         EXPECT_TRUE(board->computed & MeshNormal);
         EXPECT_FALSE(board->computed & MeshFine);
@@ -237,11 +237,11 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
         board->buildCoreSections();
         EXPECT_TRUE(board->computed & CoreSectionsBuilt);
         ASSERT_EQ(board->coreSections.size(), std::size_t(shape.intermediates));
-        ASSERT_EQ(board->coreRailEdge.count, shape.intermediates);
+        ASSERT_EQ(board->coreRailEdge.count(), shape.intermediates);
         for (int k = 0; k < shape.intermediates; ++k) {
             const Polygone3d& core = board->coreSections[std::size_t(k)];
             const Polygone3d& section = board->intermediates[std::size_t(k)];
-            ASSERT_EQ(core.count, section.count);
+            ASSERT_EQ(core.count(), section.count());
             // Bottom centre up by the skin, deck centre down by it, the side in by it.
             EXPECT_NEAR(core[0].z, c.sandwich, 1e-9);
             EXPECT_NEAR(core.last().z, shape.thickness - c.sandwich, 1e-9);
@@ -251,7 +251,7 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
             EXPECT_NEAR(rail.z, shape.thickness / 2, 1e-9);
         }
         if (c.sandwich == 0) {
-            for (int i = 0; i < board->intermediates[5].count; ++i)
+            for (int i = 0; i < board->intermediates[5].count(); ++i)
                 EXPECT_EQ(board->coreSections[5][i], board->intermediates[5][i]);
         }
     }
@@ -263,9 +263,9 @@ TEST(TwoSlices, EverySectionBlendsTheEndSlices)
     BoxShape shape;
     shape.stations = {0, 200};
     auto board = boxBoard(shape);
-    const int samples = board->slices[0].samples().count;
+    const int samples = board->slices[0].samples().count();
     board->recompute(Recompute::Sections);
-    EXPECT_EQ(board->slices[1].samples().count, samples);
+    EXPECT_EQ(board->slices[1].samples().count(), samples);
     for (std::size_t k = 0; k < board->intermediates.size(); ++k)
         EXPECT_NEAR(board->intermediates[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
 }

@@ -318,7 +318,7 @@ void runSession(const std::string& fixture, unsigned seed, int edits)
             if (e.slice > 0)
                 board.currentSlice = e.slice;
             const Camera view = designView(e.component, curve.samples()[0].x);
-            std::uniform_int_distribution<int> pickSample(0, curve.samples().count - 1);
+            std::uniform_int_distribution<int> pickSample(0, curve.samples().count() - 1);
             const Point3d near = curve.samples()[pickSample(rng)] + stepInPlane(curve, rng, 0.3);
             ASSERT_GE(board.insertPointAt(view, logicalAt(view, near), e.component), 0);
             ASSERT_EQ(board.selectedCurve, &curve);

@@ -70,7 +70,10 @@ inline Camera plainTopCamera() { return exactCamera({0, 0, 200}); }
 
 inline std::vector<Point3d> pointsOf(const Polygone3d& list)
 {
-    return {list.pts.begin(), list.pts.begin() + list.count};
+    std::vector<Point3d> points;
+    for (int i = 0; i < list.count(); ++i)
+        points.push_back(list[i]);
+    return points;
 }
 
 }  // namespace marelune::test

@@ -54,7 +54,7 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     const Polygone3d lower = polyline({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
     const Polygone3d upper = polyline({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
     const Polygone3d mid = Polygone3d::blendPolylines(5, lower, upper, 3, 3);
-    ASSERT_EQ(mid.count, 3);
+    ASSERT_EQ(mid.count(), 3);
     expectNear(mid[0], {5, 0, 3});
     expectNear(mid[1], {5, 1.5, 1.5});
     expectNear(mid[2], {5, 0, 0});
@@ -73,7 +73,7 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     const Polygone3d two = polyline({{0, 0, 2}, {0, 2, 0}}, false, kNoMirror, PlaneXY);
     const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, kNoMirror, PlaneYZ);
     const Polygone3d blended = Polygone3d::blendPolylines(5, two, three, 3, 2);  // ky 0.75, 0.375; kz 0.5, 0.5
-    ASSERT_EQ(blended.count, 3);
+    ASSERT_EQ(blended.count(), 3);
     EXPECT_TRUE(blended.open);
     EXPECT_EQ(blended.plan, PlaneYZ);
     expectNear(blended[0], {5, 0, 2});

@@ -49,7 +49,7 @@ TEST(Sampling, CountsAndEnds)
     for (const Case& c : cases) {
         CourbeBezier curve = c.curve;
         curve.resample();
-        EXPECT_EQ(curve.samples().count, c.samples) << c.name;
+        EXPECT_EQ(curve.samples().count(), c.samples) << c.name;
         EXPECT_EQ(curve.samples().last(), c.last) << c.name;
         EXPECT_EQ(curve.samples()[0], curve.points[0]) << c.name;
     }
@@ -66,7 +66,7 @@ TEST(Sampling, SamplesFollowTheSegments)
     const int grown = fine.samples().capacity();
     fine.precision = 1;
     fine.resample();
-    EXPECT_EQ(fine.samples().count, 11);
+    EXPECT_EQ(fine.samples().count(), 11);
     EXPECT_EQ(fine.samples().capacity(), grown);  // the storage is reused, never shrunk
 }
 
@@ -252,10 +252,10 @@ TEST(Copies, AssignAndTransforms)
     copy.points[0] = {9, 9, 9};
     EXPECT_EQ(big.points[0], (Point3d{0, 0, 0}));  // deep
 
-    const int samples = copy.samples().count;
+    const int samples = copy.samples().count();
     const Point3d firstSample = copy.samples()[1];
     copy.translate({1, 2, 3});
-    EXPECT_EQ(copy.samples().count, samples);
+    EXPECT_EQ(copy.samples().count(), samples);
     EXPECT_EQ(copy.samples()[1], firstSample + Point3d({1, 2, 3}));
     EXPECT_EQ(copy.tangent1[2], big.tangent1[2] + Point3d({1, 2, 3}));
     copy.untranslate({1, 2, 3});

@@ -67,7 +67,7 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
         test::straightCurve({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}, true, kNoMirror, PlaneXZ);
     RecordingDeviceContext samples;
     hull.samples().drawMarkers(samples, test::sideCamera(), 3);
-    EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.samples().count);
+    EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.samples().count());
 
     RecordingDeviceContext controls;
     hull.drawMarkers(controls, test::sideCamera(), 3);

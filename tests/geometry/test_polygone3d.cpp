@@ -17,7 +17,7 @@ using test::polyline;
 TEST(Polygone3dStorage, ConstructionCopyAndAssign)
 {
     const Polygone3d one(1, true, kNoMirror);
-    EXPECT_EQ(one.count, 1);
+    EXPECT_EQ(one.count(), 1);
     EXPECT_GE(one.capacity(), 2);  // a one-point list can still be read as two
     EXPECT_EQ(one[1], Point3d{});
 
@@ -48,12 +48,28 @@ TEST(Polygone3dStorage, InsertAndRemoveShiftTheRest)
     EXPECT_EQ(test::pointsOf(list), (std::vector<Point3d>{{9, 9, 9}, {1, 0, 0}, {2, 0, 0}, {5, 5, 5}}));
     EXPECT_EQ(list.capacity(), 5);  // removal keeps the storage
     list.append({7, 7, 7});
-    EXPECT_EQ(list.count, 5);
+    EXPECT_EQ(list.count(), 5);
     list.append({8, 8, 8});
     EXPECT_EQ(list.last(), (Point3d{8, 8, 8}));
 
     list.move(0, {1, 1, 1});
     EXPECT_EQ(list[0], (Point3d{10, 10, 10}));
+}
+
+TEST(Polygone3dStorage, ResizeGrowsTheStorageAndNeverShrinksIt)
+{
+    Polygone3d list = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    list.resize(1);
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.capacity(), 3);
+    list.resize(3);
+    EXPECT_EQ(list[2], (Point3d{3, 0, 0}));  // the storage kept the point
+    list.resize(5);
+    EXPECT_EQ(list.count(), 5);
+    EXPECT_EQ(list[4], Point3d{});
+    list.resize(0);
+    EXPECT_EQ(list.capacity(), 5);
+    EXPECT_EQ(list[1], (Point3d{2, 0, 0}));  // an empty list can still be read as two
 }
 
 TEST(Polygone3dTransforms, RotationsScalesAndRescale)

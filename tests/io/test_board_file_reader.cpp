@@ -170,7 +170,7 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
     }
     EXPECT_EQ(b.hull.plan(), PlaneXZ);
     EXPECT_EQ(b.outline.symetrique(), kMirrorY);
-    EXPECT_GT(b.hull.samples().count, b.hull.pointCount());  // sampled
+    EXPECT_GT(b.hull.samples().count(), b.hull.pointCount());  // sampled
 
     EXPECT_EQ(b.decoration.transparentColour, -1);
     ASSERT_EQ(b.repereCount, 3);

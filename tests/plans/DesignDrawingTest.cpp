@@ -125,9 +125,9 @@ TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
     const int lift = int(board->deck.maxZ() * camera.transform.scale);
     const int hullY = camera.transform.worldToLogicalPoint(camera.project(board->hull.samples()[0], true)).y;
     EXPECT_NEAR(reference[1].points[0].y - hullY, lift, 1);
-    for (int i = 0; i < board->deck.count; ++i)
+    for (int i = 0; i < board->deck.count(); ++i)
         EXPECT_EQ(board->deck[i], deckBefore[i]);
-    for (int i = 0; i < board->hull.samples().count; ++i)
+    for (int i = 0; i < board->hull.samples().count(); ++i)
         EXPECT_EQ(board->hull.samples()[i], hullBefore[i]);
     EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
 }
