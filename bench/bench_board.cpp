@@ -50,7 +50,7 @@ void BM_RecomputeWithMesh(benchmark::State& state)
         benchmark::DoNotOptimize(board.getVolume());
     }
     state.counters["sections"] = board.getActiveIntermediates();
-    state.counters["hull samples"] = board.hull.count;
+    state.counters["hull samples"] = board.hull.samples().count();
 }
 BENCHMARK(BM_RecomputeWithMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

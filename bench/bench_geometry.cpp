@@ -17,9 +17,7 @@ CourbeBezier outline(double precision)
 {
     constexpr int n = 10;
     CourbeBezier curve(n, precision);
-    curve.open = false;
-    curve.symetrique = kMirrorY;
-    curve.plan = PlaneXY;
+    curve.setShape(false, kMirrorY, PlaneXY);
     curve.autoRecompute = false;
     for (int i = 0; i < n; ++i) {
         const double x = 230.0 * i / (n - 1);
@@ -48,9 +46,9 @@ void resampleOutline(benchmark::State& state)
     CourbeBezier curve = outline(double(state.range(0)));
     for (auto _ : state) {
         curve.resample();
-        benchmark::DoNotOptimize(curve.pts.data());
+        benchmark::DoNotOptimize(&curve.samples()[0]);
     }
-    state.counters["samples"] = curve.count;
+    state.counters["samples"] = curve.samples().count();
 }
 BENCHMARK(resampleOutline)->Arg(1)->Arg(20);
 

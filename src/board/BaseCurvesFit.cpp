@@ -17,23 +17,21 @@ double fitRatio(double target, double extent)
 
 void BaseCurvesFit::fitHull(CourbeBezier& hull) const
 {
-    if (hull.count == 0 || hull.pointCount() == 0)
+    const Polygone3d& samples = hull.samples();  // the hull's samples, scaled with it below
+    if (samples.count() == 0 || hull.pointCount() == 0)
         return;
-    const double extentX = hull.maxX() - hull.minX();
+    const double extentX = samples.maxX() - samples.minX();
     if (extentX > 0)
         hull.scaleBy({fitRatio(longueur, extentX), 1, 1});
 
-    hull.points.minZ();
-    const int lowest = hull.points.cursor;  // the rocker bends the hull about its lowest control point
+    const int lowest = hull.points.indexOfMin(Axis::Z);  // the rocker bends the hull about its lowest control point
     const int n = hull.pointCount();
     hull.autoRecompute = false;
 
-    hull.minX();
-    const Point3d tail = hull[hull.cursor];
+    const Point3d tail = samples[samples.indexOfMin(Axis::X)];
     // The nose rocker is measured at the hull's nose end, so its end is what gets scaled to it;
     // the highest sample may well be the tail.
-    hull.maxX();
-    const double noseHeight = hull[hull.cursor].z;
+    const double noseHeight = samples[samples.indexOfMax(Axis::X)].z;
 
     if (tail.z > 0) {
         for (int j = 0; j <= lowest; ++j)
@@ -54,14 +52,15 @@ void BaseCurvesFit::apply(CourbeBezier& hull, CourbeBezier& thickness, CourbeBez
 {
     fitHull(hull);
 
-    if (thickness.count > 0)
-        thickness.scaleBy({1, 1, fitRatio(epaisseur, thickness.maxZ())});
+    if (thickness.samples().count() > 0)
+        thickness.scaleBy({1, 1, fitRatio(epaisseur, thickness.samples().maxZ())});
 
     // The outline is drawn developed: its length is the hull's length along its curve. Being
     // mirrored, its maxY - minY is already the full width.
-    if (outline.count > 0)
-        outline.scaleBy({fitRatio(hull.length(), outline.maxX() - outline.minX()),
-                         fitRatio(largeur, outline.maxY() - outline.minY()), 1});
+    const Polygone3d& outlineSamples = outline.samples();
+    if (outlineSamples.count() > 0)
+        outline.scaleBy({fitRatio(hull.samples().length(), outlineSamples.maxX() - outlineSamples.minX()),
+                         fitRatio(largeur, outlineSamples.maxY() - outlineSamples.minY()), 1});
 }
 
 }  // namespace marelune

@@ -30,7 +30,7 @@ CellMesh CellMesh::build(std::span<const Polygone3d> sections, double boardLengt
     for (int i = 1; i < s; ++i) {
         Polygone3d b = sections[std::size_t(i)].decimate(d);
         // A section with fewer samples than d thins to fewer points: the row then stops short.
-        const int points = std::min(a.count, b.count);
+        const int points = std::min(a.count(), b.count());
         auto add = [&](const Point3d& c0, const Point3d& c1, const Point3d& c2, const Point3d& c3) {
             const int index = int(mesh.cells.size());
             mesh.cells.emplace_back(c0, c1, c2, c3, colour, reflexion, index, Maille::Neighbours{});

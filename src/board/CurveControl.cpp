@@ -7,9 +7,7 @@ CourbeBezier CurveControl::build(double precision, bool open, int symetrique, in
 {
     const int n = int(points.size());
     CourbeBezier curve(n, precision);
-    curve.open = open;
-    curve.setSymetrique(symetrique);
-    curve.plan = plan;
+    curve.setShape(open, symetrique, plan);
     curve.autoRecompute = false;
     for (int i = 0; i < n; ++i) {
         const std::size_t k = std::size_t(i);

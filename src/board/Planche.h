@@ -18,6 +18,7 @@
 
 #include <array>
 #include <iosfwd>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,13 @@ class Camera;
 class CourbeBezier;
 struct Segment3d;
 enum class TangentType : int;
+
+// The curve a click in the design view edits, and its control point nearest the click.
+struct CurvePick {
+    CourbeBezier* curve = nullptr;  // none when the view shows no curve to edit
+    int point = -1;                 // 0 <= point < the curve's point count
+    double distance = std::numeric_limits<double>::infinity();  // cm from the click to that point
+};
 
 class Planche {
 public:
@@ -51,7 +59,6 @@ public:
     bool isFineMode() const { return fineMode; }
 
     // --- the selection of the design editor, as the views show it ---
-    const CourbeBezier* getSelectedCurve() const { return selectedCurve; }
     int getSelectedPoint() const { return selectedPoint; }
     int getSelectedTangent1() const { return selectedTangent1; }
     int getSelectedTangent2() const { return selectedTangent2; }
@@ -159,9 +166,9 @@ public:
     // Brings up to date the derived data that drawing `mode` shows; a caller runs it before it
     // draws the board (BoardDrawing), which reads the board as it stands and changes nothing.
     virtual void ensure(DrawingMode mode) = 0;
-    // Makes the curve of the component shown current; distance to its nearest control point (cm).
-    virtual CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags,
-                                      double& distance) = 0;
+    // Makes the curve of the component shown current and finds its control point nearest the
+    // cursor.
+    virtual CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags) = 0;
 
     // --- undo history ---
     // A record that continues the newest one (the same kind on the same point) is dropped, so that
@@ -189,8 +196,7 @@ public:
     // picture has to be drawn again.
     int selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw);
     void clearSelection();  // no point, handle, fitting, guide or decoration selected
-    // The curve being edited, with its selected control point made the curve's current point.
-    CourbeBezier* getSelectedCurve();
+    const CourbeBezier* getSelectedCurve() const { return selectedCurve; }  // the curve being edited
     // Logical position of the selected handle, control point, guide or decoration centre (the
     // origin when none); of the selected fitting's centre.
     Point2d selectedPosition(const Camera& view) const;

@@ -96,12 +96,11 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFla
 {
     Point3d p = view.pickOnPlane(cursor);
     p.z = std::abs(p.z);
-    double distance = 0;
-    CourbeBezier* const curve = selectCurve(view, cursor, flags, distance);
+    CourbeBezier* const curve = selectCurve(view, cursor, flags).curve;
     if (!curve)
         return -1;
     p = onCurvePlane(*curve, p);
-    if (curve->symetrique == kMirrorY)
+    if (curve->symetrique() == kMirrorY)
         p.y = std::abs(p.y);
     const int k = curve->insertPoint(p, TangentType::Continuous);
     selectedCurve = curve;
@@ -125,8 +124,7 @@ bool Planche::deleteSelectedPoint()
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
     auto record = Annulation::ofPoint(Annulation::PointRemoved, ChangeMask::ofComponents(componentOf(&curve)), curve, i);
-    curve.points.cursor = i;
-    if (curve.removeCurrentPoint() < 0)
+    if (curve.removePoint(i) < 0)
         return false;
     pushUndo(std::move(record));
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;

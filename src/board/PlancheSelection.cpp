@@ -23,11 +23,11 @@ namespace {
 
 constexpr double kPickUnits = 10;  // logical units of the view
 
-// Distance (cm) from p to the nearest point of the list, leaving the list's cursor alone.
+// Distance (cm) from p to the nearest point of the list.
 double nearestDistance(const Polygone3d& list, const Point3d& p)
 {
     double best = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < list.count; ++i)
+    for (int i = 0; i < list.count(); ++i)
         best = std::min(best, norm(list[i] - p));
     return best;
 }
@@ -100,11 +100,11 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags fl
         }
     }
 
-    double distance = 0;
-    CourbeBezier* const curve = selectCurve(view, cursor, flags, distance);
+    const CurvePick pick = selectCurve(view, cursor, flags);
+    CourbeBezier* const curve = pick.curve;
     selectedCurve = curve;
-    if (curve && distance < tolerance) {
-        selectedPoint = curve->points.cursor;
+    if (curve && pick.distance < tolerance) {
+        selectedPoint = pick.point;
         selectedTangent1 = selectedTangent2 = -1;
         modified = true;
         return PointPicked;
@@ -151,13 +151,6 @@ void Planche::clearSelection()
     selectedFitting = nullptr;
     decorationSelected = false;
     deselectGuide();
-}
-
-CourbeBezier* Planche::getSelectedCurve()
-{
-    if (hasControlPoint(selectedCurve, selectedPoint))
-        selectedCurve->points.cursor = selectedPoint;
-    return selectedCurve;
 }
 
 int Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)

@@ -139,7 +139,7 @@ public:
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
     bool isOnSurface(const Camera& view, const Point2d& cursor) override;
     void ensure(DrawingMode mode) override;
-    CourbeBezier* selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags, double& distance) override;
+    CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
     int componentOf(const CourbeBezier* curve) const override;
 
     // --- the operations PlancheStd adds ---

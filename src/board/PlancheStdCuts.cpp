@@ -39,7 +39,7 @@ void PlancheStd::buildBevelCuts()
 void PlancheStd::buildAngleCuts()
 {
     // The angle passes end on the S1 bevel: its lines must be up to date and cover every section.
-    if (!(computed & BevelCutsBuilt) || s1Y.count != int(coreSections.size()))
+    if (!(computed & BevelCutsBuilt) || s1Y.count() != int(coreSections.size()))
         buildBevelCuts();
     const int n = int(coreSections.size());
     for (Polygone3d* line : {&touchA1, &touchA2, &a1Y, &a1, &a2, &a2Z})

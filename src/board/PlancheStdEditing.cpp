@@ -22,12 +22,12 @@ namespace {
 // nearest one; infinite for a slice without samples.
 double distanceToSlice(const CourbeBezier& slice, Point3d p)
 {
-    if (slice.count == 0)
+    if (slice.samples().count() == 0)
         return std::numeric_limits<double>::infinity();
-    p.x = slice[0].x;
-    const int nearest = slice.nearestPoint(p);
+    p.x = slice.samples()[0].x;
+    const int nearest = slice.samples().nearestPoint(p);
     double distance = 0;
-    slice.nearestSegment(std::max(nearest - 1, 0), 2, p, &distance);
+    slice.samples().nearestSegment(std::max(nearest - 1, 0), 2, p, &distance);
     return distance;
 }
 
@@ -55,9 +55,8 @@ CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
     return currentSliceCurve();
 }
 
-CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags, double& distance)
+CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
-    distance = std::numeric_limits<double>::infinity();
     const Point3d picked = view.pickOnPlane(cursor);
     CourbeBezier* curve = nullptr;
     if (flags.shows(Outline))
@@ -69,13 +68,11 @@ CourbeBezier* PlancheStd::selectCurve(const Camera& view, const Point2d& cursor,
     else if (flags.shows(Slices))
         curve = sliceUnderCursor(view, picked);
     if (!curve || curve->pointCount() == 0)
-        return nullptr;
+        return {};
     double distance2 = 0;
     const int nearest = curve->points.nearestPoint(onCurvePlane(*curve, picked), &distance2);
-    curve->tangent1.cursor = curve->tangent2.cursor = nearest;
-    distance = std::sqrt(distance2);
     selectedCurve = curve;
-    return curve;
+    return {curve, nearest, std::sqrt(distance2)};
 }
 
 void PlancheStd::editComponent(Composant component)

@@ -54,10 +54,10 @@ Point2d PlancheStd::drawnExtent(const Camera& view, Point2d& min, Point2d& max, 
         bounds.add(interpolateSection(station, true).projectThrough(view, projection));
     } else {
         bounds.add(projectedOutline.projectThrough(view, projection));
-        bounds.add(hull.projectThrough(view, projection));
+        bounds.add(hull.samples().projectThrough(view, projection));
         bounds.add(deck.projectThrough(view, projection));
         for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
-            bounds.add(slices[std::size_t(i)].projectThrough(view, projection));
+            bounds.add(slices[std::size_t(i)].samples().projectThrough(view, projection));
     }
     if (bounds.empty)
         bounds.min = bounds.max = Point2d{};

@@ -28,7 +28,7 @@ constexpr Point3d kNextRearPair{15, 0, 0};
 // about that point until the nose end does too.
 void seatOnProfile(Boitier& box, const Polygone3d& profile, bool onTop)
 {
-    if (profile.count == 0)
+    if (profile.count() == 0)
         return;
     const Point3d m0 = onTop ? box.topMidX0() : box.bottomMidX0();
     box.translate({0, 0, profile[profile.nearestPoint(m0)].z - m0.z});
@@ -45,7 +45,7 @@ int sectionAtOrBeyond(const std::vector<Polygone3d>& sections, double x)
 {
     const int n = int(sections.size());
     for (int k = 0; k < n; ++k)
-        if (sections[std::size_t(k)].count > 0 && sections[std::size_t(k)][0].x >= x)
+        if (sections[std::size_t(k)].count() > 0 && sections[std::size_t(k)][0].x >= x)
             return k;
     return n - 1;
 }
@@ -164,7 +164,7 @@ void PlancheStd::seatFittings()
     if (piedDeMat)
         seatOnProfile(*piedDeMat, deck, true);
     if (aileron)
-        seatOnProfile(*aileron, hull, false);
+        seatOnProfile(*aileron, hull.samples(), false);
 
     // Each footstrap pair sits on the two sections around its length; it needs two sections at
     // different stations, else it stays where it is.
@@ -173,7 +173,7 @@ void PlancheStd::seatFittings()
         return;
     const auto stationOf = [this](int k) {
         const Polygone3d& section = intermediates[std::size_t(k)];
-        return section.count > 0 ? section[0].x : 0.0;
+        return section.count() > 0 ? section[0].x : 0.0;
     };
     const auto seatPairs = [&](std::array<std::unique_ptr<Boitier>, kMaxPairs>& pairs, int count) {
         for (int k = 0; k < count; ++k) {
@@ -194,7 +194,7 @@ void PlancheStd::seatFittings()
                 --d;
             const Polygone3d& a = intermediates[std::size_t(d)];
             const Polygone3d& b = intermediates[std::size_t(f)];
-            if (a.count > 0 && b.count > 0 && stationOf(d) != stationOf(f))
+            if (a.count() > 0 && b.count() > 0 && stationOf(d) != stationOf(f))
                 box.placeOnSections(a, b);
         }
     };
@@ -221,7 +221,7 @@ bool PlancheStd::moveFitting(Boitier& fitting, const Point3d& centre, const Came
 {
     const Boitier before = fitting;
     fitting.moveCentreTo(centre);
-    if (outline.containsAll(view, fitting))
+    if (outline.samples().containsAll(view, fitting))
         return true;
     fitting = before;  // off the board: it stays exactly where it was
     return false;

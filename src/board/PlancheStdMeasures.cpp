@@ -31,7 +31,7 @@ double zAt(const Polygone3d& curve, double x)
 // sample `start`; 0 when the walk fails.
 double walkAlong(const Polygone3d& hull, int start, double distance)
 {
-    if (hull.count == 0)
+    if (hull.count() == 0)
         return 0;
     Point3d p;
     return hull.pointAtDistance(start, distance, p) != 0 ? p.x : 0;
@@ -41,51 +41,48 @@ double walkAlong(const Polygone3d& hull, int start, double distance)
 
 void PlancheStd::measureEnds()
 {
-    if (hull.count == 0) {
+    const Polygone3d& samples = hull.samples();
+    if (samples.count() == 0) {
         scoop = rocker = zeroPointX = 0;
         return;
     }
-    hull.maxX();
-    scoop = hull[hull.cursor].z;
-    hull.minX();
-    rocker = hull[hull.cursor].z;
-    hull.minZ();
-    zeroPointX = hull[hull.cursor].x;
+    scoop = samples[samples.indexOfMax(Axis::X)].z;
+    rocker = samples[samples.indexOfMin(Axis::X)].z;
+    zeroPointX = samples[samples.indexOfMin(Axis::Z)].x;
 }
 
 double PlancheStd::tailRefStation() const
 {
-    return walkAlong(hull, 0, tailRefDistance);
+    return walkAlong(hull.samples(), 0, tailRefDistance);
 }
 
 double PlancheStd::noseRefStation() const
 {
-    return walkAlong(hull, hull.count - 1, noseRefDistance);
+    return walkAlong(hull.samples(), hull.samples().count() - 1, noseRefDistance);
 }
 
 void PlancheStd::measureStations()
 {
+    const Polygone3d& hullSamples = hull.samples();
+    const Polygone3d& thicknessSamples = thicknessScaled.samples();
+    const Polygone3d& outlineSamples = outline.samples();
     const double tail = tailRefStation();
-    widthAtTailRef = 2 * yAt(outline, tail);
-    rockerAtTailRef = zAt(hull, tail);
-    thicknessAtTailRef = zAt(thicknessScaled, tail);
+    widthAtTailRef = 2 * yAt(outlineSamples, tail);
+    rockerAtTailRef = zAt(hullSamples, tail);
+    thicknessAtTailRef = zAt(thicknessSamples, tail);
 
     const double nose = noseRefStation();
-    widthAtNoseRef = 2 * yAt(outline, nose);
-    rockerAtNoseRef = zAt(hull, nose);
-    thicknessAtNoseRef = zAt(thicknessScaled, nose);
+    widthAtNoseRef = 2 * yAt(outlineSamples, nose);
+    rockerAtNoseRef = zAt(hullSamples, nose);
+    thicknessAtNoseRef = zAt(thicknessSamples, nose);
 
     maxThicknessX = 0;
-    if (thicknessScaled.count > 0) {
-        thicknessScaled.maxZ(true);
-        maxThicknessX = thicknessScaled[thicknessScaled.cursor].x;
-    }
+    if (thicknessSamples.count() > 0)
+        maxThicknessX = thicknessSamples[thicknessSamples.indexOfMax(Axis::Z)].x;
     maxWidthX = 0;
-    if (outline.count > 0) {
-        outline.maxY();
-        maxWidthX = outline[outline.cursor].x;
-    }
-    heightAt150 = zAt(hull, 150);
+    if (outlineSamples.count() > 0)
+        maxWidthX = outlineSamples[outlineSamples.indexOfMax(Axis::Y)].x;
+    heightAt150 = zAt(hullSamples, 150);
 }
 
 void PlancheStd::setNoseRefDistance(double d)
@@ -112,12 +109,11 @@ const Polygone3d* PlancheStd::widestSection() const
 // Turns the hull in the side plane about its lowest point, then stands it back on z = 0.
 void PlancheStd::rockAboutZeroPoint(double angle)
 {
-    if (hull.count == 0)
+    if (hull.samples().count() == 0)
         return;
-    hull.minZ();
-    const Point3d lowest = hull[hull.cursor];
+    const Point3d lowest = hull.samples()[hull.samples().indexOfMin(Axis::Z)];
     hull.rotateXZ(lowest, angle);
-    hull.translate({0, 0, -hull.minZ()});
+    hull.translate({0, 0, -hull.samples().minZ()});
     buildDeck();
 }
 

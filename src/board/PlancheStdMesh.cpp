@@ -61,10 +61,10 @@ void PlancheStd::buildShapeSolid(int set)
     const int width = int(lines.size()) + 2;
     int sections = int(coreSections.size());
     for (const Polygone3d* line : lines)
-        sections = std::min(sections, line->count);
+        sections = std::min(sections, line->count());
 
     auto solid = std::make_unique<Facettes>(4, (width - 1) * std::max(sections - 1, 0), 0xFFFFFF, 0, kMirrorY);
-    if (sections >= 2 && !intermediates.empty() && intermediates[0].count > 0) {
+    if (sections >= 2 && !intermediates.empty() && intermediates[0].count() > 0) {
         std::vector<Point3d> previous(std::size_t(width), intermediates[0][0]);
         std::vector<Point3d> current(static_cast<std::size_t>(width));
         int facet = 0;
@@ -73,7 +73,7 @@ void PlancheStd::buildShapeSolid(int set)
             current.front() = core[0];
             for (std::size_t k = 0; k < lines.size(); ++k)
                 current[k + 1] = (*lines[k])[i];
-            current.back() = core[core.count - 1];
+            current.back() = core[core.count() - 1];
             for (int k = 0; k + 1 < width; ++k)
                 solid->setFacet(facet++, previous[std::size_t(k)], previous[std::size_t(k + 1)],
                                 current[std::size_t(k + 1)], current[std::size_t(k)]);

@@ -22,7 +22,7 @@ namespace marelune {
 double PlancheStd::station(int i) const
 {
     const CourbeBezier& slice = slices[std::size_t(i)];
-    return slice.count > 0 ? slice[0].x : 0;
+    return slice.samples().count() > 0 ? slice.samples()[0].x : 0;
 }
 
 int PlancheStd::sliceIndexOf(const CourbeBezier* curve) const

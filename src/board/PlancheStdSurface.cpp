@@ -25,7 +25,7 @@ SectionInterpolator PlancheStd::interpolator() const
 {
     const auto n = std::size_t(std::clamp(sliceCount, 0, kMaxSlices));
     return {std::span<const CourbeBezier>(slices.data(), n), std::span<const int>(carreSample.data(), n),
-            projectedOutline, deck, hull};
+            projectedOutline, deck, hull.samples()};
 }
 
 void PlancheStd::fitBaseCurves()
@@ -42,17 +42,18 @@ void PlancheStd::fitBaseCurves()
 
 void PlancheStd::buildDeck()
 {
-    const double length = hull.length();
+    const double length = hull.samples().length();
     thicknessScaled = thickness;
-    if (thicknessScaled.count > 0)
+    if (thicknessScaled.samples().count() > 0)
         thicknessScaled.rescaleControlX(0, length, 0);
-    deck = thickness.count > 0 ? hull.deckLine(thickness) : Polygone3d(0, hull.open, hull.symetrique);
+    deck = thickness.samples().count() > 0 ? hull.samples().deckLine(thickness.samples())
+                                         : Polygone3d(0, hull.open(), hull.symetrique());
 }
 
 void PlancheStd::thicknessFromScaled()
 {
     thickness = thicknessScaled;
-    if (thickness.count > 0)
+    if (thickness.samples().count() > 0)
         thickness.rescaleControlX(0, 1, 1);
 }
 
@@ -60,12 +61,13 @@ void PlancheStd::thicknessFromScaled()
 // where each of its points actually lies over the hull.
 void PlancheStd::projectOutline()
 {
-    projectedOutline.assign(outline);
-    for (int j = 0; j < projectedOutline.count; ++j) {
+    const Polygone3d& hullSamples = hull.samples();
+    projectedOutline.assign(outline.samples());
+    for (int j = 0; j < projectedOutline.count(); ++j) {
         Point3d& p = projectedOutline[j];
-        Point3d onHull = hull.count > 0 ? hull[0] : Point3d{};
-        if (hull.count > 0)
-            hull.pointAtDistance(0, p.x, onHull);
+        Point3d onHull = hullSamples.count() > 0 ? hullSamples[0] : Point3d{};
+        if (hullSamples.count() > 0)
+            hullSamples.pointAtDistance(0, p.x, onHull);
         p.x = onHull.x;
         p.z = 0;
     }
@@ -74,7 +76,7 @@ void PlancheStd::projectOutline()
 void PlancheStd::conformSlices()
 {
     const auto n = std::size_t(std::clamp(sliceCount, 0, kMaxSlices));
-    SliceConformer{projectedOutline, thicknessScaled}.apply(std::span<CourbeBezier>(slices.data(), n),
+    SliceConformer{projectedOutline, thicknessScaled.samples()}.apply(std::span<CourbeBezier>(slices.data(), n),
                                                            std::span<const int>(carre.data(), n),
                                                            std::span<int>(carreSample.data(), n));
 }
@@ -83,15 +85,15 @@ void PlancheStd::conformSlices()
 // other way round.
 void PlancheStd::dimensionsFromCurves()
 {
-    largeur = 2 * outline.maxY();
-    longueur = hull.maxX() - hull.minX();
+    largeur = 2 * outline.samples().maxY();
+    longueur = hull.samples().maxX() - hull.samples().minX();
     if (sliceCount > 0) {
         CourbeBezier& last = slices[std::size_t(std::min(sliceCount, kMaxSlices) - 1)];
-        const double station = last.count > 0 ? last[0].x : 0;
+        const double station = last.samples().count() > 0 ? last.samples()[0].x : 0;
         if (station != 0)
             last.scaleBy({longueur / station, 1, 1});
     }
-    epaisseur = thicknessScaled.maxZ();
+    epaisseur = thicknessScaled.samples().maxZ();
     projectOutline();
     buildDeck();
     conformSlices();
@@ -110,7 +112,7 @@ void PlancheStd::buildIntermediates()
 
     // Stations dense where the outline bends most; a degenerate outline spreads them evenly.
     std::vector<double> stations;
-    if (projectedOutline.count >= 3) {
+    if (projectedOutline.count() >= 3) {
         stations = projectedOutline.curvatureStations(n);
     } else {
         const double x0 = projectedOutline.minX();
@@ -144,14 +146,13 @@ void PlancheStd::buildIntermediates()
     Polygone3d widest(n, true, kNoMirror);
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = intermediates[std::size_t(k)];
-        if (section.count == 0)
+        if (section.count() == 0)
             continue;
-        section.maxY();
-        widest[k] = section[section.cursor];
+        widest[k] = section[section.indexOfMax(Axis::Y)];
     }
     widest.rescaleX(0, longueur);
     double lastFound = 0;
-    for (int j = 0; j < projectedOutline.count; ++j) {
+    for (int j = 0; j < projectedOutline.count(); ++j) {
         std::array<double, 1> z{};
         if (widest.zAtX(projectedOutline[j].x, z) > 0)
             lastFound = z[0];

@@ -24,9 +24,9 @@ SectionInterpolator::Extent SectionInterpolator::extentAt(double x) const
     e.base = zHull[0];
     if (deckFound && hullFound) {
         e.thickness = std::abs(zDeck[0] - zHull[0]);
-    } else if (hull.count > 0 && x > hull.maxX()) {
+    } else if (hull.count() > 0 && x > hull.maxX()) {
         // Past the nose the section keeps standing at the height of the hull's nose end.
-        e.base = hull[hull.cursor].z;
+        e.base = hull[hull.indexOfMax(Axis::X)].z;
     }
     return e;
 }
@@ -35,7 +35,7 @@ int SectionInterpolator::pairAt(double x) const
 {
     const int n = int(slices.size());
     int h = 0;
-    while (h < n && slices[std::size_t(h)].count > 0 && slices[std::size_t(h)][0].x < x)
+    while (h < n && slices[std::size_t(h)].samples().count() > 0 && slices[std::size_t(h)].samples()[0].x < x)
         ++h;
     return std::clamp(h, 1, n - 1);
 }
@@ -46,8 +46,8 @@ Polygone3d SectionInterpolator::section(double x, bool flat) const
         return Polygone3d(0, false, kMirrorY);
     const Extent e = extentAt(x);
     const int h = pairAt(x);
-    Polygone3d result = Polygone3d::blendPolylines(x, slices[std::size_t(h - 1)], slices[std::size_t(h)], e.width,
-                                                   e.thickness);
+    Polygone3d result = Polygone3d::blendPolylines(x, slices[std::size_t(h - 1)].samples(),
+                                                   slices[std::size_t(h)].samples(), e.width, e.thickness);
     if (!flat)
         result.translate({0, 0, e.base});
     return result;
@@ -59,15 +59,15 @@ Point3d SectionInterpolator::railEdge(double x) const
         return {x, 0, 0};
     const Extent e = extentAt(x);
     const int h = pairAt(x);
-    const CourbeBezier& a = slices[std::size_t(h - 1)];
-    const CourbeBezier& b = slices[std::size_t(h)];
-    if (a.count == 0 || b.count == 0)
+    const Polygone3d& a = slices[std::size_t(h - 1)].samples();
+    const Polygone3d& b = slices[std::size_t(h)].samples();
+    if (a.count() == 0 || b.count() == 0)
         return {x, 0, 0};
     // The same per-axis weights as the sections, so the point lies on the section at x.
     const BlendWeights k =
         BlendWeights::between(x, BlendWeights::Slice::of(a), BlendWeights::Slice::of(b), e.width, e.thickness);
-    const Point3d& pa = a[std::min(carreSample[std::size_t(h - 1)], a.count - 1)];
-    const Point3d& pb = b[std::min(carreSample[std::size_t(h)], b.count - 1)];
+    const Point3d& pa = a[std::min(carreSample[std::size_t(h - 1)], a.count() - 1)];
+    const Point3d& pb = b[std::min(carreSample[std::size_t(h)], b.count() - 1)];
     return {x, pa.y * k.ky1 + pb.y * k.ky2, pa.z * k.kz1 + pb.z * k.kz2};
 }
 

@@ -14,11 +14,11 @@ std::vector<Polygone3d> ShapeLinesBuilder::build(std::span<const Polygone3d> sec
     const int half = lineCount / 2;
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = sections[std::size_t(k)];
-        const int e = section.count;
+        const int e = section.count();
         if (e == 0)
             continue;
         // The section's last sample is the deck centre; walk back from it toward the rail edge.
-        const int f = k < railEdge.count ? section.nearestPoint(railEdge[k]) : e - 1;
+        const int f = k < railEdge.count() ? section.nearestPoint(railEdge[k]) : e - 1;
         const double g = section.lengthBetween(f, e - 1);
         const double step = half > 0 ? g / half : 0;
         for (int i = 0; i <= half; ++i) {

@@ -16,7 +16,7 @@ Point3d ShapePlanCuts::touchPoint(const Polygone3d& section, double a)
     // the pass slides over a level run to its outer end; a top crossed once only (the first or
     // last sample, the deck centre under a gentle pass) is the touch point itself.
     Polygone3d turned(section);
-    const Point3d centre{section.count > 0 ? section[0].x : 0, 0, 0};
+    const Point3d centre{section.count() > 0 ? section[0].x : 0, 0, 0};
     turned.rotateYZ(centre, a);
     const double top = turned.maxZ();
     std::array<double, 2> ys{};
@@ -30,15 +30,17 @@ Point3d ShapePlanCuts::touchPoint(const Polygone3d& section, double a)
 
 double ShapePlanCuts::bevelSlope(const Polygone3d& middle, bool deckSide)
 {
-    if (middle.count == 0)
+    if (middle.count() == 0)
         return 0;
     // The corner of the block the bevel cuts: the widest point's y, the highest (or lowest) z
     // of the section off its centre line.
-    const double ym = middle.maxY();
-    const int widest = middle.cursor;
+    const int widest = middle.indexOfMax(Axis::Y);
+    const double ym = middle[widest].y;
     const double ylo = ym > 0.01 ? 0.01 : ym;
-    const double zm = deckSide ? middle.maxZForY(ylo, ym) : middle.minZForY(ylo, ym);
-    const int corner = middle.cursor;
+    const int corner = deckSide ? middle.indexOfMaxZForY(ylo, ym) : middle.indexOfMinZForY(ylo, ym);
+    if (corner < 0)
+        return 0;  // the band holds the widest point unless the section's numbers are not numbers
+    const double zm = middle[corner].z;
 
     // Of the rail segments between those two points, the one whose line, extended to the
     // block's faces, cuts the largest triangle off the corner. Level, upright and off-centre
@@ -72,10 +74,10 @@ void ShapePlanCuts::traceBevel(double s, Polygone3d& touch, Polygone3d& level, P
     for (std::size_t k = 0; k < core.size(); ++k) {
         const int i = int(k);
         const Polygone3d& c = core[k];
-        if (c.count == 0) {
+        if (c.count() == 0) {
             // No core to touch: the three points mark the section's centre line.
             const Polygone3d& section = sections[k];
-            const Point3d middle = section.count > 0 ? (section[0] + section.last()) / 2 : Point3d{};
+            const Point3d middle = section.count() > 0 ? (section[0] + section.last()) / 2 : Point3d{};
             touch[i] = level[i] = side[i] = middle;
             continue;
         }
@@ -98,12 +100,12 @@ void ShapePlanCuts::traceBevel(double s, Polygone3d& touch, Polygone3d& level, P
 void ShapePlanCuts::traceAngleCut(double a, const Polygone3d& s1Y, const Polygone3d& s1Z, Polygone3d& touch,
                                   Polygone3d& onBevel, Polygone3d& onFace, BlockFace face) const
 {
-    assert(s1Y.count >= int(core.size()) && s1Z.count >= int(core.size()));
+    assert(s1Y.count() >= int(core.size()) && s1Z.count() >= int(core.size()));
     const double c = 1 / std::tan(a);  // the pass is y = T.y - c (z - T.z)
     for (std::size_t k = 0; k < core.size(); ++k) {
         const int i = int(k);
         const Polygone3d& section = core[k];
-        if (section.count == 0) {
+        if (section.count() == 0) {
             touch[i] = onBevel[i] = onFace[i] = {};
             continue;
         }

@@ -12,10 +12,10 @@ namespace marelune {
 
 int SliceConformer::railEdgeSample(const CourbeBezier& slice, int carre)
 {
-    if (slice.count == 0 || slice.pointCount() == 0)
+    if (slice.samples().count() == 0 || slice.pointCount() == 0)
         return 0;
     const int control = std::clamp(carre, 0, slice.pointCount() - 1);
-    return slice.nearestPoint(slice.points[control]);
+    return slice.samples().nearestPoint(slice.points[control]);
 }
 
 // Every inner slice gets b + 1 samples from its first sample to its rail edge and r + 1 from
@@ -30,14 +30,14 @@ void SliceConformer::resampleInner(std::span<CourbeBezier> slices, std::span<con
     int above = 0;
     for (std::size_t i = 1; i + 1 < n; ++i) {
         carreSample[i] = railEdgeSample(slices[i], carre[i]);
-        const int after = slices[i].count - carreSample[i] - 1;
+        const int after = slices[i].samples().count() - carreSample[i] - 1;
         below = i == 1 ? carreSample[i] : std::min(below, carreSample[i]);
         above = i == 1 ? after : std::min(above, after);
     }
     for (std::size_t i = 1; i + 1 < n; ++i) {
         CourbeBezier& slice = slices[i];
         slice.resampleRange(below, 0, carreSample[i]);
-        slice.resampleRange(above, below, slice.count - 1);
+        slice.resampleRange(above, below, slice.samples().count() - 1);
         carreSample[i] = below;
     }
 }
@@ -45,12 +45,12 @@ void SliceConformer::resampleInner(std::span<CourbeBezier> slices, std::span<con
 // Stands the slice on z = 0 and scales it to the full width and thickness at its station.
 void SliceConformer::scaleToBoard(CourbeBezier& slice) const
 {
-    if (slice.count == 0)
+    if (slice.samples().count() == 0)
         return;
-    slice.translate({0, 0, -slice.minZ()});
-    const double w = 2 * slice.maxY();
-    const double h = slice.maxZ() - slice.minZ();
-    const double station = slice[0].x;
+    slice.translate({0, 0, -slice.samples().minZ()});
+    const double w = 2 * slice.samples().maxY();
+    const double h = slice.samples().maxZ() - slice.samples().minZ();
+    const double station = slice.samples()[0].x;
     std::array<double, 1> y{};
     projectedOutline.yAtX(station, y);
     std::array<double, 1> t{};

@@ -11,7 +11,7 @@ namespace {
 
 double stationOf(const Polygone3d& section)
 {
-    return section.count > 0 ? section[0].x : 0;
+    return section.count() > 0 ? section[0].x : 0;
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::array<CutLine, 12> cutLines(const PlancheStd& board)
 double stationOf(const PlancheStd& board, int i)
 {
     const Polygone3d& section = board.intermediates[std::size_t(i)];
-    return section.count > 0 ? section[0].x : 0;
+    return section.count() > 0 ? section[0].x : 0;
 }
 
 // cm with two decimals, right-aligned in `width`, with a decimal point whatever the locale.

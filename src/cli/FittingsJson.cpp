@@ -24,7 +24,7 @@ void writeFitting(JsonWriter& json, const Boitier& box)
     json.field("paire", box.paire ? 1 : 0);
     json.key("points");
     json.beginArray();
-    for (int i = 0; i < box.count; ++i)
+    for (int i = 0; i < box.count(); ++i)
         json.numbers(std::array{box[i].x, box[i].y, box[i].z});
     json.endArray();
     json.endObject();

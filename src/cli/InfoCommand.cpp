@@ -55,8 +55,10 @@ std::optional<InfoOptions> parseOptions(const Arguments& args)
 std::vector<double> intermediateStations(const PlancheStd& board)
 {
     std::vector<double> stations;
-    for (int i = 0; i < board.getActiveIntermediates() && i < int(board.intermediates.size()); ++i)
-        stations.push_back(board.intermediates[std::size_t(i)].count > 0 ? board.intermediates[std::size_t(i)][0].x : 0);
+    for (int i = 0; i < board.getActiveIntermediates() && i < int(board.intermediates.size()); ++i) {
+        const Polygone3d& section = board.intermediates[std::size_t(i)];
+        stations.push_back(section.count() > 0 ? section[0].x : 0);
+    }
     return stations;
 }
 

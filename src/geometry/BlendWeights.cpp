@@ -34,7 +34,7 @@ AxisFactors axisFactors(double a1, double a2, double e1, double e2, double size)
 
 BlendWeights::Slice BlendWeights::Slice::of(const Polygone3d& samples)
 {
-    if (samples.count == 0)
+    if (samples.count() == 0)
         return {};
     return {samples[0].x, samples.maxY() - samples.minY(), samples.maxZ() - samples.minZ()};
 }

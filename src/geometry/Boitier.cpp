@@ -61,7 +61,7 @@ double deckZAt(const Polygone3d& section, double y)
 {
     // The deck is the highest crossing. A line through a sample is crossed twice there, once per
     // segment, so the first two crossings may both be on the bottom: look at all of them.
-    std::vector<double> z(std::size_t(std::max(section.count, 1)));
+    std::vector<double> z(std::size_t(std::max(section.count(), 1)));
     const int found = section.zAtY(y, z);
     return found > 0 ? *std::max_element(z.begin(), z.begin() + found) : z[0];
 }

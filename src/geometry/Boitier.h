@@ -69,14 +69,14 @@ public:
 
     // Corners and edge midpoints of the box as it stands (rotated, moved, seated), cm. Before
     // any turn, x0 is the tail end, y0 the corner's side and z0 its top, z1 = z0 - hauteur.
-    const Point3d& topX0Y0() const { return pts[FaceTop * 4 + 0]; }
-    const Point3d& topX1Y0() const { return pts[FaceTop * 4 + 1]; }
-    const Point3d& topX1Y1() const { return pts[FaceTop * 4 + 2]; }
-    const Point3d& topX0Y1() const { return pts[FaceTop * 4 + 3]; }
-    const Point3d& bottomX0Y1() const { return pts[FaceBottom * 4 + 0]; }
-    const Point3d& bottomX1Y1() const { return pts[FaceBottom * 4 + 1]; }
-    const Point3d& bottomX1Y0() const { return pts[FaceBottom * 4 + 2]; }
-    const Point3d& bottomX0Y0() const { return pts[FaceBottom * 4 + 3]; }
+    const Point3d& topX0Y0() const { return (*this)[FaceTop * 4 + 0]; }
+    const Point3d& topX1Y0() const { return (*this)[FaceTop * 4 + 1]; }
+    const Point3d& topX1Y1() const { return (*this)[FaceTop * 4 + 2]; }
+    const Point3d& topX0Y1() const { return (*this)[FaceTop * 4 + 3]; }
+    const Point3d& bottomX0Y1() const { return (*this)[FaceBottom * 4 + 0]; }
+    const Point3d& bottomX1Y1() const { return (*this)[FaceBottom * 4 + 1]; }
+    const Point3d& bottomX1Y0() const { return (*this)[FaceBottom * 4 + 2]; }
+    const Point3d& bottomX0Y0() const { return (*this)[FaceBottom * 4 + 3]; }
     Point3d topMidX0() const { return (topX0Y0() + topX0Y1()) / 2; }
     Point3d topMidX1() const { return (topX1Y0() + topX1Y1()) / 2; }
     Point3d bottomMidX0() const { return (bottomX0Y0() + bottomX0Y1()) / 2; }

@@ -1,5 +1,6 @@
-// A control-point curve's life outside editing: construction and copying, the dense sampling
-// that everything downstream works on, and the moves that carry samples and control data together.
+// A control-point curve's life outside editing: construction and its shape flags, the dense
+// sampling that everything downstream works on, and the moves that carry samples and control
+// data together.
 #include "geometry/CourbeBezier.h"
 
 #include <algorithm>
@@ -8,32 +9,23 @@
 namespace marelune {
 
 CourbeBezier::CourbeBezier(int n, double precision_)
-    : Polygone3d(0, true, kNoMirror),
-      points(n, true, kNoMirror),
+    : points(n, true, kNoMirror),
       tangent1(n, true, kNoMirror),
       tangent2(n, true, kNoMirror),
       tangentTypes(std::size_t(std::max(n, 0)), TangentType::Continuous),
-      precision(precision_)
+      precision(precision_),
+      samples_(0, true, kNoMirror)
 {
 }
 
-CourbeBezier& CourbeBezier::operator=(const CourbeBezier& other)
+void CourbeBezier::setShape(bool open_, int symetrique_, int plan_)
 {
-    if (this != &other)
-        assign(other);
-    return *this;
+    samples_.open = open_;
+    samples_.symetrique = symetrique_;
+    samples_.plan = plan_;
 }
 
-void CourbeBezier::assign(const CourbeBezier& other)
-{
-    Polygone3d::assign(other);
-    points.assign(other.points);
-    tangent1.assign(other.tangent1);
-    tangent2.assign(other.tangent2);
-    tangentTypes = other.tangentTypes;  // sized to the other curve's point count
-    precision = other.precision;
-    autoRecompute = other.autoRecompute;
-}
+void CourbeBezier::resampleRange(int m, int start, int end) { samples_.resampleRange(m, start, end); }
 
 namespace {
 
@@ -52,16 +44,14 @@ constexpr double kMostSamplesPerSegment = 1e6;
 
 void CourbeBezier::resample()
 {
-    const int n = points.count;
-    cursor = 0;
+    const int n = points.count();
+    Polygone3d& out = samples_;
     if (n <= 1) {
-        if (capacity() < 2)
-            pts.resize(2);
-        count = 1;
-        (*this)[0] = points[0];
+        out.resize(1);
+        out[0] = points[0];
         return;
     }
-    const bool openEnds = open || symetrique != kNoMirror;
+    const bool openEnds = open() || symetrique() != kNoMirror;
     const int segments = openEnds ? n - 1 : n;
     const double polygonLength = points.lengthBetween(0, n - 1);
 
@@ -85,9 +75,7 @@ void CourbeBezier::resample()
         total += samplesOf(i);
     if (total > 1)
         ++total;  // room for the final point
-    if (capacity() < total)
-        pts.resize(std::size_t(total));  // grows only: resampling runs on every drag step
-    count = total;
+    out.resize(total);  // grows only: resampling runs on every drag step
 
     int at = 0;
     for (int i = 0; i < segments; ++i) {
@@ -101,15 +89,15 @@ void CourbeBezier::resample()
         for (int k = 0; k < w; ++k, t += 1.0 / w) {
             // Cubic Bezier in Bernstein form; t = 0 gives p0 exactly.
             const double u = 1 - t;
-            (*this)[at++] = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+            out[at++] = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
         }
     }
-    (*this)[total - 1] = openEnds ? points[n - 1] : points[0];
+    out[total - 1] = openEnds ? points[n - 1] : points[0];
 }
 
 void CourbeBezier::translate(const Point3d& v)
 {
-    Polygone3d::translate(v);
+    samples_.translate(v);
     points.translate(v);
     tangent1.translate(v);
     tangent2.translate(v);
@@ -117,7 +105,7 @@ void CourbeBezier::translate(const Point3d& v)
 
 void CourbeBezier::untranslate(const Point3d& v)
 {
-    Polygone3d::untranslate(v);
+    samples_.untranslate(v);
     points.untranslate(v);
     tangent1.untranslate(v);
     tangent2.untranslate(v);
@@ -125,7 +113,7 @@ void CourbeBezier::untranslate(const Point3d& v)
 
 void CourbeBezier::scaleBy(const Point3d& s)
 {
-    Polygone3d::scaleBy(s);
+    samples_.scaleBy(s);
     points.scaleBy(s);
     tangent1.scaleBy(s);
     tangent2.scaleBy(s);
@@ -133,7 +121,7 @@ void CourbeBezier::scaleBy(const Point3d& s)
 
 void CourbeBezier::rotateXZ(const Point3d& centre, double angle)
 {
-    Polygone3d::rotateXZ(centre, angle);
+    samples_.rotateXZ(centre, angle);
     points.rotateXZ(centre, angle);
     tangent1.rotateXZ(centre, angle);
     tangent2.rotateXZ(centre, angle);

@@ -1,8 +1,9 @@
 // A control-point curve of the board: the hull, the thickness profile, the half outline or a
 // half slice. Each control point carries an incoming handle (tangent1), an outgoing handle
 // (tangent2) and a tangent type; between consecutive points the curve is a cubic Bezier
-// segment. The inherited point list holds the dense samples that every measure, drawing, mesh
-// and file downstream works on; they are recomputed after each edit while `autoRecompute` is set.
+// segment. The curve also keeps its dense samples, which every measure, drawing, mesh and file
+// downstream works on; they are recomputed after each edit while `autoRecompute` is set. The
+// samples are only ever read through `samples()`: a curve is not a point list.
 #pragma once
 
 #include "geometry/Polygone3d.h"
@@ -13,12 +14,10 @@ namespace marelune {
 
 enum class TangentType : int { Continuous = 0, Angular = 1, Symmetric = 2 };
 
-class CourbeBezier : public Polygone3d {
+class CourbeBezier {
 public:
     CourbeBezier() : CourbeBezier(0, 1.0) {}
     CourbeBezier(int n, double precision);
-    CourbeBezier(const CourbeBezier& other) = default;
-    CourbeBezier& operator=(const CourbeBezier& other);
 
     Polygone3d points;    // control points, n entries
     Polygone3d tangent1;  // incoming handle of each point, absolute position
@@ -27,18 +26,26 @@ public:
     double precision = 1.0;  // multiplier of the per-segment sample count
     bool autoRecompute = true;
 
-    int pointCount() const { return points.count; }
+    int pointCount() const { return points.count(); }
 
-    using Polygone3d::assign;  // the samples alone
-    void assign(const CourbeBezier& other);
-    void move(int i, const Point3d& d) override;  // the point with both its handles
-    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const override;
+    // The dense samples, which carry the curve's shape flags: open, mirrored half, plane.
+    const Polygone3d& samples() const { return samples_; }
+    bool open() const { return samples_.open; }
+    int symetrique() const { return samples_.symetrique; }
+    int plan() const { return samples_.plan; }
+    void setShape(bool open, int symetrique, int plan);  // no resampling
+    // Thins or thickens the samples start <= i < end to m (Polygone3d::resampleRange), so that
+    // neighbouring slices share sample counts; the control data stays as it is.
+    void resampleRange(int m, int start, int end);
+
+    void move(int i, const Point3d& d);  // the point with both its handles
+    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;  // at the control points
 
     // Transforms of the samples and the control data alike; they do not resample.
-    void translate(const Point3d& v) override;
-    void untranslate(const Point3d& v) override;
-    void scaleBy(const Point3d& s) override;
-    void rotateXZ(const Point3d& centre, double angle) override;
+    void translate(const Point3d& v);
+    void untranslate(const Point3d& v);
+    void scaleBy(const Point3d& s);
+    void rotateXZ(const Point3d& centre, double angle);
 
     // mode 0: sampled x range onto [a, b]; 1: first..last control x onto [a, b]; 2: [0, a] onto [a, b].
     void rescaleControlX(double a, double b, int mode);
@@ -49,7 +56,6 @@ public:
     void moveTo(int i, const Point3d& position);
     int insertPoint(const Point3d& position, TangentType type);  // index of the new point
     int removePoint(int i);                                      // i, or -1 when fewer than 3 points
-    int removeCurrentPoint();
     void resample();
 
     // A section at station x between two slices (lower has the smaller x), scaled to the full
@@ -65,6 +71,8 @@ private:
     // tangent rule set the other one; no resampling.
     void storeHandle(int i, const Point3d& h, bool second);
     void applyTangentRule(int i, const Point3d& moved, Point3d& other) const;
+
+    Polygone3d samples_;
 };
 
 }  // namespace marelune

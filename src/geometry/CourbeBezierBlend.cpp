@@ -13,17 +13,21 @@ CourbeBezier CourbeBezier::blendSections(double x, const CourbeBezier& lower, co
 {
     // The model is the richer slice (more control points, then more samples; upper on a tie):
     // the new slice gets its point count and tangent types.
+    const int lowerSamples = lower.samples().count();
+    const int upperSamples = upper.samples().count();
     const bool upperIsModel = upper.pointCount() > lower.pointCount() ||
-                              (upper.pointCount() == lower.pointCount() && upper.count >= lower.count);
+                              (upper.pointCount() == lower.pointCount() && upperSamples >= lowerSamples);
     const CourbeBezier& model = upperIsModel ? upper : lower;
     const CourbeBezier& other = upperIsModel ? lower : upper;
 
+    // The points and handles of the model; the shape flags of the lower slice.
     CourbeBezier result(model);
-    result.Polygone3d::assign(lower);
+    result.setShape(lower.open(), lower.symetrique(), lower.plan());
     result.autoRecompute = false;
 
     const BlendWeights k =
-        BlendWeights::between(x, BlendWeights::Slice::of(lower), BlendWeights::Slice::of(upper), width, height);
+        BlendWeights::between(x, BlendWeights::Slice::of(lower.samples()), BlendWeights::Slice::of(upper.samples()),
+                              width, height);
     // The lower slice's entry carries the lower weights, the upper slice's the upper ones.
     const auto blend = [&](const Point3d& fromModel, const Point3d& fromOther) {
         const Point3d& a = upperIsModel ? fromOther : fromModel;
@@ -31,7 +35,7 @@ CourbeBezier CourbeBezier::blendSections(double x, const CourbeBezier& lower, co
         return Point3d{x, b.y * k.ky2 + a.y * k.ky1, b.z * k.kz2 + a.z * k.kz1};
     };
 
-    const double otherStation = other.count > 0 ? other[0].x : 0;
+    const double otherStation = other.samples().count() > 0 ? other.samples()[0].x : 0;
     for (int i = 0; i < model.pointCount(); ++i) {
         // The other slice's control point nearest to this one, both seen at one station.
         Point3d probe = model.points[i];

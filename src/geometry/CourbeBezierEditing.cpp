@@ -24,8 +24,8 @@ void CourbeBezier::applyTangentRule(int i, const Point3d& moved, Point3d& other)
     const TangentType type = tangentTypes[std::size_t(i)];
     if (type == TangentType::Angular)
         return;
-    const bool end = i == 0 || i == points.count - 1;
-    if (symetrique != kNoMirror && end) {
+    const bool end = i == 0 || i == points.count() - 1;
+    if (symetrique() != kNoMirror && end) {
         // The end of a mirrored half sits on the centre plane: its other handle is the mirror
         // image of this one, so the curve runs smoothly into its other half.
         other = {moved.x, -moved.y, moved.z};
@@ -64,7 +64,7 @@ void CourbeBezier::move(int i, const Point3d& d)
 {
     Point3d step = d;
     // The ends of a mirrored half stay on the centre plane.
-    if (symetrique == kMirrorY && (i == 0 || i == points.count - 1))
+    if (symetrique() == kMirrorY && (i == 0 || i == points.count() - 1))
         step.y = 0;
     points[i] += step;
     tangent1[i] += step;
@@ -77,16 +77,16 @@ void CourbeBezier::moveTo(int i, const Point3d& position) { move(i, position - p
 
 int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 {
-    const int n = points.count;
-    const bool closed = !open && symetrique == kNoMirror;
+    const int n = points.count();
+    const bool closed = !open() && symetrique() == kNoMirror;
     // The new point goes into the segment holding the sample nearest to it: before the first
     // control point that is sampled at or after that sample.
-    const int nearest = count > 0 ? nearestPoint(position) : 0;
+    const int nearest = samples_.count() > 0 ? samples_.nearestPoint(position) : 0;
     int k = 0;
     if (nearest > 0) {
         k = -1;
         for (int j = 0; j < n && k < 0; ++j)
-            if (indexOf(points[j]) >= nearest)
+            if (samples_.indexOf(points[j]) >= nearest)
                 k = j;
         // None: the nearest sample lies past the last control point, which only the closing
         // segment of a closed curve reaches; an open curve puts it before its last point.
@@ -94,25 +94,22 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
             k = closed ? n : n - 1;
     }
     points.insertAt(k, position);
-    points.cursor = k;
 
     // The outgoing handle points toward the following control point (the first one after the
     // closing segment), a fifth of the way there once the step is at least sqrt(10) cm long.
-    const Point3d& next = k + 1 < points.count ? points[k + 1] : points[0];
+    const Point3d& next = k + 1 < points.count() ? points[k + 1] : points[0];
     Point3d v = next - position;
     if (v == Point3d{}) {
         // On top of the next point there is no direction to follow: a handle 0.8 cm along the
         // first axis of the curve's plane.
-        v = plan == PlaneYZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
+        v = plan() == PlaneYZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
     }
     while (dot(v, v) < 10)
         v *= 2;
     const Point3d handle = position + v / 5;
 
     tangent1.insertAt(k, handle);
-    tangent1.cursor = k;
     tangent2.insertAt(k, handle);
-    tangent2.cursor = k;
     tangentTypes.insert(tangentTypes.begin() + k, type);
     storeHandle(k, handle, true);
     if (autoRecompute)
@@ -122,7 +119,7 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 
 int CourbeBezier::removePoint(int i)
 {
-    if (points.count < 3)
+    if (points.count() < 3)
         return -1;  // a curve keeps at least its two ends
     points.removeAt(i);
     tangent1.removeAt(i);
@@ -133,16 +130,14 @@ int CourbeBezier::removePoint(int i)
     return i;
 }
 
-int CourbeBezier::removeCurrentPoint() { return removePoint(points.cursor); }
-
 void CourbeBezier::rescaleControlX(double a, double b, int mode)
 {
     double from = 0;   // x that goes to a
     double range = 0;  // x range that goes to b - a
     switch (mode) {
     case 0:
-        from = minX();
-        range = maxX() - from;
+        from = samples_.minX();
+        range = samples_.maxX() - from;
         break;
     case 1:
         from = points[0].x;
@@ -157,7 +152,7 @@ void CourbeBezier::rescaleControlX(double a, double b, int mode)
     // A range of no length (a slice, whose points share one x) is moved, not blown up to infinity.
     const double k = std::fabs(range) > 0.0001 ? (b - a) / range : 1.0;
     for (Polygone3d* list : {&points, &tangent1, &tangent2})
-        for (int i = 0; i < list->count; ++i)
+        for (int i = 0; i < list->count(); ++i)
             (*list)[i].x = a + k * ((*list)[i].x - from);
     if (autoRecompute)
         resample();

@@ -35,7 +35,7 @@ public:
     int reflexion = 0;
 
     // Facets stored in the list itself (the mirror half not counted).
-    int facetCount() const { return count / pointsPerFacet; }
+    int facetCount() const { return count() / pointsPerFacet; }
     // Facets shown: twice the stored ones for a mirrored mesh.
     int shownFacetCount() const { return int(facetColours.size()); }
 

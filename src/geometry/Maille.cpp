@@ -45,12 +45,12 @@ void Maille::resetVertexNormals()
 int Maille::cornerIndex(const Point3d& p) const
 {
     for (int i = 0; i < 4; ++i)
-        if (pts[std::size_t(i)] == p)
+        if ((*this)[i] == p)
             return i;
     return -1;
 }
 
-double Maille::edgeLength(int i) const { return norm(pts[std::size_t((i + 1) % 4)] - pts[std::size_t(i)]); }
+double Maille::edgeLength(int i) const { return norm((*this)[(i + 1) % 4] - (*this)[i]); }
 
 Point3d Maille::intersectLine(const Segment3d& line) const
 {
@@ -58,7 +58,7 @@ Point3d Maille::intersectLine(const Segment3d& line) const
     const double along = dot(normal, line.direction);
     if (along == 0)
         return line.first;
-    const double t = dot(normal, pts[0] - line.first) / along;
+    const double t = dot(normal, (*this)[0] - line.first) / along;
     return line.first + line.direction * t;
 }
 

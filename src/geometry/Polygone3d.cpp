@@ -11,18 +11,18 @@ namespace marelune {
 // Storage for at least two points: the first control point and the first sample of a curve can
 // always be read, even before it has any.
 Polygone3d::Polygone3d(int n, bool open_, int symetrique_)
-    : count(n), pts(std::size_t(std::max(n, 2))), open(open_), symetrique(symetrique_)
+    : open(open_), symetrique(symetrique_), count_(n), pts_(std::size_t(std::max(n, 2)))
 {
 }
 
 Polygone3d::Polygone3d(const Polygone3d& other)
-    : count(other.count),
-      pts(std::size_t(std::max(other.capacity(), 2))),
-      open(other.open),
+    : open(other.open),
       symetrique(other.symetrique),
-      plan(other.plan)
+      plan(other.plan),
+      count_(other.count()),
+      pts_(std::size_t(std::max(other.capacity(), 2)))
 {
-    std::copy_n(other.pts.begin(), other.count, pts.begin());
+    std::copy_n(other.pts_.begin(), other.count(), pts_.begin());
 }
 
 Polygone3d& Polygone3d::operator=(const Polygone3d& other)
@@ -35,13 +35,12 @@ Polygone3d& Polygone3d::operator=(const Polygone3d& other)
 void Polygone3d::assign(const Polygone3d& other)
 {
     if (capacity() < other.capacity())
-        pts.assign(other.pts.size(), Point3d{});
-    count = other.count;
-    std::copy_n(other.pts.begin(), other.count, pts.begin());
+        pts_.assign(other.pts_.size(), Point3d{});
+    count_ = other.count();
+    std::copy_n(other.pts_.begin(), other.count(), pts_.begin());
     open = other.open;
     symetrique = other.symetrique;
     plan = other.plan;
-    cursor = other.cursor;
 }
 
 void Polygone3d::store(int i, const Point3d& p) { (*this)[i] = p; }
@@ -52,43 +51,50 @@ void Polygone3d::setSymetrique(int s) { symetrique = s; }
 void Polygone3d::insertAt(int i, const Point3d& p)
 {
     // The storage ends at the new count: insertions are rare edits, not a growth path.
-    pts.resize(std::size_t(count));
-    pts.insert(pts.begin() + i, p);
-    ++count;
+    pts_.resize(std::size_t(count_));
+    pts_.insert(pts_.begin() + i, p);
+    ++count_;
     if (capacity() < 2)
-        pts.resize(2);
+        pts_.resize(2);
 }
 
 void Polygone3d::removeAt(int i)
 {
-    std::move(pts.begin() + i + 1, pts.begin() + count, pts.begin() + i);
-    --count;
+    std::move(pts_.begin() + i + 1, pts_.begin() + count_, pts_.begin() + i);
+    --count_;
+}
+
+void Polygone3d::resize(int n)
+{
+    if (n > capacity())
+        pts_.resize(std::size_t(n));
+    count_ = n;
 }
 
 void Polygone3d::append(const Point3d& p)
 {
-    if (count < capacity())
-        (*this)[count] = p;
+    if (count_ < capacity())
+        (*this)[count_] = p;
     else
-        pts.push_back(p);
-    ++count;
+        pts_.push_back(p);
+    ++count_;
 }
 
 void Polygone3d::translate(const Point3d& v)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i] += v;
 }
 
 void Polygone3d::untranslate(const Point3d& v)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i] -= v;
 }
 
 void Polygone3d::scaleBy(const Point3d& s)
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i] *= s;
 }
 
@@ -98,7 +104,7 @@ void Polygone3d::rotateXZ(const Point3d& centre, double angle)
         return;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i].rotateXZAbout(centre, c, s);
 }
 
@@ -108,7 +114,7 @@ void Polygone3d::rotateYZ(const Point3d& centre, double angle)
         return;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i].rotateYZAbout(centre, c, s);
 }
 
@@ -118,7 +124,7 @@ void Polygone3d::rotateAboutZ(double angle)
         return;
     const double c = std::cos(angle);
     const double s = std::sin(angle);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count_; ++i) {
         Point3d& p = (*this)[i];
         const double x = p.x;
         p.x = x * c - p.y * s;
@@ -128,7 +134,7 @@ void Polygone3d::rotateAboutZ(double angle)
 
 void Polygone3d::rotateAboutY(double angle)
 {
-    Polygone3d::rotateXZ({}, angle);  // this list's points only, not what a derived list adds
+    rotateXZ({}, angle);
 }
 
 void Polygone3d::rescaleX(double a, double b)
@@ -137,7 +143,7 @@ void Polygone3d::rescaleX(double a, double b)
     const double mx = maxX();
     // A list of (almost) constant x is only moved, never blown up by a near-zero range.
     const double k = mx - mn > 0.0001 ? (b - a) / (mx - mn) : 1.0;
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         (*this)[i].x = a + k * ((*this)[i].x - mn);
 }
 
@@ -151,9 +157,9 @@ double Polygone3d::lengthBetween(int i, int j) const
 
 double Polygone3d::length() const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
-    double sum = lengthBetween(0, count - 1);
+    double sum = lengthBetween(0, count_ - 1);
     if (!open)
         sum += norm((*this)[0] - last());
     return symetrique != kNoMirror ? 2 * sum : sum;
@@ -171,25 +177,24 @@ double distance2(const Point3d& a, const Point3d& b)
 
 int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
     int best = 0;
     double bestD2 = std::numeric_limits<double>::max();
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count_; ++i) {
         const double d2 = distance2(p, (*this)[i]);
         if (d2 < bestD2)
             best = i, bestD2 = d2;
     }
     if (symetrique == kMirrorY) {
         // The other half of the shape: a point near the mirror image is near this half's point.
-        for (int i = 0; i < count; ++i) {
+        for (int i = 0; i < count_; ++i) {
             const Point3d& q = (*this)[i];
             const double d2 = distance2(p, {q.x, -q.y, q.z});
             if (d2 < bestD2)
                 best = i, bestD2 = d2;
         }
     }
-    cursor = best;
     if (distance2Out)
         *distance2Out = bestD2;
     return best;
@@ -197,50 +202,59 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
 
 int Polygone3d::indexOf(const Point3d& p) const
 {
-    for (int i = 0; i < count; ++i) {
-        if (norm(p - (*this)[i]) < 0.0001) {
-            cursor = i;
+    for (int i = 0; i < count_; ++i) {
+        if (norm(p - (*this)[i]) < 0.0001)
             return i;
-        }
     }
-    cursor = 0;
     return -1;
 }
 
 namespace {
 
-// The smallest (or the largest) value of coordinate `coord` over the list, 0 when it is empty.
-// With moveCursor the cursor is left on the first point that reaches it.
-double extreme(const Polygone3d& list, double Point3d::*coord, bool smallest, bool moveCursor)
+using Coord = double Point3d::*;
+
+Coord coordinate(Axis axis)
 {
+    return axis == Axis::X ? &Point3d::x : axis == Axis::Y ? &Point3d::y : &Point3d::z;
+}
+
+// The first point whose coordinate along `axis` is the smallest (or the largest); -1 when empty.
+int extremeIndex(const Polygone3d& list, Axis axis, bool smallest)
+{
+    const Coord coord = coordinate(axis);
     int best = -1;
-    for (int i = 0; i < list.count; ++i) {
+    for (int i = 0; i < list.count(); ++i) {
         const double v = list[i].*coord;
         if (best < 0 || (smallest ? v < list[best].*coord : v > list[best].*coord))
             best = i;
     }
-    if (best < 0)
-        return 0;
-    if (moveCursor)
-        list.cursor = best;
-    return list[best].*coord;
+    return best;
+}
+
+double extreme(const Polygone3d& list, Axis axis, bool smallest)
+{
+    const int i = extremeIndex(list, axis, smallest);
+    return i < 0 ? 0 : list[i].*coordinate(axis);
 }
 
 }  // namespace
 
-double Polygone3d::minX() const { return extreme(*this, &Point3d::x, true, true); }
-double Polygone3d::maxX() const { return extreme(*this, &Point3d::x, false, true); }
+int Polygone3d::indexOfMin(Axis axis) const { return extremeIndex(*this, axis, true); }
+int Polygone3d::indexOfMax(Axis axis) const { return extremeIndex(*this, axis, false); }
+
+double Polygone3d::minX() const { return extreme(*this, Axis::X, true); }
+double Polygone3d::maxX() const { return extreme(*this, Axis::X, false); }
 
 double Polygone3d::minY() const
 {
     // A mirrored half reaches as far to -y as its other half's mirror image reaches to +y.
     if (symetrique == kMirrorY)
         return -maxY();
-    return extreme(*this, &Point3d::y, true, false);
+    return extreme(*this, Axis::Y, true);
 }
 
-double Polygone3d::maxY() const { return extreme(*this, &Point3d::y, false, true); }
-double Polygone3d::minZ() const { return extreme(*this, &Point3d::z, true, true); }
-double Polygone3d::maxZ(bool setCursor) const { return extreme(*this, &Point3d::z, false, setCursor); }
+double Polygone3d::maxY() const { return extreme(*this, Axis::Y, false); }
+double Polygone3d::minZ() const { return extreme(*this, Axis::Z, true); }
+double Polygone3d::maxZ() const { return extreme(*this, Axis::Z, false); }
 
 }  // namespace marelune

@@ -1,8 +1,8 @@
 // A list of board points: the samples of a curve, its control points, a derived line (deck,
 // rail, offset) or a mesh row. Besides the points it knows whether it is open, whether it is one
 // half of a shape mirrored about the centre plane y = 0, and which axis plane it lies in.
-// Searches leave the index where they stopped in `cursor`, which callers chain on.
-// Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count.
+// Queries keep no state: a search that finds a point or a segment returns its index.
+// Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count().
 #pragma once
 
 #include "geometry/Point3d.h"
@@ -23,6 +23,14 @@ constexpr int kMirrorY = 6;  // the list is one half of a shape mirrored about y
 // Plane codes of `plan`.
 enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 };
 
+enum class Axis { X, Y, Z };
+
+// A point on a list and the segment it lies on, from point `segment` to point `segment` + 1.
+struct PointOnSegment {
+    Point3d point;
+    int segment = 0;
+};
+
 class Polygone3d {
 public:
     Polygone3d() : Polygone3d(0, true, kNoMirror) {}
@@ -31,49 +39,58 @@ public:
     Polygone3d& operator=(const Polygone3d& other);
     virtual ~Polygone3d() = default;
 
-    int count = 0;            // points in use
-    std::vector<Point3d> pts;  // storage (`capacity` points, at least `count` and 2)
     bool open = true;       // open polyline; closed (last joins first) when false and not mirrored
     int symetrique = kNoMirror;
     int plan = PlaneGeneral;
-    mutable int cursor = 0;   // where the last search or edit stopped
 
-    int capacity() const { return int(pts.size()); }
-    Point3d& operator[](int i) { return pts[std::size_t(i)]; }
-    const Point3d& operator[](int i) const { return pts[std::size_t(i)]; }
-    const Point3d& last() const { return pts[std::size_t(count - 1)]; }
+    // Points 0 <= i < count() are in use. The storage behind them holds capacity() >= count()
+    // points and at least 2, so that the first two points of any list can be read.
+    int count() const { return count_; }
+    int capacity() const { return int(pts_.size()); }
+    Point3d& operator[](int i) { return pts_[std::size_t(i)]; }
+    const Point3d& operator[](int i) const { return pts_[std::size_t(i)]; }
+    const Point3d& last() const { return pts_[std::size_t(count_ - 1)]; }
+    // n >= 0 points in use. The storage grows when it must and never shrinks, so that a list
+    // refilled on every drag step keeps its memory; points past the old count keep what the
+    // storage held.
+    void resize(int n);
 
     // --- storage and editing ---
-    virtual void assign(const Polygone3d& other);
-    virtual void store(int i, const Point3d& p);
-    virtual void set(int i, const Point3d& p);
-    virtual void move(int i, const Point3d& d);
+    void assign(const Polygone3d& other);
+    void store(int i, const Point3d& p);
+    void set(int i, const Point3d& p);
+    void move(int i, const Point3d& d);
     virtual void setSymetrique(int s);
     void insertAt(int i, const Point3d& p);
     void removeAt(int i);
     void append(const Point3d& p);  // count + 1, growing the storage when full
 
     // --- whole-list transforms (in place) ---
-    virtual void translate(const Point3d& v);
-    virtual void untranslate(const Point3d& v);  // subtracts v
-    virtual void scaleBy(const Point3d& s);      // componentwise; (1, -1, 1) mirrors about y = 0
-    virtual void rotateXZ(const Point3d& centre, double angle);
+    void translate(const Point3d& v);
+    void untranslate(const Point3d& v);  // subtracts v
+    void scaleBy(const Point3d& s);      // componentwise; (1, -1, 1) mirrors about y = 0
+    void rotateXZ(const Point3d& centre, double angle);
     void rotateYZ(const Point3d& centre, double angle);
     void rotateAboutZ(double angle);
     void rotateAboutY(double angle);
-    virtual void rescaleX(double a, double b);
+    void rescaleX(double a, double b);
 
     // --- lengths, nearest points, extents ---
     double lengthBetween(int i, int j) const;
     double length() const;
     int nearestPoint(const Point3d& p, double* distance2 = nullptr) const;
     int indexOf(const Point3d& p) const;  // -1 when no point lies within 0.0001
+    // The first of this list's own points (a mirrored half's image not included) that reaches the
+    // smallest (largest) coordinate along `axis`; -1 when the list is empty.
+    int indexOfMin(Axis axis) const;
+    int indexOfMax(Axis axis) const;
+    // The extents, 0 for an empty list; a mirrored half reaches -maxY() as well.
     double minX() const;
     double maxX() const;
     double minY() const;
     double maxY() const;
     double minZ() const;
-    double maxZ(bool setCursor = false) const;
+    double maxZ() const;
 
     // --- values where the polyline crosses a coordinate; each returns the number found ---
     int yAtX(double x, std::span<double> out) const;
@@ -89,15 +106,16 @@ public:
     // point a forward walk goes on along the mirror image of a mirrored half (then round the
     // whole shape again), along the closing segment of any other list; a backward walk goes on
     // from the first point to the last. A walk longer than the figure goes round it again.
-    virtual int pointAtDistance(int i, double d, Point3d& out) const;
-    // The point d >= 0 cm forward from point i, the last point when the list is shorter; the
-    // cursor is left at the start of the segment it lies on.
-    Point3d pointAlong(int i, double d) const;
+    int pointAtDistance(int i, double d, Point3d& out) const;
+    // The point d >= 0 cm forward from point i, the last point when the list is shorter, and the
+    // segment it lies on (segment i for d <= 0, the last segment for the last point).
+    PointOnSegment pointAlong(int i, double d) const;
     // Among segments max(i - r, 0) <= j < min(count - 1, i + r), the one whose line passes
     // nearest p; the distance (cm) when asked for.
     int nearestSegment(int i, int r, const Point3d& p, double* distance = nullptr) const;
-    double maxZForY(double a, double b) const;  // lowest double when no point has a <= y <= b
-    double minZForY(double a, double b) const;  // largest double when none
+    // The first highest (lowest) point with a <= y <= b; -1 when none.
+    int indexOfMaxZForY(double a, double b) const;
+    int indexOfMinZForY(double a, double b) const;
 
     // --- derived lists ---
     // The parallel curve d cm away on the side of the point `side`. A plane curve is offset and
@@ -135,15 +153,19 @@ public:
     // --- inside tests ---
     bool encloses(const Point3d& p) const;  // inside the closed list by the summed angles
     virtual bool contains(const Camera& camera, const Point3d& p) const;
-    virtual bool containsAll(const Camera& camera, const Polygone3d& other) const;
+    bool containsAll(const Camera& camera, const Polygone3d& other) const;
 
     // --- projection and drawing (logical units of 0.1 mm, y up; defined in render/) ---
     Polygone projectThrough(const Camera& camera, int mode) const;  // mode 1 absolute, 0 relative to the target
     virtual void draw(DeviceContext& dc, const Camera& camera, int mode) const;
-    virtual void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
+    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
     void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
     // The line drawCurvature draws, in board coordinates.
     Polygone3d curvatureGraph(const Camera& camera, double scale) const;
+
+private:
+    int count_ = 0;
+    std::vector<Point3d> pts_;
 };
 
 }  // namespace marelune

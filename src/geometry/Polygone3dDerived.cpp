@@ -65,16 +65,15 @@ Point3d join(const Polygone3d& curve, const OffsetSegment& before, const OffsetS
 Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 {
     Polygone3d result(*this);
-    result.cursor = 0;
-    if (count < 2)
+    if (count_ < 2)
         return result;
 
     // A closed figure is offset all the way round; a last point repeating the first (a sampled
     // closed curve) is the same corner as the first.
     const bool closed = !open && symetrique == kNoMirror;
     const bool repeatsFirst = closed && last() == (*this)[0];
-    const int n = repeatsFirst ? count - 1 : count;
-    const int segments = closed ? n : count - 1;
+    const int n = repeatsFirst ? count_ - 1 : count_;
+    const int segments = closed ? n : count_ - 1;
     const auto at = [&](int k) -> const Point3d& { return (*this)[k % n]; };
 
     // Unscaled offset directions s = normal x u, and the side sign from the first segment that has one.
@@ -84,7 +83,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
         const Point3d u = at(j + 1) - at(j);
         Point3d normal = planeNormal(plan);
         if (plan == PlaneGeneral)  // the last segment of an open 3D list has no third point: none
-            normal = closed || j + 2 < count ? cross(at(j + 2) - at(j), u) : Point3d{};
+            normal = closed || j + 2 < count_ ? cross(at(j + 2) - at(j), u) : Point3d{};
         s[std::size_t(j)] = cross(normal, u);
         if (sign == 0 && norm(s[std::size_t(j)]) > 1e-12)
             sign = dot(side - at(j), s[std::size_t(j)]) > 0 ? 1 : -1;
@@ -114,33 +113,33 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
         for (int j = 0; j < n; ++j)
             result[j] = join(*this, offsets[std::size_t((j + segments - 1) % segments)], offsets[std::size_t(j)], at(j));
         if (repeatsFirst)
-            result[count - 1] = result[0];
+            result[count_ - 1] = result[0];
         return result;
     }
     result[0] = offsets.front().a;
-    for (int j = 1; j < count - 1; ++j)
+    for (int j = 1; j < count_ - 1; ++j)
         result[j] = join(*this, offsets[std::size_t(j - 1)], offsets[std::size_t(j)], (*this)[j]);
-    result[count - 1] = offsets.back().b;
+    result[count_ - 1] = offsets.back().b;
     return result;
 }
 
 Polygone3d Polygone3d::deckLine(const Polygone3d& thickness) const
 {
-    Polygone3d deck(thickness.count, open, symetrique);
+    Polygone3d deck(thickness.count(), open, symetrique);
     deck.plan = plan;
-    if (count == 0)
+    if (count_ == 0)
         return deck;
     const double hullLength = length();
-    for (int i = 0; i < thickness.count; ++i) {
+    for (int i = 0; i < thickness.count(); ++i) {
         const Point3d& t = thickness[i];
-        const Point3d h = pointAlong(0, std::max(t.x, 0.0) * hullLength);
-        const Point2d onHull = Point2d::xz(h);
-        // The hull runs from the point where the walk stopped toward h. Where h is that point
+        const PointOnSegment h = pointAlong(0, std::max(t.x, 0.0) * hullLength);
+        const Point2d onHull = Point2d::xz(h.point);
+        // The hull runs from the start of the segment h lies on toward h. Where h is that point
         // itself (the tail, t = 0) it runs along its next segment of some length, so the
         // thickness there still stands square to the hull instead of collapsing onto it.
-        Point2d from = Point2d::xz((*this)[cursor]);
+        Point2d from = Point2d::xz((*this)[h.segment]);
         if (std::hypot(onHull.x - from.x, onHull.y - from.y) < 1e-8) {
-            for (int k = cursor; k + 1 < count; ++k) {
+            for (int k = h.segment; k + 1 < count_; ++k) {
                 const Point2d run = Point2d::xz((*this)[k + 1]) - Point2d::xz((*this)[k]);
                 if (std::hypot(run.x, run.y) >= 1e-8) {
                     from = onHull - run;
@@ -157,16 +156,16 @@ Polygone3d Polygone3d::deckLine(const Polygone3d& thickness) const
 Polygone3d Polygone3d::blendPolylines(double x, const Polygone3d& lower, const Polygone3d& upper, double width,
                                       double height)
 {
-    const Polygone3d& model = upper.count > lower.count ? upper : lower;
+    const Polygone3d& model = upper.count() > lower.count() ? upper : lower;
     const BlendWeights k =
         BlendWeights::between(x, BlendWeights::Slice::of(lower), BlendWeights::Slice::of(upper), width, height);
     // The point of a list at index i, or its last one when it is shorter (none when empty).
     const auto partner = [](const Polygone3d& list, int i) {
-        return list.count == 0 ? Point3d{} : list[std::min(i, list.count - 1)];
+        return list.count() == 0 ? Point3d{} : list[std::min(i, list.count() - 1)];
     };
-    Polygone3d result(model.count, model.open, model.symetrique);
+    Polygone3d result(model.count(), model.open, model.symetrique);
     result.plan = model.plan;
-    for (int i = 0; i < model.count; ++i) {
+    for (int i = 0; i < model.count(); ++i) {
         const Point3d a = partner(lower, i);
         const Point3d b = partner(upper, i);
         result[i] = {x, b.y * k.ky2 + a.y * k.ky1, b.z * k.kz2 + a.z * k.kz1};
@@ -176,32 +175,32 @@ Polygone3d Polygone3d::blendPolylines(double x, const Polygone3d& lower, const P
 
 void Polygone3d::resampleRange(int m, int start, int end)
 {
-    if (m == end - start || count == 0)
+    if (m == end - start || count_ == 0)
         return;
-    const int newCount = count + m + start - end;
+    const int newCount = count_ + m + start - end;
     std::vector<Point3d> fresh(std::size_t(std::max(newCount, 2)));
-    std::copy_n(pts.begin(), start, fresh.begin());
+    std::copy_n(pts_.begin(), start, fresh.begin());
     for (int k = 0; k < m; ++k) {
         const double at = start + k * double(end - start) / m;
-        fresh[std::size_t(start + k)] = (*this)[std::min(int(at + 0.5), count - 1)];
+        fresh[std::size_t(start + k)] = (*this)[std::min(int(at + 0.5), count_ - 1)];
     }
-    std::copy(pts.begin() + end, pts.begin() + count, fresh.begin() + start + m);
+    std::copy(pts_.begin() + end, pts_.begin() + count_, fresh.begin() + start + m);
     if (newCount > 0)
         fresh[std::size_t(newCount - 1)] = last();
-    pts = std::move(fresh);
-    count = newCount;
+    pts_ = std::move(fresh);
+    count_ = newCount;
 }
 
 Polygone3d Polygone3d::decimate(int m) const
 {
-    const int kept = std::max(std::min(m, count), 0);
+    const int kept = std::max(std::min(m, count_), 0);
     Polygone3d result(kept, true, kNoMirror);
     if (kept == 0)
         return result;
-    const double step = double(count) / kept;
+    const double step = double(count_) / kept;
     double at = 0;
     for (int k = 0; k < kept; ++k, at += step)
-        result[k] = (*this)[std::min(int(at), count - 1)];
+        result[k] = (*this)[std::min(int(at), count_ - 1)];
     result[kept - 1] = last();
     return result;
 }
@@ -211,13 +210,13 @@ Polygone3d Polygone3d::uniquePoints() const
     // Walking from the end, a point is kept the first time it is met: of equal points the last stays.
     std::set<std::tuple<double, double, double>> seen;
     std::vector<Point3d> kept;
-    for (int i = count - 1; i >= 0; --i) {
+    for (int i = count_ - 1; i >= 0; --i) {
         const Point3d& p = (*this)[i];
         if (seen.insert({p.x, p.y, p.z}).second)
             kept.push_back(p);
     }
     Polygone3d result(int(kept.size()), open, symetrique);
-    std::reverse_copy(kept.begin(), kept.end(), result.pts.begin());
+    std::reverse_copy(kept.begin(), kept.end(), result.pts_.begin());
     return result;
 }
 
@@ -225,8 +224,8 @@ namespace {
 
 Polygone flatten(const Polygone3d& list, Point2d (*coords)(const Point3d&))
 {
-    Polygone flat(list.count, list.open);
-    for (int i = 0; i < list.count; ++i)
+    Polygone flat(list.count(), list.open);
+    for (int i = 0; i < list.count(); ++i)
         flat[i] = coords(list[i]);
     return flat;
 }

@@ -13,9 +13,9 @@ double Polygone3d::sectionArea() const
     // Trapezoids between each edge and the y axis, in the YZ plane (the shoelace formula).
     const auto trapezoid = [](const Point3d& a, const Point3d& b) { return (b.z + a.z) * (a.y - b.y) / 2; };
     double sum = 0;
-    for (int i = 0; i + 1 < count; ++i)
+    for (int i = 0; i + 1 < count_; ++i)
         sum += trapezoid((*this)[i], (*this)[i + 1]);
-    if (count > 0 && !open && symetrique == kNoMirror)
+    if (count_ > 0 && !open && symetrique == kNoMirror)
         sum += trapezoid(last(), (*this)[0]);
     return symetrique == kMirrorY ? 2 * sum : sum;
 }
@@ -23,7 +23,7 @@ double Polygone3d::sectionArea() const
 std::vector<double> Polygone3d::curvature() const
 {
     // A plane curve bends in its own plane; a general list bends in space.
-    std::vector<Point3d> points(pts.begin(), pts.begin() + count);
+    std::vector<Point3d> points(pts_.begin(), pts_.begin() + count_);
     if (plan != PlaneGeneral) {
         for (Point3d& p : points) {
             const Point2d q = inPlane(p);
@@ -35,7 +35,7 @@ std::vector<double> Polygone3d::curvature() const
 
 std::vector<double> Polygone3d::curvatureStations(int m) const
 {
-    if (m <= 0 || count == 0)
+    if (m <= 0 || count_ == 0)
         return {};
     const double from = minX();
     const double range = maxX() - from;
@@ -56,13 +56,13 @@ std::vector<double> Polygone3d::curvatureStations(int m) const
     // Every point weighs 0.2 plus its share of the bending; the accumulated weight, scaled to
     // the x range and laid from minX, is read back as x: stations equally spaced in weight fall
     // close together where the curve bends.
-    Polygone3d weight(count, true, kNoMirror);
+    Polygone3d weight(count_, true, kNoMirror);
     double total = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count_; ++i) {
         total += (c[std::size_t(i)] - *cmin) / (*cmax - *cmin) + 0.2;
         weight[i] = {total, (*this)[i].x, 0};
     }
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count_; ++i)
         weight[i].x = from + weight[i].x * range / total;
 
     double target = from;
@@ -70,7 +70,7 @@ std::vector<double> Polygone3d::curvatureStations(int m) const
         target = std::min(target, from + range);
         double x = 0;
         if (weight.yAtX(target, {&x, 1}) == 0)  // before the first point's weight: the first point
-            x = (*this)[target < weight[0].x ? 0 : count - 1].x;
+            x = (*this)[target < weight[0].x ? 0 : count_ - 1].x;
         stations[std::size_t(k)] = x;
     }
     return stations;
@@ -79,8 +79,8 @@ std::vector<double> Polygone3d::curvatureStations(int m) const
 bool Polygone3d::encloses(const Point3d& p) const
 {
     double sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const int j = i + 1 < count ? i + 1 : 0;
+    for (int i = 0; i < count_; ++i) {
+        const int j = i + 1 < count_ ? i + 1 : 0;
         sum += angleBetween((*this)[i] - p, (*this)[j] - p);
     }
     return std::fabs(sum) >= 6.28;

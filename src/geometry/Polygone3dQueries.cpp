@@ -20,21 +20,28 @@ constexpr double kCrossingTolerance = 0.0001;  // cm
 constexpr double kWalkTolerance = 0.0001;      // cm
 constexpr double kShortestStep = 1e-10;        // cm: forward walks never stop inside a shorter segment
 
+// The outcome of a search for crossings: how many were found, and where the search stopped (the
+// segment of the last result wanted, count - 1 when it ran to the end, or the end point beyond
+// which the value lies).
+struct Search {
+    int found = 0;
+    int index = 0;
+};
+
 // The crossings of the polyline with `searched` = v, in segment order. Each gives the value of
 // `result1` (and of `result2` when that output is given) there, interpolated along its segment.
-// As many results as out1 holds at most; the cursor is left at the segment of the last result
-// wanted, or at count - 1 when the walk ran to the end.
-int crossings(const Polygone3d& list, Coord searched, double v, Coord result1, std::span<double> out1,
-              Coord result2 = nullptr, std::span<double> out2 = {})
+// As many results as out1 holds at most.
+Search crossings(const Polygone3d& list, Coord searched, double v, Coord result1, std::span<double> out1,
+                 Coord result2 = nullptr, std::span<double> out2 = {})
 {
     const int wanted = int(out1.size());
     if (wanted == 0)
-        return 0;
+        return {};
     out1[0] = 0;
     if (!out2.empty())
         out2[0] = 0;
     int found = 0;
-    for (int j = 0; j + 1 < list.count; ++j) {
+    for (int j = 0; j + 1 < list.count(); ++j) {
         const Point3d& p = list[j];
         const Point3d& q = list[j + 1];
         const double a = p.*searched;
@@ -45,69 +52,98 @@ int crossings(const Polygone3d& list, Coord searched, double v, Coord result1, s
         out1[std::size_t(found)] = p.*result1 + (q.*result1 - p.*result1) * t;
         if (result2)
             out2[std::size_t(found)] = p.*result2 + (q.*result2 - p.*result2) * t;
-        if (++found == wanted) {
-            list.cursor = j;
-            return found;
-        }
+        if (++found == wanted)
+            return {found, j};
     }
-    list.cursor = std::max(list.count - 1, 0);
-    return found;
+    return {found, std::max(list.count() - 1, 0)};
+}
+
+// The end point `end` given as the only (not found) result.
+Search beyondEnd(const Polygone3d& list, int end, Coord result1, std::span<double> out1, Coord result2,
+                 std::span<double> out2)
+{
+    out1[0] = list[end].*result1;
+    out2[0] = list[end].*result2;
+    return {0, end};
+}
+
+// yzAtX, which also tells where the search stopped.
+Search searchYZAtX(const Polygone3d& list, double x, std::span<double> outY, std::span<double> outZ)
+{
+    if (outY.empty() || outZ.empty())
+        return {};
+    if (list.count() > 0) {
+        // Beyond an end: no crossing, but the end on that side.
+        const int low = list.indexOfMin(Axis::X);
+        if (x < list[low].x)
+            return beyondEnd(list, low, &Point3d::y, outY, &Point3d::z, outZ);
+        const int high = list.indexOfMax(Axis::X);
+        if (x > list[high].x)
+            return beyondEnd(list, high, &Point3d::y, outY, &Point3d::z, outZ);
+    }
+    return crossings(list, &Point3d::x, x, &Point3d::y, outY, &Point3d::z, outZ);
 }
 
 }  // namespace
 
-int Polygone3d::yAtX(double x, std::span<double> out) const { return crossings(*this, &Point3d::x, x, &Point3d::y, out); }
-int Polygone3d::zAtX(double x, std::span<double> out) const { return crossings(*this, &Point3d::x, x, &Point3d::z, out); }
-int Polygone3d::yAtZ(double z, std::span<double> out) const { return crossings(*this, &Point3d::z, z, &Point3d::y, out); }
+int Polygone3d::yAtX(double x, std::span<double> out) const
+{
+    return crossings(*this, &Point3d::x, x, &Point3d::y, out).found;
+}
+
+int Polygone3d::zAtX(double x, std::span<double> out) const
+{
+    return crossings(*this, &Point3d::x, x, &Point3d::z, out).found;
+}
+
+int Polygone3d::yAtZ(double z, std::span<double> out) const
+{
+    return crossings(*this, &Point3d::z, z, &Point3d::y, out).found;
+}
 
 int Polygone3d::zAtY(double y, std::span<double> out) const
 {
     // A mirrored half section answers for its other half too.
     if (symetrique == kMirrorY && y < 0)
         y = -y;
-    return crossings(*this, &Point3d::y, y, &Point3d::z, out);
+    return crossings(*this, &Point3d::y, y, &Point3d::z, out).found;
 }
 
 int Polygone3d::yzAtX(double x, std::span<double> outY, std::span<double> outZ) const
 {
-    if (outY.empty() || outZ.empty())
-        return 0;
-    if (count > 0 && (x < minX() || x > maxX())) {
-        // Beyond an end: no crossing, but the end on that side (cursor left there by minX/maxX).
-        outY[0] = (*this)[cursor].y;
-        outZ[0] = (*this)[cursor].z;
-        return 0;
-    }
-    return crossings(*this, &Point3d::x, x, &Point3d::y, outY, &Point3d::z, outZ);
+    return searchYZAtX(*this, x, outY, outZ).found;
 }
 
 int Polygone3d::xzAtY(double y, std::span<double> outX, std::span<double> outZ) const
 {
     if (outX.empty() || outZ.empty())
         return 0;
-    if (count > 0 && (y < minY() || y > maxY())) {
-        outX[0] = (*this)[cursor].x;
-        outZ[0] = (*this)[cursor].z;
-        return 0;
+    if (count_ > 0) {
+        // Below the list: the end on that side, which for a mirrored half is the mirror image of
+        // its widest point (the same x and z).
+        const int low = symetrique == kMirrorY ? indexOfMax(Axis::Y) : indexOfMin(Axis::Y);
+        if (y < minY())
+            return beyondEnd(*this, low, &Point3d::x, outX, &Point3d::z, outZ).found;
+        const int high = indexOfMax(Axis::Y);
+        if (y > (*this)[high].y)
+            return beyondEnd(*this, high, &Point3d::x, outX, &Point3d::z, outZ).found;
     }
-    return crossings(*this, &Point3d::y, y, &Point3d::x, outX, &Point3d::z, outZ);
+    return crossings(*this, &Point3d::y, y, &Point3d::x, outX, &Point3d::z, outZ).found;
 }
 
 double Polygone3d::lengthBetweenX(double a, double b) const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
     if (a > b)
         std::swap(a, b);
     double y = 0;
     double z = 0;
-    yzAtX(a, {&y, 1}, {&z, 1});
+    const int j = searchYZAtX(*this, a, {&y, 1}, {&z, 1}).index;
     const Point3d A{a, y, z};
-    const int j = cursor;
     const int c = (*this)[j].x < a ? j + 1 : j;  // first whole point after A
-    yzAtX(b, {&y, 1}, {&z, 1});
+    const int jb = searchYZAtX(*this, b, {&y, 1}, {&z, 1}).index;
     const Point3d B{b, y, z};
-    const int jb = cursor;
     const int e = (*this)[jb].x > b && jb > 0 ? jb - 1 : jb;  // last whole point before B
     if (c > e)
         return norm(B - A);  // both stations on one segment
@@ -129,7 +165,10 @@ struct Step {
 // closing segment to the first point; then on from the first point. One lap ends back at point i.
 class ForwardLap {
 public:
-    ForwardLap(const Polygone3d& list, int start) : n_(list.count), mirror_(list.symetrique == kMirrorY), at_(start) {}
+    ForwardLap(const Polygone3d& list, int start)
+        : n_(list.count()), mirror_(list.symetrique == kMirrorY), at_(start)
+    {
+    }
 
     Step next()
     {
@@ -161,7 +200,7 @@ private:
 // The steps of a backward walk from point i: down to the first point, across to the last, and on.
 class BackwardLap {
 public:
-    BackwardLap(const Polygone3d& list, int start) : n_(list.count), at_(start) {}
+    BackwardLap(const Polygone3d& list, int start) : n_(list.count()), at_(start) {}
 
     Step next()
     {
@@ -208,8 +247,6 @@ Point3d walk(const Polygone3d& list, int start, double distance, bool forward, L
         const Point3d& b = list[s.to];
         const double r = norm(b - a);
         if (walked + r >= distance - kWalkTolerance && (!forward || r > kShortestStep)) {
-            if (!s.mirrored)
-                list.cursor = s.from;
             // A backward walk can end exactly on a segment of no length: its start is the point.
             const Point3d p = r > 0 ? a + (b - a) * ((distance - walked) / r) : a;
             return onMirror(p, s.mirrored);
@@ -223,7 +260,7 @@ Point3d walk(const Polygone3d& list, int start, double distance, bool forward, L
 
 int Polygone3d::pointAtDistance(int i, double d, Point3d& out) const
 {
-    if (d == 0 || count < 2)
+    if (d == 0 || count_ < 2)
         out = (*this)[i];
     else if (d > 0)
         out = walk(*this, i, d, true, ForwardLap(*this, i));
@@ -232,41 +269,37 @@ int Polygone3d::pointAtDistance(int i, double d, Point3d& out) const
     return 1;
 }
 
-Point3d Polygone3d::pointAlong(int i, double d) const
+PointOnSegment Polygone3d::pointAlong(int i, double d) const
 {
-    if (d <= 0) {
-        cursor = i;
-        return (*this)[i];
-    }
+    if (d <= 0)
+        return {(*this)[i], i};
     double walked = 0;
     double lastStep = 0;
     int k = i;
-    while (k < count - 1 && walked < d) {
+    while (k < count_ - 1 && walked < d) {
         lastStep = norm((*this)[k + 1] - (*this)[k]);
         walked += lastStep;
         ++k;
     }
     if (walked < d) {
         // Shorter than asked: the end of the list, reached along its last segment.
-        cursor = std::max(count - 2, 0);
-        return last();
+        return {last(), std::max(count_ - 2, 0)};
     }
     // Back from point k toward k - 1 by the overshoot.
     const double t = lastStep > 1e-6 ? (walked - d) / lastStep : 0.5;
-    cursor = k - 1;
-    return (*this)[k] * (1 - t) + (*this)[k - 1] * t;
+    return {(*this)[k] * (1 - t) + (*this)[k - 1] * t, k - 1};
 }
 
 int Polygone3d::nearestSegment(int i, int r, const Point3d& p, double* distance) const
 {
-    if (count == 0)
+    if (count_ == 0)
         return 0;
-    if (i - r >= count)
-        return cursor = count - 1;
+    if (i - r >= count_)
+        return count_ - 1;
     if (i + r < 0)
-        return cursor = 0;
+        return 0;
     const int first = std::max(i - r, 0);
-    const int end = std::min(count - 1, i + r);
+    const int end = std::min(count_ - 1, i + r);
     int best = first;
     double bestD2 = dot(p - (*this)[first], p - (*this)[first]);  // a window without a segment: the point
     for (int j = first; j < end; ++j) {
@@ -275,34 +308,28 @@ int Polygone3d::nearestSegment(int i, int r, const Point3d& p, double* distance)
         if (j == first || d2 < bestD2)
             best = j, bestD2 = d2;
     }
-    cursor = best;
     if (distance)
         *distance = std::sqrt(bestD2);
     return best;
 }
 
-double Polygone3d::maxZForY(double a, double b) const
+namespace {
+
+// The first point with a <= y <= b whose z is the largest (or the smallest); -1 when none.
+int extremeZForY(const Polygone3d& list, double a, double b, bool highest)
 {
-    if (count == 0)
-        return 0;
-    double best = std::numeric_limits<double>::lowest();
-    for (int i = 0; i < count; ++i) {
-        const Point3d& p = (*this)[i];
-        if (p.y >= a && p.y <= b && p.z > best)
-            best = p.z, cursor = i;
+    int best = -1;
+    for (int i = 0; i < list.count(); ++i) {
+        const Point3d& p = list[i];
+        if (p.y >= a && p.y <= b && (best < 0 || (highest ? p.z > list[best].z : p.z < list[best].z)))
+            best = i;
     }
     return best;
 }
 
-double Polygone3d::minZForY(double a, double b) const
-{
-    double best = std::numeric_limits<double>::max();
-    for (int i = 0; i < count; ++i) {
-        const Point3d& p = (*this)[i];
-        if (p.y >= a && p.y <= b && p.z < best)
-            best = p.z, cursor = i;
-    }
-    return best;
-}
+}  // namespace
+
+int Polygone3d::indexOfMaxZForY(double a, double b) const { return extremeZForY(*this, a, b, true); }
+int Polygone3d::indexOfMinZForY(double a, double b) const { return extremeZForY(*this, a, b, false); }
 
 }  // namespace marelune

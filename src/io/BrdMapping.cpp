@@ -99,7 +99,7 @@ public:
     explicit Developed(const Polygone3d& hull)
     {
         double s = 0;
-        for (int i = 0; i < hull.count; ++i) {
+        for (int i = 0; i < hull.count(); ++i) {
             const Point2d p = Point2d::xz(hull[i]);
             if (i > 0)
                 s += std::hypot(p.x - points_.back().x, p.y - points_.back().y);
@@ -394,7 +394,8 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
     c.coefReflexion = kCoef;
 
     c.hull = curveBlock(asKnots(bottom), CurveBlock::Plane::XZ);
-    CourbeBezier hull = c.hull.build(kPrecision, true, kNoMirror, PlaneXZ);
+    const CourbeBezier hullCurve = c.hull.build(kPrecision, true, kNoMirror, PlaneXZ);
+    const Polygone3d& hull = hullCurve.samples();
     const Developed develop(hull);
     const double hullLength = hull.length();
     c.outline = curveBlock(developedOutline(shifted(brd.outline, shift), develop), CurveBlock::Plane::XY);
@@ -408,12 +409,11 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
 
     // The dimensions the board fits its curves to, measured as it measures them.
     c.longueur = hull.maxX() - hull.minX();
-    c.rocker = hull[hull.cursor].z;
-    hull.maxX();
-    c.scoop = hull[hull.cursor].z;
-    c.epaisseur = c.thickness.build(kPrecision, true, kNoMirror, PlaneXZ).maxZ();
+    c.rocker = hull[hull.indexOfMin(Axis::X)].z;
+    c.scoop = hull[hull.indexOfMax(Axis::X)].z;
+    c.epaisseur = c.thickness.build(kPrecision, true, kNoMirror, PlaneXZ).samples().maxZ();
     const CourbeBezier outline = c.outline.build(kPrecision, false, kMirrorY, PlaneXY);
-    c.largeur = outline.maxY() - outline.minY();
+    c.largeur = outline.samples().maxY() - outline.samples().minY();
     return c;
 }
 

@@ -39,10 +39,10 @@ Point2d flatten(const Point3d& p, Plane plane)
 Layer layerOf(std::string name, const Polygone3d& curve, Plane plane, bool bothHalves, double scale)
 {
     Layer layer{std::move(name), {}, bothHalves};
-    for (int j = 0; j < curve.count; ++j)
+    for (int j = 0; j < curve.count(); ++j)
         layer.points.push_back(flatten(curve[j], plane) * scale);
     if (bothHalves)
-        for (int j = curve.count - 1; j >= 0; --j) {
+        for (int j = curve.count() - 1; j >= 0; --j) {
             Point3d p = curve[j];
             p.y = -p.y;
             layer.points.push_back(flatten(p, plane) * scale);
@@ -117,12 +117,12 @@ void DxfWriter::write(std::ostream& file, const PlancheStd& board, ExportUnits u
     if (wanted(CurveSet::Outline))
         layers.push_back(layerOf("OUTLINE", board.projectedOutline, Plane::Top, true, scale));
     if (wanted(CurveSet::Profile)) {
-        layers.push_back(layerOf("ROCKER", board.hull, Plane::Side, false, scale));
+        layers.push_back(layerOf("ROCKER", board.hull.samples(), Plane::Side, false, scale));
         layers.push_back(layerOf("DECK", board.deck, Plane::Side, false, scale));
     }
     if (wanted(CurveSet::Slices))
         for (int i = 0; i < board.getSliceCount(); ++i)
-            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)],
+            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)].samples(),
                                      Plane::Section, true, scale));
 
     DxfText dxf;

@@ -77,9 +77,9 @@ void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
 
     out.line("\tCoordinate3\t{").line("\t\tpoint[");
     for (const auto& strip : board.meshStrips) {
-        for (int j = 0; j < strip->count; ++j)
+        for (int j = 0; j < strip->count(); ++j)
             writePoint(out, (*strip)[j], 1);
-        for (int j = strip->count - 1; j >= 0; --j)
+        for (int j = strip->count() - 1; j >= 0; --j)
             writePoint(out, (*strip)[j], -1);
     }
     out.line("\t\t]").line("\t}");
@@ -89,7 +89,7 @@ void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
     out.line("\tIndexedFaceSet\t{").line("\t\tcoordIndex [");
     long long b = 0;
     for (const auto& strip : board.meshStrips) {
-        for (int t = 0; t < 2 * strip->count; t += 3, b += 3)
+        for (int t = 0; t < 2 * strip->count(); t += 3, b += 3)
             out.line("\t\t").integer(b).text(", ").integer(b + 1).text(", ").integer(b + 2).text(", -1,");
     }
     out.line("\t\t]").line("\t}").line("}");

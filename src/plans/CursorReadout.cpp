@@ -53,7 +53,7 @@ void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camer
         drawVerticalLine(dc, camera, -y);
         std::array<double, 2> xs{};
         std::array<double, 2> zs{};
-        const int n = curve->xzAtY(std::fabs(y), xs, zs);
+        const int n = curve->samples().xzAtY(std::fabs(y), xs, zs);
         const double low = n == 0 ? 0 : n == 1 ? zs[0] : std::min(zs[0], zs[1]);
         const double high = n == 0 ? 0 : n == 1 ? zs[0] : std::max(zs[0], zs[1]);
         label({cursor.x, y, low}, length(std::fabs(y), 1) + " " + length(low, 2));
@@ -63,14 +63,14 @@ void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camer
         drawVerticalLine(dc, camera, x);
         std::array<double, 1> ys{};
         std::array<double, 1> zs{};
-        const bool found = curve->yzAtX(x, ys, zs) > 0;
+        const bool found = curve->samples().yzAtX(x, ys, zs) > 0;
         const double yc = found ? ys[0] : 0;
         const double zc = found ? zs[0] : 0;
         std::string text;
         if (component == Outline)
             text = length(x, 1) + " " + length(yc, 2);
         else if (component == Hull)
-            text = length(x, 1) + "(" + length(curve->lengthBetweenX(0, x), 2) + ") " + length(zc, 2);
+            text = length(x, 1) + "(" + length(curve->samples().lengthBetweenX(0, x), 2) + ") " + length(zc, 2);
         else
             text = length(x, 1) + " " + length(zc, 2);
         label({x, yc, zc}, text);

@@ -44,20 +44,20 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     const Polygone3d* curve = nullptr;
     switch (displayFlags.components()) {
     case Outline:
-        curve = &board.outline;
+        curve = &board.outline.samples();
         break;
     case Hull:
-        curve = &board.hull;
+        curve = &board.hull.samples();
         break;
     case Thickness:
-        curve = &board.thicknessScaled;
+        curve = &board.thicknessScaled.samples();
         break;
     default:
         return;
     }
     // The hull's and the thickness's lines sit kCurvatureDrop logical units below their curve.
     Point2d drop;
-    if (curve != &board.outline)
+    if (curve != &board.outline.samples())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
     const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, kAbsolute);
     for (int i = 0; i < graph.count; ++i) {
@@ -89,9 +89,9 @@ void DesignDrawing::draw()
 
 void DesignDrawing::drawOutline()
 {
-    board_.outline.draw(dc_, camera_, kAbsolute);
+    board_.outline.samples().draw(dc_, camera_, kAbsolute);
     board_.outline.drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.outline.drawCurvature(dc_, camera_, kCurvatureScale);
+    board_.outline.samples().drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
     if (flags_.shows(Shown::Decoration))
         DecorationFrame::draw(board_, dc_, camera_);
@@ -120,9 +120,9 @@ void DesignDrawing::drawHull()
         PenScope pen(dc_, pens::kDottedGrey);
         board_.deck.draw(dc_, camera_, kAbsolute);
     }
-    board_.hull.draw(dc_, camera_, kAbsolute);
+    board_.hull.samples().draw(dc_, camera_, kAbsolute);
     board_.hull.drawMarkers(dc_, camera_, kMarkerRadius);
-    drawCurvatureBelow(board_.hull, dc_, camera_);
+    drawCurvatureBelow(board_.hull.samples(), dc_, camera_);
 }
 
 void DesignDrawing::drawThickness()
@@ -131,7 +131,7 @@ void DesignDrawing::drawThickness()
     // thickness gives; copies are raised so that the board's own lines never move.
     const Point3d lift{0, 0, board_.deck.maxZ()};
     Polygone3d deck = board_.deck;
-    Polygone3d hull = board_.hull;
+    Polygone3d hull = board_.hull.samples();
     deck.translate(lift);
     hull.translate(lift);
     {
@@ -140,8 +140,8 @@ void DesignDrawing::drawThickness()
         hull.draw(dc_, camera_, kAbsolute);
     }
     board_.thicknessScaled.drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.thicknessScaled.draw(dc_, camera_, kAbsolute);
-    drawCurvatureBelow(board_.thicknessScaled, dc_, camera_);
+    board_.thicknessScaled.samples().draw(dc_, camera_, kAbsolute);
+    drawCurvatureBelow(board_.thicknessScaled.samples(), dc_, camera_);
 }
 
 void DesignDrawing::drawSlices()
@@ -153,12 +153,12 @@ void DesignDrawing::drawSlices()
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.slices[std::size_t(i)].draw(dc_, camera_, kAbsolute);
+            board_.slices[std::size_t(i)].samples().draw(dc_, camera_, kAbsolute);
     }
     const CourbeBezier* current = board_.currentSliceCurve();
     if (current) {
         PenScope pen(dc_, pens::kSolidBlack);
-        current->draw(dc_, camera_, kAbsolute);
+        current->samples().draw(dc_, camera_, kAbsolute);
         current->drawMarkers(dc_, camera_, kMarkerRadius);
     }
     drawMiniatureTopView();
@@ -184,11 +184,11 @@ void DesignDrawing::drawMiniatureTopView()
         PenScope pen(dc_, pens::kSolidGrey);
         board_.projectedOutline.draw(dc_, top, kAbsolute);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.slices[std::size_t(i)].draw(dc_, top, kAbsolute);
+            board_.slices[std::size_t(i)].samples().draw(dc_, top, kAbsolute);
     }
     if (const CourbeBezier* current = board_.currentSliceCurve()) {
         PenScope pen(dc_, pens::kSolidRed);
-        current->draw(dc_, top, kAbsolute);
+        current->samples().draw(dc_, top, kAbsolute);
     }
 }
 

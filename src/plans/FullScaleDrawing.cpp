@@ -46,7 +46,7 @@ void drawWithOffset(DeviceContext& dc, const Camera& camera, const Polygone3d& c
 void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
 {
     Polygone3d section = board.interpolateSection(x, true);
-    if (section.count < 2)
+    if (section.count() < 2)
         return;
     const double lift = -section.minZ();
     section.translate({0, 0, lift});
@@ -56,7 +56,7 @@ void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera,
     const Point3d rail = board.railEdgeAt(x) + Point3d{0, 0, lift};
     camera.projectMarker(dc, rail, 10, true);
     const Point3d railInside = widestAt(board.coreRailEdge, x);
-    camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.hull, x) + lift}, 8, true);
+    camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.hull.samples(), x) + lift}, 8, true);
     segment(dc, camera, {x, 0, 0}, {x, 0, top});
     camera.drawLabel(dc, {x, 1, top / 2}, 0, 1, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
 }
@@ -69,7 +69,7 @@ void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     segment(dc, camera, {0, 0, 0}, {l, 0, 0});
     for (const double x : markStations(l, systemeCourant()))
         mark(dc, camera, {x, 0, 0}, {x, 0, height}, x);
-    drawWithOffset(dc, camera, board.hull, board.sandwich, {l / 2, 0, 1e6});
+    drawWithOffset(dc, camera, board.hull.samples(), board.sandwich, {l / 2, 0, 1e6});
     drawWithOffset(dc, camera, board.deck, board.sandwich, {l / 2, 0, -1e6});
     if (board.piedDeMat)
         board.piedDeMat->draw(dc, camera, 1);
@@ -83,14 +83,14 @@ void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     const double l = board.getLongueur();
     const double w = board.getLargeur();
     const std::vector<double> stations = markStations(l, systemeCourant());
-    const double end = developed ? board.hull.lengthBetweenX(stations.front(), l) : l;
+    const double end = developed ? board.hull.samples().lengthBetweenX(stations.front(), l) : l;
     segment(dc, camera, {0, 0, 0}, {end, 0, 0});
     for (const double x : stations) {
-        const double at = developed ? board.hull.lengthBetweenX(stations.front(), x) : x;
+        const double at = developed ? board.hull.samples().lengthBetweenX(stations.front(), x) : x;
         mark(dc, camera, {at, -w, 0}, {at, w, 0}, at);
     }
-    const Polygone3d& outline = developed ? static_cast<const Polygone3d&>(board.outline) : board.projectedOutline;
-    drawWithOffset(dc, camera, outline, board.sandwich, {l / 2, 0, outline.count > 0 ? outline[0].z : 0});
+    const Polygone3d& outline = developed ? board.outline.samples() : board.projectedOutline;
+    drawWithOffset(dc, camera, outline, board.sandwich, {l / 2, 0, outline.count() > 0 ? outline[0].z : 0});
     if (!developed)
         WireRenderer::drawFittings(board, dc, camera, 1);
 }

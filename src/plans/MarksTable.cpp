@@ -17,7 +17,8 @@ namespace {
 // The hull offset by the skin into the board, and the deck offset down into it.
 Polygone3d hullCore(const PlancheStd& board)
 {
-    return board.hull.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, std::numeric_limits<float>::max()});
+    return board.hull.samples().offsetCurve(board.sandwich,
+                                            {board.getLongueur() / 2, 0, std::numeric_limits<float>::max()});
 }
 
 Polygone3d outlineCore(const PlancheStd& board)
@@ -60,17 +61,18 @@ MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
                       {"X coord.", 2}},
                      {}};
     std::vector<double> stations = markStations(board.getLongueur(), systeme);
-    if (board.hull.count > 0)
-        stations.front() = board.hull.minX();
+    if (board.hull.samples().count() > 0)
+        stations.front() = board.hull.samples().minX();
     const Polygone3d hullIn = hullCore(board);
     const Polygone3d deckIn = board.deck.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, -1e6});
     const Polygone3d outlineIn = outlineCore(board);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
-        const double hull = heightAt(board.hull, x);
+        const double hull = heightAt(board.hull.samples(), x);
         const Point3d rail = widestAt(board.railEdge, x);
         const Point3d railIn = widestAt(board.coreRailEdge, x);
-        table.rows.push_back({double(i + 1), x, board.hull.lengthBetweenX(stations.front(), x), hull, heightAt(hullIn, x),
+        const double along = board.hull.samples().lengthBetweenX(stations.front(), x);
+        table.rows.push_back({double(i + 1), x, along, hull, heightAt(hullIn, x),
                               heightAt(board.deck, x), heightAt(deckIn, x), widestAt(board.projectedOutline, x).y,
                               widestAt(outlineIn, x).y, rail.y, rail.z - hull, railIn.y,
                               railIn.z - hull - board.sandwich, x});
@@ -82,7 +84,7 @@ MarksTable sliceMarks(const PlancheStd& board, double station)
 {
     MarksTable table{"slices", {{"N°", -1}, {"    Y", 2}, {"    Z", 2}}, {}};
     const Polygone3d section = board.interpolateSection(station, false);
-    const int listed = section.count / 4 * 4;
+    const int listed = section.count() / 4 * 4;
     for (int i = 0; i < listed; ++i)
         table.rows.push_back({double(i + 1), section[i].y, section[i].z});
     return table;

@@ -15,7 +15,7 @@ namespace marelune {
 void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
 {
     const Polygone3d section = board.interpolateSection(x, false);
-    if (section.count < 2)
+    if (section.count() < 2)
         return;
     const double w = section.maxY();
     const double top = section.maxZ();

@@ -37,7 +37,7 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
         dc.moveTo(x0, y0);
         for (int i = 1; i < n; ++i) {
             const auto& section = board.intermediates[std::size_t(i)];
-            const double station = section.count > 0 ? section[0].x : 0;
+            const double station = section.count() > 0 ? section[0].x : 0;
             dc.lineTo(int(x0 + sx * station), int(y0 + sy * board.volumeDistribution[std::size_t(i)]));
         }
     }

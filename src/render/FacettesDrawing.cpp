@@ -34,9 +34,9 @@ void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
     };
 
     for (int f = 0; f < stored; ++f) {
-        const Point3d& p0 = pts[std::size_t(f * pointsPerFacet)];
-        const Point3d& p1 = pts[std::size_t(f * pointsPerFacet + 1)];
-        const Point3d& p2 = pts[std::size_t(f * pointsPerFacet + 2)];
+        const Point3d& p0 = (*this)[f * pointsPerFacet];
+        const Point3d& p1 = (*this)[f * pointsPerFacet + 1];
+        const Point3d& p2 = (*this)[f * pointsPerFacet + 2];
         // The surface code winds its triangles the other way round from its quadrilaterals.
         const Point3d n = pointsPerFacet == 3 ? cross(p2 - p0, p1 - p0) : cross(p1 - p0, p2 - p0);
         const Point3d p = (p0 + p1 + p2) / 3;

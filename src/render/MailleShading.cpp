@@ -13,7 +13,7 @@ namespace marelune {
 
 bool Maille::facesEye(const Camera& camera) const
 {
-    const Point3d middle = (pts[0] + pts[1] + pts[2] + pts[3]) / 4;
+    const Point3d middle = ((*this)[0] + (*this)[1] + (*this)[2] + (*this)[3]) / 4;
     return cosAngle(normal, camera.eye - middle) >= 0;
 }
 
@@ -31,8 +31,8 @@ std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> ba
     double total = 0;
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        const Point3d& ci = pts[std::size_t(i)];
-        const Point3d& cj = pts[std::size_t(j)];
+        const Point3d& ci = (*this)[i];
+        const Point3d& cj = (*this)[j];
         const Point3d foot = footOnLine(Segment3d(ci, cj), q);
         const double a = norm(foot - cj);
         const double b = norm(foot - ci);
@@ -71,7 +71,7 @@ void Maille::draw(DeviceContext& dc, const Camera& camera, int mode) const
 {
     Polygone3d::draw(dc, camera, mode);
     for (int i = 0; i < 4; ++i) {
-        const Point3d& corner = pts[std::size_t(i)];
+        const Point3d& corner = (*this)[i];
         const Point3d tip = corner + vertexNormals[std::size_t(i)] * 10;
         camera.transform.drawSegment(dc, camera.project(corner, mode != 0), camera.project(tip, mode != 0));
     }

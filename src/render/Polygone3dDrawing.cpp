@@ -14,14 +14,14 @@ Polygone Polygone3d::projectThrough(const Camera& camera, int mode) const
 {
     const bool absolute = mode == 1;
     const bool mirrored = symetrique != kNoMirror;
-    Polygone flat(mirrored ? 2 * count : count, open);
-    for (int i = 0; i < count; ++i)
+    Polygone flat(mirrored ? 2 * count_ : count_, open);
+    for (int i = 0; i < count_; ++i)
         flat[i] = camera.project((*this)[i], absolute);
     if (mirrored) {
         // The other half, from the far end back, so that the two halves make one closed figure.
-        for (int i = 0; i < count; ++i) {
-            const Point3d& p = (*this)[count - 1 - i];
-            flat[count + i] = camera.project({p.x, -p.y, p.z}, absolute);
+        for (int i = 0; i < count_; ++i) {
+            const Point3d& p = (*this)[count_ - 1 - i];
+            flat[count_ + i] = camera.project({p.x, -p.y, p.z}, absolute);
         }
     }
     return flat;
@@ -59,8 +59,8 @@ Polygone3d Polygone3d::curvatureGraph(const Camera& camera, double scale) const
     // down on the board, vertical (z) when it looks from the side; other views show no graph
     // (every point at the origin).
     const Point3d view = camera.eye - camera.target;
-    Polygone3d graph(count, true, kNoMirror);
-    for (int i = 0; i < count; ++i) {
+    Polygone3d graph(count_, true, kNoMirror);
+    for (int i = 0; i < count_; ++i) {
         const double value = scale * c[std::size_t(i)];
         if (std::abs(view.z) > 10)
             graph[i] = {(*this)[i].x, value, 0};

@@ -18,7 +18,7 @@ namespace {
 double currentStation(const PlancheStd& board)
 {
     const CourbeBezier* slice = board.currentSliceCurve();
-    return slice && slice->count > 0 ? (*slice)[0].x : 0;
+    return slice && slice->samples().count() > 0 ? slice->samples()[0].x : 0;
 }
 
 }  // namespace

@@ -130,8 +130,8 @@ void Vue2d::followCurrentSlice()
 {
     board().editComponent(Slices);
     const CourbeBezier* slice = board().currentSliceCurve();
-    if (slice && slice->count > 0)
-        camera_.refPlane = {1, 0, 0, -(*slice)[0].x};
+    if (slice && slice->samples().count() > 0)
+        camera_.refPlane = {1, 0, 0, -slice->samples()[0].x};
 }
 
 // --- drawing ---

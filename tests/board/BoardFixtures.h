@@ -22,9 +22,7 @@ inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open,
 {
     const int n = int(points.size());
     CourbeBezier curve(n, precision);
-    curve.open = open;
-    curve.symetrique = symetrique;
-    curve.plan = plan;
+    curve.setShape(open, symetrique, plan);
     curve.autoRecompute = false;
     for (int i = 0; i < n; ++i) {
         const Point3d& p = points[std::size_t(i)];

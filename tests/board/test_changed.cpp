@@ -71,9 +71,9 @@ TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
     board->thicknessScaled.move(1, {0, 0, 2});
     board->changed(Thickness);
     EXPECT_NEAR(board->getEpaisseur(), 8, 1e-12);
-    EXPECT_NEAR(board->thickness.maxZ(), 8, 1e-12);
-    EXPECT_NEAR(board->thickness.minX(), 0, 1e-12);
-    EXPECT_NEAR(board->thickness.maxX(), 1, 1e-12);
+    EXPECT_NEAR(board->thickness.samples().maxZ(), 8, 1e-12);
+    EXPECT_NEAR(board->thickness.samples().minX(), 0, 1e-12);
+    EXPECT_NEAR(board->thickness.samples().maxX(), 1, 1e-12);
     EXPECT_NEAR(board->deck.minZ(), 8, 1e-12);
     EXPECT_NEAR(board->intermediates[4].maxZ(), 8, 1e-9);
 }
@@ -86,7 +86,7 @@ TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
     auto board = builtBoard();
     board->thicknessScaled = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, kNoMirror, PlaneXZ);
     board->changed(Thickness);
-    EXPECT_NEAR(board->thicknessScaled.maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->thicknessScaled.samples().maxX(), 200, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 4 * 30.0 / 200, 1e-9);
     EXPECT_NEAR(board->noseRefThickness(), 2 + 4 * 170.0 / 200, 1e-9);
 }
@@ -108,7 +108,7 @@ TEST(Changed, SliceEditKeepsTheNoseSliceAtTheNose)
     auto board = builtBoard();
     board->slices[2].translate({-10, 0, 0});
     board->changed(Slices);
-    EXPECT_NEAR(board->slices[2][0].x, 200, 1e-9);
+    EXPECT_NEAR(board->slices[2].samples()[0].x, 200, 1e-9);
 }
 
 TEST(Changed, AllComponentsRefitTheBoardToItsDimensions)
@@ -117,7 +117,7 @@ TEST(Changed, AllComponentsRefitTheBoardToItsDimensions)
     board->setLargeur(60);
     EXPECT_TRUE(board->isModified());
     board->changed(ChangeMask::allComponents());
-    EXPECT_NEAR(board->outline.maxY(), 30, 1e-12);
+    EXPECT_NEAR(board->outline.samples().maxY(), 30, 1e-12);
     EXPECT_NEAR(board->intermediates[4].sectionArea(), 60 * 6, 1e-6);
     ASSERT_EQ(board->shapeLines.size(), 5u);
 }
@@ -151,11 +151,11 @@ TEST(SurfaceParameters, ANewValueInvalidatesWhatDependsOnIt)
 TEST(SurfaceParameters, AccuracyResamplesEveryCurve)
 {
     auto board = builtBoard();
-    const int hullSamples = board->hull.count;
-    const int sliceSamples = board->slices[1].count;
+    const int hullSamples = board->hull.samples().count();
+    const int sliceSamples = board->slices[1].samples().count();
     board->setPrecision(3);
-    EXPECT_GT(board->hull.count, hullSamples);
-    EXPECT_GT(board->slices[1].count, sliceSamples);
+    EXPECT_GT(board->hull.samples().count(), hullSamples);
+    EXPECT_GT(board->slices[1].samples().count(), sliceSamples);
     EXPECT_EQ(board->outline.precision, 3);
     board->recompute(Recompute::MeshStrips);
     EXPECT_NEAR(board->intermediates[4].sectionArea(), 50 * 6, 1e-9);

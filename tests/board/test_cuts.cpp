@@ -164,7 +164,7 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
 
     board.buildBevelCuts();
 
-    ASSERT_EQ(board.s1Y.count, 7);
+    ASSERT_EQ(board.s1Y.count(), 7);
     // Slope 2 on a 45 degree chamfer touches at (10, 4) and leaves the top at y = 9.
     expectNear(board.s1Y[0], {kStation, 9, 6});
     expectNear(board.s1Y[6], {kStation, 9, 6});
@@ -205,12 +205,12 @@ double offSegment(const Point3d& p, const Point3d& a, const Point3d& b)
 // as crossing it, a little beyond its end).
 void expectTouches(const Polygone3d& core, const Point3d& t, double a)
 {
-    double off = core.count == 1 ? offSegment(t, core[0], core[0]) : 1e9;
-    for (int j = 0; j + 1 < core.count; ++j)
+    double off = core.count() == 1 ? offSegment(t, core[0], core[0]) : 1e9;
+    for (int j = 0; j + 1 < core.count(); ++j)
         off = std::min(off, offSegment(t, core[j], core[j + 1]));
     EXPECT_LT(off, 1e-4);
     const double reach = t.y * std::sin(a) + t.z * std::cos(a);
-    for (int j = 0; j < core.count; ++j)
+    for (int j = 0; j < core.count(); ++j)
         EXPECT_LE(core[j].y * std::sin(a) + core[j].z * std::cos(a), reach + 1e-4) << j;
 }
 
@@ -228,7 +228,7 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         for (const Polygone3d* line : {&board->touchS1, &board->touchS2, &board->s1Y, &board->s1Z, &board->s2Y,
                                        &board->s2Z, &board->touchA1, &board->touchA2, &board->a1Y, &board->a1,
                                        &board->a2, &board->a2Z})
-            ASSERT_EQ(line->count, n);
+            ASSERT_EQ(line->count(), n);
 
         const double middleS1 = ShapePlanCuts::bevelSlope(board->coreSections[std::size_t(n / 2)], true);
         const double middleS2 = ShapePlanCuts::bevelSlope(board->coreSections[std::size_t(n / 2)], false);
@@ -237,7 +237,7 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(i);
             const Polygone3d& core = board->coreSections[std::size_t(i)];
-            if (core.count == 0)
+            if (core.count() == 0)
                 continue;
             const double ymax = core.maxY();
             const double zmin = core.minZ();
@@ -274,7 +274,7 @@ TEST(ShapePlanCuts, ABoxRailBoardGetsLevelBevelsWithFinitePoints)
     board->recompute(Recompute::AngleCuts);
     for (const Polygone3d* line : {&board->touchS1, &board->s1Y, &board->s1Z, &board->s2Y, &board->s2Z,
                                    &board->a1, &board->a2})
-        for (int i = 0; i < line->count; ++i)
+        for (int i = 0; i < line->count(); ++i)
             EXPECT_TRUE(std::isfinite((*line)[i].y) && std::isfinite((*line)[i].z)) << i;
     // Level: the S1 "bevel" lies on the block's top from the deck to the side.
     EXPECT_EQ(board->s1Y[3].z, board->coreSections[3].maxZ());

@@ -193,7 +193,7 @@ TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
 {
     auto board = smallBoard();
     BoardTestAccess::selectedCurve(*board) = &board->hull;
-    board->hull.points.cursor = 0;  // another point is current
+    BoardTestAccess::selectedPoint(*board) = 0;  // another point is selected
     board->setPointType(Hull, 1, TangentType::Symmetric);
     EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Symmetric);
     ASSERT_EQ(board->undoDepth(), 1u);
@@ -242,11 +242,11 @@ TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
         ASSERT_EQ(board->getSliceCount(), 5);
         EXPECT_EQ(board->getCurrentSlice(), c.at);
         EXPECT_EQ(board->builtState(), 0);
-        EXPECT_NEAR(board->slices[std::size_t(c.at)][0].x, c.x, 1e-9);
+        EXPECT_NEAR(board->slices[std::size_t(c.at)].samples()[0].x, c.x, 1e-9);
         EXPECT_EQ(board->carre[std::size_t(c.at)],
                   std::max(board->carre[std::size_t(c.at - 1)], board->carre[std::size_t(c.at + 1)]));
         for (int i = 1; i < 5; ++i)
-            EXPECT_LT(board->slices[std::size_t(i - 1)][0].x, board->slices[std::size_t(i)][0].x);
+            EXPECT_LT(board->slices[std::size_t(i - 1)].samples()[0].x, board->slices[std::size_t(i)].samples()[0].x);
     }
 }
 
@@ -276,8 +276,8 @@ TEST(DeleteCurrentSlice, DeletesOnlyAnInnerSlice)
         board->deleteCurrentSlice();
         EXPECT_EQ(board->getSliceCount(), c.count);
         EXPECT_EQ(board->getCurrentSlice(), c.newCurrent);
-        EXPECT_EQ(board->slices[0][0].x, 0);
-        EXPECT_EQ(board->slices[std::size_t(board->getSliceCount() - 1)][0].x, 200);
+        EXPECT_EQ(board->slices[0].samples()[0].x, 0);
+        EXPECT_EQ(board->slices[std::size_t(board->getSliceCount() - 1)].samples()[0].x, 200);
     }
 
     auto two = smallBoard();
@@ -327,7 +327,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
         EXPECT_TRUE(board->isModified());
         for (int i = 0; i < board->getSliceCount(); ++i) {
             const CourbeBezier& slice = board->slices[std::size_t(i)];
-            EXPECT_NEAR(slice[0].x, c.stations[std::size_t(i)], 1e-9) << "slice " << i;
+            EXPECT_NEAR(slice.samples()[0].x, c.stations[std::size_t(i)], 1e-9) << "slice " << i;
             EXPECT_NEAR(slice.points[2].x, c.stations[std::size_t(i)], 1e-9) << "control data moves too";
         }
     }
@@ -338,7 +338,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
         board->setLongueur(length);
         EXPECT_FALSE(board->isModified());
         EXPECT_EQ(board->getLongueur(), 200);
-        EXPECT_EQ(board->slices[3][0].x, 200);
+        EXPECT_EQ(board->slices[3].samples()[0].x, 200);
     }
 }
 

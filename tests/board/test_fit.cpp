@@ -32,8 +32,8 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
         board->scoop = c.scoop;
         board->rocker = c.rocker;
         board->fitBaseCurves();
-        EXPECT_NEAR(board->hull.last().z, c.scoop, 1e-9);
-        EXPECT_NEAR(board->hull[0].z, c.rocker, 1e-9);
+        EXPECT_NEAR(board->hull.samples().last().z, c.scoop, 1e-9);
+        EXPECT_NEAR(board->hull.samples()[0].z, c.rocker, 1e-9);
         EXPECT_NEAR(board->hull.points[1].z, 0, 1e-12);
         EXPECT_NEAR(board->getScoop(), c.scoop, 1e-9);
         EXPECT_NEAR(board->getRocker(), c.rocker, 1e-9);
@@ -51,13 +51,13 @@ TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
     BoardTestAccess::longueur(*board) = 200;
     BoardTestAccess::largeur(*board) = 56;
     board->fitBaseCurves();
-    EXPECT_NEAR(board->hull.minX(), 0, 1e-12);
-    EXPECT_NEAR(board->hull.maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->hull.samples().minX(), 0, 1e-12);
+    EXPECT_NEAR(board->hull.samples().maxX(), 200, 1e-9);
     // The outline is developed: its length is the hull's length along the rocker.
     const double developed = std::hypot(80.0, 6.0) + 120;
-    EXPECT_NEAR(board->hull.length(), developed, 1e-9);
-    EXPECT_NEAR(board->outline.maxX() - board->outline.minX(), developed, 1e-9);
-    EXPECT_NEAR(board->outline.maxY(), 28, 1e-9);
+    EXPECT_NEAR(board->hull.samples().length(), developed, 1e-9);
+    EXPECT_NEAR(board->outline.samples().maxX() - board->outline.samples().minX(), developed, 1e-9);
+    EXPECT_NEAR(board->outline.samples().maxY(), 28, 1e-9);
     // Projected back onto the rocker, it spans the hull's x.
     EXPECT_NEAR(board->projectedOutline.maxX(), 200, 1e-6);
 }
@@ -67,10 +67,10 @@ TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
     auto board = boxBoard();
     BoardTestAccess::epaisseur(*board) = 9;
     board->fitBaseCurves();
-    EXPECT_NEAR(board->thickness.maxZ(), 9, 1e-12);
-    EXPECT_NEAR(board->thicknessScaled.maxZ(), 9, 1e-12);
-    EXPECT_NEAR(board->thicknessScaled.maxX(), 200, 1e-9);
-    EXPECT_NEAR(board->thickness.maxX(), 1, 1e-12);  // the profile itself stays in fractions
+    EXPECT_NEAR(board->thickness.samples().maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->thicknessScaled.samples().maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->thicknessScaled.samples().maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->thickness.samples().maxX(), 1, 1e-12);  // the profile itself stays in fractions
 }
 
 // The reference thicknesses are read from the thickness profile laid over the fitted hull, not
@@ -96,9 +96,9 @@ TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
     BoardTestAccess::largeur(*board) = 0;
     BoardTestAccess::epaisseur(*board) = 0;
     board->fitBaseCurves();
-    EXPECT_NEAR(board->hull.maxX(), 200, 1e-12);
-    EXPECT_NEAR(board->outline.maxY(), 25, 1e-12);
-    EXPECT_NEAR(board->thickness.maxZ(), 6, 1e-12);
+    EXPECT_NEAR(board->hull.samples().maxX(), 200, 1e-12);
+    EXPECT_NEAR(board->outline.samples().maxY(), 25, 1e-12);
+    EXPECT_NEAR(board->thickness.samples().maxZ(), 6, 1e-12);
 }
 
 // Every slice stands on z = 0 and takes the width of the outline and the thickness at its
@@ -116,17 +116,17 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
         const CourbeBezier& slice = board->slices[std::size_t(i)];
-        EXPECT_NEAR(slice.minZ(), 0, 1e-12);
-        EXPECT_NEAR(slice.maxZ(), shape.thickness, 1e-9);
-        EXPECT_NEAR(2 * slice.maxY(), widths[i], 1e-9);
+        EXPECT_NEAR(slice.samples().minZ(), 0, 1e-12);
+        EXPECT_NEAR(slice.samples().maxZ(), shape.thickness, 1e-9);
+        EXPECT_NEAR(2 * slice.samples().maxY(), widths[i], 1e-9);
     }
     const CourbeBezier& a = board->slices[1];
     const CourbeBezier& b = board->slices[2];
-    EXPECT_EQ(a.count, b.count);
+    EXPECT_EQ(a.samples().count(), b.samples().count());
     EXPECT_EQ(board->carreSample[1], board->carreSample[2]);
     // The rail-edge samples are still the rail-edge control points.
-    EXPECT_EQ(a[board->carreSample[1]], a.points[2]);
-    EXPECT_EQ(b[board->carreSample[2]], b.points[2]);
+    EXPECT_EQ(a.samples()[board->carreSample[1]], a.points[2]);
+    EXPECT_EQ(b.samples()[board->carreSample[2]], b.points[2]);
 }
 
 }  // namespace

@@ -206,7 +206,7 @@ TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
         EXPECT_NEAR(end.z, heightAt(board->deck, end.x), 0.05) << end.x;
     const Boitier& fin = *board->aileron;
     for (const Point3d& end : {fin.bottomMidX0(), fin.bottomMidX1()})
-        EXPECT_NEAR(end.z, heightAt(board->hull, end.x), 0.1) << end.x;
+        EXPECT_NEAR(end.z, heightAt(board->hull.samples(), end.x), 0.1) << end.x;
 }
 
 TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)
@@ -299,7 +299,9 @@ TEST(MoveFitting, StaysOnTheBoardOrGoesBack)
             EXPECT_NEAR(fitting.centre().y, c.pair ? c.expectedCentre.y : before.centre().y, 1e-9);
             EXPECT_NEAR(fitting.centre().z, c.to.z, 1e-9);
         } else {
-            EXPECT_EQ(fitting.pts, before.pts);
+            ASSERT_EQ(fitting.count(), before.count());
+            for (int i = 0; i < fitting.count(); ++i)
+                EXPECT_EQ(fitting[i], before[i]);
             EXPECT_EQ(fitting.position, before.position);
         }
     }

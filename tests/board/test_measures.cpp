@@ -97,24 +97,24 @@ TEST(RockAboutZeroPoint, TurnsTheHullAboutItsLowestPointAndStandsItOnZero)
     const CourbeBezier before = board->hull;
 
     board->rockAboutZeroPoint(0);  // wedging at z = 0: already there, nothing moves
-    for (int i = 0; i < before.count; ++i)
-        EXPECT_EQ(board->hull[i], before[i]);
+    for (int i = 0; i < before.samples().count(); ++i)
+        EXPECT_EQ(board->hull.samples()[i], before.samples()[i]);
 
     board->rockAboutZeroPoint(0.05);
-    EXPECT_NEAR(board->hull.minZ(), 0, 1e-12);
-    EXPECT_GT(std::abs(board->hull[0].z - before[0].z), 1);
+    EXPECT_NEAR(board->hull.samples().minZ(), 0, 1e-12);
+    EXPECT_GT(std::abs(board->hull.samples()[0].z - before.samples()[0].z), 1);
     board->rockAboutZeroPoint(-0.05);
-    for (int i = 0; i < before.count; ++i) {
-        EXPECT_NEAR(board->hull[i].x, before[i].x, 1e-9);
-        EXPECT_NEAR(board->hull[i].z, before[i].z, 1e-9);
+    for (int i = 0; i < before.samples().count(); ++i) {
+        EXPECT_NEAR(board->hull.samples()[i].x, before.samples()[i].x, 1e-9);
+        EXPECT_NEAR(board->hull.samples()[i].z, before.samples()[i].z, 1e-9);
     }
 
     // A hull floating above z = 0 is put down on it; the deck is raised on it again, square to
     // the rocker at the nose.
     board->hull.translate({0, 0, 3});
     board->rockAboutZeroPoint(0);
-    EXPECT_NEAR(board->hull.minZ(), 0, 1e-12);
-    EXPECT_NEAR(board->hull.last().z, 12, 1e-12);
+    EXPECT_NEAR(board->hull.samples().minZ(), 0, 1e-12);
+    EXPECT_NEAR(board->hull.samples().last().z, 12, 1e-12);
     EXPECT_NEAR(board->deck.last().z, 12 + 6 * 120 / std::hypot(120.0, 12.0), 1e-9);
 }
 

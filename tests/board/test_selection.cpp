@@ -204,20 +204,15 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
         SCOPED_TRACE(c.component);
         auto board = smallBoard();
         const Camera view = designView(c.component, 60);
-        double distance = 0;
-        CourbeBezier* curve = board->selectCurve(view, logicalAt(view, c.click), c.component, distance);
-        ASSERT_NE(curve, nullptr);
-        EXPECT_EQ(board->componentOf(curve), c.component);
-        EXPECT_EQ(board->getSelectedCurve(), curve);
-        EXPECT_EQ(curve->points.cursor, c.nearest);
-        EXPECT_EQ(curve->tangent1.cursor, c.nearest);
-        EXPECT_EQ(curve->tangent2.cursor, c.nearest);
-        EXPECT_NEAR(distance, c.distance, 1e-9);
+        const CurvePick pick = board->selectCurve(view, logicalAt(view, c.click), c.component);
+        ASSERT_NE(pick.curve, nullptr);
+        EXPECT_EQ(board->componentOf(pick.curve), c.component);
+        EXPECT_EQ(board->getSelectedCurve(), pick.curve);
+        EXPECT_EQ(pick.point, c.nearest);
+        EXPECT_NEAR(pick.distance, c.distance, 1e-9);
     }
     auto board = smallBoard();
-    double distance = 0;
-    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, DisplayFlags().with(Shown::Guides), distance), nullptr)
-        << "no component";
+    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, DisplayFlags().with(Shown::Guides)).curve, nullptr) << "no component";
 }
 
 TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent)
@@ -301,7 +296,7 @@ TEST(SelectedPosition, IsWhereTheSelectedThingIsDrawn)
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50, 20, 0}));
     board->selectAt(view, logicalAt(view, {50.5, 22, 0}), kWithGuides, redraw);
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50.5, 22, 0}));
-    EXPECT_EQ(board->getSelectedCurve()->points.cursor, 1) << "the selected point is the current one";
+    EXPECT_EQ(board->getSelectedPoint(), 1) << "picking a handle keeps its point selected";
     board->selectAt(view, logicalAt(view, {120, 5.5, 0}), kWithGuides, redraw);
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {120, 5, 0}));
     board->clearSelection();

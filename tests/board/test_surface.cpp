@@ -53,8 +53,8 @@ TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 // section has its full height.
 TEST_F(BoxSurface, DeckStandsAThicknessAboveTheHullFromTheTailOn)
 {
-    ASSERT_GT(board->deck.count, 1);
-    for (int i = 0; i < board->deck.count; ++i)
+    ASSERT_GT(board->deck.count(), 1);
+    for (int i = 0; i < board->deck.count(); ++i)
         EXPECT_NEAR(board->deck[i].z, shape.thickness, kEps) << i;
     EXPECT_NEAR(board->deck[0].x, 0, kEps);
     EXPECT_NEAR(board->deck.last().x, shape.length, kEps);
@@ -87,9 +87,9 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
 
 TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 {
-    ASSERT_EQ(board->railEdge.count, shape.intermediates);
+    ASSERT_EQ(board->railEdge.count(), shape.intermediates);
     EXPECT_EQ(board->railEdge.symetrique, kMirrorY);
-    for (int k = 0; k < board->railEdge.count; ++k) {
+    for (int k = 0; k < board->railEdge.count(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(board->railEdge[k].x, board->intermediates[std::size_t(k)][0].x, kEps);
         EXPECT_NEAR(board->railEdge[k].y, shape.width / 2, kEps);
@@ -106,8 +106,8 @@ TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
     shape.outline = {{0, 0, 0}, {shape.length, shape.width / 2, 0}};
     auto board = boxBoard(shape);
     board->recompute(Recompute::Sections);
-    ASSERT_NEAR(board->slices[0].maxY(), 0, kEps);
-    ASSERT_NEAR(board->slices[0].maxZ(), shape.thickness, kEps);
+    ASSERT_NEAR(board->slices[0].samples().maxY(), 0, kEps);
+    ASSERT_NEAR(board->slices[0].samples().maxZ(), shape.thickness, kEps);
     for (double x : {1.0, 25.0, 50.0, 99.0, 150.0}) {
         SCOPED_TRACE(x);
         const double halfWidth = shape.width / 2 * x / shape.length;
@@ -171,7 +171,7 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         shape.meshes = c.meshes;
         auto board = boxBoard(shape);
         board->recompute(Recompute::MeshStrips);
-        ASSERT_EQ(board->intermediates[1].count, 17);
+        ASSERT_EQ(board->intermediates[1].count(), 17);
         ASSERT_EQ(board->meshStrips.size(), std::size_t(shape.intermediates - 1));
         EXPECT_TRUE(board->builtState() & MeshNormal);
         EXPECT_FALSE(board->builtState() & MeshFine);
@@ -239,11 +239,11 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
         board->buildCoreSections();
         EXPECT_TRUE(board->builtState() & CoreSectionsBuilt);
         ASSERT_EQ(board->coreSections.size(), std::size_t(shape.intermediates));
-        ASSERT_EQ(board->coreRailEdge.count, shape.intermediates);
+        ASSERT_EQ(board->coreRailEdge.count(), shape.intermediates);
         for (int k = 0; k < shape.intermediates; ++k) {
             const Polygone3d& core = board->coreSections[std::size_t(k)];
             const Polygone3d& section = board->intermediates[std::size_t(k)];
-            ASSERT_EQ(core.count, section.count);
+            ASSERT_EQ(core.count(), section.count());
             // Bottom centre up by the skin, deck centre down by it, the side in by it.
             EXPECT_NEAR(core[0].z, c.sandwich, 1e-9);
             EXPECT_NEAR(core.last().z, shape.thickness - c.sandwich, 1e-9);
@@ -253,7 +253,7 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
             EXPECT_NEAR(rail.z, shape.thickness / 2, 1e-9);
         }
         if (c.sandwich == 0) {
-            for (int i = 0; i < board->intermediates[5].count; ++i)
+            for (int i = 0; i < board->intermediates[5].count(); ++i)
                 EXPECT_EQ(board->coreSections[5][i], board->intermediates[5][i]);
         }
     }
@@ -265,9 +265,9 @@ TEST(TwoSlices, EverySectionBlendsTheEndSlices)
     BoxShape shape;
     shape.stations = {0, 200};
     auto board = boxBoard(shape);
-    const int samples = board->slices[0].count;
+    const int samples = board->slices[0].samples().count();
     board->recompute(Recompute::Sections);
-    EXPECT_EQ(board->slices[1].count, samples);
+    EXPECT_EQ(board->slices[1].samples().count(), samples);
     for (std::size_t k = 0; k < board->intermediates.size(); ++k)
         EXPECT_NEAR(board->intermediates[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
 }

@@ -27,12 +27,12 @@ protected:
 TEST_F(TemplateBoard, FitKeepsTheDimensionsOfTheFile)
 {
     EXPECT_NEAR(board.getLongueur(), double(182.88f), 1e-9);
-    EXPECT_NEAR(board.hull.maxX() - board.hull.minX(), double(182.88f), 1e-9);
-    EXPECT_NEAR(2 * board.outline.maxY(), double(48.9f), 1e-9);
-    EXPECT_NEAR(board.thicknessScaled.maxZ(), double(6.2f), 1e-9);
+    EXPECT_NEAR(board.hull.samples().maxX() - board.hull.samples().minX(), double(182.88f), 1e-9);
+    EXPECT_NEAR(2 * board.outline.samples().maxY(), double(48.9f), 1e-9);
+    EXPECT_NEAR(board.thicknessScaled.samples().maxZ(), double(6.2f), 1e-9);
     EXPECT_NEAR(board.getScoop(), 12, 1e-9);
     EXPECT_NEAR(board.getRocker(), 4.5, 1e-9);
-    EXPECT_NEAR(board.hull.minZ(), 0, 1e-9);
+    EXPECT_NEAR(board.hull.samples().minZ(), 0, 1e-9);
 }
 
 TEST_F(TemplateBoard, VolumeIsThatOfAShortboard)

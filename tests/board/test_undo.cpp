@@ -176,7 +176,7 @@ TEST(Undo, ARecordFollowsItsSliceWhenASliceIsAddedBeforeIt)
     BoardTestAccess::selectedCurve(*board) = &board->slices[2];
     board->movePoint(Slices, 2, {120, 26, 3.5});
     ASSERT_TRUE(board->addSlice(100));
-    ASSERT_EQ(board->slices[3][0].x, 120);
+    ASSERT_EQ(board->slices[3].samples()[0].x, 120);
     const ControlData added = controlData(board->slices[2]);
     board->undo();
     EXPECT_TRUE(controlData(board->slices[3]) == slice120);
@@ -269,7 +269,7 @@ std::vector<ControlData> allControlData(QuietBoard& board)
 Point3d stepInPlane(const CourbeBezier& curve, std::mt19937& rng, double size)
 {
     std::uniform_real_distribution<double> d(-size, size);
-    switch (curve.plan) {
+    switch (curve.plan()) {
     case PlaneXY:
         return {d(rng), d(rng), 0};
     case PlaneXZ:
@@ -322,9 +322,9 @@ void runSession(const std::string& fixture, unsigned seed, int edits)
                 break;  // the end slices are never the current slice
             if (e.slice > 0)
                 BoardTestAccess::currentSlice(board) = e.slice;
-            const Camera view = designView(e.component, curve[0].x);
-            std::uniform_int_distribution<int> pickSample(0, curve.count - 1);
-            const Point3d near = curve[pickSample(rng)] + stepInPlane(curve, rng, 0.3);
+            const Camera view = designView(e.component, curve.samples()[0].x);
+            std::uniform_int_distribution<int> pickSample(0, curve.samples().count() - 1);
+            const Point3d near = curve.samples()[pickSample(rng)] + stepInPlane(curve, rng, 0.3);
             ASSERT_GE(board.insertPointAt(view, logicalAt(view, near), e.component), 0);
             ASSERT_EQ(board.getSelectedCurve(), &curve);
             break;

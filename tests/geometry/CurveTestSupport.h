@@ -35,9 +35,7 @@ inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool op
     const int n = int(p.size());
     const bool closed = !open && symetrique == kNoMirror;
     CourbeBezier curve(n, precision);
-    curve.open = open;
-    curve.symetrique = symetrique;
-    curve.plan = plan;
+    curve.setShape(open, symetrique, plan);
     curve.autoRecompute = false;
     for (int i = 0; i < n; ++i) {
         const Point3d previous = i > 0 ? p[std::size_t(i - 1)] : closed ? p.back() : p[0] * 2 - p[1];
@@ -72,7 +70,10 @@ inline Camera plainTopCamera() { return exactCamera({0, 0, 200}); }
 
 inline std::vector<Point3d> pointsOf(const Polygone3d& list)
 {
-    return {list.pts.begin(), list.pts.begin() + list.count};
+    std::vector<Point3d> points;
+    for (int i = 0; i < list.count(); ++i)
+        points.push_back(list[i]);
+    return points;
 }
 
 }  // namespace marelune::test

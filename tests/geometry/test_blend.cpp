@@ -54,7 +54,7 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     const Polygone3d lower = polyline({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
     const Polygone3d upper = polyline({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
     const Polygone3d mid = Polygone3d::blendPolylines(5, lower, upper, 3, 3);
-    ASSERT_EQ(mid.count, 3);
+    ASSERT_EQ(mid.count(), 3);
     expectNear(mid[0], {5, 0, 3});
     expectNear(mid[1], {5, 1.5, 1.5});
     expectNear(mid[2], {5, 0, 0});
@@ -73,7 +73,7 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     const Polygone3d two = polyline({{0, 0, 2}, {0, 2, 0}}, false, kNoMirror, PlaneXY);
     const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, kNoMirror, PlaneYZ);
     const Polygone3d blended = Polygone3d::blendPolylines(5, two, three, 3, 2);  // ky 0.75, 0.375; kz 0.5, 0.5
-    ASSERT_EQ(blended.count, 3);
+    ASSERT_EQ(blended.count(), 3);
     EXPECT_TRUE(blended.open);
     EXPECT_EQ(blended.plan, PlaneYZ);
     expectNear(blended[0], {5, 0, 2});
@@ -93,15 +93,15 @@ TEST(BlendSections, ControlPointsWeightedAndScaled)
     expectNear(mid.points[2], {5, 0, 0});
     expectNear(mid.tangent2[0], {5, 0.5, 2.5});  // the handles blend like the points
     EXPECT_TRUE(mid.autoRecompute);
-    EXPECT_EQ(mid.symetrique, kMirrorY);
-    EXPECT_EQ(mid[0], mid.points[0]);  // resampled
-    const Slice extent = Slice::of(mid);
+    EXPECT_EQ(mid.symetrique(), kMirrorY);
+    EXPECT_EQ(mid.samples()[0], mid.points[0]);  // resampled
+    const Slice extent = Slice::of(mid.samples());
     EXPECT_NEAR(extent.width, 3, 1e-12);
     EXPECT_NEAR(extent.height, 3, 1e-12);
 
     // Next to a nose slice of no width: the height stays the one asked for.
     const CourbeBezier nose = straightCurve({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
-    EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3)).height, 3, 1e-12);
+    EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3).samples()).height, 3, 1e-12);
 }
 
 TEST(BlendSections, TheRicherSliceGivesPointsAndTypes)

@@ -47,7 +47,7 @@ Boitier::Description finBox(double angle = 0)
 TEST(Boitier, LevelBoxHasItsTopAtTheCornerAndItsBottomBelow)
 {
     const Boitier box(finBox());
-    EXPECT_EQ(box.count, 24);
+    EXPECT_EQ(box.count(), 24);
     EXPECT_EQ(box.facetCount(), 6);
     EXPECT_EQ(box.nom, "Aileron");
     EXPECT_EQ(box.facetColours, std::vector<Colour>(6, rgb(10, 20, 30)));
@@ -230,7 +230,7 @@ TEST(Boitier, APairIsHitAndDrawnOnBothSides)
         EXPECT_EQ(lines[24 + i].points[0].x, 1000 - lines[i].points[0].x);
         EXPECT_EQ(lines[24 + i].points[0].y, lines[i].points[0].y);
     }
-    EXPECT_EQ(pair.count, 24) << "drawing a pair leaves the box itself alone";
+    EXPECT_EQ(pair.count(), 24) << "drawing a pair leaves the box itself alone";
     EXPECT_DOUBLE_EQ(pair.topX0Y0().y, 3);
 }
 

@@ -49,34 +49,32 @@ TEST(Sampling, CountsAndEnds)
     for (const Case& c : cases) {
         CourbeBezier curve = c.curve;
         curve.resample();
-        EXPECT_EQ(curve.count, c.samples) << c.name;
-        EXPECT_EQ(curve.last(), c.last) << c.name;
-        EXPECT_EQ(curve[0], curve.points[0]) << c.name;
+        EXPECT_EQ(curve.samples().count(), c.samples) << c.name;
+        EXPECT_EQ(curve.samples().last(), c.last) << c.name;
+        EXPECT_EQ(curve.samples()[0], curve.points[0]) << c.name;
     }
 }
 
 TEST(Sampling, SamplesFollowTheSegments)
 {
     const CourbeBezier line = straightCurve({{0, 0, 0}, {8, 0, 0}}, true, kNoMirror, 0, 0.4);
-    expectNear(line[2], {4, 0, 0});  // t = 0.5 on a chord run at uniform speed
+    expectNear(line.samples()[2], {4, 0, 0});  // t = 0.5 on a chord run at uniform speed
     const CourbeBezier twoSegments = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
-    EXPECT_EQ(twoSegments[4], twoSegments.points[1]);  // a segment's first sample is its start point
-    EXPECT_EQ(twoSegments.cursor, 0);
+    EXPECT_EQ(twoSegments.samples()[4], twoSegments.points[1]);  // a segment's first sample is its start point
 
     CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, kNoMirror, 0, 20);
-    const int grown = fine.capacity();
+    const int grown = fine.samples().capacity();
     fine.precision = 1;
     fine.resample();
-    EXPECT_EQ(fine.count, 11);
-    EXPECT_EQ(fine.capacity(), grown);  // the storage is reused, never shrunk
+    EXPECT_EQ(fine.samples().count(), 11);
+    EXPECT_EQ(fine.samples().capacity(), grown);  // the storage is reused, never shrunk
 }
 
 // A curve of three points along x with handle 2 of the middle point at (13, 0, 0).
 CourbeBezier threePoints(TangentType middle, int symetrique, TangentType ends = TangentType::Continuous)
 {
     CourbeBezier curve(3, 1);
-    curve.symetrique = symetrique;
-    curve.open = symetrique == kNoMirror;
+    curve.setShape(symetrique == kNoMirror, symetrique, PlaneGeneral);
     curve.autoRecompute = false;
     curve.setPoint(0, {0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, ends);
     curve.setPoint(1, {10, 0, 0}, {7, 0, 0}, {13, 0, 0}, middle);
@@ -137,7 +135,7 @@ TEST(Editing, MovingPointsCarriesTheirHandles)
     slice.move(0, {1, 2, 3});  // an end of a mirrored half stays on the centre plane
     EXPECT_EQ(slice.points[0], (Point3d{51, 0, 7}));
     EXPECT_EQ(slice.tangent2[0], handle + Point3d({1, 0, 3}));
-    EXPECT_EQ(slice[0], slice.points[0]);
+    EXPECT_EQ(slice.samples()[0], slice.points[0]);
 
     slice.move(1, {0, 1, 1});  // an inner point moves freely
     EXPECT_EQ(slice.points[1], (Point3d{50, 4, 3}));
@@ -145,9 +143,9 @@ TEST(Editing, MovingPointsCarriesTheirHandles)
     EXPECT_EQ(slice.points[1], (Point3d{50, 2, 2}));
 
     slice.autoRecompute = false;
-    const std::vector<Point3d> samples = test::pointsOf(slice);
+    const std::vector<Point3d> samples = test::pointsOf(slice.samples());
     slice.move(1, {0, 5, 0});
-    EXPECT_EQ(test::pointsOf(slice), samples);  // suspended: stored, not resampled
+    EXPECT_EQ(test::pointsOf(slice.samples()), samples);  // suspended: stored, not resampled
     EXPECT_EQ(slice.points[1], (Point3d{50, 7, 2}));
 }
 
@@ -160,18 +158,18 @@ TEST(Editing, InsertingPoints)
         EXPECT_EQ(curve.insertPoint({-1, 0, 0.5}, TangentType::Angular), 0);  // before the first point
         EXPECT_EQ(curve.pointCount(), 4);
         EXPECT_EQ(curve.tangentTypes[0], TangentType::Angular);
-        EXPECT_EQ(curve[0], (Point3d{-1, 0, 0.5}));
+        EXPECT_EQ(curve.samples()[0], (Point3d{-1, 0, 0.5}));
     }
     {
         // 1 cm before the next point: v doubles from 1 to 4 cm, the handle sits 0.8 cm on.
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({9, 0, 0}, TangentType::Continuous), 1);
-        EXPECT_EQ(curve.points.cursor, 1);
+        EXPECT_EQ(curve.points[1], (Point3d{9, 0, 0}));
         expectNear(curve.tangent2[1], {9.8, 0, 0});
         expectNear(curve.tangent1[1], {8.2, 0, 0});  // continuous: same length, opposite
         EXPECT_EQ(curve.tangentTypes.size(), 4u);
-        EXPECT_GE(curve.indexOf({9, 0, 0}), 0);  // the curve passes through it
-        EXPECT_EQ(curve.removeCurrentPoint(), 1);
+        EXPECT_GE(curve.samples().indexOf({9, 0, 0}), 0);  // the curve passes through it
+        EXPECT_EQ(curve.removePoint(1), 1);
         EXPECT_EQ(curve.pointCount(), 3);
     }
     {
@@ -189,7 +187,7 @@ TEST(Editing, InsertingPoints)
                                             PlaneXY);
         EXPECT_EQ(square.insertPoint({0, 5, 0}, TangentType::Angular), 4);
         EXPECT_EQ(square.points[3], (Point3d{0, 10, 0}));
-        EXPECT_GE(square.indexOf({0, 5, 0}), 0);
+        EXPECT_GE(square.samples().indexOf({0, 5, 0}), 0);
     }
 }
 
@@ -203,7 +201,7 @@ TEST(Editing, RemovingPoints)
     EXPECT_EQ(three.removePoint(2), 2);
     EXPECT_EQ(three.pointCount(), 2);
     EXPECT_EQ(three.tangentTypes.size(), 2u);
-    EXPECT_EQ(three.last(), (Point3d{10, 0, 0}));
+    EXPECT_EQ(three.samples().last(), (Point3d{10, 0, 0}));
 }
 
 TEST(Editing, RescaleControlX)
@@ -231,7 +229,7 @@ TEST(Editing, RescaleControlX)
                          : c.mode == 1 ? (c.xs[2] == c.xs[0] ? 1 : (c.b - c.a) / (c.xs[2] - c.xs[0]))
                                        : (c.b - c.a) / c.a;
         EXPECT_NEAR(curve.tangent2[1].x - curve.points[1].x, handleOffset * k, 1e-12) << c.name;
-        EXPECT_EQ(curve[0], curve.points[0]) << c.name;
+        EXPECT_EQ(curve.samples()[0], curve.points[0]) << c.name;
     }
 }
 
@@ -245,8 +243,8 @@ TEST(Copies, AssignAndTransforms)
     EXPECT_EQ(small.pointCount(), 5);
     EXPECT_EQ(small.tangentTypes.size(), 5u);
     EXPECT_EQ(small.tangentTypes[4], TangentType::Symmetric);
-    EXPECT_EQ(test::pointsOf(small), test::pointsOf(big));
-    EXPECT_EQ(small.symetrique, kMirrorY);
+    EXPECT_EQ(test::pointsOf(small.samples()), test::pointsOf(big.samples()));
+    EXPECT_EQ(small.symetrique(), kMirrorY);
     EXPECT_EQ(small.precision, 3);
     EXPECT_FALSE(small.autoRecompute);
 
@@ -254,11 +252,11 @@ TEST(Copies, AssignAndTransforms)
     copy.points[0] = {9, 9, 9};
     EXPECT_EQ(big.points[0], (Point3d{0, 0, 0}));  // deep
 
-    const int samples = copy.count;
-    const Point3d firstSample = copy[1];
+    const int samples = copy.samples().count();
+    const Point3d firstSample = copy.samples()[1];
     copy.translate({1, 2, 3});
-    EXPECT_EQ(copy.count, samples);
-    EXPECT_EQ(copy[1], firstSample + Point3d({1, 2, 3}));
+    EXPECT_EQ(copy.samples().count(), samples);
+    EXPECT_EQ(copy.samples()[1], firstSample + Point3d({1, 2, 3}));
     EXPECT_EQ(copy.tangent1[2], big.tangent1[2] + Point3d({1, 2, 3}));
     copy.untranslate({1, 2, 3});
     copy.scaleBy({1, -1, 1});

@@ -18,7 +18,7 @@ using test::polyline;
 std::vector<double> xsOf(const Polygone3d& list)
 {
     std::vector<double> xs;
-    for (int i = 0; i < list.count; ++i)
+    for (int i = 0; i < list.count(); ++i)
         xs.push_back(list[i].x);
     return xs;
 }
@@ -58,10 +58,10 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Polygone3d offset = c.list.offsetCurve(c.distance, c.side);
-        ASSERT_EQ(offset.count, int(c.expected.size()));
+        ASSERT_EQ(offset.count(), int(c.expected.size()));
         EXPECT_EQ(offset.open, c.list.open);
         EXPECT_EQ(offset.symetrique, c.list.symetrique);
-        for (int i = 0; i < offset.count; ++i)
+        for (int i = 0; i < offset.count(); ++i)
             expectNear(offset[i], c.expected[std::size_t(i)], 1e-12);
     }
 }
@@ -72,8 +72,8 @@ TEST(OffsetCurve, ZeroDistanceGivesTheCurveBackExactly)
                                                      kMirrorY, PlaneXY, 3, TangentType::Continuous);
     CourbeBezier curved = outline;
     curved.setTangent2(1, {70, 30, 0});  // a real bend, not straight chords
-    const Polygone3d same = curved.offsetCurve(0, {100, 0, 0});
-    EXPECT_EQ(test::pointsOf(same), test::pointsOf(curved));
+    const Polygone3d same = curved.samples().offsetCurve(0, {100, 0, 0});
+    EXPECT_EQ(test::pointsOf(same), test::pointsOf(curved.samples()));
 }
 
 TEST(DeckLine, ThicknessStandsSquareToTheHull)
@@ -81,7 +81,7 @@ TEST(DeckLine, ThicknessStandsSquareToTheHull)
     const Polygone3d flatHull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, kNoMirror, PlaneXZ);
     const Polygone3d thickness = polyline({{0, 0, 3}, {0.5, 0, 5}, {1, 0, 2}});
     const Polygone3d deck = flatHull.deckLine(thickness);
-    ASSERT_EQ(deck.count, 3);
+    ASSERT_EQ(deck.count(), 3);
     EXPECT_EQ(deck.plan, PlaneXZ);
     EXPECT_TRUE(deck.open);
     // At the tail (t = 0) the thickness is still laid off, square to the hull's first segment.
@@ -117,7 +117,7 @@ TEST(Resampling, RangesDecimationAndDuplicates)
         Polygone3d list = ruler;
         list.resampleRange(c.m, c.start, c.end);
         EXPECT_EQ(xsOf(list), c.expected) << c.m << " points for [" << c.start << ", " << c.end << ")";
-        EXPECT_EQ(list.capacity(), std::max(list.count, 2));
+        EXPECT_EQ(list.capacity(), std::max(list.count(), 2));
     }
 
     Polygone3d half = ruler;
@@ -126,8 +126,8 @@ TEST(Resampling, RangesDecimationAndDuplicates)
     EXPECT_EQ(xsOf(thin), (std::vector<double>{0, 2, 5, 10}));
     EXPECT_TRUE(thin.open);
     EXPECT_EQ(thin.symetrique, kNoMirror);
-    EXPECT_EQ(ruler.decimate(20).count, 11);
-    EXPECT_EQ(ruler.decimate(0).count, 0);
+    EXPECT_EQ(ruler.decimate(20).count(), 11);
+    EXPECT_EQ(ruler.decimate(0).count(), 0);
 
     const Polygone3d repeated = polyline({{1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 0, 0}}, false, kMirrorY);
     const Polygone3d unique = repeated.uniquePoints();

@@ -66,8 +66,8 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
     const CourbeBezier hull =
         test::straightCurve({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}, true, kNoMirror, PlaneXZ);
     RecordingDeviceContext samples;
-    hull.Polygone3d::drawMarkers(samples, test::sideCamera(), 3);
-    EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.count);
+    hull.samples().drawMarkers(samples, test::sideCamera(), 3);
+    EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.samples().count());
 
     RecordingDeviceContext controls;
     hull.drawMarkers(controls, test::sideCamera(), 3);

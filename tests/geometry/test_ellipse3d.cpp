@@ -25,11 +25,11 @@ TEST(Ellipse3d, RingStandsAcrossItsDirection)
     };
     for (const auto& c : cases) {
         const Ellipse3d ring(centre, 10, c.direction, 32, c.ratio);
-        ASSERT_EQ(ring.count, 32) << c.what;
+        ASSERT_EQ(ring.count(), 32) << c.what;
         EXPECT_FALSE(ring.open) << c.what;
         const Point3d axis = c.direction / norm(c.direction);
         double nearest = 1e9, farthest = 0;
-        for (int i = 0; i < ring.count; ++i) {
+        for (int i = 0; i < ring.count(); ++i) {
             const Point3d d = ring[i] - centre;
             EXPECT_NEAR(dot(d, axis), 0, 1e-9) << c.what << ", point " << i;
             nearest = std::min(nearest, norm(d));

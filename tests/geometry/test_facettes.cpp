@@ -36,14 +36,14 @@ void setSquare(Facettes& mesh, int f, double x, double y)
 TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
 {
     const Facettes plain(4, 3, rgb(1, 2, 3), 8, kNoMirror);
-    EXPECT_EQ(plain.count, 12);
+    EXPECT_EQ(plain.count(), 12);
     EXPECT_TRUE(plain.open);
     EXPECT_EQ(plain.facetCount(), 3);
     EXPECT_EQ(plain.facetColours, std::vector<Colour>(3, rgb(1, 2, 3)));
     EXPECT_EQ(plain.shadedColours, std::vector<Colour>(3, 0));
 
     const Facettes mirrored(3, 5, rgb(1, 2, 3), 8, kMirrorY);
-    EXPECT_EQ(mirrored.count, 15);
+    EXPECT_EQ(mirrored.count(), 15);
     EXPECT_EQ(mirrored.shownFacetCount(), 10);
     EXPECT_EQ(mirrored.facetColours.size(), 10u);
     EXPECT_EQ(mirrored.visible.size(), 10u);

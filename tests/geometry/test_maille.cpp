@@ -47,7 +47,7 @@ TEST(Maille, ConstructionStoresACellWithItsUnitNormal)
 {
     const Maille cell = unitCell(rgb(1, 2, 3), 2);
     EXPECT_FALSE(cell.open);
-    EXPECT_EQ(cell.count, 4);
+    EXPECT_EQ(cell.count(), 4);
     EXPECT_EQ(cell.normal, (Point3d{0, 0, 1}));
     EXPECT_EQ(cell.colour, rgb(1, 2, 3));
     EXPECT_EQ(cell.index, 5);

@@ -17,15 +17,13 @@ using test::polyline;
 TEST(Polygone3dStorage, ConstructionCopyAndAssign)
 {
     const Polygone3d one(1, true, kNoMirror);
-    EXPECT_EQ(one.count, 1);
+    EXPECT_EQ(one.count(), 1);
     EXPECT_GE(one.capacity(), 2);  // a one-point list can still be read as two
     EXPECT_EQ(one[1], Point3d{});
 
-    Polygone3d source = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, false, kMirrorY, PlaneXY);
-    source.cursor = 2;
+    const Polygone3d source = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, false, kMirrorY, PlaneXY);
     const Polygone3d copy(source);
     EXPECT_EQ(test::pointsOf(copy), test::pointsOf(source));
-    EXPECT_EQ(copy.cursor, 0);  // a fresh copy starts at its first point
     EXPECT_FALSE(copy.open);
     EXPECT_EQ(copy.symetrique, kMirrorY);
     EXPECT_EQ(copy.plan, PlaneXY);
@@ -34,7 +32,6 @@ TEST(Polygone3dStorage, ConstructionCopyAndAssign)
     target.assign(source);
     EXPECT_EQ(test::pointsOf(target), test::pointsOf(source));
     EXPECT_GE(target.capacity(), source.capacity());
-    EXPECT_EQ(target.cursor, 2);  // assign carries the cursor over
     EXPECT_EQ(target.plan, PlaneXY);
 }
 
@@ -51,12 +48,28 @@ TEST(Polygone3dStorage, InsertAndRemoveShiftTheRest)
     EXPECT_EQ(test::pointsOf(list), (std::vector<Point3d>{{9, 9, 9}, {1, 0, 0}, {2, 0, 0}, {5, 5, 5}}));
     EXPECT_EQ(list.capacity(), 5);  // removal keeps the storage
     list.append({7, 7, 7});
-    EXPECT_EQ(list.count, 5);
+    EXPECT_EQ(list.count(), 5);
     list.append({8, 8, 8});
     EXPECT_EQ(list.last(), (Point3d{8, 8, 8}));
 
     list.move(0, {1, 1, 1});
     EXPECT_EQ(list[0], (Point3d{10, 10, 10}));
+}
+
+TEST(Polygone3dStorage, ResizeGrowsTheStorageAndNeverShrinksIt)
+{
+    Polygone3d list = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+    list.resize(1);
+    EXPECT_EQ(list.count(), 1);
+    EXPECT_EQ(list.capacity(), 3);
+    list.resize(3);
+    EXPECT_EQ(list[2], (Point3d{3, 0, 0}));  // the storage kept the point
+    list.resize(5);
+    EXPECT_EQ(list.count(), 5);
+    EXPECT_EQ(list[4], Point3d{});
+    list.resize(0);
+    EXPECT_EQ(list.capacity(), 5);
+    EXPECT_EQ(list[1], (Point3d{2, 0, 0}));  // an empty list can still be read as two
 }
 
 TEST(Polygone3dTransforms, RotationsScalesAndRescale)
@@ -127,43 +140,41 @@ TEST(Polygone3dNearest, FirstOfEqualAndMirrorImage)
     half.symetrique = kMirrorY;
     EXPECT_EQ(half.nearestPoint({1, -4, 0}, &d2), 2);  // near the mirror image of (1, 5, 0)
     EXPECT_DOUBLE_EQ(d2, 1);
-    EXPECT_EQ(half.cursor, 2);
 
-    Polygone3d empty;
-    empty.cursor = 7;
-    EXPECT_EQ(empty.nearestPoint({1, 1, 1}), 0);
-    EXPECT_EQ(empty.cursor, 7);
+    EXPECT_EQ(Polygone3d().nearestPoint({1, 1, 1}), 0);
 
     EXPECT_EQ(list.indexOf({2, 0.00005, 0}), 1);
-    EXPECT_EQ(list.cursor, 1);
     EXPECT_EQ(list.indexOf({2, 0.001, 0}), -1);
-    EXPECT_EQ(list.cursor, 0);
 }
 
-TEST(Polygone3dExtents, ValuesCursorsAndMirror)
+TEST(Polygone3dExtents, ValuesIndicesAndMirror)
 {
     const Polygone3d list = polyline({{3, -1, 2}, {5, 4, -6}, {5, 2, 9}, {-2, 4, 1}});
+    struct Case {
+        Axis axis;
+        int indexOfMin, indexOfMax;  // the first of equal extremes
+    };
+    for (const Case c : {Case{Axis::X, 3, 1}, Case{Axis::Y, 0, 1}, Case{Axis::Z, 1, 2}}) {
+        SCOPED_TRACE(int(c.axis));
+        EXPECT_EQ(list.indexOfMin(c.axis), c.indexOfMin);
+        EXPECT_EQ(list.indexOfMax(c.axis), c.indexOfMax);
+    }
     EXPECT_EQ(list.minX(), -2);
-    EXPECT_EQ(list.cursor, 3);
     EXPECT_EQ(list.maxX(), 5);
-    EXPECT_EQ(list.cursor, 1);  // first of the equal maxima
-    EXPECT_EQ(list.maxY(), 4);
-    EXPECT_EQ(list.cursor, 1);
     EXPECT_EQ(list.minY(), -1);
+    EXPECT_EQ(list.maxY(), 4);
     EXPECT_EQ(list.minZ(), -6);
-    list.cursor = 0;
     EXPECT_EQ(list.maxZ(), 9);
-    EXPECT_EQ(list.cursor, 0);  // only when asked
-    EXPECT_EQ(list.maxZ(true), 9);
-    EXPECT_EQ(list.cursor, 2);
 
     Polygone3d half = list;
     half.symetrique = kMirrorY;
     EXPECT_EQ(half.minY(), -4);  // the other half reaches -maxY
+    EXPECT_EQ(half.indexOfMin(Axis::Y), 0);  // of its own points
 
     const Polygone3d empty;
     EXPECT_EQ(empty.minX(), 0);
-    EXPECT_EQ(empty.maxZ(true), 0);
+    EXPECT_EQ(empty.maxZ(), 0);
+    EXPECT_EQ(empty.indexOfMax(Axis::Z), -1);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cmath>
-#include <limits>
 
 namespace marelune {
 namespace {
@@ -42,16 +41,14 @@ TEST(Crossings, SectionCrossedTwiceInPointOrder)
     EXPECT_EQ(half.zAtY(2, deckAndBottom), 2);
     EXPECT_NEAR(deckAndBottom[0], 4 - 2.0 / 3, 1e-12);
     EXPECT_NEAR(deckAndBottom[1], 1 - 1.0 / 3, 1e-12);
-    EXPECT_EQ(half.cursor, 3);  // ran to the end
 
     std::array<double, 2> mirrored{};
     EXPECT_EQ(half.zAtY(-2, mirrored), 2);  // the other half answers as this one
     EXPECT_EQ(mirrored[0], deckAndBottom[0]);
-    EXPECT_EQ(half.cursor, 2);  // stopped at the segment of the last result wanted
 
     double first = 0;
     EXPECT_EQ(half.zAtY(2, {&first, 1}), 1);
-    EXPECT_EQ(half.cursor, 0);
+    EXPECT_EQ(first, deckAndBottom[0]);
 
     // A segment level with the searched value answers with its first point.
     double y = 0;
@@ -73,13 +70,22 @@ TEST(Crossings, BeyondTheEndsGiveTheEndPoint)
         EXPECT_DOUBLE_EQ(y, c.y) << "x = " << c.x;
         EXPECT_DOUBLE_EQ(z, c.z) << "x = " << c.x;
     }
-    double x = 0, z = 0;
-    EXPECT_EQ(hull.xzAtY(5, {&x, 1}, {&z, 1}), 0);
-    EXPECT_EQ(x, 10);
-    EXPECT_EQ(z, 4);
-    EXPECT_EQ(hull.xzAtY(2, {&x, 1}, {&z, 1}), 1);
-    EXPECT_DOUBLE_EQ(x, 7.5);
-    EXPECT_DOUBLE_EQ(z, 3);
+    // Across y: beyond the widest point, before the narrowest one, and before a mirrored half's
+    // other half, whose widest point (mirrored) is that end.
+    const Polygone3d half = polyline({{0, 0, 4}, {1, 3, 3}, {2, 0, 0}}, false, kMirrorY, PlaneYZ);
+    struct YCase {
+        const Polygone3d& list;
+        double y;
+        int found;
+        double x, z;
+    };
+    for (const YCase c : {YCase{hull, 5, 0, 10, 4}, YCase{hull, 2, 1, 7.5, 3}, YCase{hull, -1, 0, 0, 1},
+                          YCase{half, -4, 0, 1, 3}}) {
+        double x = 0, z = 0;
+        EXPECT_EQ(c.list.xzAtY(c.y, {&x, 1}, {&z, 1}), c.found) << "y = " << c.y;
+        EXPECT_DOUBLE_EQ(x, c.x) << "y = " << c.y;
+        EXPECT_DOUBLE_EQ(z, c.z) << "y = " << c.y;
+    }
 }
 
 TEST(Lengths, BetweenTwoStations)
@@ -119,9 +125,6 @@ TEST(Walks, ForwardBackwardAndRoundTheEnds)
         SCOPED_TRACE(c.name);
         expectNear(out, c.expected, 1e-9);
     }
-    Point3d out;
-    hull.pointAtDistance(0, 15, out);
-    EXPECT_EQ(hull.cursor, 1);  // the segment where the walk stopped
 }
 
 TEST(Walks, SegmentsOfNoLength)
@@ -141,12 +144,19 @@ TEST(Walks, SegmentsOfNoLength)
 TEST(Walks, PointAlongClampsToTheEnd)
 {
     const Polygone3d hull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
-    expectNear(hull.pointAlong(0, 15), {15, 0, 0});
-    EXPECT_EQ(hull.cursor, 1);
-    expectNear(hull.pointAlong(1, 10), {20, 0, 0});
-    EXPECT_EQ(hull.pointAlong(0, 50), (Point3d{20, 0, 0}));
-    EXPECT_EQ(hull.pointAlong(1, 0), (Point3d{10, 0, 0}));
-    EXPECT_EQ(hull.cursor, 1);
+    struct Case {
+        int from;
+        double distance;
+        Point3d point;
+        int segment;
+    };
+    for (const Case c : {Case{0, 15, {15, 0, 0}, 1}, Case{0, 5, {5, 0, 0}, 0}, Case{1, 10, {20, 0, 0}, 1},
+                         Case{0, 50, {20, 0, 0}, 1}, Case{1, 0, {10, 0, 0}, 1}}) {
+        SCOPED_TRACE(c.distance);
+        const PointOnSegment along = hull.pointAlong(c.from, c.distance);
+        expectNear(along.point, c.point);
+        EXPECT_EQ(along.segment, c.segment);
+    }
 }
 
 TEST(NearestSegment, WindowAndDistance)
@@ -155,7 +165,6 @@ TEST(NearestSegment, WindowAndDistance)
     double distance = 0;
     EXPECT_EQ(line.nearestSegment(1, 2, {11, 5, 0}, &distance), 1);
     EXPECT_DOUBLE_EQ(distance, 1);
-    EXPECT_EQ(line.cursor, 1);
     // The window [i - r, i + r) holds segment 0 only: its infinite line decides.
     EXPECT_EQ(line.nearestSegment(0, 1, {11, 5, 0}, &distance), 0);
     EXPECT_DOUBLE_EQ(distance, 5);
@@ -165,14 +174,12 @@ TEST(NearestSegment, WindowAndDistance)
 
 TEST(ZForY, ExtremesWithinABand)
 {
-    const Polygone3d section = polyline({{0, 0, 5}, {0, 2, 4}, {0, 3, 1}, {0, 1, 0}});
-    EXPECT_EQ(section.maxZForY(1, 3), 4);
-    EXPECT_EQ(section.cursor, 1);
-    EXPECT_EQ(section.minZForY(1, 3), 0);
-    EXPECT_EQ(section.cursor, 3);
-    EXPECT_EQ(section.maxZForY(10, 11), std::numeric_limits<double>::lowest());
-    EXPECT_EQ(section.minZForY(10, 11), std::numeric_limits<double>::max());
-    EXPECT_EQ(Polygone3d().maxZForY(0, 1), 0);
+    const Polygone3d section = polyline({{0, 0, 5}, {0, 2, 4}, {0, 3, 1}, {0, 1, 0}, {0, 2, 4}});
+    EXPECT_EQ(section.indexOfMaxZForY(1, 3), 1);  // the first of equal heights
+    EXPECT_EQ(section.indexOfMinZForY(1, 3), 3);
+    EXPECT_EQ(section.indexOfMaxZForY(10, 11), -1);
+    EXPECT_EQ(section.indexOfMinZForY(10, 11), -1);
+    EXPECT_EQ(Polygone3d().indexOfMaxZForY(0, 1), -1);
 }
 
 }  // namespace

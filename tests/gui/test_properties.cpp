@@ -81,14 +81,14 @@ TEST_F(Properties, PagesComeInTheirOrderAndApplyWaitsForAnEdit)
 TEST_F(Properties, NameAndSizeStretchesTheBoardAndMovesTheLastSlice)
 {
     const double length = board().getLongueur();
-    const double lastStation = board().slices[std::size_t(board().getSliceCount() - 1)][0].x;
+    const double lastStation = board().slices[std::size_t(board().getSliceCount() - 1)].samples()[0].x;
     auto* page = sheet->page<NameSizePage>();
     type(page->field(NameSizePage::Length), QString::number(length + 10));
     type(page->field(NameSizePage::TailRocker), "1.5");
     type(page->shaperField(), "Someone");
     ASSERT_TRUE(sheet->apply());
     EXPECT_DOUBLE_EQ(board().getLongueur(), length + 10);
-    EXPECT_NEAR(board().slices[std::size_t(board().getSliceCount() - 1)][0].x, lastStation + 10, 1e-9);
+    EXPECT_NEAR(board().slices[std::size_t(board().getSliceCount() - 1)].samples()[0].x, lastStation + 10, 1e-9);
     EXPECT_NEAR(board().getRocker(), 1.5, 1e-9);
     EXPECT_EQ(board().getAuteur(), "Someone");
     EXPECT_TRUE(board().isModified());

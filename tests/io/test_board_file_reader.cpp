@@ -170,9 +170,9 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
         EXPECT_EQ(s.tangent1[i].x, s.points[0].x);
         EXPECT_EQ(s.tangent2[i].x, s.points[0].x);
     }
-    EXPECT_EQ(b.hull.plan, PlaneXZ);
-    EXPECT_EQ(b.outline.symetrique, kMirrorY);
-    EXPECT_GT(b.hull.count, b.hull.pointCount());  // sampled
+    EXPECT_EQ(b.hull.plan(), PlaneXZ);
+    EXPECT_EQ(b.outline.symetrique(), kMirrorY);
+    EXPECT_GT(b.hull.samples().count(), b.hull.pointCount());  // sampled
 
     EXPECT_EQ(b.decoration.transparentColour, -1);
     ASSERT_EQ(b.getRepereCount(), 3);

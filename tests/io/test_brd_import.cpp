@@ -100,7 +100,7 @@ TEST(BrdImport, OutlineIsDevelopedAlongTheRocker)
     PlancheStd& board = *ownedBoard;
     // The widest knot lies at x = 80 seen from above; developed, it sits at the length of the
     // bottom from the tail to x = 80, longer than 80 since the tail rocker rises.
-    const double developed = board.hull.lengthBetweenX(0, 80);
+    const double developed = board.hull.samples().lengthBetweenX(0, 80);
     ASSERT_GT(developed, 80.05);
     bool found = false;
     for (int i = 0; i < board.outline.pointCount(); ++i) {
@@ -111,7 +111,7 @@ TEST(BrdImport, OutlineIsDevelopedAlongTheRocker)
     }
     EXPECT_TRUE(found);
     // The nose end lies at the whole length of the bottom.
-    EXPECT_NEAR(board.outline.maxX(), board.hull.length(), 0.01);
+    EXPECT_NEAR(board.outline.samples().maxX(), board.hull.samples().length(), 0.01);
 }
 
 TEST(BrdImport, SquareTailGetsAStraightEdgeToTheCentreLine)

@@ -242,7 +242,7 @@ TEST(WriteVrml, EveryFixtureGivesAWellFormedModelEnclosingTheBoardsVolume)
 
             std::size_t stored = 0;
             for (const auto& s : board.meshStrips)
-                stored += std::size_t(s->count);
+                stored += std::size_t(s->count());
             EXPECT_EQ(m.points.size(), 2 * stored);
             EXPECT_EQ(int(board.meshStrips.size()), fine ? 89 : 29);
 

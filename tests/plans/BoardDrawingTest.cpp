@@ -124,8 +124,8 @@ TEST(WireDrawing, PreviewWhileDraggingIsTheRailEdgeAndTheDeck)
     BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging, 2, kWholeBoard, "Arial", 80);
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->railEdge.count + 1)) << "both halves, closed";
-    EXPECT_EQ(lines[1].points.size(), std::size_t(board->deck.count));
+    EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->railEdge.count() + 1)) << "both halves, closed";
+    EXPECT_EQ(lines[1].points.size(), std::size_t(board->deck.count()));
 }
 
 TEST(WireDrawing, SpotLightIndicatorPointsFromTheTargetTowardTheLight)

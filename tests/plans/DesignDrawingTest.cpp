@@ -119,7 +119,7 @@ TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Side);
     const Polygone3d deckBefore = board->deck;
-    const Polygone3d hullBefore = board->hull;
+    const Polygone3d hullBefore = board->hull.samples();
     RecordingDeviceContext dc;
     drawDesign(*board, dc, camera, Thickness);
 
@@ -127,12 +127,12 @@ TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
     const auto reference = polylinesIn(dc, pens::kDottedLightGrey);
     ASSERT_EQ(reference.size(), 2u);
     const int lift = int(board->deck.maxZ() * camera.transform.scale);
-    const int hullY = camera.transform.worldToLogicalPoint(camera.project(board->hull[0], true)).y;
+    const int hullY = camera.transform.worldToLogicalPoint(camera.project(board->hull.samples()[0], true)).y;
     EXPECT_NEAR(reference[1].points[0].y - hullY, lift, 1);
-    for (int i = 0; i < board->deck.count; ++i)
+    for (int i = 0; i < board->deck.count(); ++i)
         EXPECT_EQ(board->deck[i], deckBefore[i]);
-    for (int i = 0; i < board->hull.count; ++i)
-        EXPECT_EQ(board->hull[i], hullBefore[i]);
+    for (int i = 0; i < board->hull.samples().count(); ++i)
+        EXPECT_EQ(board->hull.samples()[i], hullBefore[i]);
     EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
 }
 
