@@ -50,7 +50,7 @@ void BM_RecomputeWithMesh(benchmark::State& state)
         benchmark::DoNotOptimize(board.getVolume());
     }
     state.counters["sections"] = board.getActiveIntermediates();
-    state.counters["hull samples"] = board.hull.samples().count();
+    state.counters["hull samples"] = board.getHull().samples().count();
 }
 BENCHMARK(BM_RecomputeWithMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -61,7 +61,7 @@ void BM_OutlineEdit(benchmark::State& state)
     board.recompute(Recompute::Sections);
     double step = 0.1;
     for (auto _ : state) {
-        board.outline.move(2, {0, step, 0});
+        BoardTestAccess::outline(board).move(2, {0, step, 0});
         board.changed(Outline);
         step = -step;
         benchmark::DoNotOptimize(board.getVolume());

@@ -38,9 +38,9 @@ struct DragScene {
         }
         QApplication::processEvents();
         PlancheStd& board = doc.board();
-        const int i = board.outline.pointCount() / 2;
+        const int i = board.getOutline().pointCount() / 2;
         const Camera& camera = design->camera();
-        from = camera.transform.worldToLogical(camera.project(board.outline.points[i], true));
+        from = camera.transform.worldToLogical(camera.project(board.getOutline().points[i], true));
         bool redraw = false;
         board.selectAt(camera, from, design->displayFlags(), redraw);
     }

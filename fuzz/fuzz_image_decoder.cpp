@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!board.decorationLoaded())
         std::abort();  // neither loaded nor refused
-    const CDib& image = board.decorationImage;
+    const CDib& image = board.getDecorationImage();
     if ((image.colourCount() != 0 && image.colourCount() != 256) ||
         static_cast<long long>(image.width()) * image.height() > QtImageDecoder::kMaxPixels)
         std::abort();  // an image the board must not accept

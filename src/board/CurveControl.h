@@ -16,6 +16,8 @@ struct CurveControl {
     std::vector<Point3d> handles2;
     std::vector<TangentType> types;
 
+    // The control data of a curve as it stands.
+    static CurveControl of(const CourbeBezier& curve);
     // The curve these control data describe, sampled with `precision` (1..20).
     CourbeBezier build(double precision, bool open, int symetrique, int plan) const;
 };

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "board/CellMesh.h"
+#include "board/HotWireCuts.h"
 #include "board/Planche.h"
 #include "geometry/CourbeBezier.h"
 #include "geometry/Polygone3d.h"
@@ -31,61 +32,32 @@ public:
     explicit PlancheStd(bool feetAndInches = false);
     ~PlancheStd() override;
 
-    // --- defining curves ---
-    CourbeBezier hull;             // bottom seen from the side, plane XZ
-    CourbeBezier thickness;        // plane XZ; x a fraction 0..1 of the hull length, z the thickness
-    CourbeBezier thicknessScaled;  // the thickness profile with x in cm, 0 .. hull length
-    Polygone3d deck;               // the hull raised by the thickness
-    Polygone3d projectedOutline;   // outline samples at projected x; z the height of the widest point
-    CourbeBezier outline;          // half outline, developed (x along the hull), closed, mirrored
-    std::array<CourbeBezier, kMaxSlices> slices;  // 0 .. sliceCount - 1, by increasing station
-    std::array<int, kMaxSlices> carre{};          // per slice, the control point at the rail edge
-    std::array<int, kMaxSlices> carreSample{};    // per slice, that point's index among the samples
-
-    // --- derived geometry ---
-    Polygone3d railEdge;                        // one point per intermediate section
-    std::vector<Polygone3d> coreSections;       // the sections without the sandwich skin
-    Polygone3d coreRailEdge;                    // one point per core section
-    std::vector<Polygone3d> intermediates;      // activeIntermediates sections
-    double sandwich = 0;                        // skin thickness, cm
-    Colour fittingsColour = 0xc0c0c0;
-    int fittingsCoef = 8;                       // 0..40
-    std::array<double, kMaxIntermediates> volumeDistribution{};  // per interval, 1/cm
-    std::vector<Polygone3d> shapeLines;         // lineCount + 1 lines, one point per section
-    std::vector<std::unique_ptr<Facettes>> meshStrips;  // one strip per interval between sections
-
-    // Hot-wire cuts, one point per intermediate section: the bevel set, then the angle set.
-    Polygone3d touchS1, touchS2, s1Y, s1Z, s2Y, s2Z;
-    Polygone3d touchA1, touchA2, a1Y, a1, a2, a2Z;
-
-    Decoration decoration;
-    Point3d decorationPosition;
-    CDib decorationImage;  // empty unless the decoration's file was loaded and accepted
-
-    double noseRefDistance = -30;  // walked back from the nose end of the hull
-    double tailRefDistance = 30;   // walked from the tail end
-
-    // --- measurements (cm) ---
-    double widthAtTailRef = 0;
-    double widthAtNoseRef = 0;
-    double rockerAtTailRef = 0;
-    double rockerAtNoseRef = 0;
-    double thicknessAtTailRef = 0;
-    double thicknessAtNoseRef = 0;
-    double heightAt150 = 0;
-    double zeroPointX = 0;
-    double maxWidthX = 0;
-    double maxThicknessX = 0;
-    double scoop = 0;   // nose rocker: height of the hull's nose end
-    double rocker = 0;  // tail rocker: height of the hull's tail end
-
-    // --- fittings ---
-    std::unique_ptr<Boitier> piedDeMat;
-    std::unique_ptr<Boitier> aileron;
-    std::array<std::unique_ptr<Boitier>, kMaxPairs> footstrapsAvant;
-    std::array<std::unique_ptr<Boitier>, kMaxPairs> footstrapsArriere;
-    int frontPairCount = 0;
-    int rearPairCount = 0;
+    // --- what the board holds, read-only: it changes through the operations below ---
+    const CourbeBezier& getHull() const { return hull; }
+    const CourbeBezier& getThickness() const { return thickness; }
+    const CourbeBezier& getThicknessScaled() const { return thicknessScaled; }
+    const Polygone3d& getDeck() const { return deck; }
+    const Polygone3d& getProjectedOutline() const { return projectedOutline; }
+    const CourbeBezier& getOutline() const { return outline; }
+    const std::array<CourbeBezier, kMaxSlices>& getSlices() const { return slices; }
+    const std::array<int, kMaxSlices>& getCarre() const { return carre; }
+    const std::array<int, kMaxSlices>& getCarreSample() const { return carreSample; }
+    const Polygone3d& getRailEdge() const { return railEdge; }
+    const std::vector<Polygone3d>& getCoreSections() const { return coreSections; }
+    const Polygone3d& getCoreRailEdge() const { return coreRailEdge; }
+    const std::vector<Polygone3d>& getIntermediates() const { return intermediates; }
+    const std::array<double, kMaxIntermediates>& getVolumeDistribution() const { return volumeDistribution; }
+    const std::vector<Polygone3d>& getShapeLines() const { return shapeLines; }
+    const std::vector<std::unique_ptr<Facettes>>& getMeshStrips() const { return meshStrips; }
+    const HotWireCuts& getCuts() const { return wireCuts; }
+    const CDib& getDecorationImage() const { return decorationImage; }
+    const Boitier* getPiedDeMat() const { return piedDeMat.get(); }
+    const Boitier* getAileron() const { return aileron.get(); }
+    // The footstrap pairs of the front or rear set in use, in order; an empty slot ends them.
+    std::vector<const Boitier*> getFrontPairs() const;
+    std::vector<const Boitier*> getRearPairs() const;
+    int getFrontPairCount() const { return frontPairCount; }
+    int getRearPairCount() const { return rearPairCount; }
 
     // --- the operations of Planche ---
     void setIntermediateSlices(int n) override;
@@ -147,6 +119,9 @@ public:
     // their control data, the selection and the undo history go, nothing derived is computed,
     // and the board is loaded and not modified.
     void takeContents(const BoardContents& contents);
+    // What a file holds of the board as it stands: the curves' control data, the settings, the
+    // fittings, decoration and guides; nothing derived.
+    BoardContents contents() const;
     // The EtatCalcul bits of the derived data that is up to date.
     int builtState() const { return computed; }
     // The design view edits the curve of `component` (for the slices the current slice): it
@@ -258,6 +233,61 @@ public:
 private:
     // Tests set up boards piece by piece, derived data and its bits included.
     friend struct BoardTestAccess;
+
+    // --- defining curves ---
+    CourbeBezier hull;             // bottom seen from the side, plane XZ
+    CourbeBezier thickness;        // plane XZ; x a fraction 0..1 of the hull length, z the thickness
+    CourbeBezier thicknessScaled;  // the thickness profile with x in cm, 0 .. hull length
+    Polygone3d deck;               // the hull raised by the thickness
+    Polygone3d projectedOutline;   // outline samples at projected x; z the height of the widest point
+    CourbeBezier outline;          // half outline, developed (x along the hull), closed, mirrored
+    std::array<CourbeBezier, kMaxSlices> slices;  // 0 .. sliceCount - 1, by increasing station
+    std::array<int, kMaxSlices> carre{};          // per slice, the control point at the rail edge
+    std::array<int, kMaxSlices> carreSample{};    // per slice, that point's index among the samples
+
+    // --- derived geometry ---
+    Polygone3d railEdge;                        // one point per intermediate section
+    std::vector<Polygone3d> coreSections;       // the sections without the sandwich skin
+    Polygone3d coreRailEdge;                    // one point per core section
+    std::vector<Polygone3d> intermediates;      // activeIntermediates sections
+    double sandwich = 0;                        // skin thickness, cm
+    Colour fittingsColour = 0xc0c0c0;
+    int fittingsCoef = 8;                       // 0..40
+    std::array<double, kMaxIntermediates> volumeDistribution{};  // per interval, 1/cm
+    std::vector<Polygone3d> shapeLines;         // lineCount + 1 lines, one point per section
+    std::vector<std::unique_ptr<Facettes>> meshStrips;  // one strip per interval between sections
+
+    HotWireCuts wireCuts;
+
+    Decoration decoration;
+    Point3d decorationPosition;
+    CDib decorationImage;  // empty unless the decoration's file was loaded and accepted
+
+    double noseRefDistance = -30;  // walked back from the nose end of the hull
+    double tailRefDistance = 30;   // walked from the tail end
+
+    // --- measurements (cm) ---
+    double widthAtTailRef = 0;
+    double widthAtNoseRef = 0;
+    double rockerAtTailRef = 0;
+    double rockerAtNoseRef = 0;
+    double thicknessAtTailRef = 0;
+    double thicknessAtNoseRef = 0;
+    double heightAt150 = 0;
+    double zeroPointX = 0;
+    double maxWidthX = 0;
+    double maxThicknessX = 0;
+    double scoop = 0;   // nose rocker: height of the hull's nose end
+    double rocker = 0;  // tail rocker: height of the hull's tail end
+
+    // --- fittings ---
+    std::unique_ptr<Boitier> piedDeMat;
+    std::unique_ptr<Boitier> aileron;
+    std::array<std::unique_ptr<Boitier>, kMaxPairs> footstrapsAvant;
+    std::array<std::unique_ptr<Boitier>, kMaxPairs> footstrapsArriere;
+    int frontPairCount = 0;
+    int rearPairCount = 0;
+
 
     int computed = 0;  // EtatCalcul bits
     CellMesh mesh_;

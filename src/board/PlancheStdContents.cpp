@@ -1,9 +1,12 @@
-// Handing a board the contents a file gave: the curves are built from their control data with
-// the file's drawing precision, and whatever referred to the board's previous curves (the
-// editor's selection, the undo history) is dropped with them.
+// A board's contents to and from the value a file reader fills and a writer writes. Taking
+// contents builds the curves from their control data with the file's drawing precision, and
+// drops whatever referred to the board's previous curves (the editor's selection, the undo
+// history).
 #include "board/PlancheStd.h"
 
 #include "board/BoardContents.h"
+
+#include <algorithm>
 
 namespace marelune {
 
@@ -72,6 +75,44 @@ void PlancheStd::takeContents(const BoardContents& c)
     computed = 0;
     modified = false;
     loaded = true;
+}
+
+BoardContents PlancheStd::contents() const
+{
+    BoardContents c;
+    c.nom = nom;
+    c.auteur = auteur;
+    c.longueur = longueur;
+    c.largeur = largeur;
+    c.epaisseur = epaisseur;
+    c.scoop = scoop;
+    c.rocker = rocker;
+    c.hull = CurveControl::of(hull);
+    c.thickness = CurveControl::of(thickness);
+    c.outline = CurveControl::of(outline);
+    const int count = std::clamp(sliceCount, 0, kMaxSlices);
+    for (std::size_t i = 0; i < std::size_t(count); ++i)
+        c.slices.push_back({CurveControl::of(slices[i]), carre[i]});
+    c.sandwich = sandwich;
+    c.couleur = couleur;
+    c.coefReflexion = coefReflexion;
+    c.intermediateSlices = intermediateSlices;
+    c.lineCount = lineCount;
+    c.meshesPerSlice = meshesPerSlice;
+    c.precision = precision;
+    if (piedDeMat)
+        c.piedDeMat = piedDeMat->description();
+    if (aileron)
+        c.aileron = aileron->description();
+    for (const Boitier* pair : getFrontPairs())
+        c.front.push_back(pair->description());
+    for (const Boitier* pair : getRearPairs())
+        c.rear.push_back(pair->description());
+    c.decoration = decoration;
+    c.decorationPosition = decorationPosition;
+    c.reperes = reperes;
+    c.repereCount = repereCount;
+    return c;
 }
 
 }  // namespace marelune

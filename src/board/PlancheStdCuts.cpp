@@ -23,15 +23,16 @@ void PlancheStd::buildBevelCuts()
     if (!(computed & CoreSectionsBuilt))
         buildCoreSections();
     const int n = int(coreSections.size());
-    for (Polygone3d* line : {&touchS1, &touchS2, &s1Y, &s1Z, &s2Y, &s2Z})
+    HotWireCuts& w = wireCuts;
+    for (Polygone3d* line : {&w.touchS1, &w.touchS2, &w.s1Y, &w.s1Z, &w.s2Y, &w.s2Z})
         *line = cutLine(n);
 
     const ShapePlanCuts cuts{coreSections, intermediates};
     if (n > 0) {
         // Both bevels keep the slope they have in the middle of the board all along it.
         const Polygone3d& middle = coreSections[std::size_t(n / 2)];
-        cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, true), touchS1, s1Y, s1Z);
-        cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, false), touchS2, s2Y, s2Z);
+        cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, true), w.touchS1, w.s1Y, w.s1Z);
+        cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, false), w.touchS2, w.s2Y, w.s2Z);
     }
     computed |= BevelCutsBuilt;
 }
@@ -39,15 +40,16 @@ void PlancheStd::buildBevelCuts()
 void PlancheStd::buildAngleCuts()
 {
     // The angle passes end on the S1 bevel: its lines must be up to date and cover every section.
-    if (!(computed & BevelCutsBuilt) || s1Y.count() != int(coreSections.size()))
+    HotWireCuts& w = wireCuts;
+    if (!(computed & BevelCutsBuilt) || w.s1Y.count() != int(coreSections.size()))
         buildBevelCuts();
     const int n = int(coreSections.size());
-    for (Polygone3d* line : {&touchA1, &touchA2, &a1Y, &a1, &a2, &a2Z})
+    for (Polygone3d* line : {&w.touchA1, &w.touchA2, &w.a1Y, &w.a1, &w.a2, &w.a2Z})
         *line = cutLine(n);
 
     const ShapePlanCuts cuts{coreSections, intermediates};
-    cuts.traceAngleCut(ShapePlanCuts::kAngleA1, s1Y, s1Z, touchA1, a1, a1Y, ShapePlanCuts::BlockFace::Top);
-    cuts.traceAngleCut(ShapePlanCuts::kAngleA2, s1Y, s1Z, touchA2, a2, a2Z, ShapePlanCuts::BlockFace::Side);
+    cuts.traceAngleCut(ShapePlanCuts::kAngleA1, w.s1Y, w.s1Z, w.touchA1, w.a1, w.a1Y, ShapePlanCuts::BlockFace::Top);
+    cuts.traceAngleCut(ShapePlanCuts::kAngleA2, w.s1Y, w.s1Z, w.touchA2, w.a2, w.a2Z, ShapePlanCuts::BlockFace::Side);
     computed |= AngleCutsBuilt;
 }
 

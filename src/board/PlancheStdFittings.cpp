@@ -60,7 +60,7 @@ Boitier::Description firstPair(const PlancheStd& board, const char* nom, const P
     d.longueur = 10;
     d.largeur = 2;
     d.hauteur = 3;
-    d.colour = board.fittingsColour;
+    d.colour = board.getFittingsColour();
     d.reflexion = board.getCoefReflexion();
     d.paire = true;
     return d;
@@ -155,6 +155,29 @@ void PlancheStd::setRearPairCount(int n)
     if (setPairCount(footstrapsArriere, rearPairCount, n, firstPair(*this, "Footstrap_arriere", {25, y, 10}),
                      kNextRearPair))
         selectedFitting = nullptr;
+}
+
+namespace {
+
+template <typename Pairs>
+std::vector<const Boitier*> pairsInUse(const Pairs& pairs, int count)
+{
+    std::vector<const Boitier*> inUse;
+    for (int i = 0; i < std::min(count, int(pairs.size())) && pairs[std::size_t(i)]; ++i)
+        inUse.push_back(pairs[std::size_t(i)].get());
+    return inUse;
+}
+
+}  // namespace
+
+std::vector<const Boitier*> PlancheStd::getFrontPairs() const
+{
+    return pairsInUse(footstrapsAvant, frontPairCount);
+}
+
+std::vector<const Boitier*> PlancheStd::getRearPairs() const
+{
+    return pairsInUse(footstrapsArriere, rearPairCount);
 }
 
 void PlancheStd::seatFittings()

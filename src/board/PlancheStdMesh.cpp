@@ -55,9 +55,10 @@ void PlancheStd::buildShapeSolid(int set)
         set == 1 ? buildBevelCuts() : buildAngleCuts();
     // Each row runs across the half section from its first point (the deck centre) through the
     // cut lines to its last point (the bottom centre).
+    const HotWireCuts& w = wireCuts;
     const std::vector<const Polygone3d*> lines =
-        set == 1 ? std::vector<const Polygone3d*>{&s2Y, &s2Z, &s1Z, &s1Y}
-                 : std::vector<const Polygone3d*>{&s2Y, &s2Z, &a2Z, &a2, &a1, &a1Y};
+        set == 1 ? std::vector<const Polygone3d*>{&w.s2Y, &w.s2Z, &w.s1Z, &w.s1Y}
+                 : std::vector<const Polygone3d*>{&w.s2Y, &w.s2Z, &w.a2Z, &w.a2, &w.a1, &w.a1Y};
     const int width = int(lines.size()) + 2;
     int sections = int(coreSections.size());
     for (const Polygone3d* line : lines)

@@ -20,23 +20,23 @@ using CutLine = std::pair<const char*, const Polygone3d*>;
 // The twelve lines under the names the shape plans' columns use.
 std::array<CutLine, 12> cutLines(const PlancheStd& board)
 {
-    return {{{"touchS1", &board.touchS1},
-             {"touchS2", &board.touchS2},
-             {"S1Y", &board.s1Y},
-             {"S1Z", &board.s1Z},
-             {"S2Y", &board.s2Y},
-             {"S2Z", &board.s2Z},
-             {"touchA1", &board.touchA1},
-             {"touchA2", &board.touchA2},
-             {"A1Y", &board.a1Y},
-             {"A1", &board.a1},
-             {"A2", &board.a2},
-             {"A2Z", &board.a2Z}}};
+    return {{{"touchS1", &board.getCuts().touchS1},
+             {"touchS2", &board.getCuts().touchS2},
+             {"S1Y", &board.getCuts().s1Y},
+             {"S1Z", &board.getCuts().s1Z},
+             {"S2Y", &board.getCuts().s2Y},
+             {"S2Z", &board.getCuts().s2Z},
+             {"touchA1", &board.getCuts().touchA1},
+             {"touchA2", &board.getCuts().touchA2},
+             {"A1Y", &board.getCuts().a1Y},
+             {"A1", &board.getCuts().a1},
+             {"A2", &board.getCuts().a2},
+             {"A2Z", &board.getCuts().a2Z}}};
 }
 
 double stationOf(const PlancheStd& board, int i)
 {
-    const Polygone3d& section = board.intermediates[std::size_t(i)];
+    const Polygone3d& section = board.getIntermediates()[std::size_t(i)];
     return section.count() > 0 ? section[0].x : 0;
 }
 
@@ -112,7 +112,7 @@ int runCuts(const Arguments& args)
         return 2;
     PlancheStd& board = *loaded->board;
     board.recompute(Recompute::AngleCuts);  // the angle set, and the bevel set it reads
-    const int n = int(board.coreSections.size());
+    const int n = int(board.getCoreSections().size());
     if (json)
         printJson(board, n);
     else

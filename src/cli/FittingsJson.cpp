@@ -36,13 +36,13 @@ void writeFittings(JsonWriter& json, const PlancheStd& board)
 {
     json.key("fittings");
     json.beginArray();
-    for (const Boitier* single : {board.piedDeMat.get(), board.aileron.get()})
+    for (const Boitier* single : {board.getPiedDeMat(), board.getAileron()})
         if (single)
             writeFitting(json, *single);
-    for (int k = 0; k < board.frontPairCount; ++k)
-        writeFitting(json, *board.footstrapsAvant[std::size_t(k)]);
-    for (int k = 0; k < board.rearPairCount; ++k)
-        writeFitting(json, *board.footstrapsArriere[std::size_t(k)]);
+    for (const Boitier* pair : board.getFrontPairs())
+        writeFitting(json, *pair);
+    for (const Boitier* pair : board.getRearPairs())
+        writeFitting(json, *pair);
     json.endArray();
 }
 

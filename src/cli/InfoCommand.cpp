@@ -55,8 +55,8 @@ std::optional<InfoOptions> parseOptions(const Arguments& args)
 std::vector<double> intermediateStations(const PlancheStd& board)
 {
     std::vector<double> stations;
-    for (int i = 0; i < board.getActiveIntermediates() && i < int(board.intermediates.size()); ++i) {
-        const Polygone3d& section = board.intermediates[std::size_t(i)];
+    for (int i = 0; i < board.getActiveIntermediates() && i < int(board.getIntermediates().size()); ++i) {
+        const Polygone3d& section = board.getIntermediates()[std::size_t(i)];
         stations.push_back(section.count() > 0 ? section[0].x : 0);
     }
     return stations;
@@ -65,7 +65,7 @@ std::vector<double> intermediateStations(const PlancheStd& board)
 std::vector<double> volumeDistribution(const PlancheStd& board)
 {
     const int intervals = std::max(board.getActiveIntermediates() - 1, 0);
-    return {board.volumeDistribution.begin(), board.volumeDistribution.begin() + intervals};
+    return {board.getVolumeDistribution().begin(), board.getVolumeDistribution().begin() + intervals};
 }
 
 void printJson(const PlancheStd& board)

@@ -19,6 +19,12 @@ Boitier::Boitier(const Description& d)
     rebuild();
 }
 
+Boitier::Description Boitier::description() const
+{
+    const Colour colour = facetColours.empty() ? 0 : facetColours.front();
+    return {nom, position, longueur, largeur, hauteur, angle, colour, reflexion, paire};
+}
+
 void Boitier::rebuild()
 {
     const double x0 = position.x, y0 = position.y, z0 = position.z;

@@ -28,6 +28,9 @@ public:
     };
 
     explicit Boitier(const Description& description);
+    // What a file holds of the box: its sizes and place as the shaper set them, its colour and
+    // highlight.
+    Description description() const;
     Boitier(const Boitier&) = default;
     Boitier& operator=(const Boitier&) = default;
 

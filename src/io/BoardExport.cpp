@@ -50,7 +50,7 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
         VrmlWriter::write(file, board);
         return;
     }
-    const SurfaceMesh mesh(board.meshStrips);
+    const SurfaceMesh mesh(board.getMeshStrips());
     if (format == ExportFormat::Stl)
         StlWriter::write(file, mesh, units);
     else

@@ -51,7 +51,7 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
         badLine(path, -lines);
 
     std::vector<std::string> warnings;
-    const std::string image = decorationPath(path, board.decoration.fileName);
+    const std::string image = decorationPath(path, board.getDecoration().fileName);
     std::error_code error;
     if (!image.empty() && !fs::is_regular_file(image, error))
         warnings.push_back("W" + formatString(Str::DecorationNotFound, {image}));

@@ -7,6 +7,7 @@
 
 namespace marelune {
 
+struct BoardContents;
 class PlancheStd;
 
 class BoardFileWriter {
@@ -14,6 +15,8 @@ public:
     // Writes the board part to `file` (Windows-1252 bytes, CR LF line ends, no final line
     // break). The board is not changed: whether the save succeeded is known only once the file
     // is complete, and the caller clears `modified` then.
+    static void write(std::ostream& file, const BoardContents& board);
+    // The board's contents as it stands, written as above.
     static void write(std::ostream& file, const PlancheStd& board);
 };
 

@@ -93,25 +93,20 @@ CurveControl CurveBlock::read(LineReader& lines, int n, Plane plane, bool withTy
     return block;
 }
 
-void CurveBlock::write(FileText& out, const CourbeBezier& curve, Plane plane, RowFormat first, RowFormat second)
+void CurveBlock::write(FileText& out, const CurveControl& curve, Plane plane, RowFormat first, RowFormat second)
 {
     const auto label = labels(plane);
-    const Polygone3d* rows[] = {&curve.points, &curve.tangent1, &curve.tangent2};
-    const int n = curve.pointCount();
-    for (const Polygone3d* row : rows) {
+    for (const std::vector<Point3d>* row : {&curve.points, &curve.handles1, &curve.handles2}) {
         for (int axis = 0; axis < 2; ++axis) {
             const RowFormat format = axis == 0 ? first : second;
             out.newLine().text("     ").text(label[std::size_t(axis)]).text(" ");
-            for (int i = 0; i < n; ++i)
-                out.text(" ").fixed(coordinates(plane, (*row)[i])[std::size_t(axis)], format.width, format.precision)
-                    .text(" ");
+            for (const Point3d& p : *row)
+                out.text(" ").fixed(coordinates(plane, p)[std::size_t(axis)], format.width, format.precision).text(" ");
         }
     }
     out.newLine();
-    for (int i = 0; i < n; ++i) {
-        const std::size_t k = std::size_t(i);
-        out.text(" ").integer(k < curve.tangentTypes.size() ? int(curve.tangentTypes[k]) : 0).text(" ");
-    }
+    for (const TangentType type : curve.types)
+        out.text(" ").integer(int(type)).text(" ");
 }
 
 }  // namespace marelune

@@ -33,7 +33,7 @@ public:
     // when `withTypes`. A slice's points (plane YZ) all get x = station. Failures: the bad line.
     static CurveControl read(LineReader& lines, int n, Plane plane, bool withTypes, double station = 0);
     // Writes the rows and the type row of a curve.
-    static void write(FileText& out, const CourbeBezier& curve, Plane plane, RowFormat first, RowFormat second);
+    static void write(FileText& out, const CurveControl& curve, Plane plane, RowFormat first, RowFormat second);
 
     // The point of a curve in `plane` whose row values are a and b; a slice's lies at x = station.
     static Point3d place(Plane plane, double a, double b, double station = 0);

@@ -115,14 +115,14 @@ void DxfWriter::write(std::ostream& file, const PlancheStd& board, ExportUnits u
     const auto wanted = [curves](CurveSet set) { return curves == CurveSet::All || curves == set; };
     std::vector<Layer> layers;
     if (wanted(CurveSet::Outline))
-        layers.push_back(layerOf("OUTLINE", board.projectedOutline, Plane::Top, true, scale));
+        layers.push_back(layerOf("OUTLINE", board.getProjectedOutline(), Plane::Top, true, scale));
     if (wanted(CurveSet::Profile)) {
-        layers.push_back(layerOf("ROCKER", board.hull.samples(), Plane::Side, false, scale));
-        layers.push_back(layerOf("DECK", board.deck, Plane::Side, false, scale));
+        layers.push_back(layerOf("ROCKER", board.getHull().samples(), Plane::Side, false, scale));
+        layers.push_back(layerOf("DECK", board.getDeck(), Plane::Side, false, scale));
     }
     if (wanted(CurveSet::Slices))
         for (int i = 0; i < board.getSliceCount(); ++i)
-            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.slices[std::size_t(i)].samples(),
+            layers.push_back(layerOf("SLICE_" + std::to_string(i + 1), board.getSlices()[std::size_t(i)].samples(),
                                      Plane::Section, true, scale));
 
     DxfText dxf;

@@ -43,15 +43,14 @@ Boitier::Description FittingBlock::read(LineReader& lines)
     return d;
 }
 
-void FittingBlock::write(FileText& out, const Boitier& fitting, const char* defaultName)
+void FittingBlock::write(FileText& out, const Boitier::Description& fitting, const char* defaultName)
 {
-    const Colour colour = fitting.facetColours.empty() ? 0 : fitting.facetColours.front();
     out.newLine().text(isOneWord(fitting.nom) ? fitting.nom : defaultName).text(" : ");
     out.newLine().text("Position : ").fixed(fitting.position.x, 8, 3).text(" ").fixed(fitting.position.y, 8, 3)
         .text(" ").fixed(fitting.position.z, 8, 3);
     out.newLine().text("Dimensions : ").fixed(fitting.longueur, 7, 3).text(" ").fixed(fitting.largeur, 7, 2)
         .text(" ").fixed(fitting.hauteur, 7, 2).text(" Angle : ").fixed(fitting.angle, 7, 2);
-    out.newLine().text("Couleur : ").integer(colour).text(" Coef réflexion : ").integer(fitting.reflexion)
+    out.newLine().text("Couleur : ").integer(fitting.colour).text(" Coef réflexion : ").integer(fitting.reflexion)
         .text(" Paire : ").integer(fitting.paire ? 1 : 0);
 }
 

@@ -19,7 +19,7 @@ public:
     // Reads the four lines of one fitting. Failures: the bad line.
     static Boitier::Description read(LineReader& lines);
     // Writes the four lines. `defaultName` stands in when the fitting's own name is not one word.
-    static void write(FileText& out, const Boitier& fitting, const char* defaultName);
+    static void write(FileText& out, const Boitier::Description& fitting, const char* defaultName);
 };
 
 }  // namespace marelune

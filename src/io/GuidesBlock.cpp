@@ -5,7 +5,6 @@
 //   Position :   91.400   12.000    0.000
 #include "io/GuidesBlock.h"
 
-#include "board/Planche.h"
 #include "io/FileText.h"
 #include "io/LineReader.h"
 
@@ -48,12 +47,12 @@ int GuidesBlock::read(LineReader& lines, std::array<Repere, kMaxGuides>& guides)
     return count;
 }
 
-void GuidesBlock::write(FileText& out, const Planche& board)
+void GuidesBlock::write(FileText& out, const std::array<Repere, kMaxGuides>& guides, int count)
 {
-    const int count = std::clamp(board.getRepereCount(), 0, kMaxGuides);
+    count = std::clamp(count, 0, kMaxGuides);
     out.newLine().text("Nombre de repères : ").integer(count);
     for (int i = 0; i < count; ++i) {
-        const Repere& r = board.getRepere(i);
+        const Repere& r = guides[std::size_t(i)];
         out.newLine().text("Style : ").integer(r.style);
         out.newLine().text("Element  : ").integer(r.element.bits());
         out.newLine().text("Position : ").fixed(r.position.x, 8, 3).text(" ").fixed(r.position.y, 8, 3).text(" ")

@@ -12,7 +12,6 @@ namespace marelune {
 
 class FileText;
 class LineReader;
-class Planche;
 
 class GuidesBlock {
 public:
@@ -21,7 +20,8 @@ public:
     // Reads the block when one follows and returns the declared count (0 when there is none, the
     // line put back). A count outside 0..kMaxGuides fails its line: the board holds no more.
     static int read(LineReader& lines, std::array<Repere, kMaxGuides>& guides);
-    static void write(FileText& out, const Planche& board);
+    // Writes the first `count` guides (at most kMaxGuides).
+    static void write(FileText& out, const std::array<Repere, kMaxGuides>& guides, int count);
 };
 
 }  // namespace marelune

@@ -76,7 +76,7 @@ void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
     out.line("\t}");
 
     out.line("\tCoordinate3\t{").line("\t\tpoint[");
-    for (const auto& strip : board.meshStrips) {
+    for (const auto& strip : board.getMeshStrips()) {
         for (int j = 0; j < strip->count(); ++j)
             writePoint(out, (*strip)[j], 1);
         for (int j = strip->count() - 1; j >= 0; --j)
@@ -88,7 +88,7 @@ void VrmlWriter::write(std::ostream& file, const PlancheStd& board)
     // in the list, so 2n / 3 triangles.
     out.line("\tIndexedFaceSet\t{").line("\t\tcoordIndex [");
     long long b = 0;
-    for (const auto& strip : board.meshStrips) {
+    for (const auto& strip : board.getMeshStrips()) {
         for (int t = 0; t < 2 * strip->count(); t += 3, b += 3)
             out.line("\t\t").integer(b).text(", ").integer(b + 1).text(", ").integer(b + 2).text(", -1,");
     }

@@ -44,20 +44,20 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     const Polygone3d* curve = nullptr;
     switch (displayFlags.components()) {
     case Outline:
-        curve = &board.outline.samples();
+        curve = &board.getOutline().samples();
         break;
     case Hull:
-        curve = &board.hull.samples();
+        curve = &board.getHull().samples();
         break;
     case Thickness:
-        curve = &board.thicknessScaled.samples();
+        curve = &board.getThicknessScaled().samples();
         break;
     default:
         return;
     }
     // The hull's and the thickness's lines sit kCurvatureDrop logical units below their curve.
     Point2d drop;
-    if (curve != &board.outline.samples())
+    if (curve != &board.getOutline().samples())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
     const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, kAbsolute);
     for (int i = 0; i < graph.count; ++i) {
@@ -89,9 +89,9 @@ void DesignDrawing::draw()
 
 void DesignDrawing::drawOutline()
 {
-    board_.outline.samples().draw(dc_, camera_, kAbsolute);
-    board_.outline.drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.outline.samples().drawCurvature(dc_, camera_, kCurvatureScale);
+    board_.getOutline().samples().draw(dc_, camera_, kAbsolute);
+    board_.getOutline().drawMarkers(dc_, camera_, kMarkerRadius);
+    board_.getOutline().samples().drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
     if (flags_.shows(Shown::Decoration))
         DecorationFrame::draw(board_, dc_, camera_);
@@ -118,20 +118,20 @@ void DesignDrawing::drawHull()
     drawFittingsWhenShown();
     {
         PenScope pen(dc_, pens::kDottedGrey);
-        board_.deck.draw(dc_, camera_, kAbsolute);
+        board_.getDeck().draw(dc_, camera_, kAbsolute);
     }
-    board_.hull.samples().draw(dc_, camera_, kAbsolute);
-    board_.hull.drawMarkers(dc_, camera_, kMarkerRadius);
-    drawCurvatureBelow(board_.hull.samples(), dc_, camera_);
+    board_.getHull().samples().draw(dc_, camera_, kAbsolute);
+    board_.getHull().drawMarkers(dc_, camera_, kMarkerRadius);
+    drawCurvatureBelow(board_.getHull().samples(), dc_, camera_);
 }
 
 void DesignDrawing::drawThickness()
 {
     // The side profile stands on top of the thickness curve, as a reminder of the shape the
     // thickness gives; copies are raised so that the board's own lines never move.
-    const Point3d lift{0, 0, board_.deck.maxZ()};
-    Polygone3d deck = board_.deck;
-    Polygone3d hull = board_.hull.samples();
+    const Point3d lift{0, 0, board_.getDeck().maxZ()};
+    Polygone3d deck = board_.getDeck();
+    Polygone3d hull = board_.getHull().samples();
     deck.translate(lift);
     hull.translate(lift);
     {
@@ -139,9 +139,9 @@ void DesignDrawing::drawThickness()
         deck.draw(dc_, camera_, kAbsolute);
         hull.draw(dc_, camera_, kAbsolute);
     }
-    board_.thicknessScaled.drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.thicknessScaled.samples().draw(dc_, camera_, kAbsolute);
-    drawCurvatureBelow(board_.thicknessScaled.samples(), dc_, camera_);
+    board_.getThicknessScaled().drawMarkers(dc_, camera_, kMarkerRadius);
+    board_.getThicknessScaled().samples().draw(dc_, camera_, kAbsolute);
+    drawCurvatureBelow(board_.getThicknessScaled().samples(), dc_, camera_);
 }
 
 void DesignDrawing::drawSlices()
@@ -153,7 +153,7 @@ void DesignDrawing::drawSlices()
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.slices[std::size_t(i)].samples().draw(dc_, camera_, kAbsolute);
+            board_.getSlices()[std::size_t(i)].samples().draw(dc_, camera_, kAbsolute);
     }
     const CourbeBezier* current = board_.currentSliceCurve();
     if (current) {
@@ -182,9 +182,9 @@ void DesignDrawing::drawMiniatureTopView()
 
     {
         PenScope pen(dc_, pens::kSolidGrey);
-        board_.projectedOutline.draw(dc_, top, kAbsolute);
+        board_.getProjectedOutline().draw(dc_, top, kAbsolute);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.slices[std::size_t(i)].samples().draw(dc_, top, kAbsolute);
+            board_.getSlices()[std::size_t(i)].samples().draw(dc_, top, kAbsolute);
     }
     if (const CourbeBezier* current = board_.currentSliceCurve()) {
         PenScope pen(dc_, pens::kSolidRed);

@@ -28,11 +28,10 @@ FittingBlock block(std::string title, const Boitier& fitting)
                          {length(fitting.longueur), length(fitting.largeur), length(fitting.hauteur)})};
 }
 
-void addPairs(std::vector<FittingBlock>& column, int titleId, const auto& pairs, int count)
+void addPairs(std::vector<FittingBlock>& column, int titleId, const std::vector<const Boitier*>& pairs)
 {
-    for (int k = 0; k < count; ++k)
-        if (const auto& pair = pairs[std::size_t(k)])
-            column.push_back(block(formatString(titleId, {std::to_string(k + 1)}), *pair));
+    for (std::size_t k = 0; k < pairs.size(); ++k)
+        column.push_back(block(formatString(titleId, {std::to_string(k + 1)}), *pairs[k]));
 }
 
 }  // namespace
@@ -40,12 +39,12 @@ void addPairs(std::vector<FittingBlock>& column, int titleId, const auto& pairs,
 FittingColumns fittingBlocks(const PlancheStd& board)
 {
     FittingColumns columns;
-    if (board.aileron)
-        columns.tailSide.push_back(block(std::string(loadString(Str::FittingFin)), *board.aileron));
-    addPairs(columns.tailSide, Str::FittingBackStrap, board.footstrapsArriere, board.rearPairCount);
-    if (board.piedDeMat)
-        columns.forwardSide.push_back(block(std::string(loadString(Str::FittingMastFoot)), *board.piedDeMat));
-    addPairs(columns.forwardSide, Str::FittingFrontStrap, board.footstrapsAvant, board.frontPairCount);
+    if (board.getAileron())
+        columns.tailSide.push_back(block(std::string(loadString(Str::FittingFin)), *board.getAileron()));
+    addPairs(columns.tailSide, Str::FittingBackStrap, board.getRearPairs());
+    if (board.getPiedDeMat())
+        columns.forwardSide.push_back(block(std::string(loadString(Str::FittingMastFoot)), *board.getPiedDeMat()));
+    addPairs(columns.forwardSide, Str::FittingFrontStrap, board.getFrontPairs());
     return columns;
 }
 

@@ -51,12 +51,12 @@ void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera,
     const double lift = -section.minZ();
     section.translate({0, 0, lift});
     const double top = section.maxZ();
-    drawWithOffset(dc, camera, section, board.sandwich, {x, 0, top / 2});
+    drawWithOffset(dc, camera, section, board.getSandwich(), {x, 0, top / 2});
 
     const Point3d rail = board.railEdgeAt(x) + Point3d{0, 0, lift};
     camera.projectMarker(dc, rail, 10, true);
-    const Point3d railInside = widestAt(board.coreRailEdge, x);
-    camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.hull.samples(), x) + lift}, 8, true);
+    const Point3d railInside = widestAt(board.getCoreRailEdge(), x);
+    camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.getHull().samples(), x) + lift}, 8, true);
     segment(dc, camera, {x, 0, 0}, {x, 0, top});
     camera.drawLabel(dc, {x, 1, top / 2}, 0, 1, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
 }
@@ -69,12 +69,12 @@ void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     segment(dc, camera, {0, 0, 0}, {l, 0, 0});
     for (const double x : markStations(l, systemeCourant()))
         mark(dc, camera, {x, 0, 0}, {x, 0, height}, x);
-    drawWithOffset(dc, camera, board.hull.samples(), board.sandwich, {l / 2, 0, 1e6});
-    drawWithOffset(dc, camera, board.deck, board.sandwich, {l / 2, 0, -1e6});
-    if (board.piedDeMat)
-        board.piedDeMat->draw(dc, camera, 1);
-    if (board.aileron)
-        board.aileron->draw(dc, camera, 1);
+    drawWithOffset(dc, camera, board.getHull().samples(), board.getSandwich(), {l / 2, 0, 1e6});
+    drawWithOffset(dc, camera, board.getDeck(), board.getSandwich(), {l / 2, 0, -1e6});
+    if (board.getPiedDeMat())
+        board.getPiedDeMat()->draw(dc, camera, 1);
+    if (board.getAileron())
+        board.getAileron()->draw(dc, camera, 1);
 }
 
 void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camera, bool developed)
@@ -83,14 +83,14 @@ void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     const double l = board.getLongueur();
     const double w = board.getLargeur();
     const std::vector<double> stations = markStations(l, systemeCourant());
-    const double end = developed ? board.hull.samples().lengthBetweenX(stations.front(), l) : l;
+    const double end = developed ? board.getHull().samples().lengthBetweenX(stations.front(), l) : l;
     segment(dc, camera, {0, 0, 0}, {end, 0, 0});
     for (const double x : stations) {
-        const double at = developed ? board.hull.samples().lengthBetweenX(stations.front(), x) : x;
+        const double at = developed ? board.getHull().samples().lengthBetweenX(stations.front(), x) : x;
         mark(dc, camera, {at, -w, 0}, {at, w, 0}, at);
     }
-    const Polygone3d& outline = developed ? board.outline.samples() : board.projectedOutline;
-    drawWithOffset(dc, camera, outline, board.sandwich, {l / 2, 0, outline.count() > 0 ? outline[0].z : 0});
+    const Polygone3d& outline = developed ? board.getOutline().samples() : board.getProjectedOutline();
+    drawWithOffset(dc, camera, outline, board.getSandwich(), {l / 2, 0, outline.count() > 0 ? outline[0].z : 0});
     if (!developed)
         WireRenderer::drawFittings(board, dc, camera, 1);
 }

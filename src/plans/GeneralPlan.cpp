@@ -78,7 +78,7 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, Camera camera, doub
     PenScope solid(dc, pens::kSolidBlack);
     for (const double x : {30.0, board.maxWidthStation(), l - 30})
         sectionLaidFlat(board, x).draw(dc, camera, 1);
-    board.projectedOutline.draw(dc, camera, 1);
+    board.getProjectedOutline().draw(dc, camera, 1);
     WireRenderer::drawFittings(board, dc, camera, 1);
 }
 
@@ -96,20 +96,20 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
         plan.polyline({{0, 0, 0}, {l, 0, 0}});
         plan.polyline({{l, 0, board.getScoop()}, {l, 0, 0}});
         plan.label({l + gap, 0, board.getScoop() / 2}, board.getScoop(), StyleMesure::Normal, 1);
-        plan.label({0, 0, -0.5}, heightAt(board.hull.samples(), 0));
-        const double h150 = heightAt(board.hull.samples(), 150);
+        plan.label({0, 0, -0.5}, heightAt(board.getHull().samples(), 0));
+        const double h150 = heightAt(board.getHull().samples(), 150);
         plan.polyline({{150, 0, 0}, {150, 0, h150}});
         plan.text({150, 0, -0.5}, "150");
         plan.label({150, 0, h150 + textHeight}, h150);
         const double xt = board.maxThicknessStation();
-        const double zt = heightAt(board.hull.samples(), xt);
+        const double zt = heightAt(board.getHull().samples(), xt);
         plan.polyline({{xt, 0, zt}, {xt, 0, zt + board.getEpaisseur()}});
         plan.label({xt - gap, 0, zt}, xt);
         plan.label({xt, 0, zt + 5}, board.getEpaisseur());
     }
     PenScope solid(dc, pens::kSolidBlack);
-    board.hull.samples().draw(dc, camera, 1);
-    board.deck.draw(dc, camera, 1);
+    board.getHull().samples().draw(dc, camera, 1);
+    board.getDeck().draw(dc, camera, 1);
     WireRenderer::drawFittings(board, dc, camera, 1);
 }
 

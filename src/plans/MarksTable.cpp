@@ -17,13 +17,13 @@ namespace {
 // The hull offset by the skin into the board, and the deck offset down into it.
 Polygone3d hullCore(const PlancheStd& board)
 {
-    return board.hull.samples().offsetCurve(board.sandwich,
+    return board.getHull().samples().offsetCurve(board.getSandwich(),
                                             {board.getLongueur() / 2, 0, std::numeric_limits<float>::max()});
 }
 
 Polygone3d outlineCore(const PlancheStd& board)
 {
-    return board.projectedOutline.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, board.projectedOutline.maxZ()});
+    return board.getProjectedOutline().offsetCurve(board.getSandwich(), {board.getLongueur() / 2, 0, board.getProjectedOutline().maxZ()});
 }
 
 }  // namespace
@@ -61,21 +61,21 @@ MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
                       {"X coord.", 2}},
                      {}};
     std::vector<double> stations = markStations(board.getLongueur(), systeme);
-    if (board.hull.samples().count() > 0)
-        stations.front() = board.hull.samples().minX();
+    if (board.getHull().samples().count() > 0)
+        stations.front() = board.getHull().samples().minX();
     const Polygone3d hullIn = hullCore(board);
-    const Polygone3d deckIn = board.deck.offsetCurve(board.sandwich, {board.getLongueur() / 2, 0, -1e6});
+    const Polygone3d deckIn = board.getDeck().offsetCurve(board.getSandwich(), {board.getLongueur() / 2, 0, -1e6});
     const Polygone3d outlineIn = outlineCore(board);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
-        const double hull = heightAt(board.hull.samples(), x);
-        const Point3d rail = widestAt(board.railEdge, x);
-        const Point3d railIn = widestAt(board.coreRailEdge, x);
-        const double along = board.hull.samples().lengthBetweenX(stations.front(), x);
+        const double hull = heightAt(board.getHull().samples(), x);
+        const Point3d rail = widestAt(board.getRailEdge(), x);
+        const Point3d railIn = widestAt(board.getCoreRailEdge(), x);
+        const double along = board.getHull().samples().lengthBetweenX(stations.front(), x);
         table.rows.push_back({double(i + 1), x, along, hull, heightAt(hullIn, x),
-                              heightAt(board.deck, x), heightAt(deckIn, x), widestAt(board.projectedOutline, x).y,
+                              heightAt(board.getDeck(), x), heightAt(deckIn, x), widestAt(board.getProjectedOutline(), x).y,
                               widestAt(outlineIn, x).y, rail.y, rail.z - hull, railIn.y,
-                              railIn.z - hull - board.sandwich, x});
+                              railIn.z - hull - board.getSandwich(), x});
     }
     return table;
 }
@@ -112,11 +112,11 @@ MarksTable shapeLineMarks(const PlancheStd& board, SystemeMesure systeme)
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
         const double bottom = heightAt(hullIn, x);
-        const Point3d a1 = crossingAt(board.a1, x);
-        const Point3d a2 = crossingAt(board.a2, x);
-        table.rows.push_back({double(i + 1), x, crossingAt(board.s1Y, x).y, crossingAt(board.s1Z, x).z - bottom,
-                              widestAt(outlineIn, x).y - crossingAt(board.s2Y, x).y, crossingAt(board.s2Z, x).z - bottom,
-                              crossingAt(board.a1Y, x).y, a1.y, a1.z - bottom, crossingAt(board.a2Z, x).z - bottom, a2.y,
+        const Point3d a1 = crossingAt(board.getCuts().a1, x);
+        const Point3d a2 = crossingAt(board.getCuts().a2, x);
+        table.rows.push_back({double(i + 1), x, crossingAt(board.getCuts().s1Y, x).y, crossingAt(board.getCuts().s1Z, x).z - bottom,
+                              widestAt(outlineIn, x).y - crossingAt(board.getCuts().s2Y, x).y, crossingAt(board.getCuts().s2Z, x).z - bottom,
+                              crossingAt(board.getCuts().a1Y, x).y, a1.y, a1.z - bottom, crossingAt(board.getCuts().a2Z, x).z - bottom, a2.y,
                               a2.z - bottom});
     }
     return table;

@@ -30,20 +30,20 @@ void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& cam
     }
     PenScope solid(dc, pens::kSolidBlack);
     section.draw(dc, camera, 1);
-    section.offsetCurve(board.sandwich, {x, 0, (top + bottom) / 2}).draw(dc, camera, 1);
+    section.offsetCurve(board.getSandwich(), {x, 0, (top + bottom) / 2}).draw(dc, camera, 1);
 
-    const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&board.s1Y, "S1Y"},
-                                                                              {&board.s1Z, "S1Z"},
-                                                                              {&board.s2Y, "S2Y"},
-                                                                              {&board.s2Z, "S2Z"},
-                                                                              {&board.a1Y, "A1Y"},
-                                                                              {&board.a1, "(A1y, A1z)"},
-                                                                              {&board.a2Z, "A2Z"},
-                                                                              {&board.a2, "(A2y, A2z)"}}};
+    const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&board.getCuts().s1Y, "S1Y"},
+                                                                              {&board.getCuts().s1Z, "S1Z"},
+                                                                              {&board.getCuts().s2Y, "S2Y"},
+                                                                              {&board.getCuts().s2Z, "S2Z"},
+                                                                              {&board.getCuts().a1Y, "A1Y"},
+                                                                              {&board.getCuts().a1, "(A1y, A1z)"},
+                                                                              {&board.getCuts().a2Z, "A2Z"},
+                                                                              {&board.getCuts().a2, "(A2y, A2z)"}}};
     constexpr std::array<int, 8> alignments{2, 0, 3, 0, 2, 3, 0, 2};
     for (std::size_t i = 0; i < labelled.size(); ++i)
         camera.drawLabel(dc, crossingAt(*labelled[i].first, x), 0.15, alignments[i], labelled[i].second, true);
-    for (const Polygone3d* line : {&board.touchS1, &board.touchS2, &board.touchA1, &board.touchA2})
+    for (const Polygone3d* line : {&board.getCuts().touchS1, &board.getCuts().touchS2, &board.getCuts().touchA1, &board.getCuts().touchA2})
         camera.projectMarker(dc, crossingAt(*line, x), 0.225, true);
 }
 

@@ -26,12 +26,12 @@ void drawShadedCopy(const Facettes& facets, DeviceContext& dc, const Scene& scen
 
 void SolidDrawing::drawStrips(const PlancheStd& board, DeviceContext& dc, const Scene& scene, Progress& progress)
 {
-    const int strips = int(board.meshStrips.size());
+    const int strips = int(board.getMeshStrips().size());
     ProgressSteps steps(progress, std::string(loadString(Str::ImagePreparation)), !dc.isPrinter());
     // The strips are far below the size at which filling reports on its own.
     SilentProgress inner;
     for (int k = 0; k < strips; ++k) {
-        drawShadedCopy(*board.meshStrips[std::size_t(k)], dc, scene, inner);
+        drawShadedCopy(*board.getMeshStrips()[std::size_t(k)], dc, scene, inner);
         if (steps.step(100 * (k + 1) / strips))
             break;
     }

@@ -28,17 +28,17 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
     dc.lineTo(x0 + a, y0);
 
     const double sx = board.getLongueur() > 0 ? a / board.getLongueur() : 0;
-    const int n = std::min<int>(board.getActiveIntermediates(), int(board.intermediates.size()));
+    const int n = std::min<int>(board.getActiveIntermediates(), int(board.getIntermediates().size()));
     double m = 0;
     for (int i = 0; i < n; ++i)
-        m = std::max(m, board.volumeDistribution[std::size_t(i)]);
+        m = std::max(m, board.getVolumeDistribution()[std::size_t(i)]);
     if (m > 0) {
         const double sy = -b / m;
         dc.moveTo(x0, y0);
         for (int i = 1; i < n; ++i) {
-            const auto& section = board.intermediates[std::size_t(i)];
+            const auto& section = board.getIntermediates()[std::size_t(i)];
             const double station = section.count() > 0 ? section[0].x : 0;
-            dc.lineTo(int(x0 + sx * station), int(y0 + sy * board.volumeDistribution[std::size_t(i)]));
+            dc.lineTo(int(x0 + sx * station), int(y0 + sy * board.getVolumeDistribution()[std::size_t(i)]));
         }
     }
 

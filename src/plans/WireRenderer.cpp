@@ -18,19 +18,19 @@ constexpr int kRelative = 0;
 
 void WireRenderer::drawPreview(const PlancheStd& board, DeviceContext& dc, const Camera& camera)
 {
-    board.railEdge.draw(dc, camera, kRelative);
-    board.deck.draw(dc, camera, kRelative);
+    board.getRailEdge().draw(dc, camera, kRelative);
+    board.getDeck().draw(dc, camera, kRelative);
 }
 
 void WireRenderer::drawWireView(const PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings)
 {
-    for (int k = 0; k < board.getActiveIntermediates() && k < int(board.intermediates.size()); ++k)
-        board.intermediates[std::size_t(k)].draw(dc, camera, kRelative);
+    for (int k = 0; k < board.getActiveIntermediates() && k < int(board.getIntermediates().size()); ++k)
+        board.getIntermediates()[std::size_t(k)].draw(dc, camera, kRelative);
     // Only the lines from the deck centre to the rail edge are walked out on the sections; the
     // ones past them stay heaped at the origin and would show as a stray dot.
     const int filledLines = board.getLineCount() / 2 + 1;
-    for (int i = 0; i < filledLines && i < int(board.shapeLines.size()); ++i)
-        board.shapeLines[std::size_t(i)].draw(dc, camera, kRelative);
+    for (int i = 0; i < filledLines && i < int(board.getShapeLines().size()); ++i)
+        board.getShapeLines()[std::size_t(i)].draw(dc, camera, kRelative);
     if (withFittings)
         drawFittings(board, dc, camera, kRelative);
 }

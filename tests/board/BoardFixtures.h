@@ -74,14 +74,14 @@ inline std::unique_ptr<PlancheStd> boxBoard(const BoxShape& shape = {})
     BoardTestAccess::largeur(*board) = w;
     BoardTestAccess::epaisseur(*board) = t;
     BoardTestAccess::precision(*board) = 1;
-    board->hull = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, kNoMirror, PlaneXZ);
-    board->thickness = straightCurve({{0, 0, t}, {1, 0, t}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, t}, {1, 0, t}}, true, kNoMirror, PlaneXZ);
     const std::vector<Point3d> parallel{{0, w / 2, 0}, {l, w / 2, 0}};
-    board->outline = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, kMirrorY, PlaneXY);
+    BoardTestAccess::outline(*board) = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, kMirrorY, PlaneXY);
     BoardTestAccess::sliceCount(*board) = int(shape.stations.size());
     for (std::size_t i = 0; i < shape.stations.size(); ++i) {
-        board->slices[i] = boxSlice(shape.stations[i], w, t);
-        board->carre[i] = 2;
+        BoardTestAccess::slices(*board)[i] = boxSlice(shape.stations[i], w, t);
+        BoardTestAccess::carre(*board)[i] = 2;
     }
     BoardTestAccess::intermediateSlices(*board) = BoardTestAccess::activeIntermediates(*board) = shape.intermediates;
     BoardTestAccess::meshesPerSlice(*board) = BoardTestAccess::activeMeshes(*board) = shape.meshes;
@@ -103,7 +103,7 @@ inline std::unique_ptr<PlancheStd> loadedBoard(const std::string& name)
 // cones (a third of the summed areas) for the two end pieces.
 inline double prismVolume(const PlancheStd& board, double area)
 {
-    const auto& s = board.intermediates;
+    const auto& s = board.getIntermediates();
     const std::size_t n = s.size();
     if (n == 2)
         return 2 * area / 3 * (s[1][0].x - s[0][0].x);

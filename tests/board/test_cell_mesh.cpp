@@ -18,7 +18,7 @@ TEST(CellMesh, RowsOfTwoHalvesThatMirrorEachOther)
     SilentProgress silent;
     board->buildMesh(silent);
     const CellMesh& mesh = board->cellMesh();
-    const int s = std::min(board->getActiveIntermediates(), int(board->intermediates.size()));
+    const int s = std::min(board->getActiveIntermediates(), int(board->getIntermediates().size()));
     const int f = mesh.cellsPerRow;
     ASSERT_GT(f, 0);
     ASSERT_EQ(f % 2, 0);

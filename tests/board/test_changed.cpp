@@ -57,25 +57,25 @@ TEST(Changed, EachMaskKeepsOnlyWhatDoesNotDependOnIt)
 TEST(Changed, OutlineEditSetsTheWidthAndTheSections)
 {
     auto board = builtBoard();
-    board->outline.translate({0, 5, 0});
+    BoardTestAccess::outline(*board).translate({0, 5, 0});
     board->changed(Outline);
     EXPECT_NEAR(board->getLargeur(), 60, 1e-12);
-    EXPECT_NEAR(board->intermediates[4].sectionArea(), 60 * 6, 1e-6);
+    EXPECT_NEAR(board->getIntermediates()[4].sectionArea(), 60 * 6, 1e-6);
     EXPECT_NEAR(board->getVolume(), test::prismVolume(*board, 60 * 6), 1e-6);
 }
 
 TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
 {
     auto board = builtBoard();
-    board->thicknessScaled.move(0, {0, 0, 2});
-    board->thicknessScaled.move(1, {0, 0, 2});
+    BoardTestAccess::thicknessScaled(*board).move(0, {0, 0, 2});
+    BoardTestAccess::thicknessScaled(*board).move(1, {0, 0, 2});
     board->changed(Thickness);
     EXPECT_NEAR(board->getEpaisseur(), 8, 1e-12);
-    EXPECT_NEAR(board->thickness.samples().maxZ(), 8, 1e-12);
-    EXPECT_NEAR(board->thickness.samples().minX(), 0, 1e-12);
-    EXPECT_NEAR(board->thickness.samples().maxX(), 1, 1e-12);
-    EXPECT_NEAR(board->deck.minZ(), 8, 1e-12);
-    EXPECT_NEAR(board->intermediates[4].maxZ(), 8, 1e-9);
+    EXPECT_NEAR(board->getThickness().samples().maxZ(), 8, 1e-12);
+    EXPECT_NEAR(board->getThickness().samples().minX(), 0, 1e-12);
+    EXPECT_NEAR(board->getThickness().samples().maxX(), 1, 1e-12);
+    EXPECT_NEAR(board->getDeck().minZ(), 8, 1e-12);
+    EXPECT_NEAR(board->getIntermediates()[4].maxZ(), 8, 1e-9);
 }
 
 // The thickness profile edited in centimetres is laid over the hull again; the reference
@@ -84,9 +84,9 @@ TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
 TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
 {
     auto board = builtBoard();
-    board->thicknessScaled = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::thicknessScaled(*board) = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, kNoMirror, PlaneXZ);
     board->changed(Thickness);
-    EXPECT_NEAR(board->thicknessScaled.samples().maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 4 * 30.0 / 200, 1e-9);
     EXPECT_NEAR(board->noseRefThickness(), 2 + 4 * 170.0 / 200, 1e-9);
 }
@@ -94,21 +94,21 @@ TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
 TEST(Changed, HullEditRaisesTheDeckAndTheSections)
 {
     auto board = builtBoard();
-    board->hull.move(1, {0, 0, 10});
+    BoardTestAccess::hull(*board).move(1, {0, 0, 10});
     board->changed(Hull);
     EXPECT_NEAR(board->getScoop(), 10, 1e-12);
     EXPECT_NEAR(board->getLongueur(), 200, 1e-12);
     // The nose section stands on the lifted nose end of the hull.
-    EXPECT_NEAR(board->intermediates.back().minZ(), 10, 0.05);
-    EXPECT_GT(board->deck.last().z, 10 + 5.9);
+    EXPECT_NEAR(board->getIntermediates().back().minZ(), 10, 0.05);
+    EXPECT_GT(board->getDeck().last().z, 10 + 5.9);
 }
 
 TEST(Changed, SliceEditKeepsTheNoseSliceAtTheNose)
 {
     auto board = builtBoard();
-    board->slices[2].translate({-10, 0, 0});
+    BoardTestAccess::slices(*board)[2].translate({-10, 0, 0});
     board->changed(Slices);
-    EXPECT_NEAR(board->slices[2].samples()[0].x, 200, 1e-9);
+    EXPECT_NEAR(board->getSlices()[2].samples()[0].x, 200, 1e-9);
 }
 
 TEST(Changed, AllComponentsRefitTheBoardToItsDimensions)
@@ -117,9 +117,9 @@ TEST(Changed, AllComponentsRefitTheBoardToItsDimensions)
     board->setLargeur(60);
     EXPECT_TRUE(board->isModified());
     board->changed(ChangeMask::allComponents());
-    EXPECT_NEAR(board->outline.samples().maxY(), 30, 1e-12);
-    EXPECT_NEAR(board->intermediates[4].sectionArea(), 60 * 6, 1e-6);
-    ASSERT_EQ(board->shapeLines.size(), 5u);
+    EXPECT_NEAR(board->getOutline().samples().maxY(), 30, 1e-12);
+    EXPECT_NEAR(board->getIntermediates()[4].sectionArea(), 60 * 6, 1e-6);
+    ASSERT_EQ(board->getShapeLines().size(), 5u);
 }
 
 // A new count keeps the fitted curves; a new accuracy samples the curves again, so everything
@@ -151,14 +151,14 @@ TEST(SurfaceParameters, ANewValueInvalidatesWhatDependsOnIt)
 TEST(SurfaceParameters, AccuracyResamplesEveryCurve)
 {
     auto board = builtBoard();
-    const int hullSamples = board->hull.samples().count();
-    const int sliceSamples = board->slices[1].samples().count();
+    const int hullSamples = board->getHull().samples().count();
+    const int sliceSamples = board->getSlices()[1].samples().count();
     board->setPrecision(3);
-    EXPECT_GT(board->hull.samples().count(), hullSamples);
-    EXPECT_GT(board->slices[1].samples().count(), sliceSamples);
-    EXPECT_EQ(board->outline.precision, 3);
+    EXPECT_GT(board->getHull().samples().count(), hullSamples);
+    EXPECT_GT(board->getSlices()[1].samples().count(), sliceSamples);
+    EXPECT_EQ(board->getOutline().precision, 3);
     board->recompute(Recompute::MeshStrips);
-    EXPECT_NEAR(board->intermediates[4].sectionArea(), 50 * 6, 1e-9);
+    EXPECT_NEAR(board->getIntermediates()[4].sectionArea(), 50 * 6, 1e-9);
 }
 
 TEST(SurfaceParameters, NewCountsAreUsedByTheNextBuild)
@@ -167,9 +167,9 @@ TEST(SurfaceParameters, NewCountsAreUsedByTheNextBuild)
     board->setIntermediateSlices(12);
     board->setMeshesPerSlice(5);
     board->recompute(Recompute::MeshStrips);
-    EXPECT_EQ(board->intermediates.size(), 12u);
-    ASSERT_EQ(board->meshStrips.size(), 11u);
-    EXPECT_EQ(board->meshStrips[0]->facetCount(), 10);
+    EXPECT_EQ(board->getIntermediates().size(), 12u);
+    ASSERT_EQ(board->getMeshStrips().size(), 11u);
+    EXPECT_EQ(board->getMeshStrips()[0]->facetCount(), 10);
 }
 
 TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
@@ -186,12 +186,12 @@ TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
         board->setMeshLevel(true);
         EXPECT_EQ(board->getActiveIntermediates(), c.expectedFine);
         EXPECT_EQ(board->getActiveMeshes(), 3 * shape.meshes);
-        EXPECT_EQ(board->intermediates.size(), std::size_t(c.expectedFine));
-        EXPECT_EQ(board->meshStrips.size(), std::size_t(c.expectedFine - 1));
+        EXPECT_EQ(board->getIntermediates().size(), std::size_t(c.expectedFine));
+        EXPECT_EQ(board->getMeshStrips().size(), std::size_t(c.expectedFine - 1));
         EXPECT_EQ(board->builtState() & (MeshFine | MeshNormal), MeshFine);
         board->setMeshLevel(false);
         EXPECT_EQ(board->getActiveIntermediates(), c.intermediates);
-        EXPECT_EQ(board->intermediates.size(), std::size_t(c.intermediates));
+        EXPECT_EQ(board->getIntermediates().size(), std::size_t(c.intermediates));
         EXPECT_EQ(board->builtState() & (MeshFine | MeshNormal), MeshNormal);
     }
 }
@@ -203,7 +203,7 @@ TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
     board->setCouleur(0x00ff00);
     board->setCoefReflexion(30);
     EXPECT_EQ(board->builtState(), before);
-    for (const auto& strip : board->meshStrips) {
+    for (const auto& strip : board->getMeshStrips()) {
         EXPECT_EQ(strip->reflexion, 30);
         for (Colour c : strip->facetColours)
             EXPECT_EQ(c, 0x00ff00u);
@@ -247,9 +247,9 @@ TEST(Construction, AFreshBoardHasItsDefaults)
     EXPECT_EQ(board.getSliceCount(), 0);
     EXPECT_FALSE(board.isModified());
     EXPECT_FALSE(board.isLoaded());
-    EXPECT_EQ(board.hull.pointCount(), 0);
-    EXPECT_EQ(board.piedDeMat, nullptr);
-    EXPECT_EQ(board.frontPairCount, 0);
+    EXPECT_EQ(board.getHull().pointCount(), 0);
+    EXPECT_EQ(board.getPiedDeMat(), nullptr);
+    EXPECT_EQ(board.getFrontPairCount(), 0);
 }
 
 }  // namespace

@@ -157,17 +157,17 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
     PlancheStd board;
     const Polygone3d steeper = section({{0, 0}, {8, 0}, {10, 2}, {10, 4}, {9, 6}, {0, 6}});
     BoardTestAccess::activeIntermediates(board) = 7;
-    board.intermediates.assign(7, chamfered());
-    board.intermediates[3] = steeper;
-    board.coreSections = board.intermediates;
+    BoardTestAccess::intermediates(board).assign(7, chamfered());
+    BoardTestAccess::intermediates(board)[3] = steeper;
+    BoardTestAccess::coreSections(board) = BoardTestAccess::intermediates(board);
     BoardTestAccess::built(board) = BaseCurvesFitted | IntermediatesBuilt | CoreSectionsBuilt;
 
     board.buildBevelCuts();
 
-    ASSERT_EQ(board.s1Y.count(), 7);
+    ASSERT_EQ(board.getCuts().s1Y.count(), 7);
     // Slope 2 on a 45 degree chamfer touches at (10, 4) and leaves the top at y = 9.
-    expectNear(board.s1Y[0], {kStation, 9, 6});
-    expectNear(board.s1Y[6], {kStation, 9, 6});
+    expectNear(board.getCuts().s1Y[0], {kStation, 9, 6});
+    expectNear(board.getCuts().s1Y[6], {kStation, 9, 6});
     EXPECT_TRUE(board.builtState() & BevelCutsBuilt);
     EXPECT_FALSE(board.builtState() & AngleCutsBuilt);
 }
@@ -225,43 +225,43 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         ASSERT_EQ(board->builtState() & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
                   CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt);
         const int n = board->getActiveIntermediates();
-        for (const Polygone3d* line : {&board->touchS1, &board->touchS2, &board->s1Y, &board->s1Z, &board->s2Y,
-                                       &board->s2Z, &board->touchA1, &board->touchA2, &board->a1Y, &board->a1,
-                                       &board->a2, &board->a2Z})
+        for (const Polygone3d* line : {&board->getCuts().touchS1, &board->getCuts().touchS2, &board->getCuts().s1Y, &board->getCuts().s1Z, &board->getCuts().s2Y,
+                                       &board->getCuts().s2Z, &board->getCuts().touchA1, &board->getCuts().touchA2, &board->getCuts().a1Y, &board->getCuts().a1,
+                                       &board->getCuts().a2, &board->getCuts().a2Z})
             ASSERT_EQ(line->count(), n);
 
-        const double middleS1 = ShapePlanCuts::bevelSlope(board->coreSections[std::size_t(n / 2)], true);
-        const double middleS2 = ShapePlanCuts::bevelSlope(board->coreSections[std::size_t(n / 2)], false);
+        const double middleS1 = ShapePlanCuts::bevelSlope(board->getCoreSections()[std::size_t(n / 2)], true);
+        const double middleS2 = ShapePlanCuts::bevelSlope(board->getCoreSections()[std::size_t(n / 2)], false);
         ASSERT_GT(middleS1, 0);
         ASSERT_LT(middleS2, 0);
         for (int i = 0; i < n; ++i) {
             SCOPED_TRACE(i);
-            const Polygone3d& core = board->coreSections[std::size_t(i)];
+            const Polygone3d& core = board->getCoreSections()[std::size_t(i)];
             if (core.count() == 0)
                 continue;
             const double ymax = core.maxY();
             const double zmin = core.minZ();
             const double zmax = core.maxZ();
-            expectTouches(core, board->touchS1[i], std::atan(middleS1));
-            expectTouches(core, board->touchS2[i], std::atan(middleS2) + std::numbers::pi);
-            expectTouches(core, board->touchA1[i], ShapePlanCuts::kAngleA1);
-            expectTouches(core, board->touchA2[i], ShapePlanCuts::kAngleA2);
-            EXPECT_NEAR(board->s1Y[i].z, zmax, 1e-9);
-            EXPECT_NEAR(board->s1Z[i].y, ymax, 1e-9);
-            EXPECT_NEAR(board->s2Y[i].z, zmin, 1e-9);
-            EXPECT_NEAR(board->s2Z[i].y, ymax, 1e-9);
-            EXPECT_NEAR(board->a1Y[i].z, zmax, 1e-9);
-            EXPECT_NEAR(board->a2Z[i].y, ymax, 1e-9);
+            expectTouches(core, board->getCuts().touchS1[i], std::atan(middleS1));
+            expectTouches(core, board->getCuts().touchS2[i], std::atan(middleS2) + std::numbers::pi);
+            expectTouches(core, board->getCuts().touchA1[i], ShapePlanCuts::kAngleA1);
+            expectTouches(core, board->getCuts().touchA2[i], ShapePlanCuts::kAngleA2);
+            EXPECT_NEAR(board->getCuts().s1Y[i].z, zmax, 1e-9);
+            EXPECT_NEAR(board->getCuts().s1Z[i].y, ymax, 1e-9);
+            EXPECT_NEAR(board->getCuts().s2Y[i].z, zmin, 1e-9);
+            EXPECT_NEAR(board->getCuts().s2Z[i].y, ymax, 1e-9);
+            EXPECT_NEAR(board->getCuts().a1Y[i].z, zmax, 1e-9);
+            EXPECT_NEAR(board->getCuts().a2Z[i].y, ymax, 1e-9);
             // Each bevel runs through its touch point; A1 and A2 end on the S1 bevel.
-            EXPECT_LT(offLine(board->touchS1[i], board->s1Y[i], board->s1Z[i]), 1e-6);
-            EXPECT_LT(offLine(board->touchS2[i], board->s2Y[i], board->s2Z[i]), 1e-6);
-            EXPECT_LT(offLine(board->a1[i], board->s1Y[i], board->s1Z[i]), 1e-6);
-            EXPECT_LT(offLine(board->a2[i], board->s1Y[i], board->s1Z[i]), 1e-6);
-            EXPECT_LT(offPass(board->a1[i], board->touchA1[i], ShapePlanCuts::kAngleA1), 1e-6);
-            EXPECT_LT(offPass(board->a1Y[i], board->touchA1[i], ShapePlanCuts::kAngleA1), 1e-6);
-            EXPECT_LT(offPass(board->a2[i], board->touchA2[i], ShapePlanCuts::kAngleA2), 1e-6);
-            EXPECT_LT(offPass(board->a2Z[i], board->touchA2[i], ShapePlanCuts::kAngleA2), 1e-6);
-            for (const Polygone3d* line : {&board->s1Y, &board->a1, &board->a2Z})
+            EXPECT_LT(offLine(board->getCuts().touchS1[i], board->getCuts().s1Y[i], board->getCuts().s1Z[i]), 1e-6);
+            EXPECT_LT(offLine(board->getCuts().touchS2[i], board->getCuts().s2Y[i], board->getCuts().s2Z[i]), 1e-6);
+            EXPECT_LT(offLine(board->getCuts().a1[i], board->getCuts().s1Y[i], board->getCuts().s1Z[i]), 1e-6);
+            EXPECT_LT(offLine(board->getCuts().a2[i], board->getCuts().s1Y[i], board->getCuts().s1Z[i]), 1e-6);
+            EXPECT_LT(offPass(board->getCuts().a1[i], board->getCuts().touchA1[i], ShapePlanCuts::kAngleA1), 1e-6);
+            EXPECT_LT(offPass(board->getCuts().a1Y[i], board->getCuts().touchA1[i], ShapePlanCuts::kAngleA1), 1e-6);
+            EXPECT_LT(offPass(board->getCuts().a2[i], board->getCuts().touchA2[i], ShapePlanCuts::kAngleA2), 1e-6);
+            EXPECT_LT(offPass(board->getCuts().a2Z[i], board->getCuts().touchA2[i], ShapePlanCuts::kAngleA2), 1e-6);
+            for (const Polygone3d* line : {&board->getCuts().s1Y, &board->getCuts().a1, &board->getCuts().a2Z})
                 EXPECT_EQ((*line)[i].x, core[0].x);
         }
     }
@@ -272,13 +272,13 @@ TEST(ShapePlanCuts, ABoxRailBoardGetsLevelBevelsWithFinitePoints)
     auto board = test::boxBoard();
     board->recompute(Recompute::Sections);
     board->recompute(Recompute::AngleCuts);
-    for (const Polygone3d* line : {&board->touchS1, &board->s1Y, &board->s1Z, &board->s2Y, &board->s2Z,
-                                   &board->a1, &board->a2})
+    for (const Polygone3d* line : {&board->getCuts().touchS1, &board->getCuts().s1Y, &board->getCuts().s1Z, &board->getCuts().s2Y, &board->getCuts().s2Z,
+                                   &board->getCuts().a1, &board->getCuts().a2})
         for (int i = 0; i < line->count(); ++i)
             EXPECT_TRUE(std::isfinite((*line)[i].y) && std::isfinite((*line)[i].z)) << i;
     // Level: the S1 "bevel" lies on the block's top from the deck to the side.
-    EXPECT_EQ(board->s1Y[3].z, board->coreSections[3].maxZ());
-    EXPECT_EQ(board->s1Z[3].z, board->coreSections[3].maxZ());
+    EXPECT_EQ(board->getCuts().s1Y[3].z, board->getCoreSections()[3].maxZ());
+    EXPECT_EQ(board->getCuts().s1Z[3].z, board->getCoreSections()[3].maxZ());
 }
 
 TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
@@ -286,7 +286,7 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
     auto board = loadedBoard("template.mrl");
     board->recompute(Recompute::AngleCuts);
     ASSERT_TRUE(board->builtState() & AngleCutsBuilt);
-    const Point3d before = board->s1Y[5];
+    const Point3d before = board->getCuts().s1Y[5];
     for (const ChangeMask mask : {ChangeMask(Outline), ChangeMask(Hull), ChangeMask(Thickness), ChangeMask(Slices),
                                   ChangeMask::allComponents()}) {
         board->recompute(Recompute::AngleCuts);
@@ -297,7 +297,7 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
     board->changed(ChangeMask::allComponents());
     board->buildAngleCuts();  // builds the bevel set it reads first
     EXPECT_TRUE(board->builtState() & BevelCutsBuilt);
-    EXPECT_LT(board->s1Y[5].z, before.z);  // a thicker skin lowers the core's top
+    EXPECT_LT(board->getCuts().s1Y[5].z, before.z);  // a thicker skin lowers the core's top
 }
 
 }  // namespace

@@ -38,9 +38,9 @@ std::unique_ptr<PlancheStd> decoratedBoard(long transparent = -1)
     board->setDecorationFile("logo.bmp");
     Decoration d = board->getDecoration();
     EXPECT_EQ(d.fileName, "logo.bmp");
-    board->decoration.width = 40;   // cm along the board
-    board->decoration.height = 20;  // cm across it
-    board->decoration.transparentColour = transparent;
+    BoardTestAccess::decoration(*board).width = 40;   // cm along the board
+    BoardTestAccess::decoration(*board).height = 20;  // cm across it
+    BoardTestAccess::decoration(*board).transparentColour = transparent;
     FixedDecoder decoder({DecodedImage::Status::Decoded, smallImage()});
     board->loadDecoration(decoder);
     EXPECT_EQ(decoder.asked, "/boards/logo.bmp") << "a relative name is next to the board file";

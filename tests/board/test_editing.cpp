@@ -29,13 +29,13 @@ CourbeBezier& curveOf(QuietBoard& board, int component)
 {
     switch (component) {
     case Outline:
-        return board.outline;
+        return BoardTestAccess::outline(board);
     case Hull:
-        return board.hull;
+        return BoardTestAccess::hull(board);
     case Thickness:
-        return board.thicknessScaled;
+        return BoardTestAccess::thicknessScaled(board);
     default:
-        return board.slices[1];
+        return BoardTestAccess::slices(board)[1];
     }
 }
 
@@ -76,13 +76,13 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
 {
     auto board = smallBoard();
     const Camera view = designView(Outline);
-    board->outline.setPoint(1, {50, 20, 0}, {45, 20, 0}, {53, 20, 0}, TangentType::Continuous);
-    BoardTestAccess::selectedCurve(*board) = &board->outline;
+    BoardTestAccess::outline(*board).setPoint(1, {50, 20, 0}, {45, 20, 0}, {53, 20, 0}, TangentType::Continuous);
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     BoardTestAccess::selectedPoint(*board) = BoardTestAccess::selectedTangent1(*board) = 1;
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), PointDragged);
-    expectNear(board->outline.tangent1[1], {50, 16, 0});
-    expectNear(board->outline.tangent2[1], {50, 23, 0});  // continuous: opposite, same length
-    expectNear(board->outline.points[1], {50, 20, 0});
+    expectNear(board->getOutline().tangent1[1], {50, 16, 0});
+    expectNear(board->getOutline().tangent2[1], {50, 23, 0});  // continuous: opposite, same length
+    expectNear(board->getOutline().points[1], {50, 20, 0});
 
     board->clearSelection();
     board->addRepere(Repere({10, 10, 0}, Croix, Outline));
@@ -167,10 +167,10 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
-        BoardTestAccess::selectedCurve(*board) = c.curve ? &board->outline : nullptr;
+        BoardTestAccess::selectedCurve(*board) = c.curve ? &BoardTestAccess::outline(*board) : nullptr;
         BoardTestAccess::selectedPoint(*board) = c.index;
         EXPECT_EQ(board->deleteSelectedPoint(), c.result);
-        EXPECT_EQ(board->outline.pointCount(), c.count);
+        EXPECT_EQ(board->getOutline().pointCount(), c.count);
         EXPECT_EQ(board->undoDepth(), c.count == 3 ? 1u : 0u);
         if (c.count == 3) {
             EXPECT_EQ(board->lastUndo()->kind, Annulation::PointRemoved);
@@ -180,7 +180,7 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
     }
 
     auto board = smallBoard();
-    BoardTestAccess::selectedCurve(*board) = &board->outline;
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     BoardTestAccess::selectedPoint(*board) = 1;
     ASSERT_TRUE(board->deleteSelectedPoint());
     BoardTestAccess::selectedPoint(*board) = 1;
@@ -192,26 +192,26 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
 TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
 {
     auto board = smallBoard();
-    BoardTestAccess::selectedCurve(*board) = &board->hull;
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
     BoardTestAccess::selectedPoint(*board) = 0;  // another point is selected
     board->setPointType(Hull, 1, TangentType::Symmetric);
-    EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Symmetric);
+    EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Symmetric);
     ASSERT_EQ(board->undoDepth(), 1u);
     EXPECT_EQ(board->lastUndo()->oldType, int(TangentType::Angular));
     board->undo();
-    EXPECT_EQ(board->hull.tangentTypes[1], TangentType::Angular);
+    EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Angular);
 }
 
 TEST(Edits, AnIndexOutsideTheCurveChangesNothing)
 {
     auto board = smallBoard();
-    BoardTestAccess::selectedCurve(*board) = &board->hull;
-    const test::ControlData before = test::controlData(board->hull);
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
+    const test::ControlData before = test::controlData(board->getHull());
     board->movePoint(Hull, 3, {1, 2, 3});
     board->moveTangent1(Hull, -1, {1, 2, 3});
     board->moveTangent2(Hull, 7, {1, 2, 3});
     board->setPointType(Hull, 3, TangentType::Symmetric);
-    EXPECT_TRUE(test::controlData(board->hull) == before);
+    EXPECT_TRUE(test::controlData(board->getHull()) == before);
     EXPECT_FALSE(board->canUndo());
 }
 
@@ -231,7 +231,7 @@ TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
         auto board = smallBoard();
-        board->carre = {2, 3, 1, 2};
+        BoardTestAccess::carre(*board) = {2, 3, 1, 2};
         BoardTestAccess::built(*board) = 0x1;
         EXPECT_EQ(board->addSlice(c.x), c.added);
         if (!c.added) {
@@ -242,11 +242,11 @@ TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
         ASSERT_EQ(board->getSliceCount(), 5);
         EXPECT_EQ(board->getCurrentSlice(), c.at);
         EXPECT_EQ(board->builtState(), 0);
-        EXPECT_NEAR(board->slices[std::size_t(c.at)].samples()[0].x, c.x, 1e-9);
-        EXPECT_EQ(board->carre[std::size_t(c.at)],
-                  std::max(board->carre[std::size_t(c.at - 1)], board->carre[std::size_t(c.at + 1)]));
+        EXPECT_NEAR(board->getSlices()[std::size_t(c.at)].samples()[0].x, c.x, 1e-9);
+        EXPECT_EQ(board->getCarre()[std::size_t(c.at)],
+                  std::max(board->getCarre()[std::size_t(c.at - 1)], board->getCarre()[std::size_t(c.at + 1)]));
         for (int i = 1; i < 5; ++i)
-            EXPECT_LT(board->slices[std::size_t(i - 1)].samples()[0].x, board->slices[std::size_t(i)].samples()[0].x);
+            EXPECT_LT(board->getSlices()[std::size_t(i - 1)].samples()[0].x, board->getSlices()[std::size_t(i)].samples()[0].x);
     }
 }
 
@@ -276,13 +276,13 @@ TEST(DeleteCurrentSlice, DeletesOnlyAnInnerSlice)
         board->deleteCurrentSlice();
         EXPECT_EQ(board->getSliceCount(), c.count);
         EXPECT_EQ(board->getCurrentSlice(), c.newCurrent);
-        EXPECT_EQ(board->slices[0].samples()[0].x, 0);
-        EXPECT_EQ(board->slices[std::size_t(board->getSliceCount() - 1)].samples()[0].x, 200);
+        EXPECT_EQ(board->getSlices()[0].samples()[0].x, 0);
+        EXPECT_EQ(board->getSlices()[std::size_t(board->getSliceCount() - 1)].samples()[0].x, 200);
     }
 
     auto two = smallBoard();
     BoardTestAccess::sliceCount(*two) = 2;
-    two->slices[1] = two->slices[3];
+    BoardTestAccess::slices(*two)[1] = BoardTestAccess::slices(*two)[3];
     BoardTestAccess::currentSlice(*two) = 1;
     two->deleteCurrentSlice();
     EXPECT_EQ(two->getSliceCount(), 2) << "the interpolation needs two slices";
@@ -298,7 +298,7 @@ TEST(NextSlice, StepsThroughTheInnerSlicesOnly)
     for (int k = 0; k < 6; ++k) {
         CourbeBezier* slice = board->nextSlice();
         visited.push_back(board->getCurrentSlice());
-        EXPECT_EQ(slice, &board->slices[std::size_t(board->getCurrentSlice())]);
+        EXPECT_EQ(slice, &board->getSlices()[std::size_t(board->getCurrentSlice())]);
         EXPECT_EQ(board->getSelectedCurve(), slice);
     }
     EXPECT_EQ(visited, (std::vector<int>{2, 3, 4, 1, 2, 3}));
@@ -326,7 +326,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
         EXPECT_EQ(board->getLongueur(), c.length);
         EXPECT_TRUE(board->isModified());
         for (int i = 0; i < board->getSliceCount(); ++i) {
-            const CourbeBezier& slice = board->slices[std::size_t(i)];
+            const CourbeBezier& slice = board->getSlices()[std::size_t(i)];
             EXPECT_NEAR(slice.samples()[0].x, c.stations[std::size_t(i)], 1e-9) << "slice " << i;
             EXPECT_NEAR(slice.points[2].x, c.stations[std::size_t(i)], 1e-9) << "control data moves too";
         }
@@ -338,7 +338,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
         board->setLongueur(length);
         EXPECT_FALSE(board->isModified());
         EXPECT_EQ(board->getLongueur(), 200);
-        EXPECT_EQ(board->slices[3].samples()[0].x, 200);
+        EXPECT_EQ(board->getSlices()[3].samples()[0].x, 200);
     }
 }
 

@@ -28,13 +28,13 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
     for (const Case c : {Case{8, 6}, Case{3, 12}, Case{5, 10}}) {
         SCOPED_TRACE(c.scoop);
         auto board = boxBoard();
-        board->hull = hullThrough({{0, 0, 10}, {100, 0, 0}, {200, 0, 5}});
-        board->scoop = c.scoop;
-        board->rocker = c.rocker;
+        BoardTestAccess::hull(*board) = hullThrough({{0, 0, 10}, {100, 0, 0}, {200, 0, 5}});
+        BoardTestAccess::scoop(*board) = c.scoop;
+        BoardTestAccess::rocker(*board) = c.rocker;
         board->fitBaseCurves();
-        EXPECT_NEAR(board->hull.samples().last().z, c.scoop, 1e-9);
-        EXPECT_NEAR(board->hull.samples()[0].z, c.rocker, 1e-9);
-        EXPECT_NEAR(board->hull.points[1].z, 0, 1e-12);
+        EXPECT_NEAR(board->getHull().samples().last().z, c.scoop, 1e-9);
+        EXPECT_NEAR(board->getHull().samples()[0].z, c.rocker, 1e-9);
+        EXPECT_NEAR(board->getHull().points[1].z, 0, 1e-12);
         EXPECT_NEAR(board->getScoop(), c.scoop, 1e-9);
         EXPECT_NEAR(board->getRocker(), c.rocker, 1e-9);
         EXPECT_NEAR(board->zeroPointStation(), 100, 1e-9);
@@ -45,21 +45,21 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
 TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
 {
     auto board = boxBoard();
-    board->hull = hullThrough({{0, 0, 6}, {40, 0, 0}, {100, 0, 0}});
-    board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {70, 10, 0}, {70, 0, 0}}, false, kMirrorY, PlaneXY);
-    board->rocker = 6;
+    BoardTestAccess::hull(*board) = hullThrough({{0, 0, 6}, {40, 0, 0}, {100, 0, 0}});
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {70, 10, 0}, {70, 0, 0}}, false, kMirrorY, PlaneXY);
+    BoardTestAccess::rocker(*board) = 6;
     BoardTestAccess::longueur(*board) = 200;
     BoardTestAccess::largeur(*board) = 56;
     board->fitBaseCurves();
-    EXPECT_NEAR(board->hull.samples().minX(), 0, 1e-12);
-    EXPECT_NEAR(board->hull.samples().maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->getHull().samples().minX(), 0, 1e-12);
+    EXPECT_NEAR(board->getHull().samples().maxX(), 200, 1e-9);
     // The outline is developed: its length is the hull's length along the rocker.
     const double developed = std::hypot(80.0, 6.0) + 120;
-    EXPECT_NEAR(board->hull.samples().length(), developed, 1e-9);
-    EXPECT_NEAR(board->outline.samples().maxX() - board->outline.samples().minX(), developed, 1e-9);
-    EXPECT_NEAR(board->outline.samples().maxY(), 28, 1e-9);
+    EXPECT_NEAR(board->getHull().samples().length(), developed, 1e-9);
+    EXPECT_NEAR(board->getOutline().samples().maxX() - board->getOutline().samples().minX(), developed, 1e-9);
+    EXPECT_NEAR(board->getOutline().samples().maxY(), 28, 1e-9);
     // Projected back onto the rocker, it spans the hull's x.
-    EXPECT_NEAR(board->projectedOutline.maxX(), 200, 1e-6);
+    EXPECT_NEAR(board->getProjectedOutline().maxX(), 200, 1e-6);
 }
 
 TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
@@ -67,10 +67,10 @@ TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
     auto board = boxBoard();
     BoardTestAccess::epaisseur(*board) = 9;
     board->fitBaseCurves();
-    EXPECT_NEAR(board->thickness.samples().maxZ(), 9, 1e-12);
-    EXPECT_NEAR(board->thicknessScaled.samples().maxZ(), 9, 1e-12);
-    EXPECT_NEAR(board->thicknessScaled.samples().maxX(), 200, 1e-9);
-    EXPECT_NEAR(board->thickness.samples().maxX(), 1, 1e-12);  // the profile itself stays in fractions
+    EXPECT_NEAR(board->getThickness().samples().maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->getThicknessScaled().samples().maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
+    EXPECT_NEAR(board->getThickness().samples().maxX(), 1, 1e-12);  // the profile itself stays in fractions
 }
 
 // The reference thicknesses are read from the thickness profile laid over the fitted hull, not
@@ -79,8 +79,8 @@ TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
 TEST(FitBaseCurves, MeasuresTheThicknessOfTheFittedBoard)
 {
     auto board = boxBoard();
-    board->hull = hullThrough({{0, 0, 0}, {100, 0, 0}});
-    board->thickness = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::hull(*board) = hullThrough({{0, 0, 0}, {100, 0, 0}});
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
     board->buildDeck();  // as the board file reader leaves it: the profile laid over 100 cm
     BoardTestAccess::epaisseur(*board) = 8;
     board->fitBaseCurves();
@@ -96,9 +96,9 @@ TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
     BoardTestAccess::largeur(*board) = 0;
     BoardTestAccess::epaisseur(*board) = 0;
     board->fitBaseCurves();
-    EXPECT_NEAR(board->hull.samples().maxX(), 200, 1e-12);
-    EXPECT_NEAR(board->outline.samples().maxY(), 25, 1e-12);
-    EXPECT_NEAR(board->thickness.samples().maxZ(), 6, 1e-12);
+    EXPECT_NEAR(board->getHull().samples().maxX(), 200, 1e-12);
+    EXPECT_NEAR(board->getOutline().samples().maxY(), 25, 1e-12);
+    EXPECT_NEAR(board->getThickness().samples().maxZ(), 6, 1e-12);
 }
 
 // Every slice stands on z = 0 and takes the width of the outline and the thickness at its
@@ -108,25 +108,25 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     BoxShape shape;
     shape.stations = {0, 50, 120, 200};
     auto board = boxBoard(shape);
-    board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
-    board->slices[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, kMirrorY, PlaneYZ);
-    board->carre[1] = 2;
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
+    BoardTestAccess::slices(*board)[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, kMirrorY, PlaneYZ);
+    BoardTestAccess::carre(*board)[1] = 2;
     board->fitBaseCurves();
     const double widths[] = {0, 2 * (10 + 15 * 50.0 / 120), 50, 0};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        const CourbeBezier& slice = board->slices[std::size_t(i)];
+        const CourbeBezier& slice = board->getSlices()[std::size_t(i)];
         EXPECT_NEAR(slice.samples().minZ(), 0, 1e-12);
         EXPECT_NEAR(slice.samples().maxZ(), shape.thickness, 1e-9);
         EXPECT_NEAR(2 * slice.samples().maxY(), widths[i], 1e-9);
     }
-    const CourbeBezier& a = board->slices[1];
-    const CourbeBezier& b = board->slices[2];
+    const CourbeBezier& a = board->getSlices()[1];
+    const CourbeBezier& b = board->getSlices()[2];
     EXPECT_EQ(a.samples().count(), b.samples().count());
-    EXPECT_EQ(board->carreSample[1], board->carreSample[2]);
+    EXPECT_EQ(board->getCarreSample()[1], board->getCarreSample()[2]);
     // The rail-edge samples are still the rail-edge control points.
-    EXPECT_EQ(a.samples()[board->carreSample[1]], a.points[2]);
-    EXPECT_EQ(b.samples()[board->carreSample[2]], b.points[2]);
+    EXPECT_EQ(a.samples()[board->getCarreSample()[1]], a.points[2]);
+    EXPECT_EQ(b.samples()[board->getCarreSample()[2]], b.points[2]);
 }
 
 }  // namespace

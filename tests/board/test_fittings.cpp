@@ -54,7 +54,7 @@ std::unique_ptr<PlancheStd> slopedBoard()
     shape.stations = {0, 125, 250};
     shape.intermediates = 20;
     auto board = test::boxBoard(shape);
-    board->thickness = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::thickness(*board) = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, kNoMirror, PlaneXZ);
     board->recompute(Recompute::Sections);
     return board;
 }
@@ -82,11 +82,11 @@ TEST(FittingPairs, NewPairsTakeTheirPlaceFromTheBoardAndThePairBefore)
         PlancheStd board;
         BoardTestAccess::longueur(board) = c.length;
         BoardTestAccess::largeur(board) = c.width;
-        board.fittingsColour = 0x123456;
+        BoardTestAccess::fittingsColour(board) = 0x123456;
         BoardTestAccess::coefReflexion(board) = 17;
         c.front ? board.setFrontPairCount(c.count) : board.setRearPairCount(c.count);
-        const auto& pairs = c.front ? board.footstrapsAvant : board.footstrapsArriere;
-        ASSERT_EQ(c.front ? board.frontPairCount : board.rearPairCount, int(c.corners.size()));
+        const auto& pairs = c.front ? BoardTestAccess::footstrapsAvant(board) : BoardTestAccess::footstrapsArriere(board);
+        ASSERT_EQ(c.front ? board.getFrontPairCount() : board.getRearPairCount(), int(c.corners.size()));
         for (std::size_t k = 0; k < c.corners.size(); ++k) {
             const Boitier& pair = *pairs[k];
             expectNear(pair.position, c.corners[k]);
@@ -111,21 +111,21 @@ TEST(FittingPairs, FewerPairsDropTheLastOnesAndTheSelection)
     BoardTestAccess::longueur(board) = 250;
     BoardTestAccess::largeur(board) = 60;
     board.setFrontPairCount(3);
-    Boitier* first = board.footstrapsAvant[0].get();
-    BoardTestAccess::selectedFitting(board) = board.footstrapsAvant[2].get();
+    Boitier* first = BoardTestAccess::footstrapsAvant(board)[0].get();
+    BoardTestAccess::selectedFitting(board) = BoardTestAccess::footstrapsAvant(board)[2].get();
 
     board.setFrontPairCount(1);
 
-    EXPECT_EQ(board.frontPairCount, 1);
-    EXPECT_EQ(board.footstrapsAvant[0].get(), first);
-    EXPECT_EQ(board.footstrapsAvant[1], nullptr);
-    EXPECT_EQ(board.footstrapsAvant[2], nullptr);
+    EXPECT_EQ(board.getFrontPairCount(), 1);
+    EXPECT_EQ(BoardTestAccess::footstrapsAvant(board)[0].get(), first);
+    EXPECT_EQ(BoardTestAccess::footstrapsAvant(board)[1], nullptr);
+    EXPECT_EQ(BoardTestAccess::footstrapsAvant(board)[2], nullptr);
     EXPECT_EQ(board.getSelectedFitting(), nullptr);
 
     // Growing again starts from the pair that stayed, wherever the shaper had moved it.
     first->moveCentreTo(first->centre() + Point3d{5, 1, 0});
     board.setFrontPairCount(2);
-    expectNear(board.footstrapsAvant[1]->position, {100, 14, 10});
+    expectNear(BoardTestAccess::footstrapsAvant(board)[1]->position, {100, 14, 10});
 }
 
 TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
@@ -138,7 +138,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
     for (const Case& c : {Case{PiedDeMat, "Pied_de_mat", {130, -1.5, 10}}, Case{Aileron, "Aileron", {14, -1.5, 3}}}) {
         SCOPED_TRACE(c.nom);
         PlancheStd board;
-        board.fittingsColour = 0x808080;
+        BoardTestAccess::fittingsColour(board) = 0x808080;
         BoardTestAccess::coefReflexion(board) = 12;
         Boitier* made = board.createFitting(c.kind);
         ASSERT_NE(made, nullptr);
@@ -150,7 +150,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         EXPECT_FALSE(made->paire);
         EXPECT_EQ(made->facetColours[0], 0x808080u);
         EXPECT_EQ(made->reflexion, 12);
-        EXPECT_EQ(c.kind == PiedDeMat ? board.piedDeMat.get() : board.aileron.get(), made);
+        EXPECT_EQ(c.kind == PiedDeMat ? board.getPiedDeMat() : board.getAileron(), made);
 
         // Asked again, the one there stays (a dragged fitting is not thrown back to its default).
         made->moveCentreTo(made->centre() + Point3d{10, 0, 0});
@@ -159,7 +159,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
 
         BoardTestAccess::selectedFitting(board) = made;
         board.deleteFitting(c.kind);
-        EXPECT_EQ(c.kind == PiedDeMat ? board.piedDeMat : board.aileron, nullptr);
+        EXPECT_EQ(c.kind == PiedDeMat ? board.getPiedDeMat() : board.getAileron(), nullptr);
         EXPECT_EQ(board.getSelectedFitting(), nullptr);
         board.deleteFitting(c.kind);  // nothing left to delete
     }
@@ -176,14 +176,14 @@ TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
         Point3d position;
         double angle;
     };
-    ASSERT_TRUE(board->piedDeMat && board->aileron);
-    ASSERT_EQ(board->frontPairCount, 2);
-    ASSERT_EQ(board->rearPairCount, 1);
-    const Kept kept[] = {{board->piedDeMat.get(), {130, -1.5, 10}, 0},
-                         {board->aileron.get(), {14, -1.5, 3}, 0},
-                         {board->footstrapsAvant[0].get(), {80, 3, 10}, 0},
-                         {board->footstrapsAvant[1].get(), {95, 13, 10}, 0},
-                         {board->footstrapsArriere[0].get(), {25, 0.5, 10}, 0.05}};
+    ASSERT_TRUE(board->getPiedDeMat() && board->getAileron());
+    ASSERT_EQ(board->getFrontPairCount(), 2);
+    ASSERT_EQ(board->getRearPairCount(), 1);
+    const Kept kept[] = {{board->getPiedDeMat(), {130, -1.5, 10}, 0},
+                         {board->getAileron(), {14, -1.5, 3}, 0},
+                         {BoardTestAccess::footstrapsAvant(*board)[0].get(), {80, 3, 10}, 0},
+                         {BoardTestAccess::footstrapsAvant(*board)[1].get(), {95, 13, 10}, 0},
+                         {BoardTestAccess::footstrapsArriere(*board)[0].get(), {25, 0.5, 10}, 0.05}};
     for (const Kept& k : kept) {
         SCOPED_TRACE(k.box->nom);
         expectNear(k.box->position, k.position);
@@ -201,12 +201,12 @@ TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
         profile.zAtX(x, z);
         return z[0];
     };
-    const Boitier& mast = *board->piedDeMat;
+    const Boitier& mast = *board->getPiedDeMat();
     for (const Point3d& end : {mast.topMidX0(), mast.topMidX1()})
-        EXPECT_NEAR(end.z, heightAt(board->deck, end.x), 0.05) << end.x;
-    const Boitier& fin = *board->aileron;
+        EXPECT_NEAR(end.z, heightAt(board->getDeck(), end.x), 0.05) << end.x;
+    const Boitier& fin = *board->getAileron();
     for (const Point3d& end : {fin.bottomMidX0(), fin.bottomMidX1()})
-        EXPECT_NEAR(end.z, heightAt(board->hull.samples(), end.x), 0.1) << end.x;
+        EXPECT_NEAR(end.z, heightAt(board->getHull().samples(), end.x), 0.1) << end.x;
 }
 
 TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)
@@ -217,8 +217,8 @@ TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)
     board->createFitting(PiedDeMat);
     board->changed(ChangeMask::fittings());
 
-    for (const Boitier* pair : {board->footstrapsAvant[0].get(), board->footstrapsAvant[1].get(),
-                                board->footstrapsArriere[0].get()}) {
+    for (const Boitier* pair : {BoardTestAccess::footstrapsAvant(*board)[0].get(), BoardTestAccess::footstrapsAvant(*board)[1].get(),
+                                BoardTestAccess::footstrapsArriere(*board)[0].get()}) {
         SCOPED_TRACE(pair->position.x);
         for (const Point3d& corner : {pair->topX0Y1(), pair->topX1Y1(), pair->topX0Y0(), pair->topX1Y0()})
             EXPECT_NEAR(corner.z, slopedDeck(corner.x), 1e-6) << corner.x;
@@ -231,7 +231,7 @@ TEST(SeatFittings, APairBeyondTheLastSectionSitsOnTheLastTwo)
 {
     auto board = slopedBoard();
     board->setFrontPairCount(1);
-    Boitier& pair = *board->footstrapsAvant[0];
+    Boitier& pair = *BoardTestAccess::footstrapsAvant(*board)[0];
     pair.moveCentreTo({kSlopedLength + 20, 10, 10});  // past the nose section
     board->seatFittings();
     for (const Point3d& corner : {pair.topX0Y1(), pair.topX1Y1()})
@@ -246,9 +246,9 @@ TEST(FittingAt, FindsTheFirstFittingUnderTheCursorTwinsIncluded)
 {
     auto board = loadedBoard("windsurf_v4.mrl");
     const Camera view = topView();
-    const Boitier* mast = board->piedDeMat.get();
-    const Boitier* frontTwo = board->footstrapsAvant[1].get();
-    const Boitier* rear = board->footstrapsArriere[0].get();
+    const Boitier* mast = board->getPiedDeMat();
+    const Boitier* frontTwo = BoardTestAccess::footstrapsAvant(*board)[1].get();
+    const Boitier* rear = BoardTestAccess::footstrapsArriere(*board)[0].get();
     const Point3d frontTwoCentre = frontTwo->centre();
     struct Case {
         const char* what;
@@ -257,7 +257,7 @@ TEST(FittingAt, FindsTheFirstFittingUnderTheCursorTwinsIncluded)
     };
     const Case cases[] = {
         {"the mast foot", mast->centre(), mast},
-        {"the fin box", board->aileron->centre(), board->aileron.get()},
+        {"the fin box", board->getAileron()->centre(), board->getAileron()},
         {"a front pair", frontTwoCentre, frontTwo},
         {"the mirror twin of a front pair", {frontTwoCentre.x, -frontTwoCentre.y, frontTwoCentre.z}, frontTwo},
         {"the rear pair, off the fin box below it", {rear->centre().x, 2.2, 0}, rear},
@@ -268,7 +268,7 @@ TEST(FittingAt, FindsTheFirstFittingUnderTheCursorTwinsIncluded)
         EXPECT_EQ(board->fittingAt(view, logicalAt(view, c.at)), c.expected) << c.what;
 
     // Where a pair lies over the mast foot, the mast foot is found first.
-    board->footstrapsAvant[0]->moveCentreTo(mast->centre());
+    BoardTestAccess::footstrapsAvant(*board)[0]->moveCentreTo(mast->centre());
     EXPECT_EQ(board->fittingAt(view, logicalAt(view, mast->centre())), mast);
 }
 
@@ -291,7 +291,7 @@ TEST(MoveFitting, StaysOnTheBoardOrGoesBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Boitier& fitting = c.pair ? *board->footstrapsAvant[0] : *board->piedDeMat;
+        Boitier& fitting = c.pair ? *BoardTestAccess::footstrapsAvant(*board)[0] : *BoardTestAccess::piedDeMat(*board);
         const Boitier before = fitting;
         EXPECT_EQ(board->moveFitting(fitting, c.to, view), c.moves);
         if (c.moves) {

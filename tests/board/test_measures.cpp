@@ -21,9 +21,9 @@ using test::straightCurve;
 TEST(Measurements, RockerAndReferenceStationsFollowTheHull)
 {
     auto board = boxBoard();
-    board->hull = hullThrough({{0, 0, 6}, {80, 0, 0}, {200, 0, 12}});
-    board->rocker = 6;
-    board->scoop = 12;
+    BoardTestAccess::hull(*board) = hullThrough({{0, 0, 6}, {80, 0, 0}, {200, 0, 12}});
+    BoardTestAccess::rocker(*board) = 6;
+    BoardTestAccess::scoop(*board) = 12;
     board->fitBaseCurves();
 
     EXPECT_NEAR(board->getRocker(), 6, 1e-12);
@@ -45,8 +45,8 @@ TEST(Measurements, RockerAndReferenceStationsFollowTheHull)
 TEST(Measurements, WidthsAndThicknessesAtTheReferenceStations)
 {
     auto board = boxBoard();
-    board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
-    board->thickness = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
     BoardTestAccess::epaisseur(*board) = 8;
     board->fitBaseCurves();
 
@@ -72,8 +72,8 @@ TEST(Measurements, HeightAt150OfAShortBoardIsZero)
     shape.length = 140;
     shape.stations = {0, 70, 140};
     auto board = boxBoard(shape);
-    board->hull = hullThrough({{0, 0, 5}, {70, 0, 0}, {140, 0, 5}});
-    board->rocker = board->scoop = 5;
+    BoardTestAccess::hull(*board) = hullThrough({{0, 0, 5}, {70, 0, 0}, {140, 0, 5}});
+    BoardTestAccess::rocker(*board) = BoardTestAccess::scoop(*board) = 5;
     board->fitBaseCurves();
     EXPECT_EQ(board->hullHeightAt150(), 0);
     EXPECT_NEAR(board->tailRefRocker(), 5 - 30 * 5 / std::hypot(70.0, 5.0), 1e-9);
@@ -82,40 +82,40 @@ TEST(Measurements, HeightAt150OfAShortBoardIsZero)
 TEST(Measurements, WidestSectionIsTheFirstOfTheWidest)
 {
     auto board = boxBoard();
-    board->outline = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
     board->ensure(DrawingMode::Design);
     const Polygone3d* widest = board->widestSection();
     ASSERT_NE(widest, nullptr);
-    for (const Polygone3d& section : board->intermediates)
+    for (const Polygone3d& section : board->getIntermediates())
         EXPECT_LE(section.maxY(), widest->maxY());
 }
 
 TEST(RockAboutZeroPoint, TurnsTheHullAboutItsLowestPointAndStandsItOnZero)
 {
     auto board = boxBoard();
-    board->hull = hullThrough({{0, 0, 6}, {80, 0, 0}, {200, 0, 12}});
-    const CourbeBezier before = board->hull;
+    BoardTestAccess::hull(*board) = hullThrough({{0, 0, 6}, {80, 0, 0}, {200, 0, 12}});
+    const CourbeBezier before = board->getHull();
 
     board->rockAboutZeroPoint(0);  // wedging at z = 0: already there, nothing moves
     for (int i = 0; i < before.samples().count(); ++i)
-        EXPECT_EQ(board->hull.samples()[i], before.samples()[i]);
+        EXPECT_EQ(board->getHull().samples()[i], before.samples()[i]);
 
     board->rockAboutZeroPoint(0.05);
-    EXPECT_NEAR(board->hull.samples().minZ(), 0, 1e-12);
-    EXPECT_GT(std::abs(board->hull.samples()[0].z - before.samples()[0].z), 1);
+    EXPECT_NEAR(board->getHull().samples().minZ(), 0, 1e-12);
+    EXPECT_GT(std::abs(board->getHull().samples()[0].z - before.samples()[0].z), 1);
     board->rockAboutZeroPoint(-0.05);
     for (int i = 0; i < before.samples().count(); ++i) {
-        EXPECT_NEAR(board->hull.samples()[i].x, before.samples()[i].x, 1e-9);
-        EXPECT_NEAR(board->hull.samples()[i].z, before.samples()[i].z, 1e-9);
+        EXPECT_NEAR(board->getHull().samples()[i].x, before.samples()[i].x, 1e-9);
+        EXPECT_NEAR(board->getHull().samples()[i].z, before.samples()[i].z, 1e-9);
     }
 
     // A hull floating above z = 0 is put down on it; the deck is raised on it again, square to
     // the rocker at the nose.
-    board->hull.translate({0, 0, 3});
+    BoardTestAccess::hull(*board).translate({0, 0, 3});
     board->rockAboutZeroPoint(0);
-    EXPECT_NEAR(board->hull.samples().minZ(), 0, 1e-12);
-    EXPECT_NEAR(board->hull.samples().last().z, 12, 1e-12);
-    EXPECT_NEAR(board->deck.last().z, 12 + 6 * 120 / std::hypot(120.0, 12.0), 1e-9);
+    EXPECT_NEAR(board->getHull().samples().minZ(), 0, 1e-12);
+    EXPECT_NEAR(board->getHull().samples().last().z, 12, 1e-12);
+    EXPECT_NEAR(board->getDeck().last().z, 12 + 6 * 120 / std::hypot(120.0, 12.0), 1e-9);
 }
 
 TEST(Construction, ReferenceDistancesFollowTheUnitSystem)

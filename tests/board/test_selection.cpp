@@ -43,7 +43,7 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
         bool redraw = false;
         const int result = board->selectAt(view, logicalAt(view, {50, 20 + c.offset, 0}), kOutline, redraw);
         EXPECT_EQ(result, c.expected);
-        EXPECT_EQ(board->getSelectedCurve(), &board->outline);
+        EXPECT_EQ(board->getSelectedCurve(), &board->getOutline());
         EXPECT_EQ(board->getSelectedPoint(), c.expected == PointPicked ? 1 : -1);
         EXPECT_EQ(board->getSelectedTangent1(), -1);
         EXPECT_EQ(board->getSelectedTangent2(), -1);
@@ -54,7 +54,7 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
 // Point 1 of the outline gets handles 0.5 cm either side of (50, 22), 2 cm from the point.
 void spreadHandles(test::QuietBoard& board, const Point3d& h1, const Point3d& h2)
 {
-    board.outline.setPoint(1, {50, 20, 0}, h1, h2, TangentType::Angular);
+    BoardTestAccess::outline(board).setPoint(1, {50, 20, 0}, h1, h2, TangentType::Angular);
 }
 
 TEST(SelectAt, PicksAHandleOfTheSelectedPointOnlyAndHandleTwoOnATie)
@@ -102,7 +102,7 @@ TEST(SelectAt, APointSelectedOnAnotherCurveGivesNoHandle)
     ASSERT_EQ(board->getSelectedPoint(), 3);
     const Camera side = designView(Hull);
     EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Hull, redraw), NothingPicked);
-    EXPECT_EQ(board->getSelectedCurve(), &board->hull);
+    EXPECT_EQ(board->getSelectedCurve(), &board->getHull());
     EXPECT_EQ(board->getSelectedPoint(), -1);
     EXPECT_TRUE(redraw);
 }
@@ -182,7 +182,7 @@ TEST(SelectAt, AClickOnAnotherInnerSliceMakesItCurrent)
         }
         board->selectAt(view, logicalAt(view, c.click), Slices, redraw);
         EXPECT_EQ(board->getCurrentSlice(), c.current);
-        EXPECT_EQ(board->getSelectedCurve(), &board->slices[std::size_t(c.current)]);
+        EXPECT_EQ(board->getSelectedCurve(), &board->getSlices()[std::size_t(c.current)]);
     }
 }
 
@@ -220,11 +220,11 @@ TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent
     auto board = smallBoard();
     BoardTestAccess::currentSlice(*board) = 2;
     const std::pair<Composant, const CourbeBezier*> cases[] = {
-        {Outline, &board->outline},
-        {Hull, &board->hull},
-        {Thickness, &board->thicknessScaled},
-        {Slices, &board->slices[2]},
-        {Composant{}, &board->slices[2]},
+        {Outline, &board->getOutline()},
+        {Hull, &board->getHull()},
+        {Thickness, &board->getThicknessScaled()},
+        {Slices, &board->getSlices()[2]},
+        {Composant{}, &board->getSlices()[2]},
     };
     for (const auto& [component, expected] : cases) {
         board->editComponent(component);

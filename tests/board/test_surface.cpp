@@ -32,15 +32,15 @@ protected:
 TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 {
     const int n = shape.intermediates;
-    ASSERT_EQ(board->intermediates.size(), std::size_t(n));
+    ASSERT_EQ(board->getIntermediates().size(), std::size_t(n));
     EXPECT_EQ(board->builtState(), BaseCurvesFitted | IntermediatesBuilt);
-    EXPECT_NEAR(board->intermediates.front()[0].x, 0, kEps);
-    EXPECT_NEAR(board->intermediates.back()[0].x, shape.length, kEps);
+    EXPECT_NEAR(board->getIntermediates().front()[0].x, 0, kEps);
+    EXPECT_NEAR(board->getIntermediates().back()[0].x, shape.length, kEps);
     for (int k = 0; k < n; ++k) {
-        const Polygone3d& section = board->intermediates[std::size_t(k)];
+        const Polygone3d& section = board->getIntermediates()[std::size_t(k)];
         SCOPED_TRACE(k);
         if (k > 0) {
-            EXPECT_GE(section[0].x, board->intermediates[std::size_t(k - 1)][0].x);
+            EXPECT_GE(section[0].x, board->getIntermediates()[std::size_t(k - 1)][0].x);
         }
         EXPECT_NEAR(section.sectionArea(), area(), 1e-9);
         EXPECT_NEAR(section.maxY(), shape.width / 2, kEps);
@@ -53,11 +53,11 @@ TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 // section has its full height.
 TEST_F(BoxSurface, DeckStandsAThicknessAboveTheHullFromTheTailOn)
 {
-    ASSERT_GT(board->deck.count(), 1);
-    for (int i = 0; i < board->deck.count(); ++i)
-        EXPECT_NEAR(board->deck[i].z, shape.thickness, kEps) << i;
-    EXPECT_NEAR(board->deck[0].x, 0, kEps);
-    EXPECT_NEAR(board->deck.last().x, shape.length, kEps);
+    ASSERT_GT(board->getDeck().count(), 1);
+    for (int i = 0; i < board->getDeck().count(); ++i)
+        EXPECT_NEAR(board->getDeck()[i].z, shape.thickness, kEps) << i;
+    EXPECT_NEAR(board->getDeck()[0].x, 0, kEps);
+    EXPECT_NEAR(board->getDeck().last().x, shape.length, kEps);
 }
 
 // Sections of one area A: the two end pieces are cones (a third of the summed areas), the
@@ -77,23 +77,23 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
         }
 
         // The distribution integrates to one over the length.
-        const auto& s = board->intermediates;
+        const auto& s = board->getIntermediates();
         double total = 0;
         for (std::size_t j = 0; j + 1 < s.size(); ++j)
-            total += board->volumeDistribution[j] * (s[j + 1][0].x - s[j][0].x);
+            total += board->getVolumeDistribution()[j] * (s[j + 1][0].x - s[j][0].x);
         EXPECT_NEAR(total, 1, 1e-12);
     }
 }
 
 TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 {
-    ASSERT_EQ(board->railEdge.count(), shape.intermediates);
-    EXPECT_EQ(board->railEdge.symetrique, kMirrorY);
-    for (int k = 0; k < board->railEdge.count(); ++k) {
+    ASSERT_EQ(board->getRailEdge().count(), shape.intermediates);
+    EXPECT_EQ(board->getRailEdge().symetrique, kMirrorY);
+    for (int k = 0; k < board->getRailEdge().count(); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_NEAR(board->railEdge[k].x, board->intermediates[std::size_t(k)][0].x, kEps);
-        EXPECT_NEAR(board->railEdge[k].y, shape.width / 2, kEps);
-        EXPECT_NEAR(board->railEdge[k].z, shape.thickness / 2, kEps);
+        EXPECT_NEAR(board->getRailEdge()[k].x, board->getIntermediates()[std::size_t(k)][0].x, kEps);
+        EXPECT_NEAR(board->getRailEdge()[k].y, shape.width / 2, kEps);
+        EXPECT_NEAR(board->getRailEdge()[k].z, shape.thickness / 2, kEps);
     }
 }
 
@@ -106,8 +106,8 @@ TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
     shape.outline = {{0, 0, 0}, {shape.length, shape.width / 2, 0}};
     auto board = boxBoard(shape);
     board->recompute(Recompute::Sections);
-    ASSERT_NEAR(board->slices[0].samples().maxY(), 0, kEps);
-    ASSERT_NEAR(board->slices[0].samples().maxZ(), shape.thickness, kEps);
+    ASSERT_NEAR(board->getSlices()[0].samples().maxY(), 0, kEps);
+    ASSERT_NEAR(board->getSlices()[0].samples().maxZ(), shape.thickness, kEps);
     for (double x : {1.0, 25.0, 50.0, 99.0, 150.0}) {
         SCOPED_TRACE(x);
         const double halfWidth = shape.width / 2 * x / shape.length;
@@ -127,22 +127,22 @@ TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
 TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
 {
     board->buildShapeLines();
-    ASSERT_EQ(board->shapeLines.size(), 5u);  // lineCount 4: lines 0..4, half = 2
+    ASSERT_EQ(board->getShapeLines().size(), 5u);  // lineCount 4: lines 0..4, half = 2
     EXPECT_TRUE(board->builtState() & ShapeLinesBuilt);
     const double topRun = shape.width / 2 + shape.thickness / 2;  // deck centre -> deck corner -> rail edge
     for (int k = 0; k < shape.intermediates; ++k) {
         SCOPED_TRACE(k);
-        const double x = board->intermediates[std::size_t(k)][0].x;
-        const Point3d centre = board->shapeLines[0][k];
+        const double x = board->getIntermediates()[std::size_t(k)][0].x;
+        const Point3d centre = board->getShapeLines()[0][k];
         EXPECT_NEAR(centre.x, x, kEps);
         EXPECT_NEAR(centre.y, 0, kEps);
         EXPECT_NEAR(centre.z, shape.thickness, kEps);
-        EXPECT_NEAR(board->shapeLines[1][k].y, topRun / 2, 1e-9);
-        EXPECT_NEAR(board->shapeLines[1][k].z, shape.thickness, 1e-9);
-        EXPECT_NEAR(board->shapeLines[2][k].y, shape.width / 2, 1e-9);
-        EXPECT_NEAR(board->shapeLines[2][k].z, shape.thickness / 2, 1e-9);
+        EXPECT_NEAR(board->getShapeLines()[1][k].y, topRun / 2, 1e-9);
+        EXPECT_NEAR(board->getShapeLines()[1][k].z, shape.thickness, 1e-9);
+        EXPECT_NEAR(board->getShapeLines()[2][k].y, shape.width / 2, 1e-9);
+        EXPECT_NEAR(board->getShapeLines()[2][k].z, shape.thickness / 2, 1e-9);
         for (std::size_t i : {3u, 4u})
-            EXPECT_EQ(board->shapeLines[i][k], Point3d{}) << i;
+            EXPECT_EQ(board->getShapeLines()[i][k], Point3d{}) << i;
     }
 }
 
@@ -152,11 +152,11 @@ TEST(ShapeLines, OddLineCountRoundsTheHalfDown)
     shape.lines = 5;
     auto board = boxBoard(shape);
     board->buildShapeLines();
-    ASSERT_EQ(board->shapeLines.size(), 6u);
+    ASSERT_EQ(board->getShapeLines().size(), 6u);
     const int k = shape.intermediates / 2;
-    EXPECT_NEAR(board->shapeLines[2][k].y, shape.width / 2, 1e-9);  // line 2 on the rail edge
+    EXPECT_NEAR(board->getShapeLines()[2][k].y, shape.width / 2, 1e-9);  // line 2 on the rail edge
     for (std::size_t i : {3u, 4u, 5u})
-        EXPECT_EQ(board->shapeLines[i][k], Point3d{}) << i;
+        EXPECT_EQ(board->getShapeLines()[i][k], Point3d{}) << i;
 }
 
 TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
@@ -171,19 +171,19 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         shape.meshes = c.meshes;
         auto board = boxBoard(shape);
         board->recompute(Recompute::MeshStrips);
-        ASSERT_EQ(board->intermediates[1].count(), 17);
-        ASSERT_EQ(board->meshStrips.size(), std::size_t(shape.intermediates - 1));
+        ASSERT_EQ(board->getIntermediates()[1].count(), 17);
+        ASSERT_EQ(board->getMeshStrips().size(), std::size_t(shape.intermediates - 1));
         EXPECT_TRUE(board->builtState() & MeshNormal);
         EXPECT_FALSE(board->builtState() & MeshFine);
-        for (const auto& strip : board->meshStrips) {
+        for (const auto& strip : board->getMeshStrips()) {
             EXPECT_EQ(strip->facetCount(), c.expectedFacets);
             EXPECT_EQ(strip->symetrique, kMirrorY);
         }
         // A strip joins its two sections: its first triangle has two corners on the second.
-        const Facettes& strip = *board->meshStrips[3];
-        EXPECT_NEAR(strip[0].x, board->intermediates[3][0].x, kEps);
-        EXPECT_NEAR(strip[1].x, board->intermediates[4][0].x, kEps);
-        EXPECT_NEAR(strip[2].x, board->intermediates[4][0].x, kEps);
+        const Facettes& strip = *board->getMeshStrips()[3];
+        EXPECT_NEAR(strip[0].x, board->getIntermediates()[3][0].x, kEps);
+        EXPECT_NEAR(strip[1].x, board->getIntermediates()[4][0].x, kEps);
+        EXPECT_NEAR(strip[2].x, board->getIntermediates()[4][0].x, kEps);
     }
 }
 
@@ -235,26 +235,26 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
         SCOPED_TRACE(c.sandwich);
         BoxShape shape;
         auto board = boxBoard(shape);
-        board->sandwich = c.sandwich;
+        BoardTestAccess::sandwich(*board) = c.sandwich;
         board->buildCoreSections();
         EXPECT_TRUE(board->builtState() & CoreSectionsBuilt);
-        ASSERT_EQ(board->coreSections.size(), std::size_t(shape.intermediates));
-        ASSERT_EQ(board->coreRailEdge.count(), shape.intermediates);
+        ASSERT_EQ(board->getCoreSections().size(), std::size_t(shape.intermediates));
+        ASSERT_EQ(board->getCoreRailEdge().count(), shape.intermediates);
         for (int k = 0; k < shape.intermediates; ++k) {
-            const Polygone3d& core = board->coreSections[std::size_t(k)];
-            const Polygone3d& section = board->intermediates[std::size_t(k)];
+            const Polygone3d& core = board->getCoreSections()[std::size_t(k)];
+            const Polygone3d& section = board->getIntermediates()[std::size_t(k)];
             ASSERT_EQ(core.count(), section.count());
             // Bottom centre up by the skin, deck centre down by it, the side in by it.
             EXPECT_NEAR(core[0].z, c.sandwich, 1e-9);
             EXPECT_NEAR(core.last().z, shape.thickness - c.sandwich, 1e-9);
             EXPECT_NEAR(core.maxY(), shape.width / 2 - c.sandwich, 1e-9);
-            const Point3d rail = board->coreRailEdge[k];
+            const Point3d rail = board->getCoreRailEdge()[k];
             EXPECT_NEAR(rail.y, shape.width / 2 - c.sandwich, 1e-9);
             EXPECT_NEAR(rail.z, shape.thickness / 2, 1e-9);
         }
         if (c.sandwich == 0) {
-            for (int i = 0; i < board->intermediates[5].count(); ++i)
-                EXPECT_EQ(board->coreSections[5][i], board->intermediates[5][i]);
+            for (int i = 0; i < board->getIntermediates()[5].count(); ++i)
+                EXPECT_EQ(board->getCoreSections()[5][i], board->getIntermediates()[5][i]);
         }
     }
 }
@@ -265,19 +265,19 @@ TEST(TwoSlices, EverySectionBlendsTheEndSlices)
     BoxShape shape;
     shape.stations = {0, 200};
     auto board = boxBoard(shape);
-    const int samples = board->slices[0].samples().count();
+    const int samples = board->getSlices()[0].samples().count();
     board->recompute(Recompute::Sections);
-    EXPECT_EQ(board->slices[1].samples().count(), samples);
-    for (std::size_t k = 0; k < board->intermediates.size(); ++k)
-        EXPECT_NEAR(board->intermediates[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
+    EXPECT_EQ(board->getSlices()[1].samples().count(), samples);
+    for (std::size_t k = 0; k < board->getIntermediates().size(); ++k)
+        EXPECT_NEAR(board->getIntermediates()[k].sectionArea(), shape.width * shape.thickness, 1e-6) << k;
 }
 
 TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
 {
     BoxShape shape;
     auto board = boxBoard(shape);
-    board->hull = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, kNoMirror, PlaneXZ);
-    board->rocker = board->scoop = 4;
+    BoardTestAccess::hull(*board) = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::rocker(*board) = BoardTestAccess::scoop(*board) = 4;
     board->recompute(Recompute::Sections);
     EXPECT_NEAR(board->interpolateSection(50, false).minZ(), 4, kEps);
     EXPECT_NEAR(board->interpolateSection(50, true).minZ(), 0, kEps);
@@ -293,7 +293,7 @@ TEST(EmptyBoard, ComputingABoardWithoutCurvesGivesNothing)
     board.changed(ChangeMask::allComponents());
     board.recompute(Recompute::MeshStrips);
     EXPECT_EQ(board.getVolume(), 0);
-    EXPECT_EQ(board.intermediates.size(), 5u);
+    EXPECT_EQ(board.getIntermediates().size(), 5u);
 }
 
 }  // namespace

@@ -51,18 +51,18 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         // Point 1 gets uneven handles and a type of its own, which a replayed move would not restore.
-        board->outline.setPoint(1, {50, 20, 0}, {31.7, 13.1, 0}, {61.9, 24.3, 0}, TangentType::Angular);
-        const ControlData before = controlData(board->outline);
+        BoardTestAccess::outline(*board).setPoint(1, {50, 20, 0}, {31.7, 13.1, 0}, {61.9, 24.3, 0}, TangentType::Angular);
+        const ControlData before = controlData(board->getOutline());
         const Camera view = designView(Outline);
-        BoardTestAccess::selectedCurve(*board) = &board->outline;
+        BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
         BoardTestAccess::selectedPoint(*board) = 1;
         c.edit(*board, view);
         ASSERT_EQ(board->undoDepth(), 1u);
-        const ControlData after = controlData(board->outline);
+        const ControlData after = controlData(board->getOutline());
         ASSERT_FALSE(after == before);
         board->setModified(false);
         board->undo();
-        EXPECT_TRUE(controlData(board->outline) == before);
+        EXPECT_TRUE(controlData(board->getOutline()) == before);
         EXPECT_EQ(board->masks, std::vector<ChangeMask>{c.mask});
         EXPECT_FALSE(board->canUndo());
         EXPECT_TRUE(board->isModified());
@@ -71,10 +71,10 @@ TEST(Undo, TakesBackEachKindOfChangeExactly)
         // Redo makes the change again, and a second undo takes it back again.
         ASSERT_TRUE(board->canRedo());
         board->redo();
-        EXPECT_TRUE(controlData(board->outline) == after);
+        EXPECT_TRUE(controlData(board->getOutline()) == after);
         EXPECT_FALSE(board->canRedo());
         board->undo();
-        EXPECT_TRUE(controlData(board->outline) == before);
+        EXPECT_TRUE(controlData(board->getOutline()) == before);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(Redo, ANewEditEmptiesTheRedoStackAndRedoOfNothingDoesNothing)
     auto board = smallBoard();
     board->redo();
     EXPECT_TRUE(board->masks.empty());
-    BoardTestAccess::selectedCurve(*board) = &board->outline;
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     board->movePoint(Outline, 1, {51, 19, 0});
     board->undo();
     ASSERT_TRUE(board->canRedo());
@@ -103,24 +103,24 @@ TEST(Undo, ANewStackAsksNothing)
 TEST(Undo, TwoDragsOfThePointInARowGoBackInOneStep)
 {
     auto board = smallBoard();
-    const ControlData before = controlData(board->hull);
+    const ControlData before = controlData(board->getHull());
     const Camera view = designView(Hull);
     bool redraw = false;
     for (const double z : {3.0, 6.0}) {  // two drags, each of several mouse moves
-        ASSERT_EQ(board->selectAt(view, logicalAt(view, board->hull.points[1]), Hull, redraw), PointPicked);
+        ASSERT_EQ(board->selectAt(view, logicalAt(view, board->getHull().points[1]), Hull, redraw), PointPicked);
         for (int step = 1; step <= 4; ++step)
             board->dragSelection(view, logicalAt(view, {100, 0, z * step / 4}), Hull);
     }
-    EXPECT_NEAR(board->hull.points[1].z, 6, 1e-9);
+    EXPECT_NEAR(board->getHull().points[1].z, 6, 1e-9);
     ASSERT_EQ(board->undoDepth(), 1u);
     board->undo();
-    EXPECT_TRUE(controlData(board->hull) == before);
+    EXPECT_TRUE(controlData(board->getHull()) == before);
 }
 
 TEST(Undo, MovesOfDifferentPointsAndOtherKindsAreKeptApart)
 {
     auto board = smallBoard();
-    BoardTestAccess::selectedCurve(*board) = &board->outline;
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     board->movePoint(Outline, 1, {52, 20, 0});
     board->movePoint(Outline, 2, {152, 25, 0});
     board->movePoint(Outline, 2, {153, 25, 0});
@@ -137,7 +137,7 @@ TEST(Undo, MovesOfDifferentPointsAndOtherKindsAreKeptApart)
 TEST(Undo, InsertionsAndRemovalsAtOneIndexAreNeverMerged)
 {
     auto board = smallBoard();
-    const ControlData before = controlData(board->outline);
+    const ControlData before = controlData(board->getOutline());
     const Camera view = designView(Outline);
     ASSERT_EQ(board->insertPointAt(view, logicalAt(view, {100, 22.5, 0}), Outline), 2);
     ASSERT_EQ(board->insertPointAt(view, logicalAt(view, {90, 22, 0}), Outline), 2);
@@ -145,26 +145,26 @@ TEST(Undo, InsertionsAndRemovalsAtOneIndexAreNeverMerged)
     ASSERT_TRUE(board->deleteSelectedPoint());
     BoardTestAccess::selectedPoint(*board) = 1;
     ASSERT_TRUE(board->deleteSelectedPoint());
-    EXPECT_EQ(board->outline.pointCount(), 4);
+    EXPECT_EQ(board->getOutline().pointCount(), 4);
     EXPECT_EQ(board->undoDepth(), 4u);
     while (board->canUndo())
         board->undo();
-    EXPECT_TRUE(controlData(board->outline) == before);
+    EXPECT_TRUE(controlData(board->getOutline()) == before);
 }
 
 TEST(Undo, AnInsertionIsTakenOutOfItsOwnCurveWhateverIsEditedSince)
 {
     auto board = smallBoard();
-    const ControlData outline = controlData(board->outline);
+    const ControlData outline = controlData(board->getOutline());
     const Camera top = designView(Outline);
     ASSERT_GE(board->insertPointAt(top, logicalAt(top, {100, 22.5, 0}), Outline), 0);
     const Camera side = designView(Hull);
     bool redraw = false;
     ASSERT_EQ(board->selectAt(side, logicalAt(side, {100, 0, 0}), Hull, redraw), PointPicked);
-    const ControlData hull = controlData(board->hull);
+    const ControlData hull = controlData(board->getHull());
     board->undo();
-    EXPECT_TRUE(controlData(board->outline) == outline);
-    EXPECT_TRUE(controlData(board->hull) == hull);
+    EXPECT_TRUE(controlData(board->getOutline()) == outline);
+    EXPECT_TRUE(controlData(board->getHull()) == hull);
 }
 
 // --- records follow the slices ---
@@ -172,44 +172,44 @@ TEST(Undo, AnInsertionIsTakenOutOfItsOwnCurveWhateverIsEditedSince)
 TEST(Undo, ARecordFollowsItsSliceWhenASliceIsAddedBeforeIt)
 {
     auto board = smallBoard();
-    const ControlData slice120 = controlData(board->slices[2]);
-    BoardTestAccess::selectedCurve(*board) = &board->slices[2];
+    const ControlData slice120 = controlData(board->getSlices()[2]);
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::slices(*board)[2];
     board->movePoint(Slices, 2, {120, 26, 3.5});
     ASSERT_TRUE(board->addSlice(100));
-    ASSERT_EQ(board->slices[3].samples()[0].x, 120);
-    const ControlData added = controlData(board->slices[2]);
+    ASSERT_EQ(board->getSlices()[3].samples()[0].x, 120);
+    const ControlData added = controlData(board->getSlices()[2]);
     board->undo();
-    EXPECT_TRUE(controlData(board->slices[3]) == slice120);
-    EXPECT_TRUE(controlData(board->slices[2]) == added);
+    EXPECT_TRUE(controlData(board->getSlices()[3]) == slice120);
+    EXPECT_TRUE(controlData(board->getSlices()[2]) == added);
 }
 
 TEST(Undo, DeletingASliceDropsItsRecordsAndRenumbersTheOthers)
 {
     auto board = smallBoard();
-    const ControlData slice120 = controlData(board->slices[2]);
-    BoardTestAccess::selectedCurve(*board) = &board->slices[1];
+    const ControlData slice120 = controlData(board->getSlices()[2]);
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::slices(*board)[1];
     board->movePoint(Slices, 2, {60, 30, 4});
-    BoardTestAccess::selectedCurve(*board) = &board->slices[2];
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::slices(*board)[2];
     board->movePoint(Slices, 2, {120, 26, 3.5});
-    BoardTestAccess::selectedCurve(*board) = &board->slices[1];
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::slices(*board)[1];
     board->movePoint(Slices, 1, {60, 27, 0});
     BoardTestAccess::currentSlice(*board) = 1;
     board->deleteCurrentSlice();
     ASSERT_EQ(board->undoDepth(), 1u);
-    EXPECT_EQ(board->lastUndo()->curve, &board->slices[1]);
-    EXPECT_EQ(board->getSelectedCurve(), &board->slices[1]) << "the new current slice";
+    EXPECT_EQ(board->lastUndo()->curve, &board->getSlices()[1]);
+    EXPECT_EQ(board->getSelectedCurve(), &board->getSlices()[1]) << "the new current slice";
     board->undo();
-    EXPECT_TRUE(controlData(board->slices[1]) == slice120);
+    EXPECT_TRUE(controlData(board->getSlices()[1]) == slice120);
 }
 
 TEST(Undo, APointOfAMovedSliceComesBackOnTheSlicesNewStation)
 {
     auto board = smallBoard();
-    BoardTestAccess::selectedCurve(*board) = &board->slices[1];
+    BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::slices(*board)[1];
     board->movePoint(Slices, 2, {60, 30, 4});
-    board->slices[1].translate({10, 0, 0});  // the slice dialog moves the slice along the board
+    BoardTestAccess::slices(*board)[1].translate({10, 0, 0});  // the slice dialog moves the slice along the board
     board->undo();
-    const CourbeBezier& slice = board->slices[1];
+    const CourbeBezier& slice = board->getSlices()[1];
     for (int i = 0; i < slice.pointCount(); ++i) {
         EXPECT_EQ(slice.points[i].x, 70) << i;
         EXPECT_EQ(slice.tangent1[i].x, 70) << i;
@@ -228,7 +228,7 @@ TEST(Undo, PutsTheSurfaceBackWithTheCurve)
     const double width = board.getLargeur();
     const Camera view = designView(Outline);
     bool redraw = false;
-    const Point3d widest = board.outline.points[2];
+    const Point3d widest = board.getOutline().points[2];
     ASSERT_EQ(board.selectAt(view, logicalAt(view, widest), Outline, redraw), PointPicked);
     board.dragSelection(view, logicalAt(view, widest + Point3d{0, 3, 0}), Outline);
     board.changed(Outline);
@@ -249,10 +249,11 @@ struct Edited {
 
 std::vector<Edited> editedCurves(QuietBoard& board)
 {
-    std::vector<Edited> curves = {{&board.outline, Outline, -1}, {&board.hull, Hull, -1},
-                                  {&board.thicknessScaled, Thickness, -1}};
+    std::vector<Edited> curves = {{&BoardTestAccess::outline(board), Outline, -1},
+                                  {&BoardTestAccess::hull(board), Hull, -1},
+                                  {&BoardTestAccess::thicknessScaled(board), Thickness, -1}};
     for (int i = 0; i < board.getSliceCount(); ++i)
-        curves.push_back({&board.slices[std::size_t(i)], Slices, i});
+        curves.push_back({&BoardTestAccess::slices(board)[std::size_t(i)], Slices, i});
     return curves;
 }
 
@@ -261,7 +262,7 @@ std::vector<ControlData> allControlData(QuietBoard& board)
     std::vector<ControlData> data;
     for (const Edited& e : editedCurves(board))
         data.push_back(controlData(*e.curve));
-    data.push_back(controlData(board.thickness));
+    data.push_back(controlData(board.getThickness()));
     return data;
 }
 

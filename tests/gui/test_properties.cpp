@@ -81,14 +81,14 @@ TEST_F(Properties, PagesComeInTheirOrderAndApplyWaitsForAnEdit)
 TEST_F(Properties, NameAndSizeStretchesTheBoardAndMovesTheLastSlice)
 {
     const double length = board().getLongueur();
-    const double lastStation = board().slices[std::size_t(board().getSliceCount() - 1)].samples()[0].x;
+    const double lastStation = board().getSlices()[std::size_t(board().getSliceCount() - 1)].samples()[0].x;
     auto* page = sheet->page<NameSizePage>();
     type(page->field(NameSizePage::Length), QString::number(length + 10));
     type(page->field(NameSizePage::TailRocker), "1.5");
     type(page->shaperField(), "Someone");
     ASSERT_TRUE(sheet->apply());
     EXPECT_DOUBLE_EQ(board().getLongueur(), length + 10);
-    EXPECT_NEAR(board().slices[std::size_t(board().getSliceCount() - 1)].samples()[0].x, lastStation + 10, 1e-9);
+    EXPECT_NEAR(board().getSlices()[std::size_t(board().getSliceCount() - 1)].samples()[0].x, lastStation + 10, 1e-9);
     EXPECT_NEAR(board().getRocker(), 1.5, 1e-9);
     EXPECT_EQ(board().getAuteur(), "Someone");
     EXPECT_TRUE(board().isModified());
@@ -128,9 +128,9 @@ TEST_F(Properties, EachPageWritesItsValues)
     EXPECT_EQ(board().getCouleur(), rgb(10, 20, 30));
     EXPECT_EQ(board().getCoefReflexion(), 25);
     EXPECT_DOUBLE_EQ(board().getTailRefDistance(), 40);
-    EXPECT_EQ(board().frontPairCount, 0);
-    ASSERT_NE(board().piedDeMat, nullptr);
-    EXPECT_DOUBLE_EQ(board().piedDeMat->longueur, 25);
+    EXPECT_EQ(board().getFrontPairCount(), 0);
+    ASSERT_NE(board().getPiedDeMat(), nullptr);
+    EXPECT_DOUBLE_EQ(board().getPiedDeMat()->longueur, 25);
     EXPECT_EQ(board().getDecoration().fileName, "logo.bmp");
     EXPECT_DOUBLE_EQ(board().getDecoration().width, 40);
     EXPECT_DOUBLE_EQ(board().getDecorationPosition().x, 100);
@@ -181,7 +181,7 @@ TEST_F(Properties, CancelLeavesTheBoardUntouched)
     QTest::mouseClick(sheet->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_DOUBLE_EQ(board().getLongueur(), length);
-    EXPECT_GT(board().rearPairCount, 0);
+    EXPECT_GT(board().getRearPairCount(), 0);
     EXPECT_FALSE(board().isModified());
 }
 

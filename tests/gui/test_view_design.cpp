@@ -96,7 +96,7 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
     const Case cases[] = {
         {IdOutline, &Point3d::z, 0},
         {IdHull, &Point3d::y, 0},
-        {IdSlices, &Point3d::x, board.slices[std::size_t(board.getCurrentSlice())].samples()[0].x},
+        {IdSlices, &Point3d::x, board.getSlices()[std::size_t(board.getCurrentSlice())].samples()[0].x},
     };
     for (const Case& c : cases) {
         view->onCommand(c.command);
@@ -123,7 +123,7 @@ TEST_F(DesignView, TabWalksTheInnerSlicesOnly)
     for (int i = 0; i < 2 * slices; ++i) {
         pressKey(*view, Qt::Key_Tab);
         visited.push_back(doc->board().getCurrentSlice());
-        EXPECT_EQ(view->camera().refPlane.d, -doc->board().slices[std::size_t(visited.back())].samples()[0].x);
+        EXPECT_EQ(view->camera().refPlane.d, -doc->board().getSlices()[std::size_t(visited.back())].samples()[0].x);
     }
     for (int s : visited) {
         EXPECT_GT(s, 0);

@@ -58,12 +58,12 @@ protected:
     // Clicks control point i of the outline, which selects it.
     void pickOutlinePoint(Vue2d& view, int i)
     {
-        click(view, pixelOf(view, doc->board().outline.points[i]));
+        click(view, pixelOf(view, doc->board().getOutline().points[i]));
         ASSERT_EQ(view.selectionKind(), PointPicked);
         ASSERT_EQ(doc->board().getSelectedPoint(), i);
     }
 
-    int middleOutlinePoint() const { return doc->board().outline.pointCount() / 2; }
+    int middleOutlinePoint() const { return doc->board().getOutline().pointCount() / 2; }
 
     ScriptedPrompts prompts;
 };
@@ -74,13 +74,13 @@ TEST_F(DesignEditing, DraggingAnOutlinePointChangesTheBoardAndThe3dPicture)
     auto view3d = showView<Vue3d>();
     const QImage before3d = view3d->grab().toImage();
     const int i = middleOutlinePoint();
-    const Point3d start = doc->board().outline.points[i];
+    const Point3d start = doc->board().getOutline().points[i];
     const QPoint from = pixelOf(*design, start);
 
     drag(*design, from, from + QPoint(0, 40));
     release(*design, from + QPoint(0, 40));
 
-    const Point3d moved = doc->board().outline.points[i];
+    const Point3d moved = doc->board().getOutline().points[i];
     EXPECT_NEAR(moved.x, start.x, 0.5);
     EXPECT_GT(std::fabs(moved.y - start.y), 1.0);
     EXPECT_TRUE(doc->board().isModified());
@@ -92,7 +92,7 @@ TEST_F(DesignEditing, UndoAndRedoGiveBackTheFileBytesExactly)
 {
     auto view = showView<Vue2d>();
     const std::string original = fileBytes();
-    const QPoint from = pixelOf(*view, doc->board().outline.points[middleOutlinePoint()]);
+    const QPoint from = pixelOf(*view, doc->board().getOutline().points[middleOutlinePoint()]);
     drag(*view, from, from + QPoint(7, 30));
     sendMouse(view->viewport(), QEvent::MouseMove, from + QPoint(9, 45), Qt::NoButton, Qt::LeftButton);
     release(*view, from + QPoint(9, 45));
@@ -141,10 +141,10 @@ TEST_F(DesignEditing, ArrowKeysNudgeTheSelectedPointByAMillimetreAtAnyZoom)
     pickOutlinePoint(*view, i);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " repeat " << c.repeat);
-        const Point3d before = doc->board().outline.points[i];
+        const Point3d before = doc->board().getOutline().points[i];
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString(), false, ushort(c.repeat));
         QApplication::sendEvent(view.get(), &event);
-        const Point3d after = doc->board().outline.points[i];
+        const Point3d after = doc->board().getOutline().points[i];
         // The view's y runs across the board; up on the screen is away from the centre line on
         // the half the outline is edited on.
         EXPECT_NEAR(after.x - before.x, c.dx, 1e-6);
@@ -173,10 +173,10 @@ TEST_F(DesignEditing, DeleteRemovesAnInnerPointAfterConfirmationAndNeverAnEnd)
         auto view = showView<Vue2d>();
         prompts.questions.clear();
         prompts.answers = {c.answer};
-        const int count = doc->board().outline.pointCount();
+        const int count = doc->board().getOutline().pointCount();
         pickOutlinePoint(*view, c.endPoint ? 0 : middleOutlinePoint());
         pressKey(*view, Qt::Key_Delete);
-        EXPECT_EQ(doc->board().outline.pointCount(), count - c.removed);
+        EXPECT_EQ(doc->board().getOutline().pointCount(), count - c.removed);
         ASSERT_EQ(int(prompts.questions.size()), c.questions);
         if (c.questions) {
             EXPECT_EQ(prompts.questions[0], "Delete current point , are you sure ?");
@@ -227,7 +227,7 @@ TEST_F(DesignEditing, AFullHeightDragInRockModeTurnsTheHullByAQuarterRadian)
     view->onUpdateCommand(IdRockMode, rock);
     ASSERT_TRUE(rock.enabled);
     view->onCommand(IdRockMode);
-    const CourbeBezier& hull = doc->board().hull;
+    const CourbeBezier& hull = doc->board().getHull();
     const auto chordAngle = [&] {
         const Point3d a = hull.points[0];
         const Point3d b = hull.points[hull.pointCount() - 1];
@@ -248,7 +248,7 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
     const int i = middleOutlinePoint();
     pickOutlinePoint(*view, i);
     PlancheStd& board = doc->board();
-    const CourbeBezier before = board.outline;
+    const CourbeBezier before = board.getOutline();
 
     CDlgPoint side(board, view->displayFlags(), ViewPreset::Side);
     EXPECT_FALSE(side.field(0, 1)->isEnabled());
@@ -267,16 +267,16 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
     ASSERT_TRUE(dialog.apply());
     dialog.field(0, 1)->setText(QString::number(before.points[i].y + 1));
     ASSERT_TRUE(dialog.apply());
-    EXPECT_NEAR(board.outline.points[i].x, before.points[i].x + 2, 0.005) << "as typed, to the hundredth";
+    EXPECT_NEAR(board.getOutline().points[i].x, before.points[i].x + 2, 0.005) << "as typed, to the hundredth";
     dialog.reject();
-    ASSERT_EQ(board.outline.pointCount(), before.pointCount());
+    ASSERT_EQ(board.getOutline().pointCount(), before.pointCount());
     for (int k = 0; k < before.pointCount(); ++k) {
-        for (const auto& [now, then] : {std::pair{board.outline.points[k], before.points[k]},
-                                        std::pair{board.outline.tangent1[k], before.tangent1[k]},
-                                        std::pair{board.outline.tangent2[k], before.tangent2[k]}})
+        for (const auto& [now, then] : {std::pair{board.getOutline().points[k], before.points[k]},
+                                        std::pair{board.getOutline().tangent1[k], before.tangent1[k]},
+                                        std::pair{board.getOutline().tangent2[k], before.tangent2[k]}})
             EXPECT_TRUE(now.x == then.x && now.y == then.y && now.z == then.z) << "point " << k;
     }
-    EXPECT_EQ(board.outline.tangentTypes, before.tangentTypes);
+    EXPECT_EQ(board.getOutline().tangentTypes, before.tangentTypes);
 }
 
 // A text the dialog cannot use shows why and keeps the dialog open with the typed text.
@@ -354,12 +354,12 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     ASSERT_TRUE(doc->OnOpenDocument(path));
     auto view = showView<Vue2d>();
     const int i = middleOutlinePoint();
-    const Point3d original = doc->board().outline.points[i];
+    const Point3d original = doc->board().getOutline().points[i];
     const QPoint from = pixelOf(*view, original);
     drag(*view, from, from + QPoint(0, 25));
     release(*view, from + QPoint(0, 25));
     pressKey(*view, Qt::Key_Right);
-    const CourbeBezier edited = doc->board().outline;
+    const CourbeBezier edited = doc->board().getOutline();
     ASSERT_GT(std::fabs(edited.points[i].y - original.y), 1.0);
     ASSERT_TRUE(doc->save(nullptr));
     EXPECT_FALSE(doc->board().isModified());
@@ -367,7 +367,7 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     // The file keeps hundredths of a centimetre.
     CMareluneDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
-    const CourbeBezier& outline = reopened.board().outline;
+    const CourbeBezier& outline = reopened.board().getOutline();
     ASSERT_EQ(outline.pointCount(), edited.pointCount());
     for (int k = 0; k < edited.pointCount(); ++k) {
         EXPECT_NEAR(outline.points[k].x, edited.points[k].x, 0.006) << "point " << k;

@@ -116,8 +116,8 @@ TEST(BoardFileOpen, ABoardReadAgainHasNothingToUndoOrRedo)
     const std::string path = dataPath("template.mrl").string();
     BoardFile::load(path, doc.board, doc.scene);
     doc.board.editComponent(Outline);
-    doc.board.movePoint(Outline, 1, doc.board.outline.points[1] + Point3d{1, 0, 0});
-    doc.board.movePoint(Outline, 2, doc.board.outline.points[2] + Point3d{0, 1, 0});
+    doc.board.movePoint(Outline, 1, doc.board.getOutline().points[1] + Point3d{1, 0, 0});
+    doc.board.movePoint(Outline, 2, doc.board.getOutline().points[2] + Point3d{0, 1, 0});
     doc.board.undo();
     ASSERT_TRUE(doc.board.canUndo());
     ASSERT_TRUE(doc.board.canRedo());
@@ -165,7 +165,7 @@ TEST(BoardFileDecoration, AMissingImageWarnsAndTheBoardLoadsWhereverTheProgramRu
     ASSERT_EQ(warningsMissing.size(), 1u);
     EXPECT_EQ(warningsMissing[0], "WImage file of decoration not found : " + dataPath("voile.bmp").string());
     EXPECT_TRUE(missing.board.isLoaded());
-    EXPECT_EQ(missing.board.decoration.fileName, "voile.bmp");
+    EXPECT_EQ(missing.board.getDecoration().fileName, "voile.bmp");
 }
 
 // --- saving ---

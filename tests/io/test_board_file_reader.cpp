@@ -46,19 +46,19 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.getNom(), "Retro fish 5'6");
     EXPECT_EQ(b.getLongueur(), double(167.60f));
-    EXPECT_DOUBLE_EQ(b.scoop, 10.00);
-    EXPECT_EQ(b.rocker, 0.0);
+    EXPECT_DOUBLE_EQ(b.getScoop(), 10.00);
+    EXPECT_EQ(b.getRocker(), 0.0);
     EXPECT_EQ(b.getCoefReflexion(), 20);
-    EXPECT_EQ(b.fittingsCoef, 20);
+    EXPECT_EQ(b.getFittingsCoef(), 20);
     EXPECT_EQ(b.getSliceCount(), 4);
     for (int i = 0; i < b.getSliceCount(); ++i) {
-        EXPECT_EQ(b.carre[std::size_t(i)], 1);
-        EXPECT_EQ(typesOf(b.slices[std::size_t(i)]), (std::vector<TangentType>{C, A, C, C})) << "slice " << i;
+        EXPECT_EQ(b.getCarre()[std::size_t(i)], 1);
+        EXPECT_EQ(typesOf(b.getSlices()[std::size_t(i)]), (std::vector<TangentType>{C, A, C, C})) << "slice " << i;
     }
-    EXPECT_EQ(typesOf(b.outline), (std::vector<TangentType>{C, C, C, C}));
-    EXPECT_FALSE(b.piedDeMat || b.aileron);
-    EXPECT_EQ(b.frontPairCount + b.rearPairCount, 0);
-    EXPECT_TRUE(b.decoration.fileName.empty());
+    EXPECT_EQ(typesOf(b.getOutline()), (std::vector<TangentType>{C, C, C, C}));
+    EXPECT_FALSE(b.getPiedDeMat() || b.getAileron());
+    EXPECT_EQ(b.getFrontPairCount() + b.getRearPairCount(), 0);
+    EXPECT_TRUE(b.getDecoration().fileName.empty());
     EXPECT_EQ(b.getRepereCount(), 0);
     // No scene block: the scene keeps its values, and the count stays that of the board part.
     EXPECT_EQ(l->result.sceneLines, l->result.boardLines);
@@ -72,10 +72,10 @@ TEST(BoardFileVersions, Version3SkipsTheOldBackgroundAndReadsTheScene)
 {
     const auto l = loadFixture("minimal_v3.mrl");
     ASSERT_GT(l->result.boardLines, 0);
-    EXPECT_DOUBLE_EQ(l->board.rocker, 5.00);
+    EXPECT_DOUBLE_EQ(l->board.getRocker(), 5.00);
     EXPECT_EQ(l->board.getCouleur(), 255u);
     EXPECT_EQ(l->board.getCoefReflexion(), 20);
-    EXPECT_EQ(l->board.fittingsCoef, 20);
+    EXPECT_EQ(l->board.getFittingsCoef(), 20);
     EXPECT_EQ(l->board.getSliceCount(), 5);
     EXPECT_GT(l->result.sceneLines, l->result.boardLines);
     EXPECT_EQ(l->scene.background, 0xFFFFFFu);
@@ -87,35 +87,35 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     ASSERT_GT(l->result.boardLines, 0);
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.getCoefReflexion(), 12);
-    EXPECT_EQ(b.sandwich, double(0.35f));
+    EXPECT_EQ(b.getSandwich(), double(0.35f));
     EXPECT_EQ(b.getCouleur(), 0x30C0F0u);
 
-    ASSERT_TRUE(b.piedDeMat && b.aileron);
-    EXPECT_EQ(b.piedDeMat->nom, "Pied_de_mat");
-    EXPECT_EQ(b.piedDeMat->position, (Point3d{130, -1.5, 10}));
-    EXPECT_DOUBLE_EQ(b.piedDeMat->longueur, 27);
-    EXPECT_EQ(b.aileron->position, (Point3d{14, -1.5, 3}));
-    ASSERT_EQ(b.frontPairCount, 2);
-    ASSERT_EQ(b.rearPairCount, 1);
-    EXPECT_EQ(b.footstrapsAvant[1]->position, (Point3d{95, 13, 10}));
-    EXPECT_TRUE(b.footstrapsAvant[1]->paire);
-    const Boitier& rear = *b.footstrapsArriere[0];
+    ASSERT_TRUE(b.getPiedDeMat() && b.getAileron());
+    EXPECT_EQ(b.getPiedDeMat()->nom, "Pied_de_mat");
+    EXPECT_EQ(b.getPiedDeMat()->position, (Point3d{130, -1.5, 10}));
+    EXPECT_DOUBLE_EQ(b.getPiedDeMat()->longueur, 27);
+    EXPECT_EQ(b.getAileron()->position, (Point3d{14, -1.5, 3}));
+    ASSERT_EQ(b.getFrontPairCount(), 2);
+    ASSERT_EQ(b.getRearPairCount(), 1);
+    EXPECT_EQ(b.getFrontPairs()[1]->position, (Point3d{95, 13, 10}));
+    EXPECT_TRUE(b.getFrontPairs()[1]->paire);
+    const Boitier& rear = *b.getRearPairs()[0];
     EXPECT_EQ(rear.nom, "Footstrap_arriere");
     EXPECT_DOUBLE_EQ(rear.angle, 0.05);
     EXPECT_EQ(rear.reflexion, 15);
-    EXPECT_FALSE(b.footstrapsAvant[2]);
+    EXPECT_EQ(b.getFrontPairs().size(), 2u);
     // The common fitting colour and coefficient are the last fitting's.
-    EXPECT_EQ(b.fittingsColour, 0x808080u);
-    EXPECT_EQ(b.fittingsCoef, 15);
+    EXPECT_EQ(b.getFittingsColour(), 0x808080u);
+    EXPECT_EQ(b.getFittingsCoef(), 15);
 
-    EXPECT_EQ(typesOf(b.hull), (std::vector<TangentType>{C, C, C, C}));
-    EXPECT_EQ(typesOf(b.slices[2]), (std::vector<TangentType>{C, A, C, C}));
+    EXPECT_EQ(typesOf(b.getHull()), (std::vector<TangentType>{C, C, C, C}));
+    EXPECT_EQ(typesOf(b.getSlices()[2]), (std::vector<TangentType>{C, A, C, C}));
 
-    EXPECT_EQ(b.decoration.fileName, "voile.bmp");
-    EXPECT_DOUBLE_EQ(b.decoration.width, 40);
-    EXPECT_DOUBLE_EQ(b.decoration.height, 25);
-    EXPECT_EQ(b.decoration.transparentColour, 0x00FF00);
-    EXPECT_EQ(b.decorationPosition, (Point3d{90, -12.5, 0}));
+    EXPECT_EQ(b.getDecoration().fileName, "voile.bmp");
+    EXPECT_DOUBLE_EQ(b.getDecoration().width, 40);
+    EXPECT_DOUBLE_EQ(b.getDecoration().height, 25);
+    EXPECT_EQ(b.getDecoration().transparentColour, 0x00FF00);
+    EXPECT_EQ(b.getDecorationPosition(), (Point3d{90, -12.5, 0}));
     ASSERT_EQ(b.getRepereCount(), 1);
     EXPECT_EQ(b.getRepere(0).style, Vertical);
     EXPECT_EQ(b.getRepere(0).position, (Point3d{130, 0, 0}));
@@ -135,11 +135,11 @@ TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
         double expected;
     };
     const Case cases[] = {
-        {"Sandwich", b.sandwich, 0.3499999940395355},
-        {"thickness profile X", b.thickness.points[1].x, 0.41999998688697815},
-        {"thickness profile Z", b.thickness.points[0].z, 4.619999885559082},
-        {"slice row Y", b.slices[2].points[2].y, 31.389999389648438},
-        {"fitting angle (double)", b.footstrapsArriere[0]->angle, 0.05},
+        {"Sandwich", b.getSandwich(), 0.3499999940395355},
+        {"thickness profile X", b.getThickness().points[1].x, 0.41999998688697815},
+        {"thickness profile Z", b.getThickness().points[0].z, 4.619999885559082},
+        {"slice row Y", b.getSlices()[2].points[2].y, 31.389999389648438},
+        {"fitting angle (double)", b.getRearPairs()[0]->angle, 0.05},
         {"guide position (double)", b.getRepere(0).position.x, 130.0},
     };
     for (const Case& c : cases)
@@ -153,7 +153,7 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.getNom(), "Gun 7'6 \u00ab Pipeline \u00bb");
     EXPECT_EQ(b.getAuteur(), "J\u00e9r\u00f4me C\u00f4t\u00e9");
-    EXPECT_EQ(typesOf(b.outline), (std::vector<TangentType>{C, A, C, C}));
+    EXPECT_EQ(typesOf(b.getOutline()), (std::vector<TangentType>{C, A, C, C}));
     EXPECT_EQ(b.getSliceCount(), 8);
     EXPECT_DOUBLE_EQ(b.getPrecision(), 3.0);
     EXPECT_EQ(b.getIntermediateSlices(), 60);
@@ -163,18 +163,18 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
     EXPECT_EQ(b.getLineCount(), 10);
 
     // The slices lie in the plane of their station, control points and handles alike.
-    const CourbeBezier& s = b.slices[3];
+    const CourbeBezier& s = b.getSlices()[3];
     EXPECT_EQ(s.points[0].x, double(102.87f));
     for (int i = 0; i < s.pointCount(); ++i) {
         EXPECT_EQ(s.points[i].x, s.points[0].x);
         EXPECT_EQ(s.tangent1[i].x, s.points[0].x);
         EXPECT_EQ(s.tangent2[i].x, s.points[0].x);
     }
-    EXPECT_EQ(b.hull.plan(), PlaneXZ);
-    EXPECT_EQ(b.outline.symetrique(), kMirrorY);
-    EXPECT_GT(b.hull.samples().count(), b.hull.pointCount());  // sampled
+    EXPECT_EQ(b.getHull().plan(), PlaneXZ);
+    EXPECT_EQ(b.getOutline().symetrique(), kMirrorY);
+    EXPECT_GT(b.getHull().samples().count(), b.getHull().pointCount());  // sampled
 
-    EXPECT_EQ(b.decoration.transparentColour, -1);
+    EXPECT_EQ(b.getDecoration().transparentColour, -1);
     ASSERT_EQ(b.getRepereCount(), 3);
     EXPECT_EQ(b.getRepere(2).element, DisplayFlags::ofComponents(Thickness | Slices));
     EXPECT_EQ(l->scene.background, 0x402010u);
@@ -350,7 +350,7 @@ TEST(BoardFileOptionalBlocks, AFileThatEndsAfterTheDecorationPositionHasNoGuides
     const auto r = readBoard(test::joinLines(lines), board, scene);
     EXPECT_EQ(r.boardLines, int(lines.size()));
     EXPECT_EQ(board.getRepereCount(), 0);
-    EXPECT_EQ(board.decorationPosition, (Point3d{90, -12.5, 0}));
+    EXPECT_EQ(board.getDecorationPosition(), (Point3d{90, -12.5, 0}));
     EXPECT_EQ(r.sceneLines, r.boardLines);
 }
 

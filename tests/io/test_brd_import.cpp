@@ -35,7 +35,7 @@ struct Dimensions {
 
 Dimensions dimensionsOf(const PlancheStd& board)
 {
-    return {board.getLongueur(), board.getLargeur(), board.getEpaisseur(), board.scoop, board.rocker};
+    return {board.getLongueur(), board.getLargeur(), board.getEpaisseur(), board.getScoop(), board.getRocker()};
 }
 
 TEST(BrdImport, FixturesLoadAsNewModifiedBoardsThatFittingLeavesAsTheyAre)
@@ -56,8 +56,8 @@ TEST(BrdImport, FixturesLoadAsNewModifiedBoardsThatFittingLeavesAsTheyAre)
 
         // Eight real sections between the two placeholders, and a slice at each end.
         ASSERT_EQ(board.getSliceCount(), 10);
-        EXPECT_EQ(board.slices[0].points[0].x, 0);
-        EXPECT_EQ(board.slices[9].points[0].x, 183);
+        EXPECT_EQ(board.getSlices()[0].points[0].x, 0);
+        EXPECT_EQ(board.getSlices()[9].points[0].x, 183);
 
         board.recompute(Recompute::Sections);
         const Dimensions fitted = dimensionsOf(board);
@@ -91,7 +91,7 @@ TEST(BrdImport, UnknownScalarsAndGuidePointBlocksChangeNothing)
     plain.recompute(Recompute::Sections);
     extra.recompute(Recompute::Sections);
     EXPECT_DOUBLE_EQ(extra.getVolume(), plain.getVolume());
-    EXPECT_EQ(extra.outline.pointCount(), plain.outline.pointCount());
+    EXPECT_EQ(extra.getOutline().pointCount(), plain.getOutline().pointCount());
 }
 
 TEST(BrdImport, OutlineIsDevelopedAlongTheRocker)
@@ -100,25 +100,25 @@ TEST(BrdImport, OutlineIsDevelopedAlongTheRocker)
     PlancheStd& board = *ownedBoard;
     // The widest knot lies at x = 80 seen from above; developed, it sits at the length of the
     // bottom from the tail to x = 80, longer than 80 since the tail rocker rises.
-    const double developed = board.hull.samples().lengthBetweenX(0, 80);
+    const double developed = board.getHull().samples().lengthBetweenX(0, 80);
     ASSERT_GT(developed, 80.05);
     bool found = false;
-    for (int i = 0; i < board.outline.pointCount(); ++i) {
-        if (std::abs(board.outline.points[i].y - 24.5) < 1e-9) {
-            EXPECT_NEAR(board.outline.points[i].x, developed, 0.02);
+    for (int i = 0; i < board.getOutline().pointCount(); ++i) {
+        if (std::abs(board.getOutline().points[i].y - 24.5) < 1e-9) {
+            EXPECT_NEAR(board.getOutline().points[i].x, developed, 0.02);
             found = true;
         }
     }
     EXPECT_TRUE(found);
     // The nose end lies at the whole length of the bottom.
-    EXPECT_NEAR(board.outline.samples().maxX(), board.hull.samples().length(), 0.01);
+    EXPECT_NEAR(board.getOutline().samples().maxX(), board.getHull().samples().length(), 0.01);
 }
 
 TEST(BrdImport, SquareTailGetsAStraightEdgeToTheCentreLine)
 {
     const auto ownedBoard = imported("square_tail.brd");
     const PlancheStd& board = *ownedBoard;
-    const CourbeBezier& outline = board.outline;
+    const CourbeBezier& outline = board.getOutline();
     ASSERT_GE(outline.pointCount(), 3);
     EXPECT_EQ(outline.points[0].x, 0);
     EXPECT_EQ(outline.points[0].y, 0);

@@ -41,8 +41,8 @@ std::unique_ptr<PlancheStd> meshOnly(Colour colour, std::vector<std::unique_ptr<
 {
     auto board = std::make_unique<PlancheStd>();
     BoardTestAccess::couleur(*board) = colour;
-    board->meshStrips = std::move(strips);
-    BoardTestAccess::activeIntermediates(*board) = int(board->meshStrips.size()) + 1;
+    BoardTestAccess::meshStrips(*board) = std::move(strips);
+    BoardTestAccess::activeIntermediates(*board) = int(board->getMeshStrips().size()) + 1;
     BoardTestAccess::built(*board) = MeshNormal;
     return board;
 }
@@ -241,10 +241,10 @@ TEST(WriteVrml, EveryFixtureGivesAWellFormedModelEnclosingTheBoardsVolume)
             const ParsedModel m = parseModel(vrmlOf(board));
 
             std::size_t stored = 0;
-            for (const auto& s : board.meshStrips)
+            for (const auto& s : board.getMeshStrips())
                 stored += std::size_t(s->count());
             EXPECT_EQ(m.points.size(), 2 * stored);
-            EXPECT_EQ(int(board.meshStrips.size()), fine ? 89 : 29);
+            EXPECT_EQ(int(board.getMeshStrips().size()), fine ? 89 : 29);
 
             const double enclosed = enclosedVolume(m);
             const double ratio = enclosed / board.getVolume();
@@ -265,13 +265,13 @@ TEST(WriteVrml, BuildsTheNormalMeshOnlyWhenNoneIsBuilt)
     ASSERT_FALSE(board.builtState() & (MeshNormal | MeshFine));
     vrmlOf(board);
     EXPECT_TRUE(board.builtState() & MeshNormal);
-    EXPECT_EQ(int(board.meshStrips.size()), board.getIntermediateSlices() - 1);
+    EXPECT_EQ(int(board.getMeshStrips().size()), board.getIntermediateSlices() - 1);
 
     board.setMeshLevel(true);
-    const std::size_t fineStrips = board.meshStrips.size();
+    const std::size_t fineStrips = board.getMeshStrips().size();
     const ParsedModel m = parseModel(vrmlOf(board));
     EXPECT_TRUE(board.builtState() & MeshFine);
-    EXPECT_EQ(board.meshStrips.size(), fineStrips);
+    EXPECT_EQ(board.getMeshStrips().size(), fineStrips);
     EXPECT_GT(fineStrips, std::size_t(board.getIntermediateSlices()));
     EXPECT_TRUE(board.isModified());
 }

@@ -104,7 +104,7 @@ TEST(WireDrawing, WireModeDrawsWhatEnsureBuiltAndFittingsOnlyWithTheBoxesFlag)
     mast.longueur = 10;
     mast.largeur = 4;
     mast.hauteur = 2;
-    board->piedDeMat = std::make_unique<Boitier>(mast);
+    BoardTestAccess::piedDeMat(*board) = std::make_unique<Boitier>(mast);
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
     board->ensure(DrawingMode::Wire);
 
@@ -124,8 +124,8 @@ TEST(WireDrawing, PreviewWhileDraggingIsTheRailEdgeAndTheDeck)
     BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging, 2, kWholeBoard, "Arial", 80);
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->railEdge.count() + 1)) << "both halves, closed";
-    EXPECT_EQ(lines[1].points.size(), std::size_t(board->deck.count()));
+    EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->getRailEdge().count() + 1)) << "both halves, closed";
+    EXPECT_EQ(lines[1].points.size(), std::size_t(board->getDeck().count()));
 }
 
 TEST(WireDrawing, SpotLightIndicatorPointsFromTheTargetTowardTheLight)

@@ -46,7 +46,7 @@ TEST(DesignDrawing, OutlineIsAClosedMirroredPolylineWithItsMarkersAndCurvature)
             mirrored = shape.count({p.x, axis - p.y + dy}) > 0;
         EXPECT_TRUE(mirrored) << "no mirror image of (" << p.x << ", " << p.y << ")";
     }
-    EXPECT_GE(markersOf(dc, 6).size(), std::size_t(board->outline.pointCount()));
+    EXPECT_GE(markersOf(dc, 6).size(), std::size_t(board->getOutline().pointCount()));
     EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
 }
 
@@ -65,10 +65,10 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
         {Slices, ViewPreset::Front},
     };
     for (const Case& c : cases) {
-        BoardTestAccess::selectedCurve(*board) = &board->hull;
+        BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, c.preset), c.flags);
-        EXPECT_EQ(board->getSelectedCurve(), &board->hull) << "flags " << c.flags.bits();
+        EXPECT_EQ(board->getSelectedCurve(), &board->getHull()) << "flags " << c.flags.bits();
         EXPECT_FALSE(dc.calls.empty());
     }
     for (const DisplayFlags flags :
@@ -118,21 +118,21 @@ TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
 {
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Side);
-    const Polygone3d deckBefore = board->deck;
-    const Polygone3d hullBefore = board->hull.samples();
+    const Polygone3d deckBefore = board->getDeck();
+    const Polygone3d hullBefore = board->getHull().samples();
     RecordingDeviceContext dc;
     drawDesign(*board, dc, camera, Thickness);
 
     // The hull is raised by the deck's height: its copy sits that far above the hull line.
     const auto reference = polylinesIn(dc, pens::kDottedLightGrey);
     ASSERT_EQ(reference.size(), 2u);
-    const int lift = int(board->deck.maxZ() * camera.transform.scale);
-    const int hullY = camera.transform.worldToLogicalPoint(camera.project(board->hull.samples()[0], true)).y;
+    const int lift = int(board->getDeck().maxZ() * camera.transform.scale);
+    const int hullY = camera.transform.worldToLogicalPoint(camera.project(board->getHull().samples()[0], true)).y;
     EXPECT_NEAR(reference[1].points[0].y - hullY, lift, 1);
-    for (int i = 0; i < board->deck.count(); ++i)
-        EXPECT_EQ(board->deck[i], deckBefore[i]);
-    for (int i = 0; i < board->hull.samples().count(); ++i)
-        EXPECT_EQ(board->hull.samples()[i], hullBefore[i]);
+    for (int i = 0; i < board->getDeck().count(); ++i)
+        EXPECT_EQ(board->getDeck()[i], deckBefore[i]);
+    for (int i = 0; i < board->getHull().samples().count(); ++i)
+        EXPECT_EQ(board->getHull().samples()[i], hullBefore[i]);
     EXPECT_EQ(polylinesIn(dc, pens::kSolidRed).size(), 1u) << "the curvature line";
 }
 

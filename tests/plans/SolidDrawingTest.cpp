@@ -64,8 +64,8 @@ Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progre
 TEST(MeshDrawing, ThreadsPaintTheSamePictureAsOneThread)
 {
     auto board = loadedBoard("gun_v41.mrl");
-    board->decoration.width = 60;
-    board->decoration.height = 30;
+    BoardTestAccess::decoration(*board).width = 60;
+    BoardTestAccess::decoration(*board).height = 30;
     board->loadDecoration(OneImageDecoder());
     SilentProgress silent;
     for (const DrawingMode mode : {DrawingMode::SolidSmoothed, DrawingMode::Decoration})
@@ -229,12 +229,12 @@ TEST(SolidDrawing, ShapeLineSolidsHoldFiveOrSevenFacetsPerPairOfSections)
     auto board = loadedBoard("gun_v41.mrl");
     board->buildShapeSolid(1);
     board->buildShapeSolid(2);
-    const int sections = int(board->coreSections.size());
+    const int sections = int(board->getCoreSections().size());
     EXPECT_EQ(board->shapeSolid(1)->facetCount(), 5 * (sections - 1));
     EXPECT_EQ(board->shapeSolid(2)->facetCount(), 7 * (sections - 1));
     // The first row is the tail point repeated: the first facet of each row pair starts there.
-    EXPECT_EQ((*board->shapeSolid(1))[0], board->intermediates[0][0]);
-    EXPECT_EQ((*board->shapeSolid(1))[3], board->coreSections[1][0]);
+    EXPECT_EQ((*board->shapeSolid(1))[0], board->getIntermediates()[0][0]);
+    EXPECT_EQ((*board->shapeSolid(1))[3], board->getCoreSections()[1][0]);
 }
 
 }  // namespace

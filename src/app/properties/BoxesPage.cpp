@@ -29,17 +29,22 @@ constexpr RowSpec kRows[] = {{"Mast foot", PiedDeMat, {3, 20, 3}},
                              {"rear", FootstrapsArriere, {1, 5, 3}}};
 constexpr std::array<double, 3> kHighest = {20, 100, 20};  // width, length, height, cm
 
+const Boitier* firstOf(const std::vector<const Boitier*>& pairs)
+{
+    return pairs.empty() ? nullptr : pairs.front();
+}
+
 const Boitier* fittingOf(const PlancheStd& board, int kind)
 {
     switch (kind) {
     case PiedDeMat:
-        return board.piedDeMat.get();
+        return board.getPiedDeMat();
     case Aileron:
-        return board.aileron.get();
+        return board.getAileron();
     case FootstrapsAvant:
-        return board.frontPairCount > 0 ? board.footstrapsAvant[0].get() : nullptr;
+        return firstOf(board.getFrontPairs());
     default:
-        return board.rearPairCount > 0 ? board.footstrapsArriere[0].get() : nullptr;
+        return firstOf(board.getRearPairs());
     }
 }
 
@@ -70,7 +75,7 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
         } else {
             row.count = new QSpinBox(this);
             row.count->setRange(0, Planche::kMaxPairs);
-            row.count->setValue(r == FrontStraps ? board.frontPairCount : board.rearPairCount);
+            row.count->setValue(r == FrontStraps ? board.getFrontPairCount() : board.getRearPairCount());
             connect(row.count, &QSpinBox::valueChanged, this, [this] { updateEnabled(); setModified(true); });
             grid->addWidget(row.count, r + 1, 1);
         }
