@@ -37,7 +37,6 @@ void GridLinesPage::apply()
     scene_.camera.transform.gridStep = grid;
     board_.setNoseRefDistance(nose);
     board_.setTailRefDistance(tail);
-    board_.measureStations();
     board_.setModified(true);
 }
 
