@@ -8,6 +8,7 @@
 #include "io/StlWriter.h"
 #include "io/SurfaceMesh.h"
 #include "io/VrmlWriter.h"
+#include "render/DrawingMode.h"
 
 #include <algorithm>
 #include <cassert>
@@ -38,8 +39,7 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
 {
     assert(curves == CurveSet::All || holdsCurveSets(format));
     if (format == ExportFormat::Dxf) {
-        if (!(board.builtState() & IntermediatesBuilt))
-            board.buildIntermediates();  // brings the curves, deck and outline up first
+        board.ensure(DrawingMode::Design);  // the fitted curves and the sections between the slices
         DxfWriter::write(file, board, units, curves);
         return;
     }
