@@ -9,6 +9,7 @@
 #include "board/CellMesh.h"
 #include "board/HotWireCuts.h"
 #include "board/Planche.h"
+#include "board/TypeBoitier.h"
 #include "geometry/CourbeBezier.h"
 #include "geometry/Polygone3d.h"
 #include "render/CDib.h"
@@ -147,11 +148,11 @@ public:
     void setFittingsColour(Colour c);
     int getFittingsCoef() const { return fittingsCoef; }
     void setFittingsCoef(int k) { fittingsCoef = k; }
-    Boitier* createFitting(int kind);  // a TypeBoitier; none for the pair kinds
-    // Gives the fitting of `kind` (a TypeBoitier), or every strap of a footstrap set, these
+    Boitier* createFitting(TypeBoitier kind);  // none for the pair kinds
+    // Gives the fitting of `kind`, or every strap of a footstrap set, these
     // dimensions (cm); nothing when the board has none of that kind.
-    void setFittingSize(int kind, double longueur, double largeur, double hauteur);
-    void deleteFitting(int kind);
+    void setFittingSize(TypeBoitier kind, double longueur, double largeur, double hauteur);
+    void deleteFitting(TypeBoitier kind);
 
     // --- surface steps, each bringing what it needs up first ---
     void fitBaseCurves();

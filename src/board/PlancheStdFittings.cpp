@@ -95,7 +95,7 @@ bool setPairCount(std::array<std::unique_ptr<Boitier>, Planche::kMaxPairs>& pair
 
 }  // namespace
 
-Boitier* PlancheStd::createFitting(int kind)
+Boitier* PlancheStd::createFitting(TypeBoitier kind)
 {
     std::unique_ptr<Boitier>* slot = kind == PiedDeMat ? &piedDeMat : kind == Aileron ? &aileron : nullptr;
     if (!slot)
@@ -115,7 +115,7 @@ Boitier* PlancheStd::createFitting(int kind)
     return slot->get();
 }
 
-void PlancheStd::setFittingSize(int kind, double longueur, double largeur, double hauteur)
+void PlancheStd::setFittingSize(TypeBoitier kind, double longueur, double largeur, double hauteur)
 {
     const auto resize = [&](Boitier* fitting) {
         if (fitting)
@@ -129,7 +129,7 @@ void PlancheStd::setFittingSize(int kind, double longueur, double largeur, doubl
             resize((front ? footstrapsAvant : footstrapsArriere)[std::size_t(k)].get());
 }
 
-void PlancheStd::deleteFitting(int kind)
+void PlancheStd::deleteFitting(TypeBoitier kind)
 {
     std::unique_ptr<Boitier>* slot = kind == PiedDeMat ? &piedDeMat : kind == Aileron ? &aileron : nullptr;
     if (!slot || !*slot)

@@ -131,7 +131,7 @@ TEST(FittingPairs, FewerPairsDropTheLastOnesAndTheSelection)
 TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
 {
     struct Case {
-        int kind;
+        TypeBoitier kind;
         const char* nom;
         Point3d corner;
     };
@@ -164,7 +164,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         board.deleteFitting(c.kind);  // nothing left to delete
     }
     PlancheStd board;
-    for (const int kind : {0, int(FootstrapsAvant), int(FootstrapsArriere), 6})
+    for (const TypeBoitier kind : {FootstrapsAvant, FootstrapsArriere})
         EXPECT_EQ(board.createFitting(kind), nullptr) << kind;
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 struct RowSpec {
     const char* label;
-    int kind;                          // TypeBoitier
+    TypeBoitier kind;
     std::array<double, 3> defaults;    // width, length, height, cm
 };
 
@@ -34,7 +34,7 @@ const Boitier* firstOf(const std::vector<const Boitier*>& pairs)
     return pairs.empty() ? nullptr : pairs.front();
 }
 
-const Boitier* fittingOf(const PlancheStd& board, int kind)
+const Boitier* fittingOf(const PlancheStd& board, TypeBoitier kind)
 {
     switch (kind) {
     case PiedDeMat:
@@ -117,7 +117,7 @@ void BoxesPage::apply()
     };
     for (int r = 0; r < 4; ++r) {
         const RowWidgets& row = rows_[std::size_t(r)];
-        const int kind = kRows[r].kind;
+        const TypeBoitier kind = kRows[r].kind;
         if (row.present && !row.enabled()) {
             board_.deleteFitting(kind);
             continue;
