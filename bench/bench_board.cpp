@@ -46,7 +46,7 @@ void BM_RecomputeWithMesh(benchmark::State& state)
     for (auto _ : state) {
         BoardTestAccess::built(board) = 0;  // nothing built, as after reading the file
         board.recompute(Recompute::Sections);
-        board.buildMeshStrips();
+        BoardTestAccess::buildMeshStrips(board);
         benchmark::DoNotOptimize(board.getVolume());
     }
     state.counters["sections"] = board.getActiveIntermediates();

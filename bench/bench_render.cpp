@@ -9,6 +9,7 @@
 #include "qt/BoardSmoothing.h"
 #include "qt/QtDeviceContext.h"
 #include "render/Scene.h"
+#include "support/BoardTestAccess.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -84,7 +85,7 @@ void BM_BuildMesh(benchmark::State& state)
     Setup s;
     SilentProgress silent;
     for (auto _ : state) {
-        s.board.buildMesh(silent);
+        BoardTestAccess::buildMesh(s.board, silent);
         benchmark::DoNotOptimize(s.board.cellMesh().cells.data());
     }
 }

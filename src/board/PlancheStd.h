@@ -154,24 +154,11 @@ public:
     void setFittingSize(TypeBoitier kind, double longueur, double largeur, double hauteur);
     void deleteFitting(TypeBoitier kind);
 
-    // --- surface steps, each bringing what it needs up first ---
-    void fitBaseCurves();
-    void buildDeck();
-    void thicknessFromScaled();
-    void projectOutline();
-    void conformSlices();
-    void dimensionsFromCurves();
-    void buildIntermediates();
+    // --- the surface ---
     Polygone3d interpolateSection(double x, bool flat) const;  // at station x; flat: bottom at z = 0
     Point3d railEdgeAt(double x) const;
-    void buildShapeLines();
-    void buildMeshStrips();
-    void buildCoreSections();
+    // Builds the sections, the strips and what stands on them at the normal or the fine level.
     void setMeshLevel(bool fine);
-
-    // --- measurements ---
-    void measureEnds();
-    void measureStations();
     const Polygone3d* widestSection() const;  // among the sections built; none when none is
 
     // --- fittings ---
@@ -194,7 +181,6 @@ public:
     }
     void setFrontPairCount(int n);  // 0..6
     void setRearPairCount(int n);   // 0..6
-    void seatFittings();
     // Drags a fitting by its centre to `centre` (cm, the point picked in the design view); a
     // move that would take it outside the outline, seen through the view, is undone: false.
     bool moveFitting(Boitier& fitting, const Point3d& centre, const Camera& view);
@@ -203,13 +189,8 @@ public:
     // Brings up to date what drawing `mode` shows, as ensure(mode) does; the long builds of the
     // 3D pictures report to `progress`, and Stop leaves them partial (and marked built).
     void ensure(DrawingMode mode, Progress& progress);
-    // The 3D part of that: the strips at the normal resolution for the fast solid, the cell mesh
-    // for the smoothed and decorated solids, a shape-line solid.
-    void ensureSolid(DrawingMode mode, Progress& progress);
-    void buildMesh(Progress& progress);
     const CellMesh& cellMesh() const { return mesh_; }
-    // Shape-line solid 1 (the bevel cuts) or 2 (the angle cuts); built at the normal mesh level.
-    void buildShapeSolid(int set);
+    // Shape-line solid 1 (the bevel cuts) or 2 (the angle cuts).
     const Facettes* shapeSolid(int set) const;
 
     // --- decoration image ---
@@ -227,13 +208,33 @@ public:
     // name so that it still finds the same file from there. Returns the name it had.
     std::string keepDecorationFoundFrom(const std::string& newBoardPath);
 
-    // --- hot-wire cuts ---
-    void buildBevelCuts();
-    void buildAngleCuts();
-
 private:
     // Tests set up boards piece by piece, derived data and its bits included.
     friend struct BoardTestAccess;
+
+    // --- the steps that build derived data, each bringing what it needs up first; callers
+    // outside the board go through ensure, recompute and setMeshLevel ---
+    void fitBaseCurves();
+    void buildDeck();
+    void thicknessFromScaled();
+    void projectOutline();
+    void conformSlices();
+    void dimensionsFromCurves();
+    void buildIntermediates();
+    void buildShapeLines();
+    void buildMeshStrips();
+    void buildCoreSections();
+    void measureEnds();
+    void measureStations();
+    void seatFittings();
+    // The 3D part of ensure: the strips at the normal resolution for the fast solid, the cell
+    // mesh for the smoothed and decorated solids, a shape-line solid.
+    void ensureSolid(DrawingMode mode, Progress& progress);
+    void buildMesh(Progress& progress);
+    // Shape-line solid 1 (the bevel cuts) or 2 (the angle cuts); built at the normal mesh level.
+    void buildShapeSolid(int set);
+    void buildBevelCuts();
+    void buildAngleCuts();
 
     // --- defining curves ---
     CourbeBezier hull;             // bottom seen from the side, plane XZ

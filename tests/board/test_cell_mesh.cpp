@@ -16,7 +16,7 @@ TEST(CellMesh, RowsOfTwoHalvesThatMirrorEachOther)
 {
     auto board = loadedBoard("gun_v41.mrl");
     SilentProgress silent;
-    board->buildMesh(silent);
+    BoardTestAccess::buildMesh(*board, silent);
     const CellMesh& mesh = board->cellMesh();
     const int s = std::min(board->getActiveIntermediates(), int(board->getIntermediates().size()));
     const int f = mesh.cellsPerRow;
@@ -54,7 +54,7 @@ TEST(CellMesh, StopWhileBuildingLeavesAPartialMeshMarkedBuiltUntilTheNextChange)
 {
     auto board = loadedBoard("gun_v41.mrl");
     StoppingProgress stop(3);
-    board->buildMesh(stop);
+    BoardTestAccess::buildMesh(*board, stop);
     const CellMesh& mesh = board->cellMesh();
     EXPECT_EQ(int(mesh.cells.size()), 3 * mesh.cellsPerRow) << "three rows, then Stop";
     EXPECT_EQ(stop.opened, 1);
@@ -81,7 +81,7 @@ TEST(CellMesh, TextureCoordinatesFollowTheDecorationPosition)
 {
     auto board = loadedBoard("gun_v41.mrl");
     SilentProgress silent;
-    board->buildMesh(silent);
+    BoardTestAccess::buildMesh(*board, silent);
     const Maille& cell = board->cellMesh().cells[std::size_t(board->cellMesh().cellsPerRow * 4)];
     const Point2d before = board->cellMesh().texturePoint(cell, cell[0]);
     board->setDecorationPosition(board->getDecorationPosition() + Point3d{10, 4, 0});

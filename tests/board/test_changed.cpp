@@ -23,7 +23,7 @@ std::unique_ptr<PlancheStd> builtBoard(const BoxShape& shape = {})
     auto board = boxBoard(shape);
     board->recompute(Recompute::Sections);
     board->recompute(Recompute::MeshStrips);
-    board->buildCoreSections();
+    BoardTestAccess::buildCoreSections(*board);
     return board;
 }
 

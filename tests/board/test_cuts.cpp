@@ -162,7 +162,7 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
     BoardTestAccess::coreSections(board) = BoardTestAccess::intermediates(board);
     BoardTestAccess::built(board) = BaseCurvesFitted | IntermediatesBuilt | CoreSectionsBuilt;
 
-    board.buildBevelCuts();
+    BoardTestAccess::buildBevelCuts(board);
 
     ASSERT_EQ(board.getCuts().s1Y.count(), 7);
     // Slope 2 on a 45 degree chamfer touches at (10, 4) and leaves the top at y = 9.
@@ -295,7 +295,7 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
     }
     board->setSandwich(1.0);
     board->changed(ChangeMask::allComponents());
-    board->buildAngleCuts();  // builds the bevel set it reads first
+    BoardTestAccess::buildAngleCuts(*board);  // builds the bevel set it reads first
     EXPECT_TRUE(board->builtState() & BevelCutsBuilt);
     EXPECT_LT(board->getCuts().s1Y[5].z, before.z);  // a thicker skin lowers the core's top
 }

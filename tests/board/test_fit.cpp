@@ -31,7 +31,7 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
         BoardTestAccess::hull(*board) = hullThrough({{0, 0, 10}, {100, 0, 0}, {200, 0, 5}});
         BoardTestAccess::scoop(*board) = c.scoop;
         BoardTestAccess::rocker(*board) = c.rocker;
-        board->fitBaseCurves();
+        BoardTestAccess::fitBaseCurves(*board);
         EXPECT_NEAR(board->getHull().samples().last().z, c.scoop, 1e-9);
         EXPECT_NEAR(board->getHull().samples()[0].z, c.rocker, 1e-9);
         EXPECT_NEAR(board->getHull().points[1].z, 0, 1e-12);
@@ -50,7 +50,7 @@ TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
     BoardTestAccess::rocker(*board) = 6;
     BoardTestAccess::longueur(*board) = 200;
     BoardTestAccess::largeur(*board) = 56;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
     EXPECT_NEAR(board->getHull().samples().minX(), 0, 1e-12);
     EXPECT_NEAR(board->getHull().samples().maxX(), 200, 1e-9);
     // The outline is developed: its length is the hull's length along the rocker.
@@ -66,7 +66,7 @@ TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
 {
     auto board = boxBoard();
     BoardTestAccess::epaisseur(*board) = 9;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
     EXPECT_NEAR(board->getThickness().samples().maxZ(), 9, 1e-12);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxZ(), 9, 1e-12);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
@@ -81,9 +81,9 @@ TEST(FitBaseCurves, MeasuresTheThicknessOfTheFittedBoard)
     auto board = boxBoard();
     BoardTestAccess::hull(*board) = hullThrough({{0, 0, 0}, {100, 0, 0}});
     BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
-    board->buildDeck();  // as the board file reader leaves it: the profile laid over 100 cm
+    BoardTestAccess::buildDeck(*board);  // as the board file reader leaves it: the profile laid over 100 cm
     BoardTestAccess::epaisseur(*board) = 8;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
     EXPECT_NEAR(board->maxThicknessStation(), 100, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 6 * 30.0 / 100, 1e-9);   // 30 cm from the tail
     EXPECT_NEAR(board->noseRefThickness(), 8 - 5 * 70.0 / 100, 1e-9);   // 30 cm from the nose
@@ -95,7 +95,7 @@ TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
     BoardTestAccess::longueur(*board) = 0;
     BoardTestAccess::largeur(*board) = 0;
     BoardTestAccess::epaisseur(*board) = 0;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
     EXPECT_NEAR(board->getHull().samples().maxX(), 200, 1e-12);
     EXPECT_NEAR(board->getOutline().samples().maxY(), 25, 1e-12);
     EXPECT_NEAR(board->getThickness().samples().maxZ(), 6, 1e-12);
@@ -111,7 +111,7 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
     BoardTestAccess::slices(*board)[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, kMirrorY, PlaneYZ);
     BoardTestAccess::carre(*board)[1] = 2;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
     const double widths[] = {0, 2 * (10 + 15 * 50.0 / 120), 50, 0};
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);

@@ -233,11 +233,11 @@ TEST(SeatFittings, APairBeyondTheLastSectionSitsOnTheLastTwo)
     board->setFrontPairCount(1);
     Boitier& pair = *BoardTestAccess::footstrapsAvant(*board)[0];
     pair.moveCentreTo({kSlopedLength + 20, 10, 10});  // past the nose section
-    board->seatFittings();
+    BoardTestAccess::seatFittings(*board);
     for (const Point3d& corner : {pair.topX0Y1(), pair.topX1Y1()})
         EXPECT_NEAR(corner.z, slopedDeck(corner.x), 1e-6);
     pair.moveCentreTo({-20, 10, 10});  // before the tail section
-    board->seatFittings();
+    BoardTestAccess::seatFittings(*board);
     for (const Point3d& corner : {pair.topX0Y1(), pair.topX1Y1()})
         EXPECT_NEAR(corner.z, slopedDeck(corner.x), 1e-6);
 }

@@ -24,7 +24,7 @@ TEST(Measurements, RockerAndReferenceStationsFollowTheHull)
     BoardTestAccess::hull(*board) = hullThrough({{0, 0, 6}, {80, 0, 0}, {200, 0, 12}});
     BoardTestAccess::rocker(*board) = 6;
     BoardTestAccess::scoop(*board) = 12;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
 
     EXPECT_NEAR(board->getRocker(), 6, 1e-12);
     EXPECT_NEAR(board->getScoop(), 12, 1e-12);
@@ -48,7 +48,7 @@ TEST(Measurements, WidthsAndThicknessesAtTheReferenceStations)
     BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, kMirrorY, PlaneXY);
     BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, kNoMirror, PlaneXZ);
     BoardTestAccess::epaisseur(*board) = 8;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
 
     EXPECT_NEAR(board->tailRefWidth(), 2 * (10 + 15 * 30.0 / 120), 1e-9);
     EXPECT_NEAR(board->noseRefWidth(), 2 * 25 * 30.0 / 80, 1e-9);
@@ -74,7 +74,7 @@ TEST(Measurements, HeightAt150OfAShortBoardIsZero)
     auto board = boxBoard(shape);
     BoardTestAccess::hull(*board) = hullThrough({{0, 0, 5}, {70, 0, 0}, {140, 0, 5}});
     BoardTestAccess::rocker(*board) = BoardTestAccess::scoop(*board) = 5;
-    board->fitBaseCurves();
+    BoardTestAccess::fitBaseCurves(*board);
     EXPECT_EQ(board->hullHeightAt150(), 0);
     EXPECT_NEAR(board->tailRefRocker(), 5 - 30 * 5 / std::hypot(70.0, 5.0), 1e-9);
 }

@@ -126,7 +126,7 @@ TEST(RailEdgeAt, ASliceWithoutWidthStillSharesTheHeight)
 
 TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
 {
-    board->buildShapeLines();
+    BoardTestAccess::buildShapeLines(*board);
     ASSERT_EQ(board->getShapeLines().size(), 5u);  // lineCount 4: lines 0..4, half = 2
     EXPECT_TRUE(board->builtState() & ShapeLinesBuilt);
     const double topRun = shape.width / 2 + shape.thickness / 2;  // deck centre -> deck corner -> rail edge
@@ -151,7 +151,7 @@ TEST(ShapeLines, OddLineCountRoundsTheHalfDown)
     BoxShape shape;
     shape.lines = 5;
     auto board = boxBoard(shape);
-    board->buildShapeLines();
+    BoardTestAccess::buildShapeLines(*board);
     ASSERT_EQ(board->getShapeLines().size(), 6u);
     const int k = shape.intermediates / 2;
     EXPECT_NEAR(board->getShapeLines()[2][k].y, shape.width / 2, 1e-9);  // line 2 on the rail edge
@@ -236,7 +236,7 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
         BoxShape shape;
         auto board = boxBoard(shape);
         BoardTestAccess::sandwich(*board) = c.sandwich;
-        board->buildCoreSections();
+        BoardTestAccess::buildCoreSections(*board);
         EXPECT_TRUE(board->builtState() & CoreSectionsBuilt);
         ASSERT_EQ(board->getCoreSections().size(), std::size_t(shape.intermediates));
         ASSERT_EQ(board->getCoreRailEdge().count(), shape.intermediates);

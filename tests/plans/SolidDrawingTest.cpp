@@ -227,8 +227,8 @@ TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
 TEST(SolidDrawing, ShapeLineSolidsHoldFiveOrSevenFacetsPerPairOfSections)
 {
     auto board = loadedBoard("gun_v41.mrl");
-    board->buildShapeSolid(1);
-    board->buildShapeSolid(2);
+    BoardTestAccess::buildShapeSolid(*board, 1);
+    BoardTestAccess::buildShapeSolid(*board, 2);
     const int sections = int(board->getCoreSections().size());
     EXPECT_EQ(board->shapeSolid(1)->facetCount(), 5 * (sections - 1));
     EXPECT_EQ(board->shapeSolid(2)->facetCount(), 7 * (sections - 1));

@@ -1,6 +1,7 @@
-// Tests that set a board up piece by piece (its dimensions and settings, the editor's selection,
-// derived data and the bits saying it is built) reach the board's own state here; the program
-// itself changes that state only through the board's operations.
+// Tests that set a board up piece by piece (its dimensions, curves and settings, the editor's
+// selection, derived data and the bits saying it is built) or run one build step on its own
+// reach the board's own state here; the program itself changes that state only through the
+// board's operations.
 #pragma once
 
 #include "board/PlancheStd.h"
@@ -30,50 +31,36 @@ struct BoardTestAccess {
     static Repere& repere(PlancheStd& b, int i) { return b.reperes[std::size_t(i)]; }
     static int& repereCount(PlancheStd& b) { return b.repereCount; }
 
-    // The curves, derived data, measurements and fittings.
+    // The steps that build derived data, one at a time.
+    static void fitBaseCurves(PlancheStd& b) { b.fitBaseCurves(); }
+    static void buildDeck(PlancheStd& b) { b.buildDeck(); }
+    static void buildShapeLines(PlancheStd& b) { b.buildShapeLines(); }
+    static void buildMeshStrips(PlancheStd& b) { b.buildMeshStrips(); }
+    static void buildCoreSections(PlancheStd& b) { b.buildCoreSections(); }
+    static void seatFittings(PlancheStd& b) { b.seatFittings(); }
+    static void buildBevelCuts(PlancheStd& b) { b.buildBevelCuts(); }
+    static void buildAngleCuts(PlancheStd& b) { b.buildAngleCuts(); }
+    static void buildMesh(PlancheStd& b, Progress& progress) { b.buildMesh(progress); }
+    static void buildShapeSolid(PlancheStd& b, int set) { b.buildShapeSolid(set); }
+
+    // The curves, derived data, measurements and fittings tests write.
     static auto& hull(PlancheStd& b) { return b.hull; }
     static auto& thickness(PlancheStd& b) { return b.thickness; }
     static auto& thicknessScaled(PlancheStd& b) { return b.thicknessScaled; }
-    static auto& deck(PlancheStd& b) { return b.deck; }
-    static auto& projectedOutline(PlancheStd& b) { return b.projectedOutline; }
     static auto& outline(PlancheStd& b) { return b.outline; }
     static auto& slices(PlancheStd& b) { return b.slices; }
     static auto& carre(PlancheStd& b) { return b.carre; }
-    static auto& carreSample(PlancheStd& b) { return b.carreSample; }
-    static auto& railEdge(PlancheStd& b) { return b.railEdge; }
     static auto& coreSections(PlancheStd& b) { return b.coreSections; }
-    static auto& coreRailEdge(PlancheStd& b) { return b.coreRailEdge; }
     static auto& intermediates(PlancheStd& b) { return b.intermediates; }
-    static auto& volumeDistribution(PlancheStd& b) { return b.volumeDistribution; }
-    static auto& shapeLines(PlancheStd& b) { return b.shapeLines; }
     static auto& meshStrips(PlancheStd& b) { return b.meshStrips; }
-    static auto& wireCuts(PlancheStd& b) { return b.wireCuts; }
     static auto& decoration(PlancheStd& b) { return b.decoration; }
-    static auto& decorationPosition(PlancheStd& b) { return b.decorationPosition; }
-    static auto& decorationImage(PlancheStd& b) { return b.decorationImage; }
     static auto& sandwich(PlancheStd& b) { return b.sandwich; }
     static auto& fittingsColour(PlancheStd& b) { return b.fittingsColour; }
-    static auto& fittingsCoef(PlancheStd& b) { return b.fittingsCoef; }
-    static auto& noseRefDistance(PlancheStd& b) { return b.noseRefDistance; }
-    static auto& tailRefDistance(PlancheStd& b) { return b.tailRefDistance; }
-    static auto& widthAtTailRef(PlancheStd& b) { return b.widthAtTailRef; }
-    static auto& widthAtNoseRef(PlancheStd& b) { return b.widthAtNoseRef; }
-    static auto& rockerAtTailRef(PlancheStd& b) { return b.rockerAtTailRef; }
-    static auto& rockerAtNoseRef(PlancheStd& b) { return b.rockerAtNoseRef; }
-    static auto& thicknessAtTailRef(PlancheStd& b) { return b.thicknessAtTailRef; }
-    static auto& thicknessAtNoseRef(PlancheStd& b) { return b.thicknessAtNoseRef; }
-    static auto& heightAt150(PlancheStd& b) { return b.heightAt150; }
-    static auto& zeroPointX(PlancheStd& b) { return b.zeroPointX; }
-    static auto& maxWidthX(PlancheStd& b) { return b.maxWidthX; }
-    static auto& maxThicknessX(PlancheStd& b) { return b.maxThicknessX; }
     static auto& scoop(PlancheStd& b) { return b.scoop; }
     static auto& rocker(PlancheStd& b) { return b.rocker; }
     static auto& piedDeMat(PlancheStd& b) { return b.piedDeMat; }
-    static auto& aileron(PlancheStd& b) { return b.aileron; }
     static auto& footstrapsAvant(PlancheStd& b) { return b.footstrapsAvant; }
     static auto& footstrapsArriere(PlancheStd& b) { return b.footstrapsArriere; }
-    static auto& frontPairCount(PlancheStd& b) { return b.frontPairCount; }
-    static auto& rearPairCount(PlancheStd& b) { return b.rearPairCount; }
 };
 
 }  // namespace marelune
