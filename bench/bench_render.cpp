@@ -63,7 +63,7 @@ void BM_Draw(benchmark::State& state)
         Camera camera = s.scene.camera;
         camera.transform.scaleAll(k);
         camera.transform.clipRect = dc.clipBox();
-        BoardDrawing::draw(s.board, dc, camera, mode, 0, DisplayFlags(), "Arial", 80,
+        BoardDrawing::draw(s.board, dc, camera, mode, MouseMode::None, DisplayFlags(), "Arial", 80,
                      RenderOptions{s.scene.eclairage, &silent, int(state.range(1))});
         if (state.range(2) > 0)
             BoardSmoothing::run(s.board, dc, camera, mode, silent);

@@ -93,7 +93,7 @@ bool BoardDrawing::isDrawing()
 }
 
 void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
-                        int mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
+                        MouseMode mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
                         const RenderOptions& render)
 {
     if (isDrawing())

@@ -10,6 +10,7 @@
 
 #include "board/DisplayFlags.h"
 #include "render/DrawingMode.h"
+#include "render/MouseMode.h"
 #include "render/RenderOptions.h"
 
 #include <string>
@@ -26,12 +27,11 @@ public:
     // (PlancheStd::ensure).
     // drawingMode: design, the 3D pictures (2 to 8), and the plan sheets, marks and full-scale
     // drawings (9 to 19).
-    // mouseMode: 0 none, 1 select, 2 rotate or rock, 3 zoom, 4 spot light.
     // displayFlags: what the view shows; the design picture reads its component and extras, the
     // 3D pictures the fittings only.
     // fontPointSize: tenths of a point (80 draws the plan texts at 8 pt).
     static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
-                     int mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
+                     MouseMode mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
                      const RenderOptions& render = {});
 
     // True while a drawing is running anywhere in the program.

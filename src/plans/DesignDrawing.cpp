@@ -20,7 +20,6 @@ constexpr int kAbsolute = 1;         // design pictures project with the world o
 constexpr double kMarkerRadius = 6;  // logical units
 constexpr double kCurvatureScale = 500;
 constexpr double kCurvatureDrop = 100;  // logical units between a curve and its curvature line
-constexpr int kRocking = 2;
 
 // The curvature line of `curve`, drawn a little below the curve so that the two stay apart.
 void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera& camera)
@@ -32,7 +31,7 @@ void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera
 
 }  // namespace
 
-DesignDrawing::DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
+DesignDrawing::DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, MouseMode mouseMode,
                              DisplayFlags displayFlags)
     : board_(board), dc_(dc), camera_(camera), mouseMode_(mouseMode), flags_(displayFlags)
 {
@@ -107,7 +106,7 @@ void DesignDrawing::drawHull()
         PenScope pen(dc_, pens::kSolidGrey);
         t.drawSegment(dc_, {min.x - 2, 0.0}, {max.x + 2, 0.0});
     }
-    if (mouseMode_ == kRocking) {
+    if (mouseMode_ == MouseMode::Rotate) {
         // The box around the rocked hull and deck is the foam blank the board is cut from.
         PenScope pen(dc_, pens::kDottedGrey);
         t.drawSegment(dc_, {min.x, min.y}, {max.x, min.y});

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "board/DisplayFlags.h"
+#include "render/MouseMode.h"
 
 namespace marelune {
 
@@ -20,9 +21,9 @@ struct Point2d;
 
 class DesignDrawing {
 public:
-    // mouseMode 2 is rocking; a component is drawn when it is the only one shown (any other
+    // In the hull, MouseMode::Rotate is rocking; a component is drawn when it is the only one shown (any other
     // combination draws nothing), with the fittings and the decoration frame when shown.
-    DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mouseMode,
+    DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, MouseMode mouseMode,
                   DisplayFlags displayFlags);
     void draw();
 
@@ -43,7 +44,7 @@ private:
     const PlancheStd& board_;
     DeviceContext& dc_;
     const Camera& camera_;
-    int mouseMode_;
+    MouseMode mouseMode_;
     DisplayFlags flags_;
 };
 

@@ -7,6 +7,7 @@
 #include "plans/PageTiling.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
+#include "render/MouseMode.h"
 
 #include <string>
 
@@ -23,7 +24,7 @@ struct PrintJob {
     PlancheStd* board = nullptr;  // brought up to date for the mode (ensure)
     Camera camera;                // the view's; at true scale for a full-scale drawing
     DrawingMode mode = DrawingMode::GeneralPlan;
-    int mouseMode = 0;
+    MouseMode mouseMode = MouseMode::None;
     DisplayFlags displayFlags = DisplayFlags::all();
     std::string fontFace = "Arial";
     int fontPointSize = 80;

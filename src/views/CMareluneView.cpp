@@ -483,11 +483,11 @@ void CMareluneView::scrollContentsBy(int, int)
 QCursor CMareluneView::cursorFor(const Point2d&)
 {
     switch (mouseMode_) {
-    case MouseRotate:
+    case MouseMode::Rotate:
         return Qt::OpenHandCursor;
-    case MouseZoom:
+    case MouseMode::Zoom:
         return Qt::CrossCursor;
-    case MouseSpotLight:
+    case MouseMode::SpotLight:
         return Qt::PointingHandCursor;
     default:
         return Qt::ArrowCursor;
@@ -496,13 +496,13 @@ QCursor CMareluneView::cursorFor(const Point2d&)
 
 void CMareluneView::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers)
 {
-    if (mouseMode_ == MouseZoom)
+    if (mouseMode_ == MouseMode::Zoom)
         zoomAt(px, zoomFactor_);
 }
 
 void CMareluneView::onRightButtonDown(const QPoint& px)
 {
-    if (mouseMode_ == MouseZoom)
+    if (mouseMode_ == MouseMode::Zoom)
         zoomAt(px, 1 / zoomFactor_);
 }
 
@@ -680,17 +680,17 @@ bool CMareluneView::onCommand(int id)
             h->ShowView(*doc_, viewKindOf(id));
         return true;
     case IdZoomMode:
-        mouseMode_ = MouseZoom;
+        mouseMode_ = MouseMode::Zoom;
         autoFit_ = false;
         return true;
     case IdSelectMode:
-        mouseMode_ = MouseSelect;
+        mouseMode_ = MouseMode::Select;
         return true;
     case IdRotateMode:
-        mouseMode_ = MouseRotate;
+        mouseMode_ = MouseMode::Rotate;
         return true;
     case IdSpotLightMode:
-        mouseMode_ = MouseSpotLight;
+        mouseMode_ = MouseMode::SpotLight;
         return true;
     case IdUnitCentimetre:
     case IdUnitMillimetre:
@@ -735,17 +735,17 @@ bool CMareluneView::onUpdateCommand(int id, CommandState& state)
         state.checked = doc_->viewKind == viewKindOf(id);
         return true;
     case IdZoomMode:
-        state.checked = mouseMode_ == MouseZoom;
+        state.checked = mouseMode_ == MouseMode::Zoom;
         return true;
     case IdSelectMode:
-        state.checked = mouseMode_ == MouseSelect;
+        state.checked = mouseMode_ == MouseMode::Select;
         return true;
     case IdRotateMode:
         state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Hull));
-        state.checked = mouseMode_ == MouseRotate;
+        state.checked = mouseMode_ == MouseMode::Rotate;
         return true;
     case IdSpotLightMode:
-        state.checked = mouseMode_ == MouseSpotLight;
+        state.checked = mouseMode_ == MouseMode::SpotLight;
         return true;
     case IdUnitCentimetre:
     case IdUnitMillimetre:

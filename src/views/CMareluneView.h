@@ -13,6 +13,7 @@
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
+#include "render/MouseMode.h"
 #include "render/Eclairage.h"
 #include "render/ViewPreset.h"
 #include "qt/PagePrinter.h"
@@ -36,9 +37,6 @@ class ViewHost;
 class CMareluneView : public QAbstractScrollArea, public CommandTarget {
     Q_OBJECT
 public:
-    // Mouse modes.
-    enum MouseMode : int { MouseNone = 0, MouseSelect = 1, MouseRotate = 2, MouseZoom = 3, MouseSpotLight = 4 };
-
     ~CMareluneView() override;
 
     CMareluneDoc* document() const { return doc_; }
@@ -62,7 +60,7 @@ public:
     const Camera& camera() const { return camera_; }
     Camera& camera() { return camera_; }
     const Eclairage& lighting() const { return lighting_; }
-    int mouseMode() const { return mouseMode_; }
+    MouseMode mouseMode() const { return mouseMode_; }
     DrawingMode drawingMode() const { return drawingMode_; }
     DisplayFlags displayFlags() const { return displayFlags_; }
     bool autoFit() const { return autoFit_; }
@@ -125,7 +123,7 @@ protected:
     // Focus: re-reads the real-time recompute setting and refreshes an open summary panel.
     virtual void onFocus();
 
-    void setMouseMode(int mode) { mouseMode_ = mode; }
+    void setMouseMode(MouseMode mode) { mouseMode_ = mode; }
     void setDrawingMode(DrawingMode mode) { drawingMode_ = mode; }
     void setDisplayFlags(DisplayFlags flags) { displayFlags_ = flags; }
     void setAutoFit(bool on) { autoFit_ = on; }
@@ -184,7 +182,7 @@ private:
     QPointer<CMareluneDoc> doc_;
     MenuBar menuBar_;
     Colour background_ = 0xFFFFFF;
-    int mouseMode_ = MouseNone;
+    MouseMode mouseMode_ = MouseMode::None;
     DrawingMode drawingMode_ = DrawingMode::None;
     DisplayFlags displayFlags_;
     bool autoFit_ = true;

@@ -47,7 +47,7 @@ constexpr double kA4Long = 2970;
 
 CVuePlan::CVuePlan(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::Plans, parent)
 {
-    setMouseMode(MouseZoom);
+    setMouseMode(MouseMode::Zoom);
     setDrawingMode(DrawingMode::GeneralPlan);
     setDisplayFlags(DisplayFlags::all());
 }
@@ -81,7 +81,7 @@ bool CVuePlan::askStation()
     return true;
 }
 
-void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, int mouseMode, ViewPreset preset)
+void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, MouseMode mouseMode, ViewPreset preset)
 {
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
@@ -127,7 +127,7 @@ void CVuePlan::showSheet(int id)
     if (asksStation && !askStation())
         return;
     const bool slicesOnly = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::FullScaleSlice;
-    const int mouse = isFullScale(mode) ? MouseNone : isA4Sheet(mode) ? MouseSelect : MouseNone;
+    const MouseMode mouse = isFullScale(mode) ? MouseMode::None : isA4Sheet(mode) ? MouseMode::Select : MouseMode::None;
     setSheet(mode, slicesOnly ? DisplayFlags(Slices) : DisplayFlags::all(), mouse, planPreset(mode));
 }
 
@@ -170,7 +170,7 @@ bool CVuePlan::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdZoomMode:
         state.enabled = drawingMode() == DrawingMode::ShapePlansCheck || drawingMode() == DrawingMode::VolumeCurve;
-        state.checked = mouseMode() == MouseZoom;
+        state.checked = mouseMode() == MouseMode::Zoom;
         return true;
     default:
         return CMareluneView::onUpdateCommand(id, state);

@@ -33,7 +33,7 @@ private:
     void chooseFont();
     // Mode, flags, mouse mode and fit, then the camera: a sheet fitted to the window, an A4 sheet
     // at its size, a full-scale drawing at scale 1.
-    void setSheet(DrawingMode mode, DisplayFlags displayFlags, int mouseMode, ViewPreset preset);
+    void setSheet(DrawingMode mode, DisplayFlags displayFlags, MouseMode mouseMode, ViewPreset preset);
 };
 
 }  // namespace marelune

@@ -73,7 +73,7 @@ const ComponentView* componentByCommand(int id)
 Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::Design, parent)
 {
     setDrawingMode(DrawingMode::Design);
-    setMouseMode(MouseSelect);
+    setMouseMode(MouseMode::Select);
 }
 
 void Vue2d::OnInitialUpdate()
@@ -111,7 +111,7 @@ void Vue2d::selectComponent(int component)
     if (!c)
         return;
     setDisplayFlags(displayFlags().showingOnly(c->component));
-    setMouseMode(MouseSelect);
+    setMouseMode(MouseMode::Select);
     board().editComponent(c->component);
     if (c->component == Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
@@ -142,7 +142,7 @@ void Vue2d::drawContent(DeviceContext& dc)
         drawGridAndReferences(dc);
     if (displayFlags().shows(Shown::Guides))
         GuidelinesDrawing::draw(board(), dc, camera_, displayFlags());
-    if (buttonHeld_ && mouseMode() == MouseSelect)
+    if (buttonHeld_ && mouseMode() == MouseMode::Select)
         CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
     CMareluneView::drawContent(dc);
 }
@@ -278,13 +278,13 @@ void Vue2d::redraw()
 QCursor Vue2d::cursorFor(const Point2d& logical)
 {
     switch (mouseMode()) {
-    case MouseSelect:
+    case MouseMode::Select:
         break;
-    case MouseRotate:
+    case MouseMode::Rotate:
         return designCursor(DesignCursor::Rock);
-    case MouseZoom:
+    case MouseMode::Zoom:
         return designCursor(DesignCursor::Zoom);
-    case MouseSpotLight:
+    case MouseMode::SpotLight:
         return designCursor(DesignCursor::SpotLight);
     default:
         return Qt::ArrowCursor;
@@ -308,7 +308,7 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
     if (isDragging()) {
-        if (mouseMode() == MouseRotate && component() == Hull) {
+        if (mouseMode() == MouseMode::Rotate && component() == Hull) {
             // A drag over the window's whole height turns the hull by 254 / (10 x 96) radian at
             // 96 pixels per inch.
             const double angle = (at.y - rockAnchor_.y) / (10.0 * viewport()->height());
@@ -339,7 +339,7 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     movedWhileHeld_ = false;
     const Point2d at = pixelToLogical(px);
     lastMouse_ = at;
-    if (mouseMode() == MouseSelect) {
+    if (mouseMode() == MouseMode::Select) {
         bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
         selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
         if (component() == Slices)
@@ -349,7 +349,7 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
         if (selectionKind_ != NothingPicked)
             startDragging();
         redraw();
-    } else if (mouseMode() == MouseRotate && component() == Hull) {
+    } else if (mouseMode() == MouseMode::Rotate && component() == Hull) {
         board().clearSelection();
         selectionKind_ = NothingPicked;
         rockAnchor_ = at;
@@ -377,7 +377,7 @@ void Vue2d::onLeftButtonUp(const QPoint& px)
 void Vue2d::onRightButtonDown(const QPoint& px)
 {
     hideCursorBox();
-    if (mouseMode() != MouseSelect) {
+    if (mouseMode() != MouseMode::Select) {
         CMareluneView::onRightButtonDown(px);
         return;
     }
@@ -395,7 +395,7 @@ void Vue2d::onRightButtonDown(const QPoint& px)
 
 void Vue2d::onRightButtonUp(const QPoint& px)
 {
-    if (mouseMode() != MouseSelect)
+    if (mouseMode() != MouseMode::Select)
         return;
     QMenu menu(this);
     fillContextMenu(menu);
@@ -671,7 +671,7 @@ bool Vue2d::onCommand(int id)
         wedge();
         return true;
     case IdRockMode:
-        setMouseMode(MouseRotate);
+        setMouseMode(MouseMode::Rotate);
         redraw();
         return true;
     case IdBoxes:
@@ -712,7 +712,7 @@ bool Vue2d::onUpdateCommand(int id, CommandState& state)
         return true;
     case IdRockMode:
         state.enabled = component() == Hull;
-        state.checked = mouseMode() == MouseRotate;
+        state.checked = mouseMode() == MouseMode::Rotate;
         return true;
     case IdBoxes:
         state.enabled = component() == Outline && board().hasFittings();

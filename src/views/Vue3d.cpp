@@ -67,7 +67,7 @@ const PresetCommand* presetCommand(int id)
 Vue3d::Vue3d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::View3d, parent)
 {
     setDrawingMode(DrawingMode::Wire);
-    setMouseMode(MouseRotate);
+    setMouseMode(MouseMode::Rotate);
     setDisplayFlags(DisplayFlags::allComponents());
     lightDistance_ = 150;
 }
@@ -253,9 +253,9 @@ void Vue3d::moveLightTo(const QPoint& px)
 
 void Vue3d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
 {
-    if ((mouseMode() == MouseRotate || mouseMode() == MouseSpotLight) && !isDragging())
+    if ((mouseMode() == MouseMode::Rotate || mouseMode() == MouseMode::SpotLight) && !isDragging())
         startDrag(px);
-    else if (mouseMode() == MouseZoom)
+    else if (mouseMode() == MouseMode::Zoom)
         automaticCentring_ = false;
     CMareluneView::onLeftButtonDown(px, modifiers);
 }
@@ -263,9 +263,9 @@ void Vue3d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
 void Vue3d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
 {
     if (isDragging()) {
-        if (mouseMode() == MouseRotate)
+        if (mouseMode() == MouseMode::Rotate)
             rotateTo(px);
-        else if (mouseMode() == MouseSpotLight)
+        else if (mouseMode() == MouseMode::SpotLight)
             moveLightTo(px);
         markDirty();
         viewport()->update();

@@ -18,7 +18,7 @@ namespace {
 constexpr Pen kBlack{PenStyle::Solid, 0, 0x000000};
 
 void drawDesign(PlancheStd& board, RecordingDeviceContext& dc, const Camera& camera, DisplayFlags flags,
-                int mouseMode = 1)
+                MouseMode mouseMode = MouseMode::Select)
 {
     dc.setPen(kBlack);
     BoardDrawing::draw(board, dc, camera, DrawingMode::Design, mouseMode, flags, "Arial", 80);
@@ -88,7 +88,7 @@ TEST(DesignDrawing, HullStandsOnItsBaseLineAndShowsTheFoamBlockOnlyWhileRocking)
     board->viewExtent(camera, min, max, DrawingMode::Design);
 
     RecordingDeviceContext dc;
-    drawDesign(*board, dc, camera, Hull, 1);
+    drawDesign(*board, dc, camera, Hull, MouseMode::Select);
     std::vector<Recorded> baseLines;
     std::size_t dottedSegments = 0;
     for (const Recorded& line : dc.of(Recorded::Line)) {
@@ -106,7 +106,7 @@ TEST(DesignDrawing, HullStandsOnItsBaseLineAndShowsTheFoamBlockOnlyWhileRocking)
     EXPECT_EQ(polylinesIn(dc, kBlack).size(), 1u) << "the hull";
 
     RecordingDeviceContext rocking;
-    drawDesign(*board, rocking, camera, Hull, 2);
+    drawDesign(*board, rocking, camera, Hull, MouseMode::Rotate);
     std::size_t blockSides = 0;
     for (const Recorded& line : rocking.of(Recorded::Line))
         if (samePen(line.pen, pens::kDottedGrey))

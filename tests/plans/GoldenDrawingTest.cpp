@@ -60,7 +60,7 @@ TEST(GoldenDrawing, EachDesignComponentOfTheTemplate)
         const Camera camera = fittedCamera(*board, c.preset);
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, 1, c.component, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, MouseMode::Select, c.component, "Arial", 80);
         expectGolden(c.golden, callsAsText(dc));
     }
 }
@@ -74,7 +74,7 @@ TEST(GoldenDrawing, WireViewOfTwoBoards)
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
         const DisplayFlags withFittings = DisplayFlags::allComponents().with(Shown::Fittings);
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, 2, withFittings, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, MouseMode::Rotate, withFittings, "Arial", 80);
         expectGolden(std::string("wire-") + name + ".txt", callsAsText(dc));
     }
 }

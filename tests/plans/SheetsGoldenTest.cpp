@@ -53,7 +53,7 @@ TEST_P(SheetsGolden, DrawsAsRecorded)
     setShapeStation(100);
     const Camera camera = planCamera(*board, mode, {1900, 2770}, 100);
     RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, mode, 0, DisplayFlags::all(), "Arial", 80);
+    BoardDrawing::draw(*board, dc, camera, mode, MouseMode::None, DisplayFlags::all(), "Arial", 80);
     setShapeStation(-1);
     const std::string recorded = asText(dc);
     const std::string path = std::string(MARELUNE_TEST_DATA "/golden/") + name + ".txt";

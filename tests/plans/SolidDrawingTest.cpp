@@ -49,7 +49,7 @@ Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progre
     scene.eclairage.position = scene.camera.target + Point3d{0, 0, 150};
     SilentProgress silent;
     board.ensure(mode, silent);
-    BoardDrawing::draw(board, dc, scene.camera, mode, 0, DisplayFlags(), "Arial", 80,
+    BoardDrawing::draw(board, dc, scene.camera, mode, MouseMode::None, DisplayFlags(), "Arial", 80,
                        RenderOptions{scene.eclairage, &progress, workers});
     Picture picture;
     picture.polygons = int(dc.of(Recorded::Polygon).size());
@@ -218,7 +218,7 @@ TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
     printer.printer = true;
     StoppingProgress never(1 << 30);
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::SolidFast, kWidth, kHeight);
-    BoardDrawing::draw(*board, printer, camera, DrawingMode::SolidFast, 0, DisplayFlags(), "Arial", 80,
+    BoardDrawing::draw(*board, printer, camera, DrawingMode::SolidFast, MouseMode::None, DisplayFlags(), "Arial", 80,
                        RenderOptions{Eclairage{}, &never, 1});
     EXPECT_EQ(never.opened, 0);
     EXPECT_GT(never.pumps, 0) << "the loop still looks for Stop";

@@ -1,0 +1,9 @@
+// What a drag with the left button does in a view. Pictures read it too: in the hull's design
+// view, Rotate rocks the board, and the picture shows its zero point and the rocking line.
+#pragma once
+
+namespace marelune {
+
+enum class MouseMode { None, Select, Rotate, Zoom, SpotLight };
+
+}  // namespace marelune
