@@ -190,8 +190,8 @@ public:
     // 3D pictures report to `progress`, and Stop leaves them partial (and marked built).
     void ensure(DrawingMode mode, Progress& progress);
     const CellMesh& cellMesh() const { return mesh_; }
-    // Shape-line solid 1 (the bevel cuts) or 2 (the angle cuts).
-    const Facettes* shapeSolid(int set) const;
+    // The shape-line solid of one set of cuts (drawing modes 7 and 8), as last built.
+    const Facettes* shapeSolid(CutSet set) const;
 
     // --- decoration image ---
     // Reads the decoration's file through `decoder`; a relative name is taken from the board
@@ -231,8 +231,8 @@ private:
     // mesh for the smoothed and decorated solids, a shape-line solid.
     void ensureSolid(DrawingMode mode, Progress& progress);
     void buildMesh(Progress& progress);
-    // Shape-line solid 1 (the bevel cuts) or 2 (the angle cuts); built at the normal mesh level.
-    void buildShapeSolid(int set);
+    // Built at the normal mesh level.
+    void buildShapeSolid(CutSet set);
     void buildBevelCuts();
     void buildAngleCuts();
 

@@ -25,10 +25,10 @@ void PlancheStd::ensureSolid(DrawingMode mode, Progress& progress)
         break;
     case DrawingMode::ShapeLines1:
     case DrawingMode::ShapeLines2: {
-        const int set = mode == DrawingMode::ShapeLines1 ? 1 : 2;
+        const CutSet set = mode == DrawingMode::ShapeLines1 ? CutSet::Bevel : CutSet::Angle;
         if (fineMode)
             setMeshLevel(false);
-        if (!(computed & (set == 1 ? ShapeSolid1Built : ShapeSolid2Built)))
+        if (!(computed & (set == CutSet::Bevel ? ShapeSolid1Built : ShapeSolid2Built)))
             buildShapeSolid(set);
         break;
     }
@@ -49,15 +49,16 @@ void PlancheStd::buildMesh(Progress& progress)
     computed |= RenderSurfaceBuilt;
 }
 
-void PlancheStd::buildShapeSolid(int set)
+void PlancheStd::buildShapeSolid(CutSet set)
 {
-    if (!(computed & (set == 1 ? BevelCutsBuilt : AngleCutsBuilt)))
-        set == 1 ? buildBevelCuts() : buildAngleCuts();
+    const bool bevel = set == CutSet::Bevel;
+    if (!(computed & (bevel ? BevelCutsBuilt : AngleCutsBuilt)))
+        bevel ? buildBevelCuts() : buildAngleCuts();
     // Each row runs across the half section from its first point (the deck centre) through the
     // cut lines to its last point (the bottom centre).
     const HotWireCuts& w = wireCuts;
     const std::vector<const Polygone3d*> lines =
-        set == 1 ? std::vector<const Polygone3d*>{&w.s2Y, &w.s2Z, &w.s1Z, &w.s1Y}
+        bevel ? std::vector<const Polygone3d*>{&w.s2Y, &w.s2Z, &w.s1Z, &w.s1Y}
                  : std::vector<const Polygone3d*>{&w.s2Y, &w.s2Z, &w.a2Z, &w.a2, &w.a1, &w.a1Y};
     const int width = int(lines.size()) + 2;
     int sections = int(coreSections.size());
@@ -81,13 +82,13 @@ void PlancheStd::buildShapeSolid(int set)
             previous.swap(current);
         }
     }
-    shapeSolids_[std::size_t(set - 1)] = std::move(solid);
-    computed |= set == 1 ? ShapeSolid1Built : ShapeSolid2Built;
+    shapeSolids_[bevel ? 0 : 1] = std::move(solid);
+    computed |= bevel ? ShapeSolid1Built : ShapeSolid2Built;
 }
 
-const Facettes* PlancheStd::shapeSolid(int set) const
+const Facettes* PlancheStd::shapeSolid(CutSet set) const
 {
-    return set == 1 || set == 2 ? shapeSolids_[std::size_t(set - 1)].get() : nullptr;
+    return shapeSolids_[set == CutSet::Bevel ? 0 : 1].get();
 }
 
 }  // namespace marelune

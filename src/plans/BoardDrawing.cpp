@@ -127,9 +127,11 @@ void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera
             SolidDrawing::drawFittings(board, dc, scene);
         break;
     case DrawingMode::ShapeLines1:
-    case DrawingMode::ShapeLines2:
-        SolidDrawing::drawShapeLines(board, dc, scene, drawingMode == DrawingMode::ShapeLines1 ? 1 : 2, progress);
+    case DrawingMode::ShapeLines2: {
+        const CutSet set = drawingMode == DrawingMode::ShapeLines1 ? CutSet::Bevel : CutSet::Angle;
+        SolidDrawing::drawShapeLines(board, dc, scene, set, progress);
         break;
+    }
     case DrawingMode::GeneralPlan:
     case DrawingMode::ShapePlansCheck:
     case DrawingMode::VolumeCurve:

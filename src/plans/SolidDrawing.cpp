@@ -37,7 +37,7 @@ void SolidDrawing::drawStrips(const PlancheStd& board, DeviceContext& dc, const 
     }
 }
 
-void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, const Scene& scene, int set,
+void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, const Scene& scene, CutSet set,
                                   Progress& progress)
 {
     if (const Facettes* solid = board.shapeSolid(set))

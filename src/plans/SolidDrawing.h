@@ -4,6 +4,8 @@
 // facets turned away from the eye are left out.
 #pragma once
 
+#include "board/HotWireCuts.h"
+
 namespace marelune {
 
 class DeviceContext;
@@ -16,8 +18,8 @@ public:
     // Drawing mode 4: every mesh strip in slice order, reporting each strip to `progress` (not
     // when drawing for a printer); Stop leaves the strips drawn so far.
     static void drawStrips(const PlancheStd& board, DeviceContext& dc, const Scene& scene, Progress& progress);
-    // Drawing modes 7 and 8: the solid of shape-line set 1 or 2, as the board last built it.
-    static void drawShapeLines(const PlancheStd& board, DeviceContext& dc, const Scene& scene, int set,
+    // Drawing modes 7 and 8: the shape-line solid of one set of cuts, as the board last built it.
+    static void drawShapeLines(const PlancheStd& board, DeviceContext& dc, const Scene& scene, CutSet set,
                                Progress& progress);
     // The mast foot, the fin box and the footstrap pairs as shaded boxes.
     static void drawFittings(const PlancheStd& board, DeviceContext& dc, const Scene& scene);

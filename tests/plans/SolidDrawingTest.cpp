@@ -227,14 +227,14 @@ TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
 TEST(SolidDrawing, ShapeLineSolidsHoldFiveOrSevenFacetsPerPairOfSections)
 {
     auto board = loadedBoard("gun_v41.mrl");
-    BoardTestAccess::buildShapeSolid(*board, 1);
-    BoardTestAccess::buildShapeSolid(*board, 2);
+    BoardTestAccess::buildShapeSolid(*board, CutSet::Bevel);
+    BoardTestAccess::buildShapeSolid(*board, CutSet::Angle);
     const int sections = int(board->getCoreSections().size());
-    EXPECT_EQ(board->shapeSolid(1)->facetCount(), 5 * (sections - 1));
-    EXPECT_EQ(board->shapeSolid(2)->facetCount(), 7 * (sections - 1));
+    EXPECT_EQ(board->shapeSolid(CutSet::Bevel)->facetCount(), 5 * (sections - 1));
+    EXPECT_EQ(board->shapeSolid(CutSet::Angle)->facetCount(), 7 * (sections - 1));
     // The first row is the tail point repeated: the first facet of each row pair starts there.
-    EXPECT_EQ((*board->shapeSolid(1))[0], board->getIntermediates()[0][0]);
-    EXPECT_EQ((*board->shapeSolid(1))[3], board->getCoreSections()[1][0]);
+    EXPECT_EQ((*board->shapeSolid(CutSet::Bevel))[0], board->getIntermediates()[0][0]);
+    EXPECT_EQ((*board->shapeSolid(CutSet::Bevel))[3], board->getCoreSections()[1][0]);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct BoardTestAccess {
     static void buildBevelCuts(PlancheStd& b) { b.buildBevelCuts(); }
     static void buildAngleCuts(PlancheStd& b) { b.buildAngleCuts(); }
     static void buildMesh(PlancheStd& b, Progress& progress) { b.buildMesh(progress); }
-    static void buildShapeSolid(PlancheStd& b, int set) { b.buildShapeSolid(set); }
+    static void buildShapeSolid(PlancheStd& b, CutSet set) { b.buildShapeSolid(set); }
 
     // The curves, derived data, measurements and fittings tests write.
     static auto& hull(PlancheStd& b) { return b.hull; }
