@@ -62,11 +62,11 @@ int Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, Disp
     const double dx = cursor.x - at.x;
     const double dy = cursor.y - at.y;
     switch (r.style) {
-    case Vertical:
+    case StyleRepere::Vertical:
         return std::abs(dx) < kPickUnits ? HitVerticalGuide : NothingUnderCursor;
-    case Horizontal:
+    case StyleRepere::Horizontal:
         return std::abs(dy) < kPickUnits ? HitHorizontalGuide : NothingUnderCursor;
-    case Croix:
+    case StyleRepere::Croix:
         return std::hypot(dx, dy) < kPickUnits ? HitPoint : NothingUnderCursor;
     default:
         return NothingUnderCursor;

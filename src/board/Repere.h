@@ -8,16 +8,17 @@
 
 namespace marelune {
 
-enum StyleRepere : int { Croix = 0, Horizontal = 1, Vertical = 2 };
+// The file stores the style as its number, 0 to 2 in this order.
+enum class StyleRepere { Croix, Horizontal, Vertical };
 
 struct Repere {
     Point3d position;     // cm, board space
-    int style = Croix;    // a StyleRepere
+    StyleRepere style = StyleRepere::Croix;
     int selected = 0;     // set by the guide hit test for drawing; never copied nor stored
     DisplayFlags element;  // the design view's flags when made; its components say where it shows
 
     Repere() = default;
-    Repere(const Point3d& p, int s, DisplayFlags e) : position(p), style(s), element(e) {}
+    Repere(const Point3d& p, StyleRepere s, DisplayFlags e) : position(p), style(s), element(e) {}
     // Copying takes the position, style and element; the selection stays with the guide copied into.
     Repere(const Repere& other) : position(other.position), style(other.style), element(other.element) {}
     Repere& operator=(const Repere& other)

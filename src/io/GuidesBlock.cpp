@@ -18,13 +18,17 @@ namespace {
 bool readGuide(LineReader& lines, Repere& guide)
 {
     Repere r;
+    int style = 0;
     int element = 0;
     const bool ok =
-        lines.optionalRecord([&](LineScanner& s) { s.expect("Style :").integer(r.style, Croix, Vertical); }) &&
+        lines.optionalRecord([&](LineScanner& s) {
+            s.expect("Style :").integer(style, int(StyleRepere::Croix), int(StyleRepere::Vertical));
+        }) &&
         lines.optionalRecord([&](LineScanner& s) { s.expect("Element :").integer(element); }) &&
         lines.optionalRecord([&](LineScanner& s) {
             s.expect("Position :").real(r.position.x).real(r.position.y).real(r.position.z);
         });
+    r.style = StyleRepere(style);
     r.element = DisplayFlags::fromBits(element);
     if (ok)
         guide = r;
@@ -53,7 +57,7 @@ void GuidesBlock::write(FileText& out, const std::array<Repere, kMaxGuides>& gui
     out.newLine().text("Nombre de repères : ").integer(count);
     for (int i = 0; i < count; ++i) {
         const Repere& r = guides[std::size_t(i)];
-        out.newLine().text("Style : ").integer(r.style);
+        out.newLine().text("Style : ").integer(int(r.style));
         out.newLine().text("Element  : ").integer(r.element.bits());
         out.newLine().text("Position : ").fixed(r.position.x, 8, 3).text(" ").fixed(r.position.y, 8, 3).text(" ")
             .fixed(r.position.z, 8, 3);

@@ -24,7 +24,7 @@ void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Came
         const Colour colour = r.selected ? kSelectedColour : kGuideColour;
         const LogicalPoint at = t.worldToLogicalPoint(camera.project(r.position, true));
         switch (r.style) {
-        case Croix: {
+        case StyleRepere::Croix: {
             PenScope pen(dc, Pen{PenStyle::Solid, 1, colour});
             dc.moveTo(at.x - kCrossHalf, at.y);
             dc.lineTo(at.x + kCrossHalf, at.y);
@@ -36,13 +36,13 @@ void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Came
             }
             break;
         }
-        case Horizontal: {
+        case StyleRepere::Horizontal: {
             PenScope pen(dc, Pen{PenStyle::Dotted, 1, colour});
             dc.moveTo(0, at.y);
             dc.lineTo(int(t.deviceWidth), at.y);
             break;
         }
-        case Vertical: {
+        case StyleRepere::Vertical: {
             PenScope pen(dc, Pen{PenStyle::Dotted, 1, colour});
             dc.moveTo(at.x, 0);
             dc.lineTo(at.x, -int(t.deviceHeight));

@@ -33,7 +33,7 @@ CDlgGuideline::CDlgGuideline(const Repere& guide, QWidget* parent) : QDialog(par
         styleButtons_[std::size_t(s)] = b;
         styleLayout->addWidget(b);
     }
-    styleButton(guide.style >= Croix && guide.style <= Vertical ? guide.style : Croix)->setChecked(true);
+    styleButton(guide.style)->setChecked(true);
     auto* body = new QVBoxLayout;
     body->addLayout(form);
     body->addWidget(styleBox);
@@ -50,7 +50,7 @@ void CDlgGuideline::accept()
     }
     for (int s = 0; s < 3; ++s)
         if (styleButtons_[std::size_t(s)]->isChecked())
-            guide_.style = s;
+            guide_.style = StyleRepere(s);
     QDialog::accept();
 }
 

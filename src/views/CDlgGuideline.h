@@ -23,7 +23,7 @@ public:
     // The guide as typed; valid after OK.
     const Repere& guide() const { return guide_; }
     LengthField* field(int axis) const { return fields_[std::size_t(axis)]; }
-    QRadioButton* styleButton(int style) const { return styleButtons_[std::size_t(style)]; }
+    QRadioButton* styleButton(StyleRepere style) const { return styleButtons_[std::size_t(style)]; }
     // Reads the fields; a text that cannot be read shows the parser's message and keeps it open.
     void accept() override;
 

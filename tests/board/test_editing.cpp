@@ -85,7 +85,7 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     expectNear(board->getOutline().points[1], {50, 20, 0});
 
     board->clearSelection();
-    board->addRepere(Repere({10, 10, 0}, Croix, Outline));
+    board->addRepere(Repere({10, 10, 0}, StyleRepere::Croix, Outline));
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), kOutlineWithGuides), GuidePicked);
@@ -348,14 +348,14 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
 {
     auto board = smallBoard();
     for (int i = 0; i < Planche::kMaxReperes; ++i)
-        ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, i % 3, Outline)));
-    EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, Croix, Outline)));
+        ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, StyleRepere(i % 3), Outline)));
+    EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, StyleRepere::Croix, Outline)));
     EXPECT_EQ(board->getRepereCount(), 20);
 
     const Camera view = designView(Outline);
     bool redraw = false;
     BoardTestAccess::repere(*board, 5).position = {100, 10, 0};
-    BoardTestAccess::repere(*board, 5).style = Croix;
+    BoardTestAccess::repere(*board, 5).style = StyleRepere::Croix;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
     ASSERT_EQ(board->getSelectedRepere(), 5);
     board->deleteRepere(board->getSelectedRepere());
@@ -373,13 +373,13 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
 TEST(Guides, SetRepereCopiesPositionStyleAndElement)
 {
     auto board = smallBoard();
-    board->addRepere(Repere({1, 2, 3}, Croix, Outline));
+    board->addRepere(Repere({1, 2, 3}, StyleRepere::Croix, Outline));
     BoardTestAccess::repere(*board, 0).selected = 1;
-    Repere changed({4, 5, 6}, Vertical, DisplayFlags(Hull).with(Shown::Guides));
+    Repere changed({4, 5, 6}, StyleRepere::Vertical, DisplayFlags(Hull).with(Shown::Guides));
     changed.selected = 0;
     board->setRepere(0, changed);
     EXPECT_EQ(board->getRepere(0).position, (Point3d{4, 5, 6}));
-    EXPECT_EQ(board->getRepere(0).style, Vertical);
+    EXPECT_EQ(board->getRepere(0).style, StyleRepere::Vertical);
     EXPECT_EQ(board->getRepere(0).element, DisplayFlags(Hull).with(Shown::Guides));
     EXPECT_EQ(board->getRepere(0).selected, 1) << "the selection is the guide's own";
     board->setRepere(1, changed);

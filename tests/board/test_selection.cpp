@@ -131,12 +131,12 @@ TEST(SelectAt, PicksAShownGuideOfTheComponentWhenNoPointIsNear)
         int expected;
     };
     const Case cases[] = {
-        {"vertical line, across", {{100, 0, 0}, Vertical, Outline}, kWithGuides, GuidePicked},
-        {"horizontal line, along", {{0, 10, 0}, Horizontal, Outline}, kWithGuides, GuidePicked},
-        {"cross", {{100.5, 10, 0}, Croix, DisplayFlags::ofComponents(Outline | Hull)}, kWithGuides, GuidePicked},
-        {"guide of the hull", {{100, 10, 0}, Croix, Hull}, kWithGuides, NothingPicked},
-        {"guides hidden", {{100, 10, 0}, Croix, Outline}, kOutline, NothingPicked},
-        {"cross too far", {{101.5, 10, 0}, Croix, Outline}, kWithGuides, NothingPicked},
+        {"vertical line, across", {{100, 0, 0}, StyleRepere::Vertical, Outline}, kWithGuides, GuidePicked},
+        {"horizontal line, along", {{0, 10, 0}, StyleRepere::Horizontal, Outline}, kWithGuides, GuidePicked},
+        {"cross", {{100.5, 10, 0}, StyleRepere::Croix, DisplayFlags::ofComponents(Outline | Hull)}, kWithGuides, GuidePicked},
+        {"guide of the hull", {{100, 10, 0}, StyleRepere::Croix, Hull}, kWithGuides, NothingPicked},
+        {"guides hidden", {{100, 10, 0}, StyleRepere::Croix, Outline}, kOutline, NothingPicked},
+        {"cross too far", {{101.5, 10, 0}, StyleRepere::Croix, Outline}, kWithGuides, NothingPicked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -253,10 +253,10 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
-        board->addRepere(Repere({120, 0, 0}, Vertical, Outline));
-        board->addRepere(Repere({0, 15, 0}, Horizontal, Outline));
-        board->addRepere(Repere({90, 5, 0}, Croix, Outline));
-        board->addRepere(Repere({100, 10, 0}, Croix, Hull));
+        board->addRepere(Repere({120, 0, 0}, StyleRepere::Vertical, Outline));
+        board->addRepere(Repere({0, 15, 0}, StyleRepere::Horizontal, Outline));
+        board->addRepere(Repere({90, 5, 0}, StyleRepere::Croix, Outline));
+        board->addRepere(Repere({100, 10, 0}, StyleRepere::Croix, Hull));
         const Camera view = designView(Outline);
         bool redraw = false;
         ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), PointPicked);
@@ -289,7 +289,7 @@ TEST(SelectedPosition, IsWhereTheSelectedThingIsDrawn)
 {
     auto board = smallBoard();
     spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
-    board->addRepere(Repere({120, 5, 0}, Croix, Outline));
+    board->addRepere(Repere({120, 5, 0}, StyleRepere::Croix, Outline));
     const Camera view = designView(Outline);
     bool redraw = false;
     board->selectAt(view, logicalAt(view, {50, 20, 0}), kWithGuides, redraw);

@@ -310,17 +310,17 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     // The field holds the station as typed, to the file's precision.
     EXPECT_NEAR(board.currentSliceCurve()->points[0].x, station + 1, 1e-5);
 
-    CDlgGuideline guide(Repere({10, 20, 0}, Croix, Outline));
+    CDlgGuideline guide(Repere({10, 20, 0}, StyleRepere::Croix, Outline));
     guide.field(1)->setText(QStringLiteral("7'"));
     guide.accept();
     EXPECT_NE(guide.result(), QDialog::Accepted);
     EXPECT_EQ(prompts.messages.size(), 3u);
     guide.field(1)->setText(QStringLiteral("12.5"));
-    guide.styleButton(Vertical)->click();
+    guide.styleButton(StyleRepere::Vertical)->click();
     guide.accept();
     EXPECT_EQ(guide.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(guide.guide().position.y, 12.5);
-    EXPECT_EQ(guide.guide().style, Vertical);
+    EXPECT_EQ(guide.guide().style, StyleRepere::Vertical);
 }
 
 TEST_F(DesignEditing, DecorationFrameIsOfferedOverTheOutlineOnceItsImageIsLoaded)

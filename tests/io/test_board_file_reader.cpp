@@ -117,7 +117,7 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     EXPECT_EQ(b.getDecoration().transparentColour, 0x00FF00);
     EXPECT_EQ(b.getDecorationPosition(), (Point3d{90, -12.5, 0}));
     ASSERT_EQ(b.getRepereCount(), 1);
-    EXPECT_EQ(b.getRepere(0).style, Vertical);
+    EXPECT_EQ(b.getRepere(0).style, StyleRepere::Vertical);
     EXPECT_EQ(b.getRepere(0).position, (Point3d{130, 0, 0}));
 }
 

@@ -156,7 +156,7 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
     const Camera camera = fittedCamera(*board, ViewPreset::Top);
     const LogicalPoint at = camera.transform.worldToLogicalPoint(camera.project({100, 10, 0}, true));
     struct Case {
-        int style;
+        StyleRepere style;
         bool selected;
         std::vector<std::pair<LogicalPoint, LogicalPoint>> lines;
         PenStyle pen;
@@ -164,9 +164,9 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
     const int w = int(camera.transform.deviceWidth);
     const int h = int(camera.transform.deviceHeight);
     const Case cases[] = {
-        {Croix, false, {{{at.x - 20, at.y}, {at.x + 20, at.y}}, {{at.x, at.y - 20}, {at.x, at.y + 20}}}, PenStyle::Solid},
-        {Horizontal, false, {{{0, at.y}, {w, at.y}}}, PenStyle::Dotted},
-        {Vertical, true, {{{at.x, 0}, {at.x, -h}}}, PenStyle::Dotted},
+        {StyleRepere::Croix, false, {{{at.x - 20, at.y}, {at.x + 20, at.y}}, {{at.x, at.y - 20}, {at.x, at.y + 20}}}, PenStyle::Solid},
+        {StyleRepere::Horizontal, false, {{{0, at.y}, {w, at.y}}}, PenStyle::Dotted},
+        {StyleRepere::Vertical, true, {{{at.x, 0}, {at.x, -h}}}, PenStyle::Dotted},
     };
     for (const Case& c : cases) {
         BoardTestAccess::repereCount(*board) = 1;
@@ -175,7 +175,7 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
         RecordingDeviceContext dc;
         GuidelinesDrawing::draw(*board, dc, camera, DisplayFlags(Outline).with(Shown::Guides));
         const auto lines = dc.of(Recorded::Line);
-        ASSERT_EQ(lines.size(), c.lines.size()) << "style " << c.style;
+        ASSERT_EQ(lines.size(), c.lines.size()) << "style " << int(c.style);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].points[0], c.lines[i].first);
             EXPECT_EQ(lines[i].points[1], c.lines[i].second);
@@ -194,7 +194,7 @@ TEST(Guidelines, ASelectedCrossGetsAFilledMarker)
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Top);
     BoardTestAccess::repereCount(*board) = 1;
-    BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, Croix, Outline);
+    BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, StyleRepere::Croix, Outline);
     BoardTestAccess::repere(*board, 0).selected = 1;
     RecordingDeviceContext dc;
     GuidelinesDrawing::draw(*board, dc, camera, Outline);
