@@ -6,20 +6,20 @@
 
 namespace marelune {
 
-std::unique_ptr<Annulation> Annulation::ofPoint(int kind, ChangeMask changes, CourbeBezier& curve, int i)
+std::unique_ptr<Annulation> Annulation::ofPoint(Kind kind, ChangeMask changes, CourbeBezier& curve, int i)
 {
     auto record = std::make_unique<Annulation>(kind, changes, &curve, i);
     record->position = curve.points[i];
     record->handle1 = curve.tangent1[i];
     record->handle2 = curve.tangent2[i];
-    record->oldType = int(curve.tangentTypes[std::size_t(i)]);
+    record->oldType = curve.tangentTypes[std::size_t(i)];
     return record;
 }
 
 bool Annulation::continuedBy(const Annulation& newer) const
 {
-    return newer.kind == kind && newer.curve == curve && newer.index == index && kind != PointInserted &&
-           kind != PointRemoved;
+    return newer.kind == kind && newer.curve == curve && newer.index == index && kind != Kind::PointInserted &&
+           kind != Kind::PointRemoved;
 }
 
 void Annulation::revert() const
@@ -33,20 +33,20 @@ void Annulation::revert() const
     const Point3d p = position + shift;
     const Point3d h1 = handle1 + shift;
     const Point3d h2 = handle2 + shift;
-    const auto type = TangentType(oldType);
+    const TangentType type = oldType;
     switch (kind) {
-    case PointMoved:
-    case Handle1Moved:
-    case Handle2Moved:
-    case TypeChanged:
+    case Kind::PointMoved:
+    case Kind::Handle1Moved:
+    case Kind::Handle2Moved:
+    case Kind::TypeChanged:
         if (index >= 0 && index < n)
             c.setPoint(index, p, h1, h2, type);
         break;
-    case PointInserted:
+    case Kind::PointInserted:
         if (index >= 0 && index < n)
             c.removePoint(index);
         break;
-    case PointRemoved:
+    case Kind::PointRemoved:
         if (index >= 0 && index <= n) {
             c.points.insertAt(index, p);
             c.tangent1.insertAt(index, h1);

@@ -7,34 +7,34 @@
 #pragma once
 
 #include "board/ChangeMask.h"
+#include "geometry/CourbeBezier.h"
 #include "geometry/Point3d.h"
 
 #include <memory>
 
 namespace marelune {
 
-class CourbeBezier;
-
 struct Annulation {
-    enum Kind : int { PointMoved = 1, Handle1Moved = 2, Handle2Moved = 3, TypeChanged = 4, PointInserted = 5,
-                      PointRemoved = 6 };
+    enum class Kind { PointMoved, Handle1Moved, Handle2Moved, TypeChanged, PointInserted, PointRemoved };
 
     ChangeMask changes;             // what taking it back changes, told to `changed`
-    int kind = PointMoved;
+    Kind kind = Kind::PointMoved;
     CourbeBezier* curve = nullptr;  // the curve changed; owned by the board
     int index = 0;                  // control point index
-    Point3d position;               // the point before the change (kinds 1-4), inserted (5) or removed (6)
-    Point3d handle1;                // its handles before the change (kinds 1-4) or when removed (6)
+    // The point as it stood before a move or type change, as inserted, or as removed: its
+    // position, handles and tangent type (the last three unused for an insertion).
+    Point3d position;
+    Point3d handle1;
     Point3d handle2;
-    int oldType = 0;                // its TangentType before the change (kinds 1-4) or when removed (6)
+    TangentType oldType{};
 
     Annulation() = default;
-    Annulation(int kind_, ChangeMask changes_, CourbeBezier* curve_, int index_)
+    Annulation(Kind kind_, ChangeMask changes_, CourbeBezier* curve_, int index_)
         : changes(changes_), kind(kind_), curve(curve_), index(index_) {}
     virtual ~Annulation() = default;
 
     // A record of `kind` holding control point i (0 <= i < point count) of `curve` as it stands.
-    static std::unique_ptr<Annulation> ofPoint(int kind, ChangeMask changes, CourbeBezier& curve, int i);
+    static std::unique_ptr<Annulation> ofPoint(Kind kind, ChangeMask changes, CourbeBezier& curve, int i);
 
     // Whether `newer`, pushed right after this record, continues the same change (the next step of
     // a drag, a second type change of the same point) so that this record already holds the state

@@ -260,7 +260,7 @@ private:
     // Before an edit of `kind` (an Annulation::Kind) to control point i of selectedCurve: puts the
     // point as it is on the undo stack and marks the board modified. False, and nothing done, when
     // the curve has no point i.
-    bool recordPointEdit(int kind, DisplayFlags flags, int i);
+    bool recordPointEdit(Annulation::Kind kind, DisplayFlags flags, int i);
     // Whether guide i lies under the cursor: the HitCode of its style, or -1.
     int guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;
 };

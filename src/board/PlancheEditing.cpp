@@ -56,7 +56,7 @@ int Planche::dragSelection(const Camera& view, const Point2d& cursor, DisplayFla
     return NothingPicked;
 }
 
-bool Planche::recordPointEdit(int kind, DisplayFlags flags, int i)
+bool Planche::recordPointEdit(Annulation::Kind kind, DisplayFlags flags, int i)
 {
     if (!hasControlPoint(selectedCurve, i))
         return false;
@@ -67,26 +67,26 @@ bool Planche::recordPointEdit(int kind, DisplayFlags flags, int i)
 
 void Planche::movePoint(DisplayFlags flags, int i, const Point3d& p)
 {
-    if (recordPointEdit(Annulation::PointMoved, flags, i))
+    if (recordPointEdit(Annulation::Kind::PointMoved, flags, i))
         selectedCurve->moveTo(i, p);
 }
 
 void Planche::moveTangent1(DisplayFlags flags, int i, const Point3d& h)
 {
-    if (recordPointEdit(Annulation::Handle1Moved, flags, i))
+    if (recordPointEdit(Annulation::Kind::Handle1Moved, flags, i))
         selectedCurve->setTangent1(i, h);
 }
 
 void Planche::moveTangent2(DisplayFlags flags, int i, const Point3d& h)
 {
-    if (recordPointEdit(Annulation::Handle2Moved, flags, i))
+    if (recordPointEdit(Annulation::Kind::Handle2Moved, flags, i))
         selectedCurve->setTangent2(i, h);
 }
 
 // The record holds the type of the point that changes, whichever point is current.
 void Planche::setPointType(DisplayFlags flags, int i, TangentType type)
 {
-    if (recordPointEdit(Annulation::TypeChanged, flags, i))
+    if (recordPointEdit(Annulation::Kind::TypeChanged, flags, i))
         selectedCurve->tangentTypes[std::size_t(i)] = type;
 }
 
@@ -106,7 +106,7 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFla
     selectedCurve = curve;
     selectedPoint = k;
     selectedTangent1 = selectedTangent2 = -1;
-    auto record = std::make_unique<Annulation>(Annulation::PointInserted, ChangeMask::ofEditIn(flags), curve, k);
+    auto record = std::make_unique<Annulation>(Annulation::Kind::PointInserted, ChangeMask::ofEditIn(flags), curve, k);
     record->position = p;
     pushUndo(std::move(record));
     modified = true;
@@ -123,7 +123,7 @@ bool Planche::deleteSelectedPoint()
     const int i = selectedPoint;
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
-    auto record = Annulation::ofPoint(Annulation::PointRemoved, ChangeMask::ofComponents(componentOf(&curve)), curve, i);
+    auto record = Annulation::ofPoint(Annulation::Kind::PointRemoved, ChangeMask::ofComponents(componentOf(&curve)), curve, i);
     if (curve.removePoint(i) < 0)
         return false;
     pushUndo(std::move(record));

@@ -42,14 +42,14 @@ std::unique_ptr<Annulation> inverseOf(const Annulation& record)
         return nullptr;
     const int n = curve->pointCount();
     switch (record.kind) {
-    case Annulation::PointInserted:
+    case Annulation::Kind::PointInserted:
         if (record.index < 0 || record.index >= n)
             return nullptr;
-        return Annulation::ofPoint(Annulation::PointRemoved, record.changes, *curve, record.index);
-    case Annulation::PointRemoved:
+        return Annulation::ofPoint(Annulation::Kind::PointRemoved, record.changes, *curve, record.index);
+    case Annulation::Kind::PointRemoved:
         if (record.index < 0 || record.index > n)
             return nullptr;
-        return std::make_unique<Annulation>(Annulation::PointInserted, record.changes, curve, record.index);
+        return std::make_unique<Annulation>(Annulation::Kind::PointInserted, record.changes, curve, record.index);
     default:
         if (record.index < 0 || record.index >= n)
             return nullptr;
@@ -66,8 +66,8 @@ std::unique_ptr<Annulation> Planche::revertRecord(const Annulation& record)
 {
     std::unique_ptr<Annulation> inverse = inverseOf(record);
     record.revert();
-    if (record.kind == Annulation::TypeChanged || record.kind == Annulation::PointInserted ||
-        record.kind == Annulation::PointRemoved)
+    if (record.kind == Annulation::Kind::TypeChanged || record.kind == Annulation::Kind::PointInserted ||
+        record.kind == Annulation::Kind::PointRemoved)
         clearSelection();
     modified = true;
     changed(record.changes);

@@ -58,24 +58,23 @@ std::string editName(const Annulation* record, bool redo)
 {
     if (!record)
         return {};
-    int kind = record->kind;
-    if (redo && (kind == Annulation::PointInserted || kind == Annulation::PointRemoved))
-        kind = kind == Annulation::PointInserted ? Annulation::PointRemoved : Annulation::PointInserted;
+    Annulation::Kind kind = record->kind;
+    if (redo && (kind == Annulation::Kind::PointInserted || kind == Annulation::Kind::PointRemoved))
+        kind = kind == Annulation::Kind::PointInserted ? Annulation::Kind::PointRemoved : Annulation::Kind::PointInserted;
     switch (kind) {
-    case Annulation::PointMoved:
+    case Annulation::Kind::PointMoved:
         return " move point";
-    case Annulation::Handle1Moved:
-    case Annulation::Handle2Moved:
+    case Annulation::Kind::Handle1Moved:
+    case Annulation::Kind::Handle2Moved:
         return " move tangent";
-    case Annulation::TypeChanged:
+    case Annulation::Kind::TypeChanged:
         return " change tangent type";
-    case Annulation::PointInserted:
+    case Annulation::Kind::PointInserted:
         return " add point";
-    case Annulation::PointRemoved:
+    case Annulation::Kind::PointRemoved:
         return " delete point";
-    default:
-        return {};
     }
+    return {};
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         EXPECT_EQ(board->getSelectedPoint(), c.index);
         ASSERT_EQ(board->undoDepth(), 1u);
         const Annulation& record = *board->lastUndo();
-        EXPECT_EQ(record.kind, Annulation::PointInserted);
+        EXPECT_EQ(record.kind, Annulation::Kind::PointInserted);
         EXPECT_EQ(record.curve, &curve);
         EXPECT_EQ(record.index, c.index);
         EXPECT_EQ(record.changes, ChangeMask::ofComponents(c.component));
@@ -173,7 +173,7 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
         EXPECT_EQ(board->getOutline().pointCount(), c.count);
         EXPECT_EQ(board->undoDepth(), c.count == 3 ? 1u : 0u);
         if (c.count == 3) {
-            EXPECT_EQ(board->lastUndo()->kind, Annulation::PointRemoved);
+            EXPECT_EQ(board->lastUndo()->kind, Annulation::Kind::PointRemoved);
             EXPECT_EQ(board->lastUndo()->changes, ChangeMask(Outline)) << "undoing it rebuilds the outline's surface";
             EXPECT_EQ(board->getSelectedPoint(), -1);
         }
@@ -197,7 +197,7 @@ TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
     board->setPointType(Hull, 1, TangentType::Symmetric);
     EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Symmetric);
     ASSERT_EQ(board->undoDepth(), 1u);
-    EXPECT_EQ(board->lastUndo()->oldType, int(TangentType::Angular));
+    EXPECT_EQ(board->lastUndo()->oldType, TangentType::Angular);
     board->undo();
     EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Angular);
 }

@@ -127,9 +127,9 @@ TEST(Undo, MovesOfDifferentPointsAndOtherKindsAreKeptApart)
     board->moveTangent2(Outline, 2, {160, 25, 0});
     board->movePoint(Outline, 2, {154, 25, 0});
     EXPECT_EQ(board->undoDepth(), 4u);
-    EXPECT_EQ(board->lastUndo()->kind, Annulation::PointMoved);
+    EXPECT_EQ(board->lastUndo()->kind, Annulation::Kind::PointMoved);
     board->popUndo();
-    EXPECT_EQ(board->lastUndo()->kind, Annulation::Handle2Moved);
+    EXPECT_EQ(board->lastUndo()->kind, Annulation::Kind::Handle2Moved);
 }
 
 // Each insertion and each removal shifts the points after it, so two of them in a row at the same
