@@ -6,7 +6,7 @@
 namespace marelune {
 
 // Results of selectAt and dragSelection.
-enum EditResult : int {
+enum class EditResult {
     NothingPicked = 0,
     PointPicked = 1,    // a control point or one of its handles was selected
     PointDragged = 30,  // a control point or handle was moved
@@ -16,7 +16,7 @@ enum EditResult : int {
 };
 
 // Cursor shapes hitTest asks for (resource numbers of the design view), -1 for the plain cursor.
-enum HitCode : int {
+enum class HitCode {
     NothingUnderCursor = -1,
     HitHorizontalGuide = 198,
     HitVerticalGuide = 199,  // also the mast foot and the fin box

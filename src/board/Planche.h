@@ -8,6 +8,7 @@
 #include "board/Annulation.h"
 #include "board/ChangeMask.h"
 #include "board/Decoration.h"
+#include "board/EditCodes.h"
 #include "board/DisplayFlags.h"
 #include "board/EtatCalcul.h"
 #include "board/Repere.h"
@@ -131,7 +132,7 @@ public:
     }
 
     // --- editing in the design view; cursor in logical units of the view, y up ---
-    virtual int dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags);
+    virtual EditResult dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags);
     virtual void rockAboutZeroPoint(double angle);  // radians; nothing for a board without a hull
     virtual CourbeBezier* currentSliceCurve() = 0;
     virtual CourbeBezier* nextSlice();
@@ -149,7 +150,7 @@ public:
                                double sectionStation = -1) = 0;
     virtual Point3d dimensionsBox() const = 0;  // (longueur, largeur, scoop), for the camera presets
 
-    virtual int hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags);
+    virtual HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags);
 
     // --- slices and guides ---
     virtual bool addSlice(double x) = 0;  // x strictly between the first and the last station
@@ -192,9 +193,9 @@ public:
     // zoom: 10 / scale cm on the view's reference plane.
     static double pickTolerance(const Camera& view);
     // Selects the decoration, a fitting, a control point, a handle of the selected point or a guide
-    // under the cursor; returns the EditResult (0, 1, 64, 128 or 512). `redraw` tells whether the
-    // picture has to be drawn again.
-    int selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw);
+    // under the cursor, and says which it picked. `redraw` tells whether the picture has to be
+    // drawn again.
+    EditResult selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw);
     void clearSelection();  // no point, handle, fitting, guide or decoration selected
     const CourbeBezier* getSelectedCurve() const { return selectedCurve; }  // the curve being edited
     // Logical position of the selected handle, control point, guide or decoration centre (the
@@ -257,12 +258,12 @@ protected:
 private:
     void deselectGuide();  // no guide selected
     std::unique_ptr<Annulation> revertRecord(const Annulation& record);
-    // Before an edit of `kind` (an Annulation::Kind) to control point i of selectedCurve: puts the
+    // Before an edit of `kind` to control point i of selectedCurve: puts the
     // point as it is on the undo stack and marks the board modified. False, and nothing done, when
     // the curve has no point i.
     bool recordPointEdit(Annulation::Kind kind, DisplayFlags flags, int i);
-    // Whether guide i lies under the cursor: the HitCode of its style, or -1.
-    int guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;
+    // Whether guide i lies under the cursor: the cursor its style calls for, or NothingUnderCursor.
+    HitCode guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;
 };
 
 }  // namespace marelune

@@ -19,41 +19,41 @@
 
 namespace marelune {
 
-int Planche::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+EditResult Planche::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     const Point3d p = view.pickOnPlane(cursor);
     if (flags.shows(Shown::Decoration) && decorationSelected) {
         moveDecorationCentre(p, true);
-        return DecorationPicked;
+        return EditResult::DecorationPicked;
     }
     if (selectedCurve) {
         const Point3d onCurve = onCurvePlane(*selectedCurve, p);
         if (hasControlPoint(selectedCurve, selectedTangent2)) {
             moveTangent2(flags, selectedTangent2, onCurve);
-            return PointDragged;
+            return EditResult::PointDragged;
         }
         if (hasControlPoint(selectedCurve, selectedTangent1)) {
             moveTangent1(flags, selectedTangent1, onCurve);
-            return PointDragged;
+            return EditResult::PointDragged;
         }
         if (hasControlPoint(selectedCurve, selectedPoint)) {
             const int i = selectedPoint;
             const bool end = i == 0 || i == selectedCurve->pointCount() - 1;
             Point3d to = onCurve;
             if (end && flags.shows(Thickness))
-                return NothingPicked;
+                return EditResult::NothingPicked;
             if (end && (flags.shows(Outline) || flags.shows(Hull)))
                 to.x = selectedCurve->points[i].x;
             movePoint(flags, i, to);
-            return PointDragged;
+            return EditResult::PointDragged;
         }
     }
     if (selectedRepere >= 0 && selectedRepere < repereCount) {
         reperes[std::size_t(selectedRepere)].position = p;
         modified = true;
-        return GuidePicked;
+        return EditResult::GuidePicked;
     }
-    return NothingPicked;
+    return EditResult::NothingPicked;
 }
 
 bool Planche::recordPointEdit(Annulation::Kind kind, DisplayFlags flags, int i)

@@ -53,27 +53,27 @@ double Planche::pickTolerance(const Camera& view)
 
 // A guide is only hit in the components it was drawn in. A line is hit anywhere along its
 // length, so only the distance across it counts.
-int Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const
+HitCode Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const
 {
     const Repere& r = reperes[std::size_t(i)];
     if (!r.element.sharesComponentWith(flags))
-        return NothingUnderCursor;
+        return HitCode::NothingUnderCursor;
     const Point2d at = logicalOf(view, r.position);
     const double dx = cursor.x - at.x;
     const double dy = cursor.y - at.y;
     switch (r.style) {
     case StyleRepere::Vertical:
-        return std::abs(dx) < kPickUnits ? HitVerticalGuide : NothingUnderCursor;
+        return std::abs(dx) < kPickUnits ? HitCode::HitVerticalGuide : HitCode::NothingUnderCursor;
     case StyleRepere::Horizontal:
-        return std::abs(dy) < kPickUnits ? HitHorizontalGuide : NothingUnderCursor;
+        return std::abs(dy) < kPickUnits ? HitCode::HitHorizontalGuide : HitCode::NothingUnderCursor;
     case StyleRepere::Croix:
-        return std::hypot(dx, dy) < kPickUnits ? HitPoint : NothingUnderCursor;
+        return std::hypot(dx, dy) < kPickUnits ? HitCode::HitPoint : HitCode::NothingUnderCursor;
     default:
-        return NothingUnderCursor;
+        return HitCode::NothingUnderCursor;
     }
 }
 
-int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw)
+EditResult Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw)
 {
     const Point3d p = view.pickOnPlane(cursor);
     const double tolerance = pickTolerance(view);
@@ -90,13 +90,13 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags fl
     if (flags.shows(Shown::Decoration) && flags.shows(Outline) && isOnSurface(view, cursor)) {
         selectedPoint = selectedTangent1 = selectedTangent2 = -1;
         decorationSelected = true;
-        return DecorationPicked;
+        return EditResult::DecorationPicked;
     }
     if (flags.shows(Shown::Fittings) && flags.shows(Outline)) {
         if (Boitier* fitting = fittingAt(view, cursor)) {
             selectedPoint = selectedTangent1 = selectedTangent2 = -1;
             selectedFitting = fitting;
-            return FittingPicked;
+            return EditResult::FittingPicked;
         }
     }
 
@@ -107,7 +107,7 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags fl
         selectedPoint = pick.point;
         selectedTangent1 = selectedTangent2 = -1;
         modified = true;
-        return PointPicked;
+        return EditResult::PointPicked;
     }
 
     // Only the handles of the selected point are drawn, so only they can be picked; of two at
@@ -120,13 +120,13 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags fl
             selectedTangent2 = previousPoint;
             selectedTangent1 = -1;
             modified = true;
-            return PointPicked;
+            return EditResult::PointPicked;
         }
         if (d1 < tolerance) {
             selectedTangent1 = previousPoint;
             selectedTangent2 = -1;
             modified = true;
-            return PointPicked;
+            return EditResult::PointPicked;
         }
     }
 
@@ -134,15 +134,15 @@ int Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags fl
     redraw = curve != previousCurve || hadSelection;
     if (flags.shows(Shown::Guides)) {
         for (int i = 0; i < repereCount; ++i) {
-            if (guideHitCode(view, cursor, i, flags) != NothingUnderCursor) {
+            if (guideHitCode(view, cursor, i, flags) != HitCode::NothingUnderCursor) {
                 selectedRepere = i;
                 reperes[std::size_t(i)].selected = 1;
                 redraw = true;
-                return GuidePicked;
+                return EditResult::GuidePicked;
             }
         }
     }
-    return NothingPicked;
+    return EditResult::NothingPicked;
 }
 
 void Planche::clearSelection()
@@ -153,28 +153,28 @@ void Planche::clearSelection()
     deselectGuide();
 }
 
-int Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     const double tolerance = pickTolerance(view);
     if (selectedCurve && selectedCurve->pointCount() > 0) {
         const CourbeBezier& curve = *selectedCurve;
         const Point3d p = onCurvePlane(curve, view.pickOnPlane(cursor));
         if (nearestDistance(curve.points, p) < tolerance)
-            return HitPoint;
+            return HitCode::HitPoint;
         if (hasControlPoint(selectedCurve, selectedPoint) &&
             (norm(curve.tangent1[selectedPoint] - p) < tolerance || norm(curve.tangent2[selectedPoint] - p) < tolerance))
-            return HitPoint;
+            return HitCode::HitPoint;
     }
     if (flags.shows(Shown::Guides)) {
         for (int i = 0; i < repereCount; ++i) {
-            const int code = guideHitCode(view, cursor, i, flags);
-            if (code != NothingUnderCursor)
+            const HitCode code = guideHitCode(view, cursor, i, flags);
+            if (code != HitCode::NothingUnderCursor)
                 return code;
         }
     }
     if (flags.shows(Shown::Decoration) && isOnSurface(view, cursor))
-        return HitPoint;
-    return NothingUnderCursor;
+        return HitCode::HitPoint;
+    return HitCode::NothingUnderCursor;
 }
 
 Point2d Planche::selectedPosition(const Camera& view) const

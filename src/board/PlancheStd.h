@@ -93,7 +93,7 @@ public:
     void setDecorationTransparentColour(long colour);
     Point3d decorationCentre() const override;
     void moveDecorationCentre(const Point3d& centre, bool apply) override;
-    int dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
+    EditResult dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
     void rockAboutZeroPoint(double angle) override;
     CourbeBezier* currentSliceCurve() override;
     const CourbeBezier* currentSliceCurve() const;
@@ -106,7 +106,7 @@ public:
     Point2d drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                         double sectionStation = -1) const;
     Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
-    int hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
+    HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
     bool addSlice(double x) override;
     void deleteCurrentSlice() override;
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;

@@ -108,20 +108,20 @@ int PlancheStd::componentOf(const CourbeBezier* curve) const
     return sliceIndexOf(curve) >= 0 ? Slices : 0;
 }
 
-int PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     if (flags.shows(Shown::Fittings)) {
         if (const Boitier* fitting = fittingAt(view, cursor))
-            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitVerticalGuide : HitPoint;
+            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitCode::HitVerticalGuide : HitCode::HitPoint;
     }
     return Planche::hitTest(view, cursor, flags);
 }
 
-int PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+EditResult PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     if (flags.shows(Shown::Fittings) && selectedFitting) {
         moveFitting(*selectedFitting, view.pickOnPlane(cursor), view);
-        return FittingPicked;
+        return EditResult::FittingPicked;
     }
     return Planche::dragSelection(view, cursor, flags);
 }

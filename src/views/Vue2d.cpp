@@ -120,7 +120,7 @@ void Vue2d::selectComponent(int component)
     else
         followCurrentSlice();
     setView(c->preset, false);
-    selectionKind_ = NothingPicked;
+    selectionKind_ = EditResult::NothingPicked;
     if (ViewHost* h = host())
         h->SetHelpTopic(helpTopic());
 }
@@ -290,11 +290,11 @@ QCursor Vue2d::cursorFor(const Point2d& logical)
         return Qt::ArrowCursor;
     }
     switch (board().hitTest(camera_, logical, displayFlags())) {
-    case HitHorizontalGuide:
+    case HitCode::HitHorizontalGuide:
         return designCursor(DesignCursor::UpDown);
-    case HitVerticalGuide:
+    case HitCode::HitVerticalGuide:
         return designCursor(DesignCursor::LeftRight);
-    case HitPoint:
+    case HitCode::HitPoint:
         return designCursor(DesignCursor::Move);
     default:
         return Qt::ArrowCursor;
@@ -318,9 +318,9 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             movedWhileHeld_ = true;
             boardChanged(Hull);
         } else {
-            const int result = board().dragSelection(camera_, at, displayFlags());
-            movedWhileHeld_ = movedWhileHeld_ || result != NothingPicked;
-            if (result == PointDragged && realTimeRecompute())
+            const EditResult result = board().dragSelection(camera_, at, displayFlags());
+            movedWhileHeld_ = movedWhileHeld_ || result != EditResult::NothingPicked;
+            if (result == EditResult::PointDragged && realTimeRecompute())
                 boardEdited();
         }
         redraw();
@@ -346,12 +346,12 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
             followCurrentSlice();  // a click on another slice makes it current
         cursorPoint_ = camera_.pickOnPlane(at);
         showCursorInStatusBar();
-        if (selectionKind_ != NothingPicked)
+        if (selectionKind_ != EditResult::NothingPicked)
             startDragging();
         redraw();
     } else if (mouseMode() == MouseMode::Rotate && component() == Hull) {
         board().clearSelection();
-        selectionKind_ = NothingPicked;
+        selectionKind_ = EditResult::NothingPicked;
         rockAnchor_ = at;
         startDragging();
         redraw();
@@ -365,7 +365,7 @@ void Vue2d::onLeftButtonUp(const QPoint& px)
 {
     CMareluneView::onLeftButtonUp(px);
     hideCursorBox();
-    if (movedWhileHeld_ && selectionKind_ != NothingPicked) {
+    if (movedWhileHeld_ && selectionKind_ != EditResult::NothingPicked) {
         board().setModified(true);
         boardEdited();
     }
@@ -389,7 +389,7 @@ void Vue2d::onRightButtonDown(const QPoint& px)
         followCurrentSlice();
     if (pictureChanged)
         redraw();
-    if (selectionKind_ == PointPicked)
+    if (selectionKind_ == EditResult::PointPicked)
         modifyPoint();
 }
 
@@ -429,13 +429,13 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
         if (board().getSliceCount() < 3)
             return true;
         board().clearSelection();
-        selectionKind_ = NothingPicked;
+        selectionKind_ = EditResult::NothingPicked;
         board().nextSlice();
         followCurrentSlice();
         redraw();
         return true;
     }
-    if (selectionKind_ == NothingPicked)
+    if (selectionKind_ == EditResult::NothingPicked)
         return false;
     if (key == Qt::Key_Delete) {
         onCommand(IdDeletePoint);
@@ -490,13 +490,13 @@ bool Vue2d::commandEnabled(int id) const
     PlancheStd& b = board();
     switch (id) {
     case IdModifyPoint:
-        return selectionKind_ == PointPicked;
+        return selectionKind_ == EditResult::PointPicked;
     case IdDeletePoint: {
         const CourbeBezier* curve = b.getSelectedCurve();
-        return selectionKind_ == PointPicked && curve && curve->pointCount() >= 3;
+        return selectionKind_ == EditResult::PointPicked && curve && curve->pointCount() >= 3;
     }
     case IdAddPoint:
-        return selectionKind_ != PointPicked;
+        return selectionKind_ != EditResult::PointPicked;
     case IdAddGuideline:
         return b.getSelectedRepere() < 0;
     case IdModifyGuideline:
@@ -513,7 +513,7 @@ bool Vue2d::commandEnabled(int id) const
 
 void Vue2d::modifyPoint()
 {
-    if (selectionKind_ == NothingPicked)
+    if (selectionKind_ == EditResult::NothingPicked)
         return;
     CDlgPoint dialog(board(), displayFlags(), preset(), this);
     connect(&dialog, &CDlgPoint::applied, this, [this] { boardEdited(); });
@@ -523,11 +523,11 @@ void Vue2d::modifyPoint()
 
 void Vue2d::deletePoint()
 {
-    if (selectionKind_ == GuidePicked) {
+    if (selectionKind_ == EditResult::GuidePicked) {
         deleteGuideline();
         return;
     }
-    if (selectionKind_ != PointPicked)
+    if (selectionKind_ != EditResult::PointPicked)
         return;
     const CourbeBezier* curve = board().getSelectedCurve();
     const int i = board().getSelectedPoint();
@@ -536,7 +536,7 @@ void Vue2d::deletePoint()
     if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
         return;
     if (board().deleteSelectedPoint()) {
-        selectionKind_ = NothingPicked;
+        selectionKind_ = EditResult::NothingPicked;
         boardEdited();
     }
     redraw();
@@ -546,7 +546,7 @@ void Vue2d::addPoint()
 {
     if (board().insertPointAt(camera_, lastMouse_, displayFlags()) < 0)
         return;
-    selectionKind_ = PointPicked;
+    selectionKind_ = EditResult::PointPicked;
     boardEdited();
     redraw();
 }
@@ -580,7 +580,7 @@ void Vue2d::deleteGuideline()
         return;
     board().deleteRepere(selected);
     board().setModified(true);
-    selectionKind_ = NothingPicked;
+    selectionKind_ = EditResult::NothingPicked;
     boardChanged(ChangeMask());
     redraw();
 }
@@ -605,7 +605,7 @@ void Vue2d::addSlice()
     if (dialog.exec() != QDialog::Accepted || !board().addSlice(dialog.position()))
         return;
     board().setModified(true);
-    selectionKind_ = NothingPicked;
+    selectionKind_ = EditResult::NothingPicked;
     followCurrentSlice();
     boardEdited();
     redraw();
@@ -619,7 +619,7 @@ void Vue2d::deleteSlice()
         return;
     board().deleteCurrentSlice();
     board().setModified(true);
-    selectionKind_ = NothingPicked;
+    selectionKind_ = EditResult::NothingPicked;
     followCurrentSlice();
     boardEdited();
     redraw();
@@ -676,7 +676,7 @@ bool Vue2d::onCommand(int id)
         return true;
     case IdBoxes:
         board().clearSelection();
-        selectionKind_ = NothingPicked;
+        selectionKind_ = EditResult::NothingPicked;
         toggleFlag(Shown::Fittings);
         return true;
     case IdDecoration:

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "board/ChangeMask.h"
+#include "board/EditCodes.h"
 #include "geometry/Point3d.h"
 #include "views/CMareluneView.h"
 
@@ -42,7 +43,7 @@ public:
     const Point3d& cursorPoint() const { return cursorPoint_; }
     bool cursorBoxShown() const { return cursorBoxShown_; }
     // What the last pick selected: an EditResult (0, 1 a point or handle, 64, 128, 512).
-    int selectionKind() const { return selectionKind_; }
+    EditResult selectionKind() const { return selectionKind_; }
     // Fills `menu` with the context menu's items, enabled as the selection allows.
     void fillContextMenu(QMenu& menu);
     // Where the cursor coordinate box was last drawn, window pixels; empty when hidden.
@@ -89,7 +90,7 @@ private:
     Point3d cursorPoint_;
     Point2d lastMouse_;           // logical
     Point2d rockAnchor_;          // logical
-    int selectionKind_ = 0;
+    EditResult selectionKind_ = EditResult::NothingPicked;
     bool buttonHeld_ = false;
     bool movedWhileHeld_ = false;
     bool showCursorBox_ = false;  // the Cursor position command is on

@@ -46,18 +46,18 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         Composant component;
         int index;
         Point3d to;        // where the mouse goes, on the view's plane
-        int result;
+        EditResult result;
         Point3d expected;  // where the point ends
     };
     const Case cases[] = {
-        {"inner outline point", Outline, 1, {55, 22, 0}, PointDragged, {55, 22, 0}},
-        {"outline tail: stays on the centre line, keeps its x", Outline, 0, {5, 3, 0}, PointDragged, {0, 0, 0}},
-        {"hull tail: only up or down", Hull, 0, {5, 0, 7}, PointDragged, {0, 0, 7}},
-        {"hull nose: only up or down", Hull, 2, {190, 0, 12}, PointDragged, {200, 0, 12}},
-        {"inner thickness point", Thickness, 1, {90, 0, 7}, PointDragged, {90, 0, 7}},
-        {"thickness tail: fixed", Thickness, 0, {10, 0, 5}, NothingPicked, {0, 0, 3}},
-        {"thickness nose: fixed", Thickness, 2, {190, 0, 1}, NothingPicked, {200, 0, 2}},
-        {"slice point, picked on a stale plane", Slices, 2, {70, 30, 4}, PointDragged, {60, 30, 4}},
+        {"inner outline point", Outline, 1, {55, 22, 0}, EditResult::PointDragged, {55, 22, 0}},
+        {"outline tail: stays on the centre line, keeps its x", Outline, 0, {5, 3, 0}, EditResult::PointDragged, {0, 0, 0}},
+        {"hull tail: only up or down", Hull, 0, {5, 0, 7}, EditResult::PointDragged, {0, 0, 7}},
+        {"hull nose: only up or down", Hull, 2, {190, 0, 12}, EditResult::PointDragged, {200, 0, 12}},
+        {"inner thickness point", Thickness, 1, {90, 0, 7}, EditResult::PointDragged, {90, 0, 7}},
+        {"thickness tail: fixed", Thickness, 0, {10, 0, 5}, EditResult::NothingPicked, {0, 0, 3}},
+        {"thickness nose: fixed", Thickness, 2, {190, 0, 1}, EditResult::NothingPicked, {200, 0, 2}},
+        {"slice point, picked on a stale plane", Slices, 2, {70, 30, 4}, EditResult::PointDragged, {60, 30, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,7 +68,7 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->dragSelection(view, logicalAt(view, c.to), c.component), c.result);
         expectNear(curve.points[c.index], c.expected);
-        EXPECT_EQ(board->undoDepth(), c.result == PointDragged ? 1u : 0u);
+        EXPECT_EQ(board->undoDepth(), c.result == EditResult::PointDragged ? 1u : 0u);
     }
 }
 
@@ -79,7 +79,7 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     BoardTestAccess::outline(*board).setPoint(1, {50, 20, 0}, {45, 20, 0}, {53, 20, 0}, TangentType::Continuous);
     BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     BoardTestAccess::selectedPoint(*board) = BoardTestAccess::selectedTangent1(*board) = 1;
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), PointDragged);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), EditResult::PointDragged);
     expectNear(board->getOutline().tangent1[1], {50, 16, 0});
     expectNear(board->getOutline().tangent2[1], {50, 23, 0});  // continuous: opposite, same length
     expectNear(board->getOutline().points[1], {50, 20, 0});
@@ -87,13 +87,13 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     board->clearSelection();
     board->addRepere(Repere({10, 10, 0}, StyleRepere::Croix, Outline));
     bool redraw = false;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), kOutlineWithGuides), GuidePicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), kOutlineWithGuides, redraw), EditResult::GuidePicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), kOutlineWithGuides), EditResult::GuidePicked);
     expectNear(board->getRepere(0).position, {30, 12, 0});
     EXPECT_TRUE(board->isModified());
 
     board->clearSelection();
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline), NothingPicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline), EditResult::NothingPicked);
 }
 
 TEST(DragSelection, AFittingStaysOnTheBoard)
@@ -104,10 +104,10 @@ TEST(DragSelection, AFittingStaysOnTheBoard)
     const Camera view = designView(Outline);
     const DisplayFlags flags = DisplayFlags(Outline).with(Shown::Fittings);
     bool redraw = false;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, mast->centre()), flags, redraw), FittingPicked);
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {100, 0, 0}), flags), FittingPicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, mast->centre()), flags, redraw), EditResult::FittingPicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {100, 0, 0}), flags), EditResult::FittingPicked);
     EXPECT_NEAR(mast->centre().x, 100, 1e-9);
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {260, 0, 0}), flags), FittingPicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {260, 0, 0}), flags), EditResult::FittingPicked);
     EXPECT_NEAR(mast->centre().x, 100, 1e-9) << "beyond the nose it goes back";
 }
 
@@ -356,7 +356,7 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
     bool redraw = false;
     BoardTestAccess::repere(*board, 5).position = {100, 10, 0};
     BoardTestAccess::repere(*board, 5).style = StyleRepere::Croix;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), kOutlineWithGuides, redraw), GuidePicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), kOutlineWithGuides, redraw), EditResult::GuidePicked);
     ASSERT_EQ(board->getSelectedRepere(), 5);
     board->deleteRepere(board->getSelectedRepere());
     EXPECT_EQ(board->getRepereCount(), 19);

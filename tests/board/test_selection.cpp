@@ -29,25 +29,25 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
     struct Case {
         double scale;     // logical units per cm
         double offset;    // cm from outline point 1, across the board
-        int expected;     // EditResult
+        EditResult expected;
     };
     const Case cases[] = {
-        {10, 0, PointPicked},   {10, 0.9, PointPicked}, {10, 1.1, NothingPicked},
-        {2, 4.9, PointPicked},  {2, 5.1, NothingPicked}, {50, 0.19, PointPicked},
-        {50, 0.21, NothingPicked},
+        {10, 0, EditResult::PointPicked},   {10, 0.9, EditResult::PointPicked}, {10, 1.1, EditResult::NothingPicked},
+        {2, 4.9, EditResult::PointPicked},  {2, 5.1, EditResult::NothingPicked}, {50, 0.19, EditResult::PointPicked},
+        {50, 0.21, EditResult::NothingPicked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " offset " << c.offset);
         auto board = smallBoard();
         const Camera view = designView(Outline, 0, c.scale);
         bool redraw = false;
-        const int result = board->selectAt(view, logicalAt(view, {50, 20 + c.offset, 0}), kOutline, redraw);
+        const EditResult result = board->selectAt(view, logicalAt(view, {50, 20 + c.offset, 0}), kOutline, redraw);
         EXPECT_EQ(result, c.expected);
         EXPECT_EQ(board->getSelectedCurve(), &board->getOutline());
-        EXPECT_EQ(board->getSelectedPoint(), c.expected == PointPicked ? 1 : -1);
+        EXPECT_EQ(board->getSelectedPoint(), c.expected == EditResult::PointPicked ? 1 : -1);
         EXPECT_EQ(board->getSelectedTangent1(), -1);
         EXPECT_EQ(board->getSelectedTangent2(), -1);
-        EXPECT_EQ(board->isModified(), c.expected == PointPicked);
+        EXPECT_EQ(board->isModified(), c.expected == EditResult::PointPicked);
     }
 }
 
@@ -81,10 +81,10 @@ TEST(SelectAt, PicksAHandleOfTheSelectedPointOnlyAndHandleTwoOnATie)
         const Camera view = designView(Outline);
         bool redraw = false;
         if (c.pointSelectedFirst) {
-            ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), PointPicked);
+            ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), EditResult::PointPicked);
         }
-        const int result = board->selectAt(view, logicalAt(view, c.click), kOutline, redraw);
-        EXPECT_EQ(result, c.point >= 0 ? PointPicked : NothingPicked);
+        const EditResult result = board->selectAt(view, logicalAt(view, c.click), kOutline, redraw);
+        EXPECT_EQ(result, c.point >= 0 ? EditResult::PointPicked : EditResult::NothingPicked);
         EXPECT_EQ(board->getSelectedTangent1(), c.tangent1);
         EXPECT_EQ(board->getSelectedTangent2(), c.tangent2);
         EXPECT_EQ(board->getSelectedPoint(), c.point);
@@ -98,10 +98,10 @@ TEST(SelectAt, APointSelectedOnAnotherCurveGivesNoHandle)
     auto board = smallBoard();
     bool redraw = false;
     const Camera top = designView(Outline);
-    ASSERT_EQ(board->selectAt(top, logicalAt(top, {200, 0, 0}), Outline, redraw), PointPicked);
+    ASSERT_EQ(board->selectAt(top, logicalAt(top, {200, 0, 0}), Outline, redraw), EditResult::PointPicked);
     ASSERT_EQ(board->getSelectedPoint(), 3);
     const Camera side = designView(Hull);
-    EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Hull, redraw), NothingPicked);
+    EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Hull, redraw), EditResult::NothingPicked);
     EXPECT_EQ(board->getSelectedCurve(), &board->getHull());
     EXPECT_EQ(board->getSelectedPoint(), -1);
     EXPECT_TRUE(redraw);
@@ -128,15 +128,15 @@ TEST(SelectAt, PicksAShownGuideOfTheComponentWhenNoPointIsNear)
         const char* what;
         Repere guide;
         DisplayFlags flags;
-        int expected;
+        EditResult expected;
     };
     const Case cases[] = {
-        {"vertical line, across", {{100, 0, 0}, StyleRepere::Vertical, Outline}, kWithGuides, GuidePicked},
-        {"horizontal line, along", {{0, 10, 0}, StyleRepere::Horizontal, Outline}, kWithGuides, GuidePicked},
-        {"cross", {{100.5, 10, 0}, StyleRepere::Croix, DisplayFlags::ofComponents(Outline | Hull)}, kWithGuides, GuidePicked},
-        {"guide of the hull", {{100, 10, 0}, StyleRepere::Croix, Hull}, kWithGuides, NothingPicked},
-        {"guides hidden", {{100, 10, 0}, StyleRepere::Croix, Outline}, kOutline, NothingPicked},
-        {"cross too far", {{101.5, 10, 0}, StyleRepere::Croix, Outline}, kWithGuides, NothingPicked},
+        {"vertical line, across", {{100, 0, 0}, StyleRepere::Vertical, Outline}, kWithGuides, EditResult::GuidePicked},
+        {"horizontal line, along", {{0, 10, 0}, StyleRepere::Horizontal, Outline}, kWithGuides, EditResult::GuidePicked},
+        {"cross", {{100.5, 10, 0}, StyleRepere::Croix, DisplayFlags::ofComponents(Outline | Hull)}, kWithGuides, EditResult::GuidePicked},
+        {"guide of the hull", {{100, 10, 0}, StyleRepere::Croix, Hull}, kWithGuides, EditResult::NothingPicked},
+        {"guides hidden", {{100, 10, 0}, StyleRepere::Croix, Outline}, kOutline, EditResult::NothingPicked},
+        {"cross too far", {{101.5, 10, 0}, StyleRepere::Croix, Outline}, kWithGuides, EditResult::NothingPicked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,7 +145,7 @@ TEST(SelectAt, PicksAShownGuideOfTheComponentWhenNoPointIsNear)
         const Camera view = designView(Outline);
         bool redraw = false;
         EXPECT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), c.flags, redraw), c.expected);
-        const bool picked = c.expected == GuidePicked;
+        const bool picked = c.expected == EditResult::GuidePicked;
         EXPECT_EQ(board->getSelectedRepere(), picked ? 0 : -1);
         EXPECT_EQ(board->getRepere(0).selected, picked ? 1 : 0);
         if (picked) {
@@ -178,7 +178,7 @@ TEST(SelectAt, AClickOnAnotherInnerSliceMakesItCurrent)
         const Camera view = designView(Slices, 60);
         bool redraw = false;
         if (c.pointSelected) {
-            ASSERT_EQ(board->selectAt(view, logicalAt(view, {60, 25, 0}), Slices, redraw), PointPicked);
+            ASSERT_EQ(board->selectAt(view, logicalAt(view, {60, 25, 0}), Slices, redraw), EditResult::PointPicked);
         }
         board->selectAt(view, logicalAt(view, c.click), Slices, redraw);
         EXPECT_EQ(board->getCurrentSlice(), c.current);
@@ -238,16 +238,16 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
         const char* what;
         Point3d at;
         DisplayFlags flags;
-        int expected;
+        HitCode expected;
     };
     const Case cases[] = {
-        {"a control point", {150, 25.5, 0}, kOutline, HitPoint},
-        {"handle 2 of the selected point", {50.5, 22, 0}, kOutline, HitPoint},
-        {"a vertical guide", {120.5, 5, 0}, kWithGuides, HitVerticalGuide},
-        {"a horizontal guide", {30, 15.5, 0}, kWithGuides, HitHorizontalGuide},
-        {"a cross guide", {90, 5, 0}, kWithGuides, HitPoint},
-        {"a guide while guides are hidden", {120.5, 5, 0}, kOutline, NothingUnderCursor},
-        {"nothing", {100, 10, 0}, kWithGuides, NothingUnderCursor},
+        {"a control point", {150, 25.5, 0}, kOutline, HitCode::HitPoint},
+        {"handle 2 of the selected point", {50.5, 22, 0}, kOutline, HitCode::HitPoint},
+        {"a vertical guide", {120.5, 5, 0}, kWithGuides, HitCode::HitVerticalGuide},
+        {"a horizontal guide", {30, 15.5, 0}, kWithGuides, HitCode::HitHorizontalGuide},
+        {"a cross guide", {90, 5, 0}, kWithGuides, HitCode::HitPoint},
+        {"a guide while guides are hidden", {120.5, 5, 0}, kOutline, HitCode::NothingUnderCursor},
+        {"nothing", {100, 10, 0}, kWithGuides, HitCode::NothingUnderCursor},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,7 +259,7 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
         board->addRepere(Repere({100, 10, 0}, StyleRepere::Croix, Hull));
         const Camera view = designView(Outline);
         bool redraw = false;
-        ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), PointPicked);
+        ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), EditResult::PointPicked);
         EXPECT_EQ(board->hitTest(view, logicalAt(view, c.at), c.flags), c.expected);
         EXPECT_EQ(board->getSelectedPoint(), 1) << "the hit test changes no selection";
         EXPECT_EQ(board->getSelectedRepere(), -1);
@@ -273,11 +273,11 @@ TEST(HitTest, FittingsComeFirstWhenShown)
     ASSERT_NE(mast, nullptr);
     const Camera view = designView(Outline);
     const Point2d onMast = logicalAt(view, mast->centre());
-    EXPECT_EQ(board->hitTest(view, onMast, kOutlineWithFittings), HitVerticalGuide);
-    EXPECT_EQ(board->hitTest(view, onMast, Outline), NothingUnderCursor);
+    EXPECT_EQ(board->hitTest(view, onMast, kOutlineWithFittings), HitCode::HitVerticalGuide);
+    EXPECT_EQ(board->hitTest(view, onMast, Outline), HitCode::NothingUnderCursor);
     bool redraw = false;
-    ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), kOutlineWithFittings, redraw), PointPicked);
-    EXPECT_EQ(board->selectAt(view, onMast, kOutlineWithFittings, redraw), FittingPicked);
+    ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), kOutlineWithFittings, redraw), EditResult::PointPicked);
+    EXPECT_EQ(board->selectAt(view, onMast, kOutlineWithFittings, redraw), EditResult::FittingPicked);
     EXPECT_EQ(board->getSelectedFitting(), mast);
     EXPECT_EQ(board->getSelectedPoint(), -1) << "one thing is selected at a time";
     EXPECT_EQ(board->selectedFittingPosition(view), onMast);

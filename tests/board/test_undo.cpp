@@ -107,7 +107,7 @@ TEST(Undo, TwoDragsOfThePointInARowGoBackInOneStep)
     const Camera view = designView(Hull);
     bool redraw = false;
     for (const double z : {3.0, 6.0}) {  // two drags, each of several mouse moves
-        ASSERT_EQ(board->selectAt(view, logicalAt(view, board->getHull().points[1]), Hull, redraw), PointPicked);
+        ASSERT_EQ(board->selectAt(view, logicalAt(view, board->getHull().points[1]), Hull, redraw), EditResult::PointPicked);
         for (int step = 1; step <= 4; ++step)
             board->dragSelection(view, logicalAt(view, {100, 0, z * step / 4}), Hull);
     }
@@ -160,7 +160,7 @@ TEST(Undo, AnInsertionIsTakenOutOfItsOwnCurveWhateverIsEditedSince)
     ASSERT_GE(board->insertPointAt(top, logicalAt(top, {100, 22.5, 0}), Outline), 0);
     const Camera side = designView(Hull);
     bool redraw = false;
-    ASSERT_EQ(board->selectAt(side, logicalAt(side, {100, 0, 0}), Hull, redraw), PointPicked);
+    ASSERT_EQ(board->selectAt(side, logicalAt(side, {100, 0, 0}), Hull, redraw), EditResult::PointPicked);
     const ControlData hull = controlData(board->getHull());
     board->undo();
     EXPECT_TRUE(controlData(board->getOutline()) == outline);
@@ -229,7 +229,7 @@ TEST(Undo, PutsTheSurfaceBackWithTheCurve)
     const Camera view = designView(Outline);
     bool redraw = false;
     const Point3d widest = board.getOutline().points[2];
-    ASSERT_EQ(board.selectAt(view, logicalAt(view, widest), Outline, redraw), PointPicked);
+    ASSERT_EQ(board.selectAt(view, logicalAt(view, widest), Outline, redraw), EditResult::PointPicked);
     board.dragSelection(view, logicalAt(view, widest + Point3d{0, 3, 0}), Outline);
     board.changed(Outline);
     ASSERT_GT(board.getVolume(), volume * 1.01);

@@ -59,7 +59,7 @@ protected:
     void pickOutlinePoint(Vue2d& view, int i)
     {
         click(view, pixelOf(view, doc->board().getOutline().points[i]));
-        ASSERT_EQ(view.selectionKind(), PointPicked);
+        ASSERT_EQ(view.selectionKind(), EditResult::PointPicked);
         ASSERT_EQ(doc->board().getSelectedPoint(), i);
     }
 
