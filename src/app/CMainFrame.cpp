@@ -96,11 +96,11 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::createActions()
 {
-    for (int id : CommandCatalog::commandIds()) {
+    for (CommandId id : CommandCatalog::commandIds()) {
         if (id == IdFileMruFirst)
             continue;  // the recent files' place in the File menu, filled from the list
         auto* action = new QAction(this);
-        action->setData(id);
+        action->setData(int(id));
         action->setStatusTip(CommandCatalog::prompt(id));
         action->setIcon(CommandCatalog::icon(id));
         if (const QString tip = CommandCatalog::tooltip(id); !tip.isEmpty())
@@ -180,7 +180,7 @@ void CMainFrame::createToolbars()
         auto* bar = new QToolBar(QStringLiteral("Toolbar %1").arg(number), this);
         bar->setObjectName(QStringLiteral("toolbar%1").arg(number));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
-        for (int id : CommandCatalog::toolbarButtons(kind)) {
+        for (CommandId id : CommandCatalog::toolbarButtons(kind)) {
             if (id == 0)
                 bar->addSeparator();
             else
@@ -340,7 +340,7 @@ std::vector<CommandTarget*> CMainFrame::commandChain()
     return chain;
 }
 
-bool CMainFrame::routeCommand(int id)
+bool CMainFrame::routeCommand(CommandId id)
 {
     for (CommandTarget* target : commandChain()) {
         CommandState state;
@@ -354,7 +354,7 @@ bool CMainFrame::routeCommand(int id)
     return false;
 }
 
-CommandState CMainFrame::commandState(int id)
+CommandState CMainFrame::commandState(CommandId id)
 {
     for (CommandTarget* target : commandChain()) {
         CommandState state;
@@ -376,7 +376,7 @@ void CMainFrame::updateCommandStates()
     }
 }
 
-bool CMainFrame::onCommand(int id)
+bool CMainFrame::onCommand(CommandId id)
 {
     switch (id) {
     case IdAppExit:
@@ -419,7 +419,7 @@ bool CMainFrame::onCommand(int id)
     }
 }
 
-bool CMainFrame::onUpdateCommand(int id, CommandState& state)
+bool CMainFrame::onUpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case IdAppExit:
@@ -468,7 +468,7 @@ CHelpWindow* CMainFrame::helpWindow() const
     return help_;
 }
 
-QAction* CMainFrame::action(int id) const
+QAction* CMainFrame::action(CommandId id) const
 {
     const auto it = actions_.find(id);
     return it == actions_.end() ? nullptr : it->second;

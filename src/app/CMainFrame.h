@@ -64,18 +64,18 @@ public:
     // --- commands ---
     // Hands command `id` to the active view, the frame and the application in turn; false when
     // none of them answers it.
-    bool routeCommand(int id);
+    bool routeCommand(CommandId id);
     // Whether command `id` is enabled and ticked, asked along the same chain; disabled when no
     // one knows it.
-    CommandState commandState(int id);
+    CommandState commandState(CommandId id);
     // Brings every action's enabled and ticked state up to date.
     void updateCommandStates();
 
-    bool onCommand(int id) override;
-    bool onUpdateCommand(int id, CommandState& state) override;
+    bool onCommand(CommandId id) override;
+    bool onUpdateCommand(CommandId id, CommandState& state) override;
 
     // --- for tests ---
-    QAction* action(int id) const;
+    QAction* action(CommandId id) const;
     QToolBar* toolbar(MenuBar bar) const;
     MenuBar shownToolbar() const { return shownToolbar_; }
     // The menu bar shown: the empty frame's with no board open, else the active view's.
@@ -104,7 +104,7 @@ private:
 
     CMareluneApp& app_;
     QMdiArea* mdi_ = nullptr;
-    std::map<int, QAction*> actions_;
+    std::map<CommandId, QAction*> actions_;
     std::map<MenuBar, QList<QMenu*>> menuBars_;  // the popups of each menu bar
     std::map<MenuBar, QToolBar*> toolbars_;
     MenuBar shownToolbar_ = MenuBar::NoBoard;

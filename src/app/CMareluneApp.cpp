@@ -300,7 +300,7 @@ QPrinter* CMareluneApp::printer()
     return printer_.get();
 }
 
-bool CMareluneApp::onCommand(int id)
+bool CMareluneApp::onCommand(CommandId id)
 {
     switch (id) {
     case IdFileNew:
@@ -329,7 +329,7 @@ bool CMareluneApp::onCommand(int id)
     }
 }
 
-bool CMareluneApp::onUpdateCommand(int id, CommandState&)
+bool CMareluneApp::onUpdateCommand(CommandId id, CommandState&)
 {
     return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup || id == IdTipOfTheDay || id == IdAppAbout;
 }

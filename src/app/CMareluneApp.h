@@ -86,8 +86,8 @@ public:
     QPrinter* printer() override;
 
     // --- CommandTarget: New, Open and Printer setup ---
-    bool onCommand(int id) override;
-    bool onUpdateCommand(int id, CommandState& state) override;
+    bool onCommand(CommandId id) override;
+    bool onUpdateCommand(CommandId id, CommandState& state) override;
 
 private:
     // Keeps `doc` among the open boards and shows it in a new 3D view.

@@ -2,7 +2,6 @@
 #include "app/CommandCatalog.h"
 
 #include "platform/StringTable.h"
-#include "views/CommandIds.h"
 
 #include <map>
 #include <set>
@@ -100,27 +99,27 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
     return bars;
 }
 
-const std::map<MenuBar, std::vector<int>>& toolbars()
+const std::map<MenuBar, std::vector<CommandId>>& toolbars()
 {
-    static const std::map<MenuBar, std::vector<int>> buttons = {
-        {MenuBar::NoBoard, {IdFileNew, IdFileOpen, 0, IdFilePrint, 0, IdProperties, IdView3d, IdDesignMode, IdPlans, 0, IdHelpIndex}},
-        {MenuBar::Design, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, IdDesignUndo, 0, IdProperties,
-               IdDesignMode, IdPlans, IdView3d, 0, IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, 0,
-               IdOutline, IdHull, IdThickness, IdSlices, 0, IdDecoration, IdBoxes, 0, IdHelpIndex}},
-        {MenuBar::View3d, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
-               IdPlans, IdView3d, 0, IdZoomMode, IdRotateMode, IdSpotLightMode, 0, IdWireMode, IdSolidFast,
-               IdSolidSmoothed, IdDecoration, IdBoxes, 0, IdOversampling, 0, IdShapeLines1, IdShapeLines2, 0,
+    static const std::map<MenuBar, std::vector<CommandId>> buttons = {
+        {MenuBar::NoBoard, {IdFileNew, IdFileOpen, NoCommand, IdFilePrint, NoCommand, IdProperties, IdView3d, IdDesignMode, IdPlans, NoCommand, IdHelpIndex}},
+        {MenuBar::Design, {IdFileNew, IdFileOpen, IdFileSave, NoCommand, IdFilePrintPreview, IdFilePrint, IdDesignUndo, NoCommand, IdProperties,
+               IdDesignMode, IdPlans, IdView3d, NoCommand, IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, NoCommand,
+               IdOutline, IdHull, IdThickness, IdSlices, NoCommand, IdDecoration, IdBoxes, NoCommand, IdHelpIndex}},
+        {MenuBar::View3d, {IdFileNew, IdFileOpen, IdFileSave, NoCommand, IdFilePrintPreview, IdFilePrint, NoCommand, IdProperties, IdDesignMode,
+               IdPlans, IdView3d, NoCommand, IdZoomMode, IdRotateMode, IdSpotLightMode, NoCommand, IdWireMode, IdSolidFast,
+               IdSolidSmoothed, IdDecoration, IdBoxes, NoCommand, IdOversampling, NoCommand, IdShapeLines1, IdShapeLines2, NoCommand,
                IdHelpIndex}},
-        {MenuBar::Plans, {IdFileNew, IdFileOpen, IdFileSave, 0, IdFilePrintPreview, IdFilePrint, 0, IdProperties, IdDesignMode,
-               IdPlans, IdView3d, 0, IdZoomMode, IdFonts, IdHelpIndex}},
+        {MenuBar::Plans, {IdFileNew, IdFileOpen, IdFileSave, NoCommand, IdFilePrintPreview, IdFilePrint, NoCommand, IdProperties, IdDesignMode,
+               IdPlans, IdView3d, NoCommand, IdZoomMode, IdFonts, IdHelpIndex}},
     };
     return buttons;
 }
 
 // Theme icon names for the buttons whose meaning is the desktop's usual one.
-const std::map<int, const char*>& themeIcons()
+const std::map<CommandId, const char*>& themeIcons()
 {
-    static const std::map<int, const char*> names = {
+    static const std::map<CommandId, const char*> names = {
         {IdFileNew, "document-new"},   {IdFileOpen, "document-open"},
         {IdFileSave, "document-save"}, {IdFilePrint, "document-print"},
         {IdFilePrintPreview, "document-print-preview"}, {IdHelpIndex, "help-contents"},
@@ -131,9 +130,9 @@ const std::map<int, const char*>& themeIcons()
 }
 
 // Our own icons, drawn for this program: res/icons/<name>.svg.
-const std::map<int, const char*>& ownIcons()
+const std::map<CommandId, const char*>& ownIcons()
 {
-    static const std::map<int, const char*> names = {
+    static const std::map<CommandId, const char*> names = {
         {IdFileNew, "new"},           {IdFileOpen, "open"},           {IdFileSave, "save"},
         {IdFilePrint, "print"},       {IdFilePrintPreview, "preview"}, {IdHelpIndex, "help"},
         {IdZoomMode, "zoom"},         {IdDesignUndo, "undo"},          {IdFonts, "fonts"},
@@ -151,15 +150,15 @@ const std::map<int, const char*>& ownIcons()
 
 // The text with a command's prompt and tooltip. String 32775 holds the delete-slice question
 // rather than a prompt, so the summary panel's command has a string of its own.
-QString promptString(int id)
+QString promptString(CommandId id)
 {
-    return QString::fromUtf8(loadString(id == IdCartouche ? int(Str::PromptCartouche) : id));
+    return QString::fromUtf8(loadString(id == IdCartouche ? int(Str::PromptCartouche) : int(id)));
 }
 
-void collectIds(const std::vector<MenuItem>& items, std::set<int>& ids)
+void collectIds(const std::vector<MenuItem>& items, std::set<CommandId>& ids)
 {
     for (const MenuItem& item : items) {
-        if (item.id != 0)
+        if (item.id != NoCommand)
             ids.insert(item.id);
         collectIds(item.items, ids);
     }
@@ -172,14 +171,14 @@ const std::vector<MenuItem>& CommandCatalog::menuBar(MenuBar bar)
     return menuBars().at(bar);
 }
 
-const std::vector<int>& CommandCatalog::toolbarButtons(MenuBar bar)
+const std::vector<CommandId>& CommandCatalog::toolbarButtons(MenuBar bar)
 {
     return toolbars().at(bar);
 }
 
-const std::vector<std::pair<int, QList<QKeySequence>>>& CommandCatalog::accelerators()
+const std::vector<std::pair<CommandId, QList<QKeySequence>>>& CommandCatalog::accelerators()
 {
-    static const std::vector<std::pair<int, QList<QKeySequence>>> keys = {
+    static const std::vector<std::pair<CommandId, QList<QKeySequence>>> keys = {
         {IdFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
         {IdFileOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {IdFileSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
@@ -197,31 +196,31 @@ const std::vector<std::pair<int, QList<QKeySequence>>>& CommandCatalog::accelera
     return keys;
 }
 
-std::vector<int> CommandCatalog::commandIds()
+std::vector<CommandId> CommandCatalog::commandIds()
 {
-    std::set<int> ids;
+    std::set<CommandId> ids;
     for (const auto& [number, bar] : menuBars())
         collectIds(bar, ids);
     for (const auto& [number, buttons] : toolbars())
         ids.insert(buttons.begin(), buttons.end());
     for (const auto& [id, keys] : accelerators())
         ids.insert(id);
-    ids.erase(0);
+    ids.erase(NoCommand);
     return {ids.begin(), ids.end()};
 }
 
-QString CommandCatalog::prompt(int id)
+QString CommandCatalog::prompt(CommandId id)
 {
     return promptString(id).section(QLatin1Char('\n'), 0, 0);
 }
 
-QString CommandCatalog::tooltip(int id)
+QString CommandCatalog::tooltip(CommandId id)
 {
     const QString text = promptString(id);
     return text.contains(QLatin1Char('\n')) ? text.section(QLatin1Char('\n'), 1) : QString();
 }
 
-QIcon CommandCatalog::icon(int id)
+QIcon CommandCatalog::icon(CommandId id)
 {
     QIcon own;
     if (const auto it = ownIcons().find(id); it != ownIcons().end())

@@ -4,6 +4,7 @@
 // from these tables; the commands themselves are answered by the views, documents and frame.
 #pragma once
 
+#include "views/CommandIds.h"
 #include "views/ViewKind.h"
 
 #include <QIcon>
@@ -16,20 +17,20 @@
 
 namespace marelune {
 
-// One entry of a menu: a command, a separator (id 0 and no text) or a popup (its items).
+// One entry of a menu: a command, a separator (NoCommand and no text) or a popup (its items).
 struct MenuItem {
-    int id = 0;
+    CommandId id{};
     const char* text = nullptr;  // with its & mnemonic; "\t" precedes the shortcut shown
     std::vector<MenuItem> items;
 
     MenuItem() = default;  // a separator
-    MenuItem(int command, const char* itemText) : id(command), text(itemText) {}
+    MenuItem(CommandId command, const char* itemText) : id(command), text(itemText) {}
     MenuItem(const char* popupText, std::vector<MenuItem> popupItems)
         : text(popupText), items(std::move(popupItems))
     {
     }
 
-    bool isSeparator() const { return id == 0 && items.empty(); }
+    bool isSeparator() const { return id == NoCommand && items.empty(); }
     bool isPopup() const { return !items.empty(); }
 };
 
@@ -40,18 +41,18 @@ public:
 
     // The popups of menu bar `bar`.
     static const std::vector<MenuItem>& menuBar(MenuBar bar);
-    // The buttons of the toolbar that goes with `bar`, in order; 0 is a separator.
-    static const std::vector<int>& toolbarButtons(MenuBar bar);
+    // The buttons of the toolbar that goes with `bar`, in order, with NoCommand between groups.
+    static const std::vector<CommandId>& toolbarButtons(MenuBar bar);
     // Each command with a shortcut and its keys.
-    static const std::vector<std::pair<int, QList<QKeySequence>>>& accelerators();
+    static const std::vector<std::pair<CommandId, QList<QKeySequence>>>& accelerators();
     // Every command named in a menu, a toolbar or a shortcut, in increasing order.
-    static std::vector<int> commandIds();
+    static std::vector<CommandId> commandIds();
 
     // The status-bar prompt and the tooltip of a command; empty when it has none.
-    static QString prompt(int id);
-    static QString tooltip(int id);
+    static QString prompt(CommandId id);
+    static QString tooltip(CommandId id);
     // The icon of a toolbar button: the desktop theme's where one fits, else ours.
-    static QIcon icon(int id);
+    static QIcon icon(CommandId id);
 };
 
 }  // namespace marelune

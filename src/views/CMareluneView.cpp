@@ -668,7 +668,7 @@ void CMareluneView::printOrPreview(bool print)
     viewport()->update();
 }
 
-bool CMareluneView::onCommand(int id)
+bool CMareluneView::onCommand(CommandId id)
 {
     ViewHost* h = host();
     switch (id) {
@@ -725,7 +725,7 @@ bool CMareluneView::onCommand(int id)
     }
 }
 
-bool CMareluneView::onUpdateCommand(int id, CommandState& state)
+bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
     case IdDesignMode:

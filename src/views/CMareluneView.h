@@ -53,8 +53,8 @@ public:
     virtual void OnActivateView(bool activate);
 
     // --- commands ---
-    bool onCommand(int id) override;
-    bool onUpdateCommand(int id, CommandState& state) override;
+    bool onCommand(CommandId id) override;
+    bool onUpdateCommand(CommandId id, CommandState& state) override;
 
     // --- state, for the frame and for tests ---
     const Camera& camera() const { return camera_; }

@@ -31,7 +31,7 @@ constexpr std::pair<int, DrawingMode> kSheetCommands[] = {
     {IdFullScaleProjectedOutline, DrawingMode::FullScaleOutlineProjected},
 };
 
-const DrawingMode* sheetOf(int id)
+const DrawingMode* sheetOf(CommandId id)
 {
     for (const auto& [command, mode] : kSheetCommands)
         if (command == id)
@@ -119,7 +119,7 @@ std::optional<LogicalSize> CVuePlan::fixedPage() const
     return LogicalSize{int(t.worldWidth), int(t.worldHeight)};
 }
 
-void CVuePlan::showSheet(int id)
+void CVuePlan::showSheet(CommandId id)
 {
     const DrawingMode mode = *sheetOf(id);
     const bool asksStation =
@@ -146,7 +146,7 @@ void CVuePlan::chooseFont()
     viewport()->update();
 }
 
-bool CVuePlan::onCommand(int id)
+bool CVuePlan::onCommand(CommandId id)
 {
     if (sheetOf(id)) {
         showSheet(id);
@@ -159,7 +159,7 @@ bool CVuePlan::onCommand(int id)
     return CMareluneView::onCommand(id);
 }
 
-bool CVuePlan::onUpdateCommand(int id, CommandState& state)
+bool CVuePlan::onUpdateCommand(CommandId id, CommandState& state)
 {
     if (const DrawingMode* mode = sheetOf(id)) {
         state.checked = drawingMode() == *mode;

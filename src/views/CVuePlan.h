@@ -17,8 +17,8 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 
-    bool onCommand(int id) override;
-    bool onUpdateCommand(int id, CommandState& state) override;
+    bool onCommand(CommandId id) override;
+    bool onUpdateCommand(CommandId id, CommandState& state) override;
 
 protected:
     // The A4 sheets (the chart and the marks tables) are pages of their own, scrolled when the
@@ -27,7 +27,7 @@ protected:
 
 private:
     // Shows the sheet of a sheet command (General plan ... Projected Outline).
-    void showSheet(int id);
+    void showSheet(CommandId id);
     // Asks for the shape station; false when cancelled.
     bool askStation();
     void chooseFont();

@@ -6,6 +6,7 @@
 namespace marelune {
 
 enum CommandId : int {
+    NoCommand = 0,  // a separator in a menu or a toolbar
     // The program's own commands.
     IdProperties = 32771,
     IdDesignMode = 32772,

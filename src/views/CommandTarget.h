@@ -3,6 +3,8 @@
 // carry a command out and to know whether its menu item and button are enabled and ticked.
 #pragma once
 
+#include "views/CommandIds.h"
+
 #include <string>
 
 namespace marelune {
@@ -17,9 +19,9 @@ class CommandTarget {
 public:
     virtual ~CommandTarget() = default;
     // Carries out command `id` (a CommandId); true when handled.
-    virtual bool onCommand(int id) = 0;
+    virtual bool onCommand(CommandId id) = 0;
     // Fills `state` for command `id`; true when this target knows the command.
-    virtual bool onUpdateCommand(int id, CommandState& state) = 0;
+    virtual bool onUpdateCommand(CommandId id, CommandState& state) = 0;
 };
 
 }  // namespace marelune

@@ -39,7 +39,7 @@ constexpr double kNudgeCm = 0.1;  // one arrow key press
 
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
-    int id;
+    CommandId id;
     Composant component;
     ViewPreset preset;
     const char* helpTopic;
@@ -60,7 +60,7 @@ const ComponentView* componentViewOf(int component)
     return nullptr;
 }
 
-const ComponentView* componentByCommand(int id)
+const ComponentView* componentByCommand(CommandId id)
 {
     for (const ComponentView& c : kComponents)
         if (c.id == id)
@@ -400,13 +400,13 @@ void Vue2d::onRightButtonUp(const QPoint& px)
     QMenu menu(this);
     fillContextMenu(menu);
     if (QAction* chosen = menu.exec(viewport()->mapToGlobal(px)))
-        onCommand(chosen->data().toInt());
+        onCommand(CommandId(chosen->data().toInt()));
 }
 
 void Vue2d::fillContextMenu(QMenu& menu)
 {
     struct Item {
-        int id;
+        CommandId id;
         const char* text;
     };
     static constexpr Item items[] = {
@@ -417,7 +417,7 @@ void Vue2d::fillContextMenu(QMenu& menu)
     };
     for (const Item& item : items) {
         QAction* action = menu.addAction(QString::fromLatin1(item.text));
-        action->setData(item.id);
+        action->setData(int(item.id));
         action->setEnabled(commandEnabled(item.id));
     }
 }
@@ -485,7 +485,7 @@ void Vue2d::toggleFlag(Shown extra)
     redraw();
 }
 
-bool Vue2d::commandEnabled(int id) const
+bool Vue2d::commandEnabled(CommandId id) const
 {
     PlancheStd& b = board();
     switch (id) {
@@ -633,7 +633,7 @@ void Vue2d::wedge()
     redraw();
 }
 
-bool Vue2d::onCommand(int id)
+bool Vue2d::onCommand(CommandId id)
 {
     if (const ComponentView* c = componentByCommand(id)) {
         selectComponent(c->component);
@@ -698,7 +698,7 @@ bool Vue2d::onCommand(int id)
     }
 }
 
-bool Vue2d::onUpdateCommand(int id, CommandState& state)
+bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
 {
     if (const ComponentView* c = componentByCommand(id)) {
         state.checked = component() == c->component;

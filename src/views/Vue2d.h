@@ -33,8 +33,8 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 
-    bool onCommand(int id) override;
-    bool onUpdateCommand(int id, CommandState& state) override;
+    bool onCommand(CommandId id) override;
+    bool onUpdateCommand(CommandId id, CommandState& state) override;
 
     // The component edited: 0x02 outline, 0x04 hull, 0x08 thickness or 0x10 slices.
     int component() const;
@@ -70,7 +70,7 @@ private:
     void boardEdited();
     void redraw();
     void nudge(int key, int repeat, Qt::KeyboardModifiers modifiers);
-    bool commandEnabled(int id) const;
+    bool commandEnabled(CommandId id) const;
     void modifyPoint();
     void deletePoint();
     void addPoint();

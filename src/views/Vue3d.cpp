@@ -20,7 +20,7 @@ namespace {
 
 // The standard views, one command each.
 struct PresetCommand {
-    int id;
+    CommandId id;
     ViewPreset preset;
 };
 
@@ -34,7 +34,7 @@ constexpr PresetCommand kPresetCommands[] = {
 };
 
 // The drawing mode a drawing-mode command chooses.
-DrawingMode modeOfCommand(int id)
+DrawingMode modeOfCommand(CommandId id)
 {
     switch (id) {
     case IdWireMode:
@@ -54,7 +54,7 @@ DrawingMode modeOfCommand(int id)
     }
 }
 
-const PresetCommand* presetCommand(int id)
+const PresetCommand* presetCommand(CommandId id)
 {
     for (const PresetCommand& c : kPresetCommands)
         if (c.id == id)
@@ -110,7 +110,7 @@ void Vue3d::chooseDrawingMode(DrawingMode mode)
     viewport()->update();
 }
 
-bool Vue3d::onCommand(int id)
+bool Vue3d::onCommand(CommandId id)
 {
     if (const PresetCommand* c = presetCommand(id)) {
         setView(c->preset, false);
@@ -149,7 +149,7 @@ bool Vue3d::onCommand(int id)
     }
 }
 
-bool Vue3d::onUpdateCommand(int id, CommandState& state)
+bool Vue3d::onUpdateCommand(CommandId id, CommandState& state)
 {
     if (presetCommand(id))
         return true;

@@ -19,8 +19,8 @@ public:
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 
-    bool onCommand(int id) override;
-    bool onUpdateCommand(int id, CommandState& state) override;
+    bool onCommand(CommandId id) override;
+    bool onUpdateCommand(CommandId id, CommandState& state) override;
 
     bool automaticCentring() const { return automaticCentring_; }
 

@@ -33,11 +33,11 @@ QStringList menuTitles(QMainWindow& window)
 }
 
 // A toolbar's buttons as command numbers, 0 for a separator.
-std::vector<int> buttonsOf(const QToolBar& bar)
+std::vector<CommandId> buttonsOf(const QToolBar& bar)
 {
-    std::vector<int> ids;
+    std::vector<CommandId> ids;
     for (QAction* action : bar.actions())
-        ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+        ids.push_back(action->isSeparator() ? NoCommand : CommandId(action->data().toInt()));
     return ids;
 }
 
@@ -90,7 +90,7 @@ TEST_F(Frame, ActionsCarryTheirPromptTooltipAndKeys)
 {
     ASSERT_TRUE(start());
     struct Case {
-        int id;
+        CommandId id;
         const char* prompt;
         const char* tooltip;
     };
@@ -111,7 +111,7 @@ TEST_F(Frame, ActionsCarryTheirPromptTooltipAndKeys)
     EXPECT_EQ(frame().action(IdFileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     EXPECT_EQ(frame().action(IdEditUndo)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
-    for (int id : {IdFileNew, IdFileOpen, IdFileSave, IdView3d, IdWireMode, IdOutline})
+    for (CommandId id : {IdFileNew, IdFileOpen, IdFileSave, IdView3d, IdWireMode, IdOutline})
         EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
 }
 
@@ -172,7 +172,7 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
     const QPoint middle(view->viewport()->width() / 2, view->viewport()->height() / 2);
 
     struct Case {
-        int command;
+        CommandId command;
         const char* label;
         std::string panelLength;
     };

@@ -28,7 +28,7 @@ TEST_F(View3d, StartsInWireModeFromThePerspectivePreset)
     CommandState wire;
     view->onUpdateCommand(IdWireMode, wire);
     EXPECT_TRUE(wire.checked);
-    for (int id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2, IdOversampling}) {
+    for (CommandId id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2, IdOversampling}) {
         CommandState state;
         EXPECT_TRUE(view->onUpdateCommand(id, state));
         EXPECT_TRUE(state.enabled) << id;
@@ -94,7 +94,7 @@ TEST_F(View3d, PresetsFromTheMenuAndTabCycleThroughTheSixViews)
 {
     auto view = showView<Vue3d>();
     const struct {
-        int command;
+        CommandId command;
         ViewPreset preset;
     } cases[] = {{IdSideView, ViewPreset::Side},   {IdRearView, ViewPreset::Rear},
                  {IdFrontView, ViewPreset::Front}, {IdTopView, ViewPreset::Top},
@@ -170,7 +170,7 @@ TEST_F(View3d, ShadedModesAndOversamplingPaintTheBoardAndTickTheirCommand)
 {
     auto view = showView<Vue3d>(400, 250);
     const QImage wire = view->backBuffer();
-    for (const int id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2}) {
+    for (const CommandId id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2}) {
         ASSERT_TRUE(view->onCommand(id));
         view->grab();
         CommandState state;

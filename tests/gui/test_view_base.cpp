@@ -139,7 +139,7 @@ TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
 {
     auto view = showView<Vue3d>();
     struct Case {
-        int command;
+        CommandId command;
         double tail;
         double nose;
         int systeme;
@@ -222,7 +222,7 @@ TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
     view->OnActivateView(true);
     EXPECT_EQ(host.toolbar, MenuBar::View3d);
     EXPECT_EQ(doc->viewKind, ViewKind::View3d);
-    for (int id : {IdDesignMode, IdView3d, IdPlans})
+    for (CommandId id : {IdDesignMode, IdView3d, IdPlans})
         EXPECT_TRUE(view->onCommand(id));
     EXPECT_EQ(host.viewsAsked, (std::vector<ViewKind>{ViewKind::Design, ViewKind::View3d, ViewKind::Plans}));
     CommandState design;

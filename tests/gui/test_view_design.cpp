@@ -21,7 +21,7 @@ TEST_F(DesignView, StartsOnTheOutlineAndShowsEachComponent)
     EXPECT_EQ(view->component(), Outline);
     EXPECT_EQ(host.helpTopic, "html\\conception2.htm#outline");
     struct Case {
-        int command;
+        CommandId command;
         int flag;
         ViewPreset preset;
         const char* topic;
@@ -88,7 +88,7 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
     auto view = showView<Vue2d>();
     const QPoint at(300, 200);
     struct Case {
-        int command;
+        CommandId command;
         double Point3d::*flat;  // the coordinate fixed by the plane
         double value;
     };

@@ -47,7 +47,7 @@ TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
     auto view = showView<CVuePlan>();
     EXPECT_EQ(view->drawingMode(), DrawingMode::GeneralPlan);
     EXPECT_GT(inkedPixels(view->backBuffer()), 0);
-    const std::pair<int, DrawingMode> commands[] = {
+    const std::pair<CommandId, DrawingMode> commands[] = {
         {IdVolumeCurve, DrawingMode::VolumeCurve},
         {IdBoardChart, DrawingMode::BoardChart},
         {IdMarksOutlineProfile, DrawingMode::MarksOutline},
