@@ -68,7 +68,7 @@ void projectMirroredOutline(benchmark::State& state)
     camera.roll = -1.5707963267948966;
     camera.updateAngles();
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.projectThrough(camera, 1));
+        benchmark::DoNotOptimize(list.projectThrough(camera, Projection::Absolute));
 }
 BENCHMARK(projectMirroredOutline);
 

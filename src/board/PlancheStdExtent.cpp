@@ -30,9 +30,9 @@ struct Bounds {
 };
 
 // The 3D drawing modes project relative to the camera's target, every other mode absolutely.
-int projectionMode(DrawingMode drawingMode)
+Projection projectionOf(DrawingMode drawingMode)
 {
-    return is3d(drawingMode) ? 0 : 1;
+    return is3d(drawingMode) ? Projection::RelativeToTarget : Projection::Absolute;
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, D
 Point2d PlancheStd::drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                                 double sectionStation) const
 {
-    const int projection = projectionMode(mode);
+    const Projection projection = projectionOf(mode);
     Bounds bounds;
     if (mode == DrawingMode::FullScaleSlice) {
         const double station = sectionStation < 0 ? longueur / 2 : sectionStation;

@@ -65,7 +65,7 @@ public:
     // True when the point, seen through the camera, falls on the box or on its mirror twin.
     bool hitTest(const Camera& camera, const Point3d& p) const;
     // The wire picture of the box, and of its twin for a pair.
-    void draw(DeviceContext& dc, const Camera& camera, int mode) const override;
+    void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
     // Shaded drawing of the top (which = 0) or the bottom (which = 1) face only, any other
     // value both; the twin of a pair is drawn with the same colours.
     void drawFaces(DeviceContext& dc, const Scene& scene, int which);

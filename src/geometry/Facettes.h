@@ -50,18 +50,18 @@ public:
     // seen from `eye` (cm).
     void shadePolygons(const Eclairage& lighting, const Point3d& eye);
 
-    // The projection through the camera (mode 1 absolute, 0 relative to the target) as polygons
+    // The projection through the camera  as polygons
     // carrying the last shaded colours and visibility.
-    Facettes2d projectFacets(const Camera& camera, int mode) const;
+    Facettes2d projectFacets(const Camera& camera, Projection projection) const;
 
     // True when the point, seen through the camera, falls inside any facet.
     bool contains(const Camera& camera, const Point3d& p) const override;
     // The wire picture: the outline of every facet, whatever its visibility, in the current pen.
-    void draw(DeviceContext& dc, const Camera& camera, int mode) const override;
+    void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
     // Shades with the scene's light and eye, then fills every facet that faces the eye, seen
-    // through the scene's camera (mode as for projectFacets). A large mesh on screen reports to
+    // through the scene's camera (projected as by projectFacets). A large mesh on screen reports to
     // `progress` and stops, half drawn, when the user presses Stop.
-    virtual void drawShaded(DeviceContext& dc, const Scene& scene, int mode, Progress& progress);
+    virtual void drawShaded(DeviceContext& dc, const Scene& scene, Projection projection, Progress& progress);
 };
 
 }  // namespace marelune

@@ -65,7 +65,7 @@ public:
     // parallel to the plane or the cell has no normal.
     Point3d intersectLine(const Segment3d& line) const;
     // The closed outline, then each corner's normal as a stroke of 10 cm.
-    void draw(DeviceContext& dc, const Camera& camera, int mode) const override;
+    void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
 };
 
 }  // namespace marelune

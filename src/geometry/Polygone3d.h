@@ -7,6 +7,7 @@
 
 #include "geometry/Point3d.h"
 #include "geometry/Polygone.h"
+#include "geometry/Projection.h"
 
 #include <span>
 #include <vector>
@@ -156,8 +157,8 @@ public:
     bool containsAll(const Camera& camera, const Polygone3d& other) const;
 
     // --- projection and drawing (logical units of 0.1 mm, y up; defined in render/) ---
-    Polygone projectThrough(const Camera& camera, int mode) const;  // mode 1 absolute, 0 relative to the target
-    virtual void draw(DeviceContext& dc, const Camera& camera, int mode) const;
+    Polygone projectThrough(const Camera& camera, Projection projection) const;
+    virtual void draw(DeviceContext& dc, const Camera& camera, Projection projection) const;
     void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
     void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
     // The line drawCurvature draws, in board coordinates.

@@ -16,7 +16,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kAbsolute = 1;         // design pictures project with the world origin at the origin
 constexpr double kMarkerRadius = 6;  // logical units
 constexpr double kCurvatureScale = 500;
 constexpr double kCurvatureDrop = 100;  // logical units between a curve and its curvature line
@@ -58,7 +57,7 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     Point2d drop;
     if (curve != &board.getOutline().samples())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
-    const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, kAbsolute);
+    const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
     for (int i = 0; i < graph.count; ++i) {
         const Point2d p = graph[i] + drop;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
@@ -88,7 +87,7 @@ void DesignDrawing::draw()
 
 void DesignDrawing::drawOutline()
 {
-    board_.getOutline().samples().draw(dc_, camera_, kAbsolute);
+    board_.getOutline().samples().draw(dc_, camera_, Projection::Absolute);
     board_.getOutline().drawMarkers(dc_, camera_, kMarkerRadius);
     board_.getOutline().samples().drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
@@ -117,9 +116,9 @@ void DesignDrawing::drawHull()
     drawFittingsWhenShown();
     {
         PenScope pen(dc_, pens::kDottedGrey);
-        board_.getDeck().draw(dc_, camera_, kAbsolute);
+        board_.getDeck().draw(dc_, camera_, Projection::Absolute);
     }
-    board_.getHull().samples().draw(dc_, camera_, kAbsolute);
+    board_.getHull().samples().draw(dc_, camera_, Projection::Absolute);
     board_.getHull().drawMarkers(dc_, camera_, kMarkerRadius);
     drawCurvatureBelow(board_.getHull().samples(), dc_, camera_);
 }
@@ -135,11 +134,11 @@ void DesignDrawing::drawThickness()
     hull.translate(lift);
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
-        deck.draw(dc_, camera_, kAbsolute);
-        hull.draw(dc_, camera_, kAbsolute);
+        deck.draw(dc_, camera_, Projection::Absolute);
+        hull.draw(dc_, camera_, Projection::Absolute);
     }
     board_.getThicknessScaled().drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.getThicknessScaled().samples().draw(dc_, camera_, kAbsolute);
+    board_.getThicknessScaled().samples().draw(dc_, camera_, Projection::Absolute);
     drawCurvatureBelow(board_.getThicknessScaled().samples(), dc_, camera_);
 }
 
@@ -147,17 +146,17 @@ void DesignDrawing::drawSlices()
 {
     if (const Polygone3d* widest = board_.widestSection()) {
         PenScope pen(dc_, pens::kDottedTeal);
-        widest->draw(dc_, camera_, kAbsolute);
+        widest->draw(dc_, camera_, Projection::Absolute);
     }
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.getSlices()[std::size_t(i)].samples().draw(dc_, camera_, kAbsolute);
+            board_.getSlices()[std::size_t(i)].samples().draw(dc_, camera_, Projection::Absolute);
     }
     const CourbeBezier* current = board_.currentSliceCurve();
     if (current) {
         PenScope pen(dc_, pens::kSolidBlack);
-        current->samples().draw(dc_, camera_, kAbsolute);
+        current->samples().draw(dc_, camera_, Projection::Absolute);
         current->drawMarkers(dc_, camera_, kMarkerRadius);
     }
     drawMiniatureTopView();
@@ -181,20 +180,20 @@ void DesignDrawing::drawMiniatureTopView()
 
     {
         PenScope pen(dc_, pens::kSolidGrey);
-        board_.getProjectedOutline().draw(dc_, top, kAbsolute);
+        board_.getProjectedOutline().draw(dc_, top, Projection::Absolute);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.getSlices()[std::size_t(i)].samples().draw(dc_, top, kAbsolute);
+            board_.getSlices()[std::size_t(i)].samples().draw(dc_, top, Projection::Absolute);
     }
     if (const CourbeBezier* current = board_.currentSliceCurve()) {
         PenScope pen(dc_, pens::kSolidRed);
-        current->samples().draw(dc_, top, kAbsolute);
+        current->samples().draw(dc_, top, Projection::Absolute);
     }
 }
 
 void DesignDrawing::drawFittingsWhenShown()
 {
     if (flags_.shows(Shown::Fittings))
-        WireRenderer::drawFittings(board_, dc_, camera_, kAbsolute);
+        WireRenderer::drawFittings(board_, dc_, camera_, Projection::Absolute);
 }
 
 }  // namespace marelune

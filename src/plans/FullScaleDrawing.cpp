@@ -39,8 +39,8 @@ void drawTitle(DeviceContext& dc, int id)
 void drawWithOffset(DeviceContext& dc, const Camera& camera, const Polygone3d& curve, double sandwich,
                     const Point3d& inward)
 {
-    curve.draw(dc, camera, 1);
-    curve.offsetCurve(sandwich, inward).draw(dc, camera, 1);
+    curve.draw(dc, camera, Projection::Absolute);
+    curve.offsetCurve(sandwich, inward).draw(dc, camera, Projection::Absolute);
 }
 
 void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
@@ -72,9 +72,9 @@ void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     drawWithOffset(dc, camera, board.getHull().samples(), board.getSandwich(), {l / 2, 0, 1e6});
     drawWithOffset(dc, camera, board.getDeck(), board.getSandwich(), {l / 2, 0, -1e6});
     if (board.getPiedDeMat())
-        board.getPiedDeMat()->draw(dc, camera, 1);
+        board.getPiedDeMat()->draw(dc, camera, Projection::Absolute);
     if (board.getAileron())
-        board.getAileron()->draw(dc, camera, 1);
+        board.getAileron()->draw(dc, camera, Projection::Absolute);
 }
 
 void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camera, bool developed)
@@ -92,7 +92,7 @@ void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     const Polygone3d& outline = developed ? board.getOutline().samples() : board.getProjectedOutline();
     drawWithOffset(dc, camera, outline, board.getSandwich(), {l / 2, 0, outline.count() > 0 ? outline[0].z : 0});
     if (!developed)
-        WireRenderer::drawFittings(board, dc, camera, 1);
+        WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
 }  // namespace

@@ -77,9 +77,9 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, Camera camera, doub
     }
     PenScope solid(dc, pens::kSolidBlack);
     for (const double x : {30.0, board.maxWidthStation(), l - 30})
-        sectionLaidFlat(board, x).draw(dc, camera, 1);
-    board.getProjectedOutline().draw(dc, camera, 1);
-    WireRenderer::drawFittings(board, dc, camera, 1);
+        sectionLaidFlat(board, x).draw(dc, camera, Projection::Absolute);
+    board.getProjectedOutline().draw(dc, camera, Projection::Absolute);
+    WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
 void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, double gap)
@@ -108,9 +108,9 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
         plan.label({xt, 0, zt + 5}, board.getEpaisseur());
     }
     PenScope solid(dc, pens::kSolidBlack);
-    board.getHull().samples().draw(dc, camera, 1);
-    board.getDeck().draw(dc, camera, 1);
-    WireRenderer::drawFittings(board, dc, camera, 1);
+    board.getHull().samples().draw(dc, camera, Projection::Absolute);
+    board.getDeck().draw(dc, camera, Projection::Absolute);
+    WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
 }  // namespace

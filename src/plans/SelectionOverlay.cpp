@@ -44,7 +44,7 @@ void SelectionOverlay::draw(const PlancheStd& board, DeviceContext& dc, const Ca
         drawSelectedPoint(board, dc, camera);
         if (board.getSelectedFitting()) {
             PenScope pen(dc, pens::kSolidRed);
-            board.getSelectedFitting()->draw(dc, camera, 1);
+            board.getSelectedFitting()->draw(dc, camera, Projection::Absolute);
         }
         if (board.isDecorationSelected()) {
             PenScope pen(dc, pens::kSolidRed);

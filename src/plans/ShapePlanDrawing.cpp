@@ -29,8 +29,8 @@ void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& cam
         dc.polyline(block);
     }
     PenScope solid(dc, pens::kSolidBlack);
-    section.draw(dc, camera, 1);
-    section.offsetCurve(board.getSandwich(), {x, 0, (top + bottom) / 2}).draw(dc, camera, 1);
+    section.draw(dc, camera, Projection::Absolute);
+    section.offsetCurve(board.getSandwich(), {x, 0, (top + bottom) / 2}).draw(dc, camera, Projection::Absolute);
 
     const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&board.getCuts().s1Y, "S1Y"},
                                                                               {&board.getCuts().s1Z, "S1Z"},

@@ -13,13 +13,12 @@ namespace marelune {
 namespace {
 
 // Projection mode of every 3D picture: relative to the camera's target.
-constexpr int kRelative = 0;
 
 // Shading keeps its colours in the facet list; the board's own lists stay as they are.
 void drawShadedCopy(const Facettes& facets, DeviceContext& dc, const Scene& scene, Progress& progress)
 {
     Facettes copy(facets);
-    copy.drawShaded(dc, scene, kRelative, progress);
+    copy.drawShaded(dc, scene, Projection::RelativeToTarget, progress);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "geometry/Point3d.h"
+#include "geometry/Projection.h"
 
 namespace marelune {
 
@@ -22,7 +23,7 @@ public:
     static void drawWireView(const PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings);
     // The wire pictures of the fittings the board carries, projected with `mode` (1 absolute, 0
     // relative to the camera's target), in the current pen.
-    static void drawFittings(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int mode);
+    static void drawFittings(const PlancheStd& board, DeviceContext& dc, const Camera& camera, Projection projection);
     // Where the spot light shines from, as the 3D view shows it while turning the board or the
     // light: a dotted line 100 cm long from the target toward the light at `light` (cm), and a
     // circle of radius 10 cm across the line at its end.

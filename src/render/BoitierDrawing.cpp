@@ -15,11 +15,11 @@ bool Boitier::hitTest(const Camera& camera, const Point3d& p) const
     return contains(camera, p) || (paire && mirrorImage().contains(camera, p));
 }
 
-void Boitier::draw(DeviceContext& dc, const Camera& camera, int mode) const
+void Boitier::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    Facettes::draw(dc, camera, mode);
+    Facettes::draw(dc, camera, projection);
     if (paire)
-        mirrorImage().Facettes::draw(dc, camera, mode);
+        mirrorImage().Facettes::draw(dc, camera, projection);
 }
 
 void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, int which)
@@ -38,9 +38,9 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, int which)
     // Six faces never come near the size at which filling shows its progress.
     SilentProgress progress;
     const ViewTransform& transform = scene.camera.transform;
-    Facettes2d(projectThrough(scene.camera, 0), 4, shadedColours, shown).fillPolygons(dc, transform, progress);
+    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown).fillPolygons(dc, transform, progress);
     if (paire)
-        Facettes2d(mirrorImage().projectThrough(scene.camera, 0), 4, shadedColours, shown)
+        Facettes2d(mirrorImage().projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
             .fillPolygons(dc, transform, progress);
 }
 

@@ -46,25 +46,25 @@ void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
     }
 }
 
-Facettes2d Facettes::projectFacets(const Camera& camera, int mode) const
+Facettes2d Facettes::projectFacets(const Camera& camera, Projection projection) const
 {
-    return Facettes2d(projectThrough(camera, mode), pointsPerFacet, shadedColours, visible);
+    return Facettes2d(projectThrough(camera, projection), pointsPerFacet, shadedColours, visible);
 }
 
 bool Facettes::contains(const Camera& camera, const Point3d& p) const
 {
-    return projectFacets(camera, 1).contains(camera.project(p, true));
+    return projectFacets(camera, Projection::Absolute).contains(camera.project(p, true));
 }
 
-void Facettes::draw(DeviceContext& dc, const Camera& camera, int mode) const
+void Facettes::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    projectFacets(camera, mode).drawOutlines(dc, camera.transform);
+    projectFacets(camera, projection).drawOutlines(dc, camera.transform);
 }
 
-void Facettes::drawShaded(DeviceContext& dc, const Scene& scene, int mode, Progress& progress)
+void Facettes::drawShaded(DeviceContext& dc, const Scene& scene, Projection projection, Progress& progress)
 {
     shadePolygons(scene.eclairage, scene.camera.eye);
-    projectFacets(scene.camera, mode).fillPolygons(dc, scene.camera.transform, progress);
+    projectFacets(scene.camera, projection).fillPolygons(dc, scene.camera.transform, progress);
 }
 
 }  // namespace marelune

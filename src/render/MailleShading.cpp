@@ -67,13 +67,14 @@ std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> ba
     return shade(q, blended, baseColour.value_or(colour), in);
 }
 
-void Maille::draw(DeviceContext& dc, const Camera& camera, int mode) const
+void Maille::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    Polygone3d::draw(dc, camera, mode);
+    Polygone3d::draw(dc, camera, projection);
+    const bool absolute = projection == Projection::Absolute;
     for (int i = 0; i < 4; ++i) {
         const Point3d& corner = (*this)[i];
         const Point3d tip = corner + vertexNormals[std::size_t(i)] * 10;
-        camera.transform.drawSegment(dc, camera.project(corner, mode != 0), camera.project(tip, mode != 0));
+        camera.transform.drawSegment(dc, camera.project(corner, absolute), camera.project(tip, absolute));
     }
 }
 

@@ -10,9 +10,9 @@
 
 namespace marelune {
 
-Polygone Polygone3d::projectThrough(const Camera& camera, int mode) const
+Polygone Polygone3d::projectThrough(const Camera& camera, Projection projection) const
 {
-    const bool absolute = mode == 1;
+    const bool absolute = projection == Projection::Absolute;
     const bool mirrored = symetrique != kNoMirror;
     Polygone flat(mirrored ? 2 * count_ : count_, open);
     for (int i = 0; i < count_; ++i)
@@ -27,25 +27,25 @@ Polygone Polygone3d::projectThrough(const Camera& camera, int mode) const
     return flat;
 }
 
-void Polygone3d::draw(DeviceContext& dc, const Camera& camera, int mode) const
+void Polygone3d::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    projectThrough(camera, mode).drawPolyline(dc, camera.transform);
+    projectThrough(camera, projection).drawPolyline(dc, camera.transform);
 }
 
 void Polygone3d::drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const
 {
-    projectThrough(camera, 1).drawMarkers(dc, camera.transform, radius);
+    projectThrough(camera, Projection::Absolute).drawMarkers(dc, camera.transform, radius);
 }
 
 bool Polygone3d::contains(const Camera& camera, const Point3d& p) const
 {
-    return projectThrough(camera, 1).contains(camera.project(p, true));
+    return projectThrough(camera, Projection::Absolute).contains(camera.project(p, true));
 }
 
 bool Polygone3d::containsAll(const Camera& camera, const Polygone3d& other) const
 {
-    const Polygone outline = projectThrough(camera, 1);
-    const Polygone inner = other.uniquePoints().projectThrough(camera, 1);
+    const Polygone outline = projectThrough(camera, Projection::Absolute);
+    const Polygone inner = other.uniquePoints().projectThrough(camera, Projection::Absolute);
     for (int i = 0; i < inner.count; ++i)
         if (!outline.contains(inner[i]))
             return false;
@@ -73,7 +73,7 @@ Polygone3d Polygone3d::curvatureGraph(const Camera& camera, double scale) const
 void Polygone3d::drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const
 {
     const PenScope red(dc, {PenStyle::Solid, 1, rgb(255, 0, 0)});
-    curvatureGraph(camera, scale).draw(dc, camera, 1);
+    curvatureGraph(camera, scale).draw(dc, camera, Projection::Absolute);
 }
 
 }  // namespace marelune

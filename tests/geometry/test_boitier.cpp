@@ -214,7 +214,7 @@ TEST(Boitier, APairIsHitAndDrawnOnBothSides)
     EXPECT_TRUE(single.hitTest(camera, onBox));
     EXPECT_FALSE(single.hitTest(camera, onTwin));
     RecordingDeviceContext singleDc;
-    single.draw(singleDc, camera, 1);
+    single.draw(singleDc, camera, Projection::Absolute);
     EXPECT_EQ(singleDc.of(Recorded::Line).size(), 24u);
 
     d.paire = true;
@@ -222,7 +222,7 @@ TEST(Boitier, APairIsHitAndDrawnOnBothSides)
     EXPECT_TRUE(pair.hitTest(camera, onTwin));
     EXPECT_FALSE(pair.hitTest(camera, {85, 0, 0}));
     RecordingDeviceContext pairDc;
-    pair.draw(pairDc, camera, 1);
+    pair.draw(pairDc, camera, Projection::Absolute);
     const auto lines = pairDc.of(Recorded::Line);
     ASSERT_EQ(lines.size(), 48u);
     // The twin's lines are the box's seen across the axis, which lies at logical x = 500.

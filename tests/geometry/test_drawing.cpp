@@ -27,7 +27,7 @@ std::vector<Point2d> pointsOf(const Polygone& flat) { return {flat.pts.begin(), 
 TEST(Projection, MirroredHalfBecomesTheWholeShape)
 {
     const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, kMirrorY, PlaneXY);
-    const Polygone flat = half.projectThrough(test::plainTopCamera(), 1);  // (x, y, 0) -> (-y, -x)
+    const Polygone flat = half.projectThrough(test::plainTopCamera(), Projection::Absolute);  // (x, y, 0) -> (-y, -x)
     EXPECT_FALSE(flat.open);
     EXPECT_EQ(pointsOf(flat), (std::vector<Point2d>{{0.0, 0.0}, {-3.0, -5.0}, {0.0, -10.0},  // this half
                                                     {0.0, -10.0}, {3.0, -5.0}, {0.0, 0.0}}));  // back on the other
@@ -36,9 +36,9 @@ TEST(Projection, MirroredHalfBecomesTheWholeShape)
     offCentre.target = {2, 0, 0};
     offCentre.eye = {2, 0, 200};
     offCentre.updateAngles();
-    const Polygone relative = polyline({{0, 0, 0}}).projectThrough(offCentre, 0);
+    const Polygone relative = polyline({{0, 0, 0}}).projectThrough(offCentre, Projection::RelativeToTarget);
     EXPECT_EQ(relative[0], (Point2d{0.0, 2.0}));  // mode 0: the target projects to the origin
-    EXPECT_EQ(polyline({{0, 0, 0}}).projectThrough(offCentre, 1)[0], (Point2d{0.0, 0.0}));
+    EXPECT_EQ(polyline({{0, 0, 0}}).projectThrough(offCentre, Projection::Absolute)[0], (Point2d{0.0, 0.0}));
 }
 
 TEST(Drawing, PolylinesInTheCurrentPen)
@@ -47,8 +47,8 @@ TEST(Drawing, PolylinesInTheCurrentPen)
     const Pen dotted{PenStyle::Dotted, 0, rgb(10, 20, 30)};
     dc.setPen(dotted);
     const Camera side = test::sideCamera();  // (x, 0, z) -> logical (10x, 10z)
-    polyline({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}).draw(dc, side, 1);
-    polyline({{0, 0, 1}, {5, 0, 1}, {5, 0, 3}}, false).draw(dc, side, 1);
+    polyline({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}).draw(dc, side, Projection::Absolute);
+    polyline({{0, 0, 1}, {5, 0, 1}, {5, 0, 3}}, false).draw(dc, side, Projection::Absolute);
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points, (std::vector<LogicalPoint>{{0, 0}, {100, 20}, {200, 50}}));
@@ -57,7 +57,7 @@ TEST(Drawing, PolylinesInTheCurrentPen)
 
     const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, kMirrorY, PlaneXY);
     RecordingDeviceContext top;
-    half.draw(top, test::plainTopCamera(), 1);
+    half.draw(top, test::plainTopCamera(), Projection::Absolute);
     EXPECT_EQ(top.of(Recorded::Polyline).at(0).points.size(), 7u);  // both halves and the closing line
 }
 

@@ -134,7 +134,7 @@ TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
     RecordingDeviceContext dc;
     const Pen pen{PenStyle::Dotted, 3, rgb(1, 2, 3)};
     dc.setPen(pen);
-    mesh.draw(dc, lookingDown(), 1);
+    mesh.draw(dc, lookingDown(), Projection::Absolute);
 
     const auto lines = dc.of(Recorded::Line);
     ASSERT_EQ(lines.size(), 8u);
@@ -162,7 +162,7 @@ TEST(Facettes, ShadedDrawingFillsTheVisibleFacetsInTheirColours)
     dc.setPen(pen);
     dc.setBrush(rgb(9, 9, 9));
     RecordingProgress progress;
-    mesh.drawShaded(dc, scene, 1, progress);
+    mesh.drawShaded(dc, scene, Projection::Absolute, progress);
 
     const auto polygons = dc.of(Recorded::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
@@ -182,7 +182,7 @@ Facettes2d squares(int n)
         setSquare(mesh, f, 2 * f, 0);
     mesh.visible.assign(std::size_t(n), 1);
     mesh.shadedColours.assign(std::size_t(n), rgb(50, 60, 70));
-    return mesh.projectFacets(lookingDown(), 1);
+    return mesh.projectFacets(lookingDown(), Projection::Absolute);
 }
 
 TEST(Facettes2d, FillSkipsPolygonsOutsideTheRepaintedArea)

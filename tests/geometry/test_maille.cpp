@@ -171,7 +171,7 @@ TEST(Maille, DrawShowsTheOutlineAndTheCornerNormals)
     Maille cell = unitCell();
     cell.vertexNormals[2] = {0, 0.5, 0};
     RecordingDeviceContext dc;
-    cell.draw(dc, lookingDown(), 1);
+    cell.draw(dc, lookingDown(), Projection::Absolute);
     const auto outline = dc.of(Recorded::Polyline);
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0].points.size(), 5u);  // closed
