@@ -45,7 +45,7 @@ void PlancheStd::buildDeck()
     const double length = hull.samples().length();
     thicknessScaled = thickness;
     if (thicknessScaled.samples().count() > 0)
-        thicknessScaled.rescaleControlX(0, length, 0);
+        thicknessScaled.rescaleControlX(0, length, CourbeBezier::RescaleFrom::SampledRange);
     deck = thickness.samples().count() > 0 ? hull.samples().deckLine(thickness.samples())
                                          : Polygone3d(0, hull.open(), hull.symetrique());
 }
@@ -54,7 +54,7 @@ void PlancheStd::thicknessFromScaled()
 {
     thickness = thicknessScaled;
     if (thickness.samples().count() > 0)
-        thickness.rescaleControlX(0, 1, 1);
+        thickness.rescaleControlX(0, 1, CourbeBezier::RescaleFrom::ControlRange);
 }
 
 // The outline is drawn developed, measured along the rocker; the surface needs it at the x

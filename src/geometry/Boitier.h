@@ -66,9 +66,11 @@ public:
     bool hitTest(const Camera& camera, const Point3d& p) const;
     // The wire picture of the box, and of its twin for a pair.
     void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
-    // Shaded drawing of the top (which = 0) or the bottom (which = 1) face only, any other
-    // value both; the twin of a pair is drawn with the same colours.
-    void drawFaces(DeviceContext& dc, const Scene& scene, int which);
+    // Which of its faces a shaded box shows: only its top, only its bottom, or either.
+    enum class Faces { Top, Bottom, TopAndBottom };
+    // Shaded drawing of those faces that face the eye; the twin of a pair is drawn with the same
+    // colours.
+    void drawFaces(DeviceContext& dc, const Scene& scene, Faces which);
 
     // Corners and edge midpoints of the box as it stands (rotated, moved, seated), cm. Before
     // any turn, x0 is the tail end, y0 the corner's side and z0 its top, z1 = z0 - hauteur.

@@ -47,8 +47,11 @@ public:
     void scaleBy(const Point3d& s);
     void rotateXZ(const Point3d& centre, double angle);
 
-    // mode 0: sampled x range onto [a, b]; 1: first..last control x onto [a, b]; 2: [0, a] onto [a, b].
-    void rescaleControlX(double a, double b, int mode);
+    // Which x range rescaleControlX maps onto [a, b]: the samples' x range, the first to the last
+    // control point's x, or [0, a].
+    enum class RescaleFrom { SampledRange, ControlRange, ZeroToA };
+    // Moves the control points and their handles along x so that the range `from` maps onto [a, b].
+    void rescaleControlX(double a, double b, RescaleFrom from);
 
     void setPoint(int i, const Point3d& position, const Point3d& handle1, const Point3d& handle2, TangentType type);
     void setTangent1(int i, const Point3d& h);  // then the point's tangent rule sets handle 2

@@ -130,24 +130,22 @@ int CourbeBezier::removePoint(int i)
     return i;
 }
 
-void CourbeBezier::rescaleControlX(double a, double b, int mode)
+void CourbeBezier::rescaleControlX(double a, double b, RescaleFrom rangeFrom)
 {
     double from = 0;   // x that goes to a
     double range = 0;  // x range that goes to b - a
-    switch (mode) {
-    case 0:
+    switch (rangeFrom) {
+    case RescaleFrom::SampledRange:
         from = samples_.minX();
         range = samples_.maxX() - from;
         break;
-    case 1:
+    case RescaleFrom::ControlRange:
         from = points[0].x;
         range = points.last().x - from;
         break;
-    case 2:
+    case RescaleFrom::ZeroToA:
         range = a;
         break;
-    default:
-        return;
     }
     // A range of no length (a slice, whose points share one x) is moved, not blown up to infinity.
     const double k = std::fabs(range) > 0.0001 ? (b - a) / range : 1.0;

@@ -45,10 +45,9 @@ void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, co
 
 void SolidDrawing::drawFittings(const PlancheStd& board, DeviceContext& dc, const Scene& scene)
 {
-    constexpr int kBothFaces = 2;
     board.forEachFitting([&](const Boitier& box) {
         Boitier copy(box);
-        copy.drawFaces(dc, scene, kBothFaces);
+        copy.drawFaces(dc, scene, Boitier::Faces::TopAndBottom);
     });
 }
 

@@ -22,7 +22,7 @@ void Boitier::draw(DeviceContext& dc, const Camera& camera, Projection projectio
         mirrorImage().Facettes::draw(dc, camera, projection);
 }
 
-void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, int which)
+void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
 {
     shadePolygons(scene.eclairage, scene.camera.eye);
     // Only the face that shows out of the board is drawn: the top of a deck fitting, the
@@ -30,9 +30,9 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, int which)
     std::vector<std::uint8_t> shown = visible;
     for (const int face : {FaceTail, FaceNose, FaceSideY1, FaceSideY0})
         shown[std::size_t(face)] = 0;
-    if (which == 0)
+    if (which == Faces::Top)
         shown[FaceBottom] = 0;
-    else if (which == 1)
+    else if (which == Faces::Bottom)
         shown[FaceTop] = 0;
 
     // Six faces never come near the size at which filling shows its progress.

@@ -237,18 +237,18 @@ TEST(Boitier, APairIsHitAndDrawnOnBothSides)
 TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
 {
     const struct {
-        int which;
+        Boitier::Faces which;
         Point3d eye;
         bool paire;
         std::size_t polygons;
         double polygonZ;  // of the face drawn, to tell top from bottom
     } cases[] = {
-        {0, {0, 0, 100}, false, 1, 10},  // top of a deck fitting, seen from above
-        {1, {0, 0, 100}, false, 0, 0},   // the bottom cannot be seen from above
-        {1, {0, 0, -100}, false, 1, 7},  // the fin box's bottom from below
-        {0, {0, 0, -100}, false, 0, 0},
-        {2, {0, 0, 100}, false, 1, 10},  // both allowed, only the top faces the eye
-        {0, {0, 0, 100}, true, 2, 10},   // a pair: the twin too, in the same colour
+        {Boitier::Faces::Top, {0, 0, 100}, false, 1, 10},  // top of a deck fitting, seen from above
+        {Boitier::Faces::Bottom, {0, 0, 100}, false, 0, 0},   // the bottom cannot be seen from above
+        {Boitier::Faces::Bottom, {0, 0, -100}, false, 1, 7},  // the fin box's bottom from below
+        {Boitier::Faces::Top, {0, 0, -100}, false, 0, 0},
+        {Boitier::Faces::TopAndBottom, {0, 0, 100}, false, 1, 10},  // only the top faces the eye
+        {Boitier::Faces::Top, {0, 0, 100}, true, 2, 10},  // a pair: the twin too, in the same colour
     };
     for (const auto& c : cases) {
         Boitier fitting(describe({80, 3, 10}, 10, 2, 3, 0, c.paire));
@@ -260,7 +260,7 @@ TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
         RecordingDeviceContext dc;
         fitting.drawFaces(dc, scene, c.which);
         const auto polygons = dc.of(Recorded::Polygon);
-        ASSERT_EQ(polygons.size(), c.polygons) << "which " << c.which << ", eye z " << c.eye.z;
+        ASSERT_EQ(polygons.size(), c.polygons) << "which " << int(c.which) << ", eye z " << c.eye.z;
         if (c.polygons == 0)
             continue;
         // The face drawn first is the chosen one, its points in the face's own order, in its
@@ -273,7 +273,7 @@ TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
             EXPECT_DOUBLE_EQ(p.z, c.polygonZ);
             EXPECT_EQ(polygons[0].points[std::size_t(i)],
                       scene.camera.transform.worldToLogicalPoint(scene.camera.project(p, false)))
-                << "which " << c.which << ", point " << i;
+                << "which " << int(c.which) << ", point " << i;
         }
     }
 }

@@ -206,18 +206,19 @@ TEST(Editing, RemovingPoints)
 
 TEST(Editing, RescaleControlX)
 {
+    using From = CourbeBezier::RescaleFrom;
     struct Case {
         const char* name;
         double a, b;
-        int mode;
+        From mode;
         std::vector<double> xs;  // x of the control points before
         std::vector<double> expected;
     };
     const Case cases[] = {
-        {"mode 0: sampled range onto [a, b]", 0, 230, 0, {0, 0.25, 1}, {0, 57.5, 230}},
-        {"mode 1: first..last control x onto [a, b]", 0, 1, 1, {20, 110, 200}, {0, 0.5, 1}},
-        {"mode 2: [0, a] onto [a, b]", 10, 30, 2, {0, 4, 10}, {10, 18, 30}},
-        {"mode 1 on a slice: no range, moved only", 0, 1, 1, {5, 5, 5}, {0, 0, 0}},
+        {"sampled range onto [a, b]", 0, 230, From::SampledRange, {0, 0.25, 1}, {0, 57.5, 230}},
+        {"first..last control x onto [a, b]", 0, 1, From::ControlRange, {20, 110, 200}, {0, 0.5, 1}},
+        {"[0, a] onto [a, b]", 10, 30, From::ZeroToA, {0, 4, 10}, {10, 18, 30}},
+        {"control range of a slice: no range, moved only", 0, 1, From::ControlRange, {5, 5, 5}, {0, 0, 0}},
     };
     for (const Case& c : cases) {
         CourbeBezier curve = straightCurve({{c.xs[0], 0, 0}, {c.xs[1], 1, 0}, {c.xs[2], 0, 1}});
@@ -225,9 +226,9 @@ TEST(Editing, RescaleControlX)
         curve.rescaleControlX(c.a, c.b, c.mode);
         for (int i = 0; i < 3; ++i)
             EXPECT_NEAR(curve.points[i].x, c.expected[std::size_t(i)], 1e-12) << c.name << ", point " << i;
-        const double k = c.mode == 0 ? (c.b - c.a) / (c.xs[2] - c.xs[0])
-                         : c.mode == 1 ? (c.xs[2] == c.xs[0] ? 1 : (c.b - c.a) / (c.xs[2] - c.xs[0]))
-                                       : (c.b - c.a) / c.a;
+        const double k = c.mode == From::SampledRange   ? (c.b - c.a) / (c.xs[2] - c.xs[0])
+                         : c.mode == From::ControlRange ? (c.xs[2] == c.xs[0] ? 1 : (c.b - c.a) / (c.xs[2] - c.xs[0]))
+                                                        : (c.b - c.a) / c.a;
         EXPECT_NEAR(curve.tangent2[1].x - curve.points[1].x, handleOffset * k, 1e-12) << c.name;
         EXPECT_EQ(curve.samples()[0], curve.points[0]) << c.name;
     }
