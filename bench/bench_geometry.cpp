@@ -17,7 +17,7 @@ CourbeBezier outline(double precision)
 {
     constexpr int n = 10;
     CourbeBezier curve(n, precision);
-    curve.setShape(false, kMirrorY, PlaneXY);
+    curve.setShape(false, Mirror::AboutY, PlaneXY);
     curve.autoRecompute = false;
     for (int i = 0; i < n; ++i) {
         const double x = 230.0 * i / (n - 1);
@@ -32,7 +32,7 @@ CourbeBezier outline(double precision)
 // A dense half outline: n samples along a smooth plan shape.
 Polygone3d denseOutline(int n)
 {
-    Polygone3d list(n, false, kMirrorY);
+    Polygone3d list(n, false, Mirror::AboutY);
     list.plan = PlaneXY;
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / (n - 1);

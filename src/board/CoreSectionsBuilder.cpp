@@ -10,7 +10,7 @@ void CoreSectionsBuilder::build(std::span<const Polygone3d> boardSections, const
 {
     const int n = int(boardSections.size());
     sections.assign(std::size_t(n), Polygone3d());
-    railEdge = Polygone3d(n, false, kMirrorY);
+    railEdge = Polygone3d(n, false, Mirror::AboutY);
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = boardSections[std::size_t(k)];
         const double x = section.count() > 0 ? section[0].x : 0;

@@ -17,7 +17,7 @@ CurveControl CurveControl::of(const CourbeBezier& curve)
     return c;
 }
 
-CourbeBezier CurveControl::build(double precision, bool open, int symetrique, int plan) const
+CourbeBezier CurveControl::build(double precision, bool open, Mirror symetrique, PlaneCode plan) const
 {
     const int n = int(points.size());
     CourbeBezier curve(n, precision);

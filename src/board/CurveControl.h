@@ -19,7 +19,7 @@ struct CurveControl {
     // The control data of a curve as it stands.
     static CurveControl of(const CourbeBezier& curve);
     // The curve these control data describe, sampled with `precision` (1..20).
-    CourbeBezier build(double precision, bool open, int symetrique, int plan) const;
+    CourbeBezier build(double precision, bool open, Mirror symetrique, PlaneCode plan) const;
 };
 
 }  // namespace marelune

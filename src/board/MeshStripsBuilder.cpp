@@ -23,7 +23,7 @@ std::vector<std::unique_ptr<Facettes>> MeshStripsBuilder::build(std::span<const 
         // that size and becomes the next strip's first row as it is.
         const int m = std::max(std::min(meshes, sections[k - 1].count()), 0);
         Polygone3d s = sections[k].decimate(m);
-        auto strip = std::make_unique<Facettes>(3, 2 * m, colour, reflexion, kMirrorY);
+        auto strip = std::make_unique<Facettes>(3, 2 * m, colour, reflexion, Mirror::AboutY);
         for (int j = 1; j < m && r.count() > 0 && s.count() > 0; ++j) {
             strip->setFacet(2 * (j - 1), at(r, j - 1), at(s, j - 1), at(s, j));
             strip->setFacet(2 * (j - 1) + 1, at(r, j - 1), at(s, j), at(r, j));

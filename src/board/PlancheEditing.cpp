@@ -100,7 +100,7 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFla
     if (!curve)
         return -1;
     p = onCurvePlane(*curve, p);
-    if (curve->symetrique() == kMirrorY)
+    if (curve->symetrique() == Mirror::AboutY)
         p.y = std::abs(p.y);
     const int k = curve->insertPoint(p, TangentType::Continuous);
     selectedCurve = curve;

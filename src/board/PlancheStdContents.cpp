@@ -29,14 +29,14 @@ void PlancheStd::takeContents(const BoardContents& c)
     currentSlice = 1;
 
     const double p = c.precision;
-    hull = c.hull.build(p, true, kNoMirror, PlaneXZ);
-    thickness = c.thickness.build(p, true, kNoMirror, PlaneXZ);
-    outline = c.outline.build(p, false, kMirrorY, PlaneXY);
+    hull = c.hull.build(p, true, Mirror::None, PlaneXZ);
+    thickness = c.thickness.build(p, true, Mirror::None, PlaneXZ);
+    outline = c.outline.build(p, false, Mirror::AboutY, PlaneXY);
     sandwich = c.sandwich;
     sliceCount = int(c.slices.size());
     for (std::size_t i = 0; i < slices.size(); ++i) {
         const bool used = i < c.slices.size();
-        slices[i] = used ? c.slices[i].curve.build(p, false, kMirrorY, PlaneYZ) : CourbeBezier();
+        slices[i] = used ? c.slices[i].curve.build(p, false, Mirror::AboutY, PlaneYZ) : CourbeBezier();
         carre[i] = used ? c.slices[i].carre : 0;
         carreSample[i] = 0;
     }

@@ -13,7 +13,7 @@ namespace {
 // A fresh cut line: one point per section, at the origin until traced.
 Polygone3d cutLine(int n)
 {
-    return Polygone3d(n, true, kNoMirror);
+    return Polygone3d(n, true, Mirror::None);
 }
 
 }  // namespace

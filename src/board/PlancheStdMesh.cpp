@@ -65,7 +65,7 @@ void PlancheStd::buildShapeSolid(CutSet set)
     for (const Polygone3d* line : lines)
         sections = std::min(sections, line->count());
 
-    auto solid = std::make_unique<Facettes>(4, (width - 1) * std::max(sections - 1, 0), 0xFFFFFF, 0, kMirrorY);
+    auto solid = std::make_unique<Facettes>(4, (width - 1) * std::max(sections - 1, 0), 0xFFFFFF, 0, Mirror::AboutY);
     if (sections >= 2 && !intermediates.empty() && intermediates[0].count() > 0) {
         std::vector<Point3d> previous(std::size_t(width), intermediates[0][0]);
         std::vector<Point3d> current(static_cast<std::size_t>(width));

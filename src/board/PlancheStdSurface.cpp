@@ -130,7 +130,7 @@ void PlancheStd::buildIntermediates()
     // stood on the section's bottom.
     for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
         carreSample[std::size_t(i)] = SliceConformer::railEdgeSample(slices[std::size_t(i)], carre[std::size_t(i)]);
-    railEdge = Polygone3d(n, false, kMirrorY);
+    railEdge = Polygone3d(n, false, Mirror::AboutY);
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = intermediates[std::size_t(k)];
         railEdge[k] = sections.railEdge(stations[std::size_t(k)]) + Point3d{0, 0, section.minZ()};
@@ -143,7 +143,7 @@ void PlancheStd::buildIntermediates()
 
     // Each outline point takes the height of the widest points of the sections around it: the
     // projected outline is drawn in 3D at the height of the rail's widest line.
-    Polygone3d widest(n, true, kNoMirror);
+    Polygone3d widest(n, true, Mirror::None);
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = intermediates[std::size_t(k)];
         if (section.count() == 0)

@@ -43,7 +43,7 @@ int SectionInterpolator::pairAt(double x) const
 Polygone3d SectionInterpolator::section(double x, bool flat) const
 {
     if (slices.size() < 2)
-        return Polygone3d(0, false, kMirrorY);
+        return Polygone3d(0, false, Mirror::AboutY);
     const Extent e = extentAt(x);
     const int h = pairAt(x);
     Polygone3d result = Polygone3d::blendPolylines(x, slices[std::size_t(h - 1)].samples(),

@@ -10,7 +10,7 @@ namespace marelune {
 std::vector<Polygone3d> ShapeLinesBuilder::build(std::span<const Polygone3d> sections, const Polygone3d& railEdge) const
 {
     const int n = int(sections.size());
-    std::vector<Polygone3d> lines(std::size_t(std::max(lineCount, 0) + 1), Polygone3d(n, true, kMirrorY));
+    std::vector<Polygone3d> lines(std::size_t(std::max(lineCount, 0) + 1), Polygone3d(n, true, Mirror::AboutY));
     const int half = lineCount / 2;
     for (int k = 0; k < n; ++k) {
         const Polygone3d& section = sections[std::size_t(k)];

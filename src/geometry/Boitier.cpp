@@ -13,7 +13,7 @@
 namespace marelune {
 
 Boitier::Boitier(const Description& d)
-    : Facettes(4, 6, d.colour, d.reflexion, kNoMirror), nom(d.nom), position(d.position), longueur(d.longueur),
+    : Facettes(4, 6, d.colour, d.reflexion, Mirror::None), nom(d.nom), position(d.position), longueur(d.longueur),
       largeur(d.largeur), hauteur(d.hauteur), angle(d.angle), paire(d.paire)
 {
     rebuild();

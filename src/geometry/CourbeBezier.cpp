@@ -9,16 +9,16 @@
 namespace marelune {
 
 CourbeBezier::CourbeBezier(int n, double precision_)
-    : points(n, true, kNoMirror),
-      tangent1(n, true, kNoMirror),
-      tangent2(n, true, kNoMirror),
+    : points(n, true, Mirror::None),
+      tangent1(n, true, Mirror::None),
+      tangent2(n, true, Mirror::None),
       tangentTypes(std::size_t(std::max(n, 0)), TangentType::Continuous),
       precision(precision_),
-      samples_(0, true, kNoMirror)
+      samples_(0, true, Mirror::None)
 {
 }
 
-void CourbeBezier::setShape(bool open_, int symetrique_, int plan_)
+void CourbeBezier::setShape(bool open_, Mirror symetrique_, PlaneCode plan_)
 {
     samples_.open = open_;
     samples_.symetrique = symetrique_;
@@ -51,7 +51,7 @@ void CourbeBezier::resample()
         out[0] = points[0];
         return;
     }
-    const bool openEnds = open() || symetrique() != kNoMirror;
+    const bool openEnds = open() || symetrique() != Mirror::None;
     const int segments = openEnds ? n - 1 : n;
     const double polygonLength = points.lengthBetween(0, n - 1);
 

@@ -25,7 +25,7 @@ void CourbeBezier::applyTangentRule(int i, const Point3d& moved, Point3d& other)
     if (type == TangentType::Angular)
         return;
     const bool end = i == 0 || i == points.count() - 1;
-    if (symetrique() != kNoMirror && end) {
+    if (symetrique() != Mirror::None && end) {
         // The end of a mirrored half sits on the centre plane: its other handle is the mirror
         // image of this one, so the curve runs smoothly into its other half.
         other = {moved.x, -moved.y, moved.z};
@@ -64,7 +64,7 @@ void CourbeBezier::move(int i, const Point3d& d)
 {
     Point3d step = d;
     // The ends of a mirrored half stay on the centre plane.
-    if (symetrique() == kMirrorY && (i == 0 || i == points.count() - 1))
+    if (symetrique() == Mirror::AboutY && (i == 0 || i == points.count() - 1))
         step.y = 0;
     points[i] += step;
     tangent1[i] += step;
@@ -78,7 +78,7 @@ void CourbeBezier::moveTo(int i, const Point3d& position) { move(i, position - p
 int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
 {
     const int n = points.count();
-    const bool closed = !open() && symetrique() == kNoMirror;
+    const bool closed = !open() && symetrique() == Mirror::None;
     // The new point goes into the segment holding the sample nearest to it: before the first
     // control point that is sampled at or after that sample.
     const int nearest = samples_.count() > 0 ? samples_.nearestPoint(position) : 0;

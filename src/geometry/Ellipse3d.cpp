@@ -7,7 +7,7 @@
 namespace marelune {
 
 Ellipse3d::Ellipse3d(const Point3d& centre_, double radius_, const Point3d& direction, int n, double ratio_)
-    : Polygone3d(n, true, kNoMirror), centre(centre_), radius(radius_), ratio(ratio_)
+    : Polygone3d(n, true, Mirror::None), centre(centre_), radius(radius_), ratio(ratio_)
 {
     open = false;
     const double step = 2 * std::numbers::pi / n;

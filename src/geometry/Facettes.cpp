@@ -3,10 +3,10 @@
 
 namespace marelune {
 
-Facettes::Facettes(int k, int facetCount, Colour colour, int reflexion_, int symetrique_)
+Facettes::Facettes(int k, int facetCount, Colour colour, int reflexion_, Mirror symetrique_)
     : Polygone3d(k * facetCount, true, symetrique_), pointsPerFacet(k), reflexion(reflexion_)
 {
-    const std::size_t shown = std::size_t(symetrique_ != kNoMirror ? 2 * facetCount : facetCount);
+    const std::size_t shown = std::size_t(symetrique_ != Mirror::None ? 2 * facetCount : facetCount);
     facetColours.assign(shown, colour);
     shadedColours.assign(shown, 0);
     visible.assign(shown, 0);
@@ -31,11 +31,11 @@ void Facettes::setFacet(int f, const Point3d& p0, const Point3d& p1, const Point
 
 void Facettes::setAllColours(Colour c) { facetColours.assign(facetColours.size(), c); }
 
-void Facettes::setSymetrique(int s)
+void Facettes::setSymetrique(Mirror s)
 {
     Polygone3d::setSymetrique(s);
     const std::size_t stored = std::size_t(facetCount());
-    const std::size_t shown = s != kNoMirror ? 2 * stored : stored;
+    const std::size_t shown = s != Mirror::None ? 2 * stored : stored;
     const std::size_t before = facetColours.size();
     facetColours.resize(shown);
     shadedColours.resize(shown, 0);

@@ -2,7 +2,7 @@
 // board's surface, the shape-line solids and the fittings. Each facet has its base colour and,
 // after shadePolygons, the colour the spot light gives it and whether it faces the viewer; both
 // are kept until the next shading, so a mirrored fitting can be drawn twice from one shading.
-// When the mesh is one half of the board (`symetrique` 6) the arrays also hold the other half:
+// When the mesh is one half of the board (`symetrique` Mirror::AboutY) the arrays also hold the other half:
 // facet f's mirror twin is facet 2F - 1 - f, the order in which the projection lists the mirror
 // image (backwards).
 #pragma once
@@ -24,7 +24,7 @@ class Facettes : public Polygone3d {
 public:
     // F facets of k points (k = 3 or 4), all at the origin, every facet of base colour `colour`.
     // `reflexion` is the highlight exponent (0..40).
-    Facettes(int k, int facetCount, Colour colour, int reflexion, int symetrique);
+    Facettes(int k, int facetCount, Colour colour, int reflexion, Mirror symetrique);
     Facettes(const Facettes&) = default;
     Facettes& operator=(const Facettes&) = default;
 
@@ -44,7 +44,7 @@ public:
     void setFacet(int f, const Point3d& p0, const Point3d& p1, const Point3d& p2);
     void setAllColours(Colour c);
     // Switching the mirror on makes room for the twins' colours (each twin takes its facet's).
-    void setSymetrique(int s) override;
+    void setSymetrique(Mirror s) override;
 
     // Flat shading: the colour and visibility of every facet, twins included, under the light
     // seen from `eye` (cm).

@@ -12,11 +12,11 @@ Maille::Neighbours Maille::neighboursOf(int i, int f, int rows)
             i >= f * (rows - 1) ? -1 : i + f};
 }
 
-Maille::Maille() : Polygone3d(4, false, kNoMirror), highlightNorm(lobeNorm(0)) {}
+Maille::Maille() : Polygone3d(4, false, Mirror::None), highlightNorm(lobeNorm(0)) {}
 
 Maille::Maille(const Point3d& c0, const Point3d& c1, const Point3d& c2, const Point3d& c3, Colour colour_,
                int reflexion_, int index_, const Neighbours& neighbours_)
-    : Polygone3d(4, false, kNoMirror), colour(colour_), index(index_), neighbours(neighbours_)
+    : Polygone3d(4, false, Mirror::None), colour(colour_), index(index_), neighbours(neighbours_)
 {
     store(0, c0);
     store(1, c1);

@@ -10,7 +10,7 @@ namespace marelune {
 
 // Storage for at least two points: the first control point and the first sample of a curve can
 // always be read, even before it has any.
-Polygone3d::Polygone3d(int n, bool open_, int symetrique_)
+Polygone3d::Polygone3d(int n, bool open_, Mirror symetrique_)
     : open(open_), symetrique(symetrique_), count_(n), pts_(std::size_t(std::max(n, 2)))
 {
 }
@@ -46,7 +46,7 @@ void Polygone3d::assign(const Polygone3d& other)
 void Polygone3d::store(int i, const Point3d& p) { (*this)[i] = p; }
 void Polygone3d::set(int i, const Point3d& p) { store(i, p); }
 void Polygone3d::move(int i, const Point3d& d) { (*this)[i] += d; }
-void Polygone3d::setSymetrique(int s) { symetrique = s; }
+void Polygone3d::setSymetrique(Mirror s) { symetrique = s; }
 
 void Polygone3d::insertAt(int i, const Point3d& p)
 {
@@ -162,7 +162,7 @@ double Polygone3d::length() const
     double sum = lengthBetween(0, count_ - 1);
     if (!open)
         sum += norm((*this)[0] - last());
-    return symetrique != kNoMirror ? 2 * sum : sum;
+    return symetrique != Mirror::None ? 2 * sum : sum;
 }
 
 namespace {
@@ -186,7 +186,7 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
         if (d2 < bestD2)
             best = i, bestD2 = d2;
     }
-    if (symetrique == kMirrorY) {
+    if (symetrique == Mirror::AboutY) {
         // The other half of the shape: a point near the mirror image is near this half's point.
         for (int i = 0; i < count_; ++i) {
             const Point3d& q = (*this)[i];
@@ -248,7 +248,7 @@ double Polygone3d::maxX() const { return extreme(*this, Axis::X, false); }
 double Polygone3d::minY() const
 {
     // A mirrored half reaches as far to -y as its other half's mirror image reaches to +y.
-    if (symetrique == kMirrorY)
+    if (symetrique == Mirror::AboutY)
         return -maxY();
     return extreme(*this, Axis::Y, true);
 }

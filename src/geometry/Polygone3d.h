@@ -17,9 +17,8 @@ namespace marelune {
 class Camera;
 class DeviceContext;
 
-// Mirror modes of `symetrique`.
-constexpr int kNoMirror = 0;
-constexpr int kMirrorY = 6;  // the list is one half of a shape mirrored about y = 0
+// Whether a list stands for itself or for one half of a shape mirrored about y = 0.
+enum class Mirror { None, AboutY };
 
 // Plane codes of `plan`.
 enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 };
@@ -34,15 +33,15 @@ struct PointOnSegment {
 
 class Polygone3d {
 public:
-    Polygone3d() : Polygone3d(0, true, kNoMirror) {}
-    Polygone3d(int n, bool open, int symetrique);
+    Polygone3d() : Polygone3d(0, true, Mirror::None) {}
+    Polygone3d(int n, bool open, Mirror symetrique);
     Polygone3d(const Polygone3d& other);
     Polygone3d& operator=(const Polygone3d& other);
     virtual ~Polygone3d() = default;
 
     bool open = true;       // open polyline; closed (last joins first) when false and not mirrored
-    int symetrique = kNoMirror;
-    int plan = PlaneGeneral;
+    Mirror symetrique = Mirror::None;
+    PlaneCode plan = PlaneGeneral;
 
     // Points 0 <= i < count() are in use. The storage behind them holds capacity() >= count()
     // points and at least 2, so that the first two points of any list can be read.
@@ -61,7 +60,7 @@ public:
     void store(int i, const Point3d& p);
     void set(int i, const Point3d& p);
     void move(int i, const Point3d& d);
-    virtual void setSymetrique(int s);
+    virtual void setSymetrique(Mirror s);
     void insertAt(int i, const Point3d& p);
     void removeAt(int i);
     void append(const Point3d& p);  // count + 1, growing the storage when full

@@ -18,7 +18,7 @@ namespace {
 
 // A point of an axis plane lifted back to 3D with its third coordinate (the one along the
 // plane's normal) taken from `original`.
-Point3d fromPlane(const Point2d& q, const Point3d& original, int plan)
+Point3d fromPlane(const Point2d& q, const Point3d& original, PlaneCode plan)
 {
     if (plan == PlaneXY)
         return {q.x, q.y, original.z};
@@ -27,7 +27,7 @@ Point3d fromPlane(const Point2d& q, const Point3d& original, int plan)
     return {original.x, q.x, q.y};
 }
 
-Point3d planeNormal(int plan)
+Point3d planeNormal(PlaneCode plan)
 {
     return plan == PlaneXY ? Point3d{0, 0, 1} : plan == PlaneXZ ? Point3d{0, 1, 0} : Point3d{1, 0, 0};
 }
@@ -43,7 +43,7 @@ struct OffsetSegment {
 // A plane curve is joined in its own plane and keeps p's coordinate along the plane's normal.
 Point3d join(const Polygone3d& curve, const OffsetSegment& before, const OffsetSegment& after, const Point3d& p)
 {
-    const int plan = curve.plan;
+    const PlaneCode plan = curve.plan;
     if (before.b == after.a)
         return before.b;
     if (plan == PlaneGeneral) {
@@ -70,7 +70,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 
     // A closed figure is offset all the way round; a last point repeating the first (a sampled
     // closed curve) is the same corner as the first.
-    const bool closed = !open && symetrique == kNoMirror;
+    const bool closed = !open && symetrique == Mirror::None;
     const bool repeatsFirst = closed && last() == (*this)[0];
     const int n = repeatsFirst ? count_ - 1 : count_;
     const int segments = closed ? n : count_ - 1;
@@ -194,7 +194,7 @@ void Polygone3d::resampleRange(int m, int start, int end)
 Polygone3d Polygone3d::decimate(int m) const
 {
     const int kept = std::max(std::min(m, count_), 0);
-    Polygone3d result(kept, true, kNoMirror);
+    Polygone3d result(kept, true, Mirror::None);
     if (kept == 0)
         return result;
     const double step = double(count_) / kept;
@@ -243,7 +243,7 @@ Polygone Polygone3d::toYZ() const { return flatten(*this, &Point2d::yz); }
 
 Polygone3d Polygone3d::fromPolygone(const Polygone& list)
 {
-    Polygone3d result(list.count, list.open, kNoMirror);
+    Polygone3d result(list.count, list.open, Mirror::None);
     for (int i = 0; i < list.count; ++i)
         result[i] = {list[i].x, list[i].y, 0};
     return result;

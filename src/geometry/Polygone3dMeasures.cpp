@@ -15,9 +15,9 @@ double Polygone3d::sectionArea() const
     double sum = 0;
     for (int i = 0; i + 1 < count_; ++i)
         sum += trapezoid((*this)[i], (*this)[i + 1]);
-    if (count_ > 0 && !open && symetrique == kNoMirror)
+    if (count_ > 0 && !open && symetrique == Mirror::None)
         sum += trapezoid(last(), (*this)[0]);
-    return symetrique == kMirrorY ? 2 * sum : sum;
+    return symetrique == Mirror::AboutY ? 2 * sum : sum;
 }
 
 std::vector<double> Polygone3d::curvature() const
@@ -56,7 +56,7 @@ std::vector<double> Polygone3d::curvatureStations(int m) const
     // Every point weighs 0.2 plus its share of the bending; the accumulated weight, scaled to
     // the x range and laid from minX, is read back as x: stations equally spaced in weight fall
     // close together where the curve bends.
-    Polygone3d weight(count_, true, kNoMirror);
+    Polygone3d weight(count_, true, Mirror::None);
     double total = 0;
     for (int i = 0; i < count_; ++i) {
         total += (c[std::size_t(i)] - *cmin) / (*cmax - *cmin) + 0.2;

@@ -22,7 +22,7 @@ void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
                            .reflexion = reflexion,
                            .norm = lobeNorm(reflexion)};
     const int stored = facetCount();
-    const bool mirrored = symetrique == kMirrorY && int(facetColours.size()) >= 2 * stored;
+    const bool mirrored = symetrique == Mirror::AboutY && int(facetColours.size()) >= 2 * stored;
     const Point3d flipY{1, -1, 1};
 
     // Records the shading of facet f, leaving the last colour where the facet is turned away.

@@ -13,7 +13,7 @@ namespace marelune {
 Polygone Polygone3d::projectThrough(const Camera& camera, Projection projection) const
 {
     const bool absolute = projection == Projection::Absolute;
-    const bool mirrored = symetrique != kNoMirror;
+    const bool mirrored = symetrique != Mirror::None;
     Polygone flat(mirrored ? 2 * count_ : count_, open);
     for (int i = 0; i < count_; ++i)
         flat[i] = camera.project((*this)[i], absolute);
@@ -59,7 +59,7 @@ Polygone3d Polygone3d::curvatureGraph(const Camera& camera, double scale) const
     // down on the board, vertical (z) when it looks from the side; other views show no graph
     // (every point at the origin).
     const Point3d view = camera.eye - camera.target;
-    Polygone3d graph(count_, true, kNoMirror);
+    Polygone3d graph(count_, true, Mirror::None);
     for (int i = 0; i < count_; ++i) {
         const double value = scale * c[std::size_t(i)];
         if (std::abs(view.z) > 10)

@@ -17,7 +17,7 @@ namespace marelune::test {
 
 // A curve through the given points with straight segments: every handle lies on its chord, a
 // third of the way to the neighbouring point, so the samples lie on the polyline itself.
-inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open, int symetrique, int plan,
+inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open, Mirror symetrique, PlaneCode plan,
                                   double precision = 1)
 {
     const int n = int(points.size());
@@ -38,7 +38,7 @@ inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open,
 // A hull (rocker line, side view) through the given points with straight segments.
 inline CourbeBezier hullThrough(const std::vector<Point3d>& points)
 {
-    return straightCurve(points, true, kNoMirror, PlaneXZ);
+    return straightCurve(points, true, Mirror::None, PlaneXZ);
 }
 
 // A rectangular half section at station x: bottom centre, bottom corner, rail edge half-way up
@@ -46,7 +46,7 @@ inline CourbeBezier hullThrough(const std::vector<Point3d>& points)
 inline CourbeBezier boxSlice(double x, double width, double height)
 {
     return straightCurve({{x, 0, 0}, {x, width / 2, 0}, {x, width / 2, height / 2}, {x, width / 2, height}, {x, 0, height}},
-                         false, kMirrorY, PlaneYZ);
+                         false, Mirror::AboutY, PlaneYZ);
 }
 
 struct BoxShape {
@@ -74,10 +74,10 @@ inline std::unique_ptr<PlancheStd> boxBoard(const BoxShape& shape = {})
     BoardTestAccess::largeur(*board) = w;
     BoardTestAccess::epaisseur(*board) = t;
     BoardTestAccess::precision(*board) = 1;
-    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, kNoMirror, PlaneXZ);
-    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, t}, {1, 0, t}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, t}, {1, 0, t}}, true, Mirror::None, PlaneXZ);
     const std::vector<Point3d> parallel{{0, w / 2, 0}, {l, w / 2, 0}};
-    BoardTestAccess::outline(*board) = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, kMirrorY, PlaneXY);
+    BoardTestAccess::outline(*board) = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, Mirror::AboutY, PlaneXY);
     BoardTestAccess::sliceCount(*board) = int(shape.stations.size());
     for (std::size_t i = 0; i < shape.stations.size(); ++i) {
         BoardTestAccess::slices(*board)[i] = boxSlice(shape.stations[i], w, t);

@@ -84,7 +84,7 @@ TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
 TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
 {
     auto board = builtBoard();
-    BoardTestAccess::thicknessScaled(*board) = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::thicknessScaled(*board) = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, Mirror::None, PlaneXZ);
     board->changed(Thickness);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 4 * 30.0 / 200, 1e-9);

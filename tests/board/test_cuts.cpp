@@ -29,7 +29,7 @@ constexpr double kStation = 50;
 // A half section at the station, from the bottom centre round to the deck centre; (y, z) pairs.
 Polygone3d section(const std::vector<std::pair<double, double>>& yz)
 {
-    Polygone3d s(int(yz.size()), false, kMirrorY);
+    Polygone3d s(int(yz.size()), false, Mirror::AboutY);
     for (std::size_t i = 0; i < yz.size(); ++i)
         s[int(i)] = {kStation, yz[i].first, yz[i].second};
     return s;
@@ -97,7 +97,7 @@ TEST(BevelSlope, TakesTheSegmentCuttingTheLargestCorner)
         // (10,3)-(9,5) and (9,5)-(7,6) both cut 4.5: the first wins.
         {"the first of equal corners wins", section({{0, 0}, {10, 0}, {10, 3}, {9, 5}, {7, 6}, {0, 6}}), 2, 0},
         {"a lower rail only", section({{0, 0}, {6, 0}, {10, 3}, {10, 6}, {0, 6}}), 0, -0.75},
-        {"no points", Polygone3d(0, false, kMirrorY), 0, 0},
+        {"no points", Polygone3d(0, false, Mirror::AboutY), 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -123,7 +123,7 @@ TEST(TraceBevel, TouchesTheCoreAndLeavesThroughTheBlock)
     const std::vector<Polygone3d> core{chamfered()};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.s);
-        Polygone3d touch(1, true, kNoMirror), level(1, true, kNoMirror), side(1, true, kNoMirror);
+        Polygone3d touch(1, true, Mirror::None), level(1, true, Mirror::None), side(1, true, Mirror::None);
         ShapePlanCuts{core, core}.traceBevel(c.s, touch, level, side);
         expectNear(touch[0], c.touch);
         expectNear(level[0], c.level);
@@ -133,10 +133,10 @@ TEST(TraceBevel, TouchesTheCoreAndLeavesThroughTheBlock)
 
 TEST(ShapePlanCuts, ASectionWithoutCoreMarksItsCentreLineForBevelsAndTheOriginForAngles)
 {
-    const std::vector<Polygone3d> core{Polygone3d(0, false, kMirrorY), chamfered()};
+    const std::vector<Polygone3d> core{Polygone3d(0, false, Mirror::AboutY), chamfered()};
     const std::vector<Polygone3d> sections{section({{0, 1}, {12, 1}, {12, 8}, {0, 9}}), chamfered()};
     const ShapePlanCuts cuts{core, sections};
-    std::vector<Polygone3d> lines(9, Polygone3d(2, true, kNoMirror));
+    std::vector<Polygone3d> lines(9, Polygone3d(2, true, Mirror::None));
     cuts.traceBevel(1, lines[0], lines[1], lines[2]);
     cuts.traceAngleCut(ShapePlanCuts::kAngleA1, lines[1], lines[2], lines[3], lines[4], lines[5],
                        ShapePlanCuts::BlockFace::Top);

@@ -54,7 +54,7 @@ std::unique_ptr<PlancheStd> slopedBoard()
     shape.stations = {0, 125, 250};
     shape.intermediates = 20;
     auto board = test::boxBoard(shape);
-    BoardTestAccess::thickness(*board) = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::thickness(*board) = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, Mirror::None, PlaneXZ);
     board->recompute(Recompute::Sections);
     return board;
 }

@@ -88,7 +88,7 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
 TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 {
     ASSERT_EQ(board->getRailEdge().count(), shape.intermediates);
-    EXPECT_EQ(board->getRailEdge().symetrique, kMirrorY);
+    EXPECT_EQ(board->getRailEdge().symetrique, Mirror::AboutY);
     for (int k = 0; k < board->getRailEdge().count(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(board->getRailEdge()[k].x, board->getIntermediates()[std::size_t(k)][0].x, kEps);
@@ -177,7 +177,7 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         EXPECT_FALSE(board->builtState() & MeshFine);
         for (const auto& strip : board->getMeshStrips()) {
             EXPECT_EQ(strip->facetCount(), c.expectedFacets);
-            EXPECT_EQ(strip->symetrique, kMirrorY);
+            EXPECT_EQ(strip->symetrique, Mirror::AboutY);
         }
         // A strip joins its two sections: its first triangle has two corners on the second.
         const Facettes& strip = *board->getMeshStrips()[3];
@@ -194,7 +194,7 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
 TEST(MeshStrips, SizeFollowsThePreviousSectionAndShortRowsRepeatTheirLastPoint)
 {
     const auto section = [](int k, int n) {
-        Polygone3d p(n, true, kNoMirror);
+        Polygone3d p(n, true, Mirror::None);
         for (int j = 0; j < n; ++j)
             p[j] = {double(k), double(j), 0};
         return p;
@@ -276,7 +276,7 @@ TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
 {
     BoxShape shape;
     auto board = boxBoard(shape);
-    BoardTestAccess::hull(*board) = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, kNoMirror, PlaneXZ);
+    BoardTestAccess::hull(*board) = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, Mirror::None, PlaneXZ);
     BoardTestAccess::rocker(*board) = BoardTestAccess::scoop(*board) = 4;
     board->recompute(Recompute::Sections);
     EXPECT_NEAR(board->interpolateSection(50, false).minZ(), 4, kEps);

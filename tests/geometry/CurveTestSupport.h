@@ -13,8 +13,8 @@
 
 namespace marelune::test {
 
-inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = true, int symetrique = kNoMirror,
-                           int plan = PlaneGeneral)
+inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = true, Mirror symetrique = Mirror::None,
+                           PlaneCode plan = PlaneGeneral)
 {
     Polygone3d list(int(points.size()), open, symetrique);
     list.plan = plan;
@@ -28,12 +28,12 @@ inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = tr
 // the neighbouring points (extended straight past the ends of an open curve): every segment is
 // its straight chord, run at uniform speed, so its samples are easy to predict.
 inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool open = true,
-                                  int symetrique = kNoMirror, int plan = PlaneGeneral, double precision = 1,
+                                  Mirror symetrique = Mirror::None, PlaneCode plan = PlaneGeneral, double precision = 1,
                                   TangentType type = TangentType::Angular)
 {
     const std::vector<Point3d> p(points);
     const int n = int(p.size());
-    const bool closed = !open && symetrique == kNoMirror;
+    const bool closed = !open && symetrique == Mirror::None;
     CourbeBezier curve(n, precision);
     curve.setShape(open, symetrique, plan);
     curve.autoRecompute = false;

@@ -43,7 +43,7 @@ TEST(BlendWeights, EachAxisOnItsOwn)
         EXPECT_DOUBLE_EQ(k.kz2, c.expected.kz2) << c.name;
     }
 
-    const Slice half = Slice::of(polyline({{7, 0, 4}, {7, 2, 3}, {7, 0, -1}}, false, kMirrorY, PlaneYZ));
+    const Slice half = Slice::of(polyline({{7, 0, 4}, {7, 2, 3}, {7, 0, -1}}, false, Mirror::AboutY, PlaneYZ));
     EXPECT_EQ(half.x, 7);
     EXPECT_EQ(half.width, 4);  // both halves
     EXPECT_EQ(half.height, 5);
@@ -51,18 +51,18 @@ TEST(BlendWeights, EachAxisOnItsOwn)
 
 TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
 {
-    const Polygone3d lower = polyline({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
-    const Polygone3d upper = polyline({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d lower = polyline({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+    const Polygone3d upper = polyline({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     const Polygone3d mid = Polygone3d::blendPolylines(5, lower, upper, 3, 3);
     ASSERT_EQ(mid.count(), 3);
     expectNear(mid[0], {5, 0, 3});
     expectNear(mid[1], {5, 1.5, 1.5});
     expectNear(mid[2], {5, 0, 0});
-    EXPECT_EQ(mid.symetrique, kMirrorY);
+    EXPECT_EQ(mid.symetrique, Mirror::AboutY);
     EXPECT_EQ(mid.plan, PlaneYZ);
 
     // Next to a nose slice of no width the section still gets the height it is scaled to.
-    const Polygone3d nose = polyline({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d nose = polyline({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     const Polygone3d nearNose = Polygone3d::blendPolylines(5, lower, nose, 2, 3);
     expectNear(nearNose[0], {5, 0, 3});
     expectNear(nearNose[1], {5, 1, 1.5});
@@ -70,8 +70,8 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     EXPECT_DOUBLE_EQ(nearNose.maxY() - nearNose.minY(), 2);
 
     // The longer list is the model; the shorter one lends its last point past its end.
-    const Polygone3d two = polyline({{0, 0, 2}, {0, 2, 0}}, false, kNoMirror, PlaneXY);
-    const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, kNoMirror, PlaneYZ);
+    const Polygone3d two = polyline({{0, 0, 2}, {0, 2, 0}}, false, Mirror::None, PlaneXY);
+    const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, Mirror::None, PlaneYZ);
     const Polygone3d blended = Polygone3d::blendPolylines(5, two, three, 3, 2);  // ky 0.75, 0.375; kz 0.5, 0.5
     ASSERT_EQ(blended.count(), 3);
     EXPECT_TRUE(blended.open);
@@ -84,8 +84,8 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
 
 TEST(BlendSections, ControlPointsWeightedAndScaled)
 {
-    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
-    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     const CourbeBezier mid = CourbeBezier::blendSections(5, lower, upper, 3, 3);
     ASSERT_EQ(mid.pointCount(), 3);
     expectNear(mid.points[0], {5, 0, 3});
@@ -93,22 +93,22 @@ TEST(BlendSections, ControlPointsWeightedAndScaled)
     expectNear(mid.points[2], {5, 0, 0});
     expectNear(mid.tangent2[0], {5, 0.5, 2.5});  // the handles blend like the points
     EXPECT_TRUE(mid.autoRecompute);
-    EXPECT_EQ(mid.symetrique(), kMirrorY);
+    EXPECT_EQ(mid.symetrique(), Mirror::AboutY);
     EXPECT_EQ(mid.samples()[0], mid.points[0]);  // resampled
     const Slice extent = Slice::of(mid.samples());
     EXPECT_NEAR(extent.width, 3, 1e-12);
     EXPECT_NEAR(extent.height, 3, 1e-12);
 
     // Next to a nose slice of no width: the height stays the one asked for.
-    const CourbeBezier nose = straightCurve({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const CourbeBezier nose = straightCurve({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3).samples()).height, 3, 1e-12);
 }
 
 TEST(BlendSections, TheRicherSliceGivesPointsAndTypes)
 {
-    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 3}, {0, 2, 1}, {0, 0, 0}}, false, kMirrorY, PlaneYZ,
+    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 3}, {0, 2, 1}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ,
                                              1, TangentType::Continuous);
-    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     const CourbeBezier mid = CourbeBezier::blendSections(4, lower, upper, 3, 3);
     ASSERT_EQ(mid.pointCount(), 4);
     EXPECT_EQ(mid.tangentTypes, lower.tangentTypes);

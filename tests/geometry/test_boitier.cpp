@@ -125,7 +125,7 @@ TEST(Boitier, MoveCentreToKeepsASingleFittingOnItsLine)
 // twice by any half-width below 30 cm: at the bottom (z = 0) and at the deck.
 Polygone3d boxSection(double x, double deck)
 {
-    Polygone3d section(4, false, kMirrorY);
+    Polygone3d section(4, false, Mirror::AboutY);
     section.plan = PlaneYZ;
     section.store(0, {x, 0, 0});
     section.store(1, {x, 30, 0});
@@ -145,7 +145,7 @@ Polygone3d boxSectionWithSampleAt(double x, double deck, double y)
 // A section crossed once, at height z, by every half-width below 30 cm.
 Polygone3d flatSection(double x, double z, double halfWidth = 30)
 {
-    Polygone3d section(2, true, kNoMirror);
+    Polygone3d section(2, true, Mirror::None);
     section.store(0, {x, 0, z});
     section.store(1, {x, halfWidth, z});
     return section;

@@ -34,12 +34,12 @@ TEST(Sampling, CountsAndEnds)
         {"straight short segment gets the minimum 4, the long one 6",
          straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}), 4 + 6 + 1, {3, 0, 0}},
         {"precision multiplies before truncation",
-         straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, kNoMirror, PlaneGeneral, 2), 6 + 13 + 1, {3, 0, 0}},
-        {"two points, 4 samples on the segment", straightCurve({{0, 0, 0}, {8, 0, 0}}, true, kNoMirror, 0, 0.4), 5,
+         straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneGeneral, 2), 6 + 13 + 1, {3, 0, 0}},
+        {"two points, 4 samples on the segment", straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneGeneral, 0.4), 5,
          {8, 0, 0}},
         {"closed: three segments, ending on the first point",
          straightCurve({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, false), 4 + 5 + 4 + 1, {0, 0, 0}},
-        {"mirrored: sampled open", straightCurve({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, false, kMirrorY), 4 + 5 + 1,
+        {"mirrored: sampled open", straightCurve({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, false, Mirror::AboutY), 4 + 5 + 1,
          {0, 10, 0}},
         {"all points together: one sample a segment plus the end", straightCurve({same, same, same}), 3, same},
         {"two points together: one sample", straightCurve({same, same}), 1, same},
@@ -57,12 +57,12 @@ TEST(Sampling, CountsAndEnds)
 
 TEST(Sampling, SamplesFollowTheSegments)
 {
-    const CourbeBezier line = straightCurve({{0, 0, 0}, {8, 0, 0}}, true, kNoMirror, 0, 0.4);
+    const CourbeBezier line = straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneGeneral, 0.4);
     expectNear(line.samples()[2], {4, 0, 0});  // t = 0.5 on a chord run at uniform speed
     const CourbeBezier twoSegments = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(twoSegments.samples()[4], twoSegments.points[1]);  // a segment's first sample is its start point
 
-    CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, kNoMirror, 0, 20);
+    CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneGeneral, 20);
     const int grown = fine.samples().capacity();
     fine.precision = 1;
     fine.resample();
@@ -71,10 +71,10 @@ TEST(Sampling, SamplesFollowTheSegments)
 }
 
 // A curve of three points along x with handle 2 of the middle point at (13, 0, 0).
-CourbeBezier threePoints(TangentType middle, int symetrique, TangentType ends = TangentType::Continuous)
+CourbeBezier threePoints(TangentType middle, Mirror symetrique, TangentType ends = TangentType::Continuous)
 {
     CourbeBezier curve(3, 1);
-    curve.setShape(symetrique == kNoMirror, symetrique, PlaneGeneral);
+    curve.setShape(symetrique == Mirror::None, symetrique, PlaneGeneral);
     curve.autoRecompute = false;
     curve.setPoint(0, {0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, ends);
     curve.setPoint(1, {10, 0, 0}, {7, 0, 0}, {13, 0, 0}, middle);
@@ -96,24 +96,24 @@ TEST(TangentRules, TheOtherHandleFollowsTheType)
         Point3d other;
     };
     const Case cases[] = {
-        {"continuous keeps the other length, opposite", threePoints(TangentType::Continuous, kNoMirror), 1, true,
+        {"continuous keeps the other length, opposite", threePoints(TangentType::Continuous, Mirror::None), 1, true,
          {8, 0, 2}, {10 + r, 0, -r}},
-        {"symmetric mirrors through the point", threePoints(TangentType::Symmetric, kNoMirror), 1, true, {8, 0, 2},
+        {"symmetric mirrors through the point", threePoints(TangentType::Symmetric, Mirror::None), 1, true, {8, 0, 2},
          {12, 0, -2}},
-        {"angular leaves the other alone", threePoints(TangentType::Angular, kNoMirror), 1, true, {8, 0, 2},
+        {"angular leaves the other alone", threePoints(TangentType::Angular, Mirror::None), 1, true, {8, 0, 2},
          {13, 0, 0}},
-        {"a handle on the point gives +x", threePoints(TangentType::Continuous, kNoMirror), 1, false, {10, 0, 0},
+        {"a handle on the point gives +x", threePoints(TangentType::Continuous, Mirror::None), 1, false, {10, 0, 0},
          {13, 0, 0}},
-        {"handle 2 sets handle 1 too", threePoints(TangentType::Symmetric, kNoMirror), 1, false, {10, 4, 0},
+        {"handle 2 sets handle 1 too", threePoints(TangentType::Symmetric, Mirror::None), 1, false, {10, 4, 0},
          {10, -4, 0}},
-        {"end of a mirrored half: mirror image", threePoints(TangentType::Angular, kMirrorY), 2, true, {18, 2, 1},
+        {"end of a mirrored half: mirror image", threePoints(TangentType::Angular, Mirror::AboutY), 2, true, {18, 2, 1},
          {18, -2, 1}},
-        {"first point of a mirrored half, symmetric", threePoints(TangentType::Angular, kMirrorY,
+        {"first point of a mirrored half, symmetric", threePoints(TangentType::Angular, Mirror::AboutY,
                                                                    TangentType::Symmetric),
          0, false, {2, 1, 1}, {2, -1, 1}},
         {"angular end of a mirrored half keeps its handle",
-         threePoints(TangentType::Continuous, kMirrorY, TangentType::Angular), 2, true, {18, 2, 1}, {23, 0, 0}},
-        {"end of an open curve follows the ordinary rule", threePoints(TangentType::Angular, kNoMirror), 2, true,
+         threePoints(TangentType::Continuous, Mirror::AboutY, TangentType::Angular), 2, true, {18, 2, 1}, {23, 0, 0}},
+        {"end of an open curve follows the ordinary rule", threePoints(TangentType::Angular, Mirror::None), 2, true,
          {18, 2, 0}, {20 + 3 * 2 / std::sqrt(8.0), -3 * 2 / std::sqrt(8.0), 0}},
     };
     for (const Case& c : cases) {
@@ -130,7 +130,7 @@ TEST(TangentRules, TheOtherHandleFollowsTheType)
 
 TEST(Editing, MovingPointsCarriesTheirHandles)
 {
-    CourbeBezier slice = straightCurve({{50, 0, 4}, {50, 3, 2}, {50, 0, 0}}, false, kMirrorY, PlaneYZ);
+    CourbeBezier slice = straightCurve({{50, 0, 4}, {50, 3, 2}, {50, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     const Point3d handle = slice.tangent2[0];
     slice.move(0, {1, 2, 3});  // an end of a mirrored half stays on the centre plane
     EXPECT_EQ(slice.points[0], (Point3d{51, 0, 7}));
@@ -151,7 +151,7 @@ TEST(Editing, MovingPointsCarriesTheirHandles)
 
 TEST(Editing, InsertingPoints)
 {
-    const CourbeBezier hull = straightCurve({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, kNoMirror, PlaneXZ, 1,
+    const CourbeBezier hull = straightCurve({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneXZ, 1,
                                             TangentType::Continuous);
     {
         CourbeBezier curve = hull;
@@ -177,13 +177,13 @@ TEST(Editing, InsertingPoints)
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({10, 0, 0}, TangentType::Angular), 1);
         expectNear(curve.tangent2[1], {10.8, 0, 0});
-        CourbeBezier slice = straightCurve({{5, 0, 4}, {5, 3, 2}, {5, 0, 0}}, false, kMirrorY, PlaneYZ);
+        CourbeBezier slice = straightCurve({{5, 0, 4}, {5, 3, 2}, {5, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
         const int k = slice.insertPoint({5, 3, 2}, TangentType::Angular);
         expectNear(slice.tangent2[k], {5, 3.8, 2});
     }
     {
         // Near the closing segment of a closed curve: the point goes after the last one.
-        CourbeBezier square = straightCurve({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, kNoMirror,
+        CourbeBezier square = straightCurve({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, Mirror::None,
                                             PlaneXY);
         EXPECT_EQ(square.insertPoint({0, 5, 0}, TangentType::Angular), 4);
         EXPECT_EQ(square.points[3], (Point3d{0, 10, 0}));
@@ -237,7 +237,7 @@ TEST(Editing, RescaleControlX)
 TEST(Copies, AssignAndTransforms)
 {
     CourbeBezier small = straightCurve({{0, 0, 0}, {10, 0, 0}});
-    CourbeBezier big = straightCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}}, false, kMirrorY,
+    CourbeBezier big = straightCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}}, false, Mirror::AboutY,
                                      PlaneXY, 3, TangentType::Symmetric);
     big.autoRecompute = false;
     small = big;
@@ -245,7 +245,7 @@ TEST(Copies, AssignAndTransforms)
     EXPECT_EQ(small.tangentTypes.size(), 5u);
     EXPECT_EQ(small.tangentTypes[4], TangentType::Symmetric);
     EXPECT_EQ(test::pointsOf(small.samples()), test::pointsOf(big.samples()));
-    EXPECT_EQ(small.symetrique(), kMirrorY);
+    EXPECT_EQ(small.symetrique(), Mirror::AboutY);
     EXPECT_EQ(small.precision, 3);
     EXPECT_FALSE(small.autoRecompute);
 

@@ -34,25 +34,25 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
     };
     const Case cases[] = {
         {"a corner of the side profile, offset inward",
-         polyline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, true, kNoMirror, PlaneXZ), 1, {5, 0, 5},
+         polyline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, true, Mirror::None, PlaneXZ), 1, {5, 0, 5},
          {{0, 0, 1}, {9, 0, 1}, {9, 0, 10}}},
         {"a plan curve keeps its varying z",
-         polyline({{0, 0, 0}, {10, 0, 2}, {10, 10, 6}}, true, kNoMirror, PlaneXY), 1, {5, 5, 0},
+         polyline({{0, 0, 0}, {10, 0, 2}, {10, 10, 6}}, true, Mirror::None, PlaneXY), 1, {5, 5, 0},
          {{0, 1, 0}, {9, 1, 2}, {9, 10, 6}}},
         {"a flat run of uneven samples stays flat",
-         polyline({{0, 0, 0}, {1, 0, 0}, {2.5, 0, 0}, {2.7, 0, 0}, {4, 0, 0}}, true, kNoMirror, PlaneXZ), 1,
+         polyline({{0, 0, 0}, {1, 0, 0}, {2.5, 0, 0}, {2.7, 0, 0}, {4, 0, 0}}, true, Mirror::None, PlaneXZ), 1,
          {2, 0, 5}, {{0, 0, 1}, {1, 0, 1}, {2.5, 0, 1}, {2.7, 0, 1}, {4, 0, 1}}},
         {"a first segment of no length takes the side of the next",
-         polyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}}, true, kNoMirror, PlaneXZ), 1, {5, 0, -5},
+         polyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}}, true, Mirror::None, PlaneXZ), 1, {5, 0, -5},
          {{0, 0, -1}, {0, 0, -1}, {10, 0, -1}}},
         {"a mirrored half section, a skin inside",
-         polyline({{0, 0, 4}, {0, 3, 4}, {0, 3, 0}, {0, 0, 0}}, false, kMirrorY, PlaneYZ), 0.5, {0, 0, 2},
+         polyline({{0, 0, 4}, {0, 3, 4}, {0, 3, 0}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ), 0.5, {0, 0, 2},
          {{0, 0, 3.5}, {0, 2.5, 3.5}, {0, 2.5, 0.5}, {0, 0, 0.5}}},
         {"a closed square, all round",
-         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, kNoMirror, PlaneXY), 1, {5, 5, 0},
+         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, Mirror::None, PlaneXY), 1, {5, 5, 0},
          {{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}}},
         {"a closed square whose last point repeats the first",
-         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, false, kNoMirror, PlaneXY), 1,
+         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, false, Mirror::None, PlaneXY), 1,
          {5, 5, 0}, {{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}, {1, 1, 0}}},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
 TEST(OffsetCurve, ZeroDistanceGivesTheCurveBackExactly)
 {
     const CourbeBezier outline = test::straightCurve({{0, 0, 0}, {50, 20, 0}, {120, 28, 0}, {230, 0, 0}}, false,
-                                                     kMirrorY, PlaneXY, 3, TangentType::Continuous);
+                                                     Mirror::AboutY, PlaneXY, 3, TangentType::Continuous);
     CourbeBezier curved = outline;
     curved.setTangent2(1, {70, 30, 0});  // a real bend, not straight chords
     const Polygone3d same = curved.samples().offsetCurve(0, {100, 0, 0});
@@ -78,7 +78,7 @@ TEST(OffsetCurve, ZeroDistanceGivesTheCurveBackExactly)
 
 TEST(DeckLine, ThicknessStandsSquareToTheHull)
 {
-    const Polygone3d flatHull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, kNoMirror, PlaneXZ);
+    const Polygone3d flatHull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneXZ);
     const Polygone3d thickness = polyline({{0, 0, 3}, {0.5, 0, 5}, {1, 0, 2}});
     const Polygone3d deck = flatHull.deckLine(thickness);
     ASSERT_EQ(deck.count(), 3);
@@ -89,7 +89,7 @@ TEST(DeckLine, ThicknessStandsSquareToTheHull)
     expectNear(deck[1], {10, 0, 5});
     expectNear(deck[2], {20, 0, 2});
 
-    const Polygone3d slopedHull = polyline({{0, 0, 0}, {10, 0, 10}}, true, kNoMirror, PlaneXZ);
+    const Polygone3d slopedHull = polyline({{0, 0, 0}, {10, 0, 10}}, true, Mirror::None, PlaneXZ);
     const double t = std::sqrt(2.0);
     const Polygone3d sloped = slopedHull.deckLine(polyline({{0, 0, t}, {0.5, 0, t}, {-0.2, 0, t}}));
     expectNear(sloped[0], {-1, 0, 1});
@@ -99,7 +99,7 @@ TEST(DeckLine, ThicknessStandsSquareToTheHull)
 
 TEST(Resampling, RangesDecimationAndDuplicates)
 {
-    Polygone3d ruler(11, true, kNoMirror);
+    Polygone3d ruler(11, true, Mirror::None);
     for (int i = 0; i <= 10; ++i)
         ruler[i] = {double(i), 0, 0};
     struct Case {
@@ -121,18 +121,18 @@ TEST(Resampling, RangesDecimationAndDuplicates)
     }
 
     Polygone3d half = ruler;
-    half.symetrique = kMirrorY;
+    half.symetrique = Mirror::AboutY;
     const Polygone3d thin = half.decimate(4);
     EXPECT_EQ(xsOf(thin), (std::vector<double>{0, 2, 5, 10}));
     EXPECT_TRUE(thin.open);
-    EXPECT_EQ(thin.symetrique, kNoMirror);
+    EXPECT_EQ(thin.symetrique, Mirror::None);
     EXPECT_EQ(ruler.decimate(20).count(), 11);
     EXPECT_EQ(ruler.decimate(0).count(), 0);
 
-    const Polygone3d repeated = polyline({{1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 0, 0}}, false, kMirrorY);
+    const Polygone3d repeated = polyline({{1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 0, 0}}, false, Mirror::AboutY);
     const Polygone3d unique = repeated.uniquePoints();
     EXPECT_EQ(xsOf(unique), (std::vector<double>{2, 1, 3}));  // of equal points the last stays
-    EXPECT_EQ(unique.symetrique, kMirrorY);
+    EXPECT_EQ(unique.symetrique, Mirror::AboutY);
 }
 
 TEST(FlatLists, PlanesAndBack)
@@ -146,7 +146,7 @@ TEST(FlatLists, PlanesAndBack)
     const Polygone3d back = Polygone3d::fromPolygone(xy);
     EXPECT_EQ(back[1], (Point3d{4, 5, 0}));
     EXPECT_FALSE(back.open);
-    EXPECT_EQ(back.symetrique, kNoMirror);
+    EXPECT_EQ(back.symetrique, Mirror::None);
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ void setSquare(Facettes& mesh, int f, double x, double y)
 
 TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
 {
-    const Facettes plain(4, 3, rgb(1, 2, 3), 8, kNoMirror);
+    const Facettes plain(4, 3, rgb(1, 2, 3), 8, Mirror::None);
     EXPECT_EQ(plain.count(), 12);
     EXPECT_TRUE(plain.open);
     EXPECT_EQ(plain.facetCount(), 3);
     EXPECT_EQ(plain.facetColours, std::vector<Colour>(3, rgb(1, 2, 3)));
     EXPECT_EQ(plain.shadedColours, std::vector<Colour>(3, 0));
 
-    const Facettes mirrored(3, 5, rgb(1, 2, 3), 8, kMirrorY);
+    const Facettes mirrored(3, 5, rgb(1, 2, 3), 8, Mirror::AboutY);
     EXPECT_EQ(mirrored.count(), 15);
     EXPECT_EQ(mirrored.shownFacetCount(), 10);
     EXPECT_EQ(mirrored.facetColours.size(), 10u);
@@ -57,9 +57,9 @@ TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
 
 TEST(Facettes, MirroringLaterGivesEachTwinItsFacetsColour)
 {
-    Facettes mesh(4, 2, 0, 0, kNoMirror);
+    Facettes mesh(4, 2, 0, 0, Mirror::None);
     mesh.facetColours = {rgb(10, 0, 0), rgb(20, 0, 0)};
-    mesh.setSymetrique(kMirrorY);
+    mesh.setSymetrique(Mirror::AboutY);
     EXPECT_EQ(mesh.facetColours, (std::vector<Colour>{rgb(10, 0, 0), rgb(20, 0, 0), rgb(20, 0, 0), rgb(10, 0, 0)}));
     EXPECT_EQ(mesh.visible.size(), 4u);
     mesh.setAllColours(rgb(7, 7, 7));
@@ -70,9 +70,9 @@ TEST(Facettes, QuadrilateralsAndTrianglesFaceOppositeWaysForOneWinding)
 {
     // The same three first points, counterclockwise from above: a quadrilateral faces up, a
     // triangle faces down.
-    Facettes quads(4, 1, rgb(200, 100, 50), 0, kNoMirror);
+    Facettes quads(4, 1, rgb(200, 100, 50), 0, Mirror::None);
     setSquare(quads, 0, 0, 0);
-    Facettes triangles(3, 1, rgb(200, 100, 50), 0, kNoMirror);
+    Facettes triangles(3, 1, rgb(200, 100, 50), 0, Mirror::None);
     triangles.setFacet(0, {0, 0, 0}, {1, 0, 0}, {1, 1, 0});
 
     const Eclairage edgeOn = lightAt({100, 0, 0});  // half the colour whichever way a facet faces
@@ -89,7 +89,7 @@ TEST(Facettes, QuadrilateralsAndTrianglesFaceOppositeWaysForOneWinding)
 
 TEST(Facettes, AFacetTurnedAwayKeepsItsLastShadedColour)
 {
-    Facettes mesh(4, 1, rgb(200, 100, 50), 0, kNoMirror);
+    Facettes mesh(4, 1, rgb(200, 100, 50), 0, Mirror::None);
     setSquare(mesh, 0, 0, 0);
     mesh.shadePolygons(lightAt({100, 0, 0}), kAbove);  // lit edge-on: half the colour
     ASSERT_EQ(mesh.shadedColours[0], rgb(100, 50, 25));
@@ -105,8 +105,8 @@ TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
     // facets built mirrored by hand: the twin of facet 0 faces the light.
     const Point3d p[2][4] = {{{0, 1, 0}, {1, 1, 0}, {1, 2, 1}, {0, 2, 1}},
                              {{0, 3, 0}, {1, 3, 0}, {1, 4, 0}, {0, 4, 0}}};
-    Facettes half(4, 2, 0, 0, kMirrorY);
-    Facettes byHand(4, 2, 0, 0, kNoMirror);
+    Facettes half(4, 2, 0, 0, Mirror::AboutY);
+    Facettes byHand(4, 2, 0, 0, Mirror::None);
     half.facetColours = {rgb(200, 0, 0), rgb(0, 200, 0), rgb(0, 0, 200), rgb(100, 100, 100)};
     byHand.facetColours = {rgb(100, 100, 100), rgb(0, 0, 200)};  // the twins' own colours
     const Point3d flip{1, -1, 1};
@@ -127,7 +127,7 @@ TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
 
 TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
 {
-    Facettes mesh(4, 2, 0, 0, kNoMirror);
+    Facettes mesh(4, 2, 0, 0, Mirror::None);
     setSquare(mesh, 0, 0, 0);
     setSquare(mesh, 1, 2, 0);
     mesh.visible = {0, 0};  // the wire picture ignores visibility
@@ -151,7 +151,7 @@ TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
 TEST(Facettes, ShadedDrawingFillsTheVisibleFacetsInTheirColours)
 {
     // Facet 0 faces up, facet 1 is wound the other way and faces down.
-    Facettes mesh(4, 2, rgb(200, 100, 50), 0, kNoMirror);
+    Facettes mesh(4, 2, rgb(200, 100, 50), 0, Mirror::None);
     setSquare(mesh, 0, 0, 0);
     mesh.setFacet(1, {2, 0, 0}, {2, 1, 0}, {3, 1, 0}, {3, 0, 0});
     Scene scene;
@@ -177,7 +177,7 @@ TEST(Facettes, ShadedDrawingFillsTheVisibleFacetsInTheirColours)
 // A strip of n unit squares along x, all visible, projected through the top camera.
 Facettes2d squares(int n)
 {
-    Facettes mesh(4, n, rgb(50, 60, 70), 0, kNoMirror);
+    Facettes mesh(4, n, rgb(50, 60, 70), 0, Mirror::None);
     for (int f = 0; f < n; ++f)
         setSquare(mesh, f, 2 * f, 0);
     mesh.visible.assign(std::size_t(n), 1);
@@ -253,7 +253,7 @@ TEST(Facettes2d, ContainsTestsEachPolygonInTurn)
 
 TEST(Facettes, ContainsAPointSeenOnAnyFacet)
 {
-    Facettes mesh(4, 2, 0, 0, kMirrorY);
+    Facettes mesh(4, 2, 0, 0, Mirror::AboutY);
     setSquare(mesh, 0, 0, 1);
     setSquare(mesh, 1, 3, 1);
     const Camera camera = lookingDown();

@@ -16,9 +16,9 @@ using test::polyline;
 
 TEST(SectionArea, SignFollowsTheDirectionMirrorDoubles)
 {
-    const Polygone3d halfSquare = polyline({{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d halfSquare = polyline({{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     EXPECT_DOUBLE_EQ(halfSquare.sectionArea(), -2);
-    Polygone3d triangle = polyline({{0, 0, 1}, {0, 2, 1}, {0, 2, 3}}, false, kNoMirror, PlaneYZ);
+    Polygone3d triangle = polyline({{0, 0, 1}, {0, 2, 1}, {0, 2, 3}}, false, Mirror::None, PlaneYZ);
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), 2);  // with the closing edge
     triangle.open = true;
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), -2);
@@ -38,9 +38,9 @@ std::vector<Point2d> arc(int n, double r, double sweep)
 TEST(Curvature, InTheCurvesPlaneOrInSpace)
 {
     const std::vector<Point2d> circle = arc(7, 5, std::numbers::pi);
-    Polygone3d plan(7, true, kNoMirror);
-    Polygone3d side(7, true, kNoMirror);
-    Polygone3d tilted(7, true, kNoMirror);
+    Polygone3d plan(7, true, Mirror::None);
+    Polygone3d side(7, true, Mirror::None);
+    Polygone3d tilted(7, true, Mirror::None);
     Polygone flat(7, true);
     plan.plan = PlaneXY;
     side.plan = PlaneXZ;
@@ -58,7 +58,7 @@ TEST(Curvature, InTheCurvesPlaneOrInSpace)
             EXPECT_NEAR(c, 0.2, 1e-12) << name;
     }
 
-    Polygone3d kinked = polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}}, true, kNoMirror, PlaneXY);
+    Polygone3d kinked = polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}}, true, Mirror::None, PlaneXY);
     const std::vector<double> c = kinked.curvature();
     EXPECT_EQ(c[1], 0);  // aligned
     EXPECT_NEAR(c[2], 2 / std::sqrt(2.0), 1e-12);  // the circle through (1,0), (2,0), (2,1)
@@ -69,7 +69,7 @@ TEST(Curvature, InTheCurvesPlaneOrInSpace)
 
 TEST(CurvatureStations, EvenOnAStraightLineDenseAtABend)
 {
-    Polygone3d line(11, true, kNoMirror);
+    Polygone3d line(11, true, Mirror::None);
     for (int i = 0; i <= 10; ++i)
         line[i] = {10.0 * i, 0, 0};
     line.plan = PlaneXY;
@@ -78,7 +78,7 @@ TEST(CurvatureStations, EvenOnAStraightLineDenseAtABend)
     EXPECT_TRUE(line.curvatureStations(0).empty());
 
     // A straight run from the tail with a bend near x = 70.
-    Polygone3d outline(101, true, kNoMirror);
+    Polygone3d outline(101, true, Mirror::None);
     outline.plan = PlaneXY;
     for (int i = 0; i <= 100; ++i)
         outline[i] = {double(i), 5 * std::exp(-(i - 70.0) * (i - 70.0) / 20), 0};

@@ -36,7 +36,7 @@ TEST(Crossings, YAtXWithinTheTolerance)
 TEST(Crossings, SectionCrossedTwiceInPointOrder)
 {
     // A mirrored half section from the deck centre round the rail to the bottom centre.
-    const Polygone3d half = polyline({{0, 0, 4}, {0, 3, 3}, {0, 3, 1}, {0, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d half = polyline({{0, 0, 4}, {0, 3, 3}, {0, 3, 1}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     std::array<double, 3> deckAndBottom{};
     EXPECT_EQ(half.zAtY(2, deckAndBottom), 2);
     EXPECT_NEAR(deckAndBottom[0], 4 - 2.0 / 3, 1e-12);
@@ -72,7 +72,7 @@ TEST(Crossings, BeyondTheEndsGiveTheEndPoint)
     }
     // Across y: beyond the widest point, before the narrowest one, and before a mirrored half's
     // other half, whose widest point (mirrored) is that end.
-    const Polygone3d half = polyline({{0, 0, 4}, {1, 3, 3}, {2, 0, 0}}, false, kMirrorY, PlaneYZ);
+    const Polygone3d half = polyline({{0, 0, 4}, {1, 3, 3}, {2, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
     struct YCase {
         const Polygone3d& list;
         double y;
@@ -99,8 +99,8 @@ TEST(Lengths, BetweenTwoStations)
 
 TEST(Walks, ForwardBackwardAndRoundTheEnds)
 {
-    const Polygone3d hull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, kNoMirror, PlaneXZ);
-    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, kMirrorY, PlaneXY);
+    const Polygone3d hull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneXZ);
+    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneXY);
     const double side = std::sqrt(34.0);
     const Point3d onMirror{10 - 5 / side, -3 / side, 0};
     struct Case {
@@ -137,7 +137,7 @@ TEST(Walks, SegmentsOfNoLength)
     polyline({{0, 0, 0}, {4, 0, 0}, {4, 0, 0}}).pointAtDistance(2, -0.00005, out);
     EXPECT_EQ(out, (Point3d{4, 0, 0}));
     // A list of no length at all ends where it started.
-    polyline({{1, 1, 1}, {1, 1, 1}}, true, kMirrorY).pointAtDistance(1, 3, out);
+    polyline({{1, 1, 1}, {1, 1, 1}}, true, Mirror::AboutY).pointAtDistance(1, 3, out);
     EXPECT_EQ(out, (Point3d{1, 1, 1}));
 }
 

@@ -171,7 +171,7 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
         EXPECT_EQ(s.tangent2[i].x, s.points[0].x);
     }
     EXPECT_EQ(b.getHull().plan(), PlaneXZ);
-    EXPECT_EQ(b.getOutline().symetrique(), kMirrorY);
+    EXPECT_EQ(b.getOutline().symetrique(), Mirror::AboutY);
     EXPECT_GT(b.getHull().samples().count(), b.getHull().pointCount());  // sampled
 
     EXPECT_EQ(b.getDecoration().transparentColour, -1);

@@ -30,7 +30,7 @@ using Triangle = std::array<Point3d, 3>;
 
 std::unique_ptr<Facettes> strip(const std::vector<Triangle>& facets)
 {
-    auto s = std::make_unique<Facettes>(3, int(facets.size()), 0xff, 8, kMirrorY);
+    auto s = std::make_unique<Facettes>(3, int(facets.size()), 0xff, 8, Mirror::AboutY);
     for (std::size_t f = 0; f < facets.size(); ++f)
         s->setFacet(int(f), facets[f][0], facets[f][1], facets[f][2]);
     return s;
