@@ -123,7 +123,8 @@ bool Planche::deleteSelectedPoint()
     const int i = selectedPoint;
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
-    auto record = Annulation::ofPoint(Annulation::Kind::PointRemoved, ChangeMask::ofComponents(componentOf(&curve)), curve, i);
+    const ChangeMask changes = ChangeMask::ofComponents(componentOf(&curve));
+    auto record = Annulation::ofPoint(Annulation::Kind::PointRemoved, changes, curve, i);
     if (curve.removePoint(i) < 0)
         return false;
     pushUndo(std::move(record));

@@ -112,7 +112,8 @@ HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFl
 {
     if (flags.shows(Shown::Fittings)) {
         if (const Boitier* fitting = fittingAt(view, cursor))
-            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitCode::HitVerticalGuide : HitCode::HitPoint;
+            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitCode::HitVerticalGuide
+                                                                          : HitCode::HitPoint;
     }
     return Planche::hitTest(view, cursor, flags);
 }

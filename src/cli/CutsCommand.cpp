@@ -20,18 +20,19 @@ using CutLine = std::pair<const char*, const Polygone3d*>;
 // The twelve lines under the names the shape plans' columns use.
 std::array<CutLine, 12> cutLines(const PlancheStd& board)
 {
-    return {{{"touchS1", &board.getCuts().touchS1},
-             {"touchS2", &board.getCuts().touchS2},
-             {"S1Y", &board.getCuts().s1Y},
-             {"S1Z", &board.getCuts().s1Z},
-             {"S2Y", &board.getCuts().s2Y},
-             {"S2Z", &board.getCuts().s2Z},
-             {"touchA1", &board.getCuts().touchA1},
-             {"touchA2", &board.getCuts().touchA2},
-             {"A1Y", &board.getCuts().a1Y},
-             {"A1", &board.getCuts().a1},
-             {"A2", &board.getCuts().a2},
-             {"A2Z", &board.getCuts().a2Z}}};
+    const HotWireCuts& cuts = board.getCuts();
+    return {{{"touchS1", &cuts.touchS1},
+             {"touchS2", &cuts.touchS2},
+             {"S1Y", &cuts.s1Y},
+             {"S1Z", &cuts.s1Z},
+             {"S2Y", &cuts.s2Y},
+             {"S2Z", &cuts.s2Z},
+             {"touchA1", &cuts.touchA1},
+             {"touchA2", &cuts.touchA2},
+             {"A1Y", &cuts.a1Y},
+             {"A1", &cuts.a1},
+             {"A2", &cuts.a2},
+             {"A2Z", &cuts.a2Z}}};
 }
 
 double stationOf(const PlancheStd& board, int i)

@@ -131,7 +131,8 @@ QImage render(const RenderRequest& request, LoadedBoard& loaded)
         SilentProgress silent;
         board.ensure(request.mode, silent);
         const DisplayFlags shown = DisplayFlags::allComponents().with(Shown::Fittings);
-        BoardDrawing::draw(board, dc, camera, request.mode, MouseMode::None, shown, "Arial", 80, RenderOptions{light, &silent});
+        BoardDrawing::draw(board, dc, camera, request.mode, MouseMode::None, shown, "Arial", 80,
+                           RenderOptions{light, &silent});
         if (request.oversample > 0)
             BoardSmoothing::run(board, dc, camera, request.mode, silent);
         t.scaleAll(1.0 / k);

@@ -17,7 +17,6 @@ namespace {
 
 constexpr Colour kTextColour = 0x500000;
 constexpr Pen kLinePen{PenStyle::Solid, 1, 0xA0A0A0};
-constexpr int kBelowCentred = 2;
 constexpr double kMarkerRadius = 2;
 
 std::string length(double cm, int decimals)
@@ -47,7 +46,7 @@ void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camer
     const double x = Mesure(cursor.x).roundToUnit();
     const double y = Mesure(cursor.y).roundToUnit();
     const auto label = [&](const Point3d& at, const std::string& text) {
-        camera.drawLabel(dc, at, kMarkerRadius, kBelowCentred, text, true);
+        camera.drawLabel(dc, at, kMarkerRadius, Camera::LabelPlace::BelowCentred, text, true);
     };
     if (component == Slices) {
         drawVerticalLine(dc, camera, -y);

@@ -17,7 +17,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kMarkLabelAlignment = 3;
 
 void segment(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point3d& b)
 {
@@ -27,7 +26,7 @@ void segment(DeviceContext& dc, const Camera& camera, const Point3d& a, const Po
 void mark(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point3d& b, double value)
 {
     segment(dc, camera, a, b);
-    camera.drawLabel(dc, a, 1, kMarkLabelAlignment, Mesure(value).format(1), true);
+    camera.drawLabel(dc, a, 1, Camera::LabelPlace::AboveCentred, Mesure(value).format(1), true);
 }
 
 void drawTitle(DeviceContext& dc, int id)
@@ -58,7 +57,7 @@ void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera,
     const Point3d railInside = widestAt(board.getCoreRailEdge(), x);
     camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.getHull().samples(), x) + lift}, 8, true);
     segment(dc, camera, {x, 0, 0}, {x, 0, top});
-    camera.drawLabel(dc, {x, 1, top / 2}, 0, 1, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
+    camera.drawLabel(dc, {x, 1, top / 2}, 0, Camera::LabelPlace::BelowRight, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
 }
 
 void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camera)

@@ -16,7 +16,6 @@ namespace marelune {
 
 namespace {
 
-constexpr int kLabelBeside = 7;
 
 class PlanPainter {
 public:
@@ -30,14 +29,15 @@ public:
         dc_.polyline(logical);
     }
 
-    void label(const Point3d& at, double cm, StyleMesure style = StyleMesure::Normal, int alignment = kLabelBeside) const
+    void label(const Point3d& at, double cm, StyleMesure style = StyleMesure::Normal,
+               Camera::LabelPlace place = Camera::LabelPlace::Right) const
     {
-        camera_.drawLabel(dc_, at, 0, alignment, Mesure(cm).format(1, style), true);
+        camera_.drawLabel(dc_, at, 0, place, Mesure(cm).format(1, style), true);
     }
 
-    void text(const Point3d& at, const std::string& text, int alignment = kLabelBeside) const
+    void text(const Point3d& at, const std::string& text) const
     {
-        camera_.drawLabel(dc_, at, 0, alignment, text, true);
+        camera_.drawLabel(dc_, at, 0, Camera::LabelPlace::Right, text, true);
     }
 
 private:
@@ -95,7 +95,7 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
         PenScope dotted(dc, pens::kDottedBlack);
         plan.polyline({{0, 0, 0}, {l, 0, 0}});
         plan.polyline({{l, 0, board.getScoop()}, {l, 0, 0}});
-        plan.label({l + gap, 0, board.getScoop() / 2}, board.getScoop(), StyleMesure::Normal, 1);
+        plan.label({l + gap, 0, board.getScoop() / 2}, board.getScoop(), StyleMesure::Normal, Camera::LabelPlace::BelowRight);
         plan.label({0, 0, -0.5}, heightAt(board.getHull().samples(), 0));
         const double h150 = heightAt(board.getHull().samples(), 150);
         plan.polyline({{150, 0, 0}, {150, 0, h150}});

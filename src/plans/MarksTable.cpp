@@ -109,14 +109,15 @@ MarksTable shapeLineMarks(const PlancheStd& board, SystemeMesure systeme)
     const Polygone3d hullIn = hullCore(board);
     const Polygone3d outlineIn = outlineCore(board);
     const std::vector<double> stations = markStations(board.getLongueur(), systeme);
+    const HotWireCuts& cuts = board.getCuts();
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
         const double bottom = heightAt(hullIn, x);
-        const Point3d a1 = crossingAt(board.getCuts().a1, x);
-        const Point3d a2 = crossingAt(board.getCuts().a2, x);
-        table.rows.push_back({double(i + 1), x, crossingAt(board.getCuts().s1Y, x).y, crossingAt(board.getCuts().s1Z, x).z - bottom,
-                              widestAt(outlineIn, x).y - crossingAt(board.getCuts().s2Y, x).y, crossingAt(board.getCuts().s2Z, x).z - bottom,
-                              crossingAt(board.getCuts().a1Y, x).y, a1.y, a1.z - bottom, crossingAt(board.getCuts().a2Z, x).z - bottom, a2.y,
+        const Point3d a1 = crossingAt(cuts.a1, x);
+        const Point3d a2 = crossingAt(cuts.a2, x);
+        table.rows.push_back({double(i + 1), x, crossingAt(cuts.s1Y, x).y, crossingAt(cuts.s1Z, x).z - bottom,
+                              widestAt(outlineIn, x).y - crossingAt(cuts.s2Y, x).y, crossingAt(cuts.s2Z, x).z - bottom,
+                              crossingAt(cuts.a1Y, x).y, a1.y, a1.z - bottom, crossingAt(cuts.a2Z, x).z - bottom, a2.y,
                               a2.z - bottom});
     }
     return table;

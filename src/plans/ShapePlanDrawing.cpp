@@ -32,18 +32,21 @@ void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& cam
     section.draw(dc, camera, Projection::Absolute);
     section.offsetCurve(board.getSandwich(), {x, 0, (top + bottom) / 2}).draw(dc, camera, Projection::Absolute);
 
-    const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&board.getCuts().s1Y, "S1Y"},
-                                                                              {&board.getCuts().s1Z, "S1Z"},
-                                                                              {&board.getCuts().s2Y, "S2Y"},
-                                                                              {&board.getCuts().s2Z, "S2Z"},
-                                                                              {&board.getCuts().a1Y, "A1Y"},
-                                                                              {&board.getCuts().a1, "(A1y, A1z)"},
-                                                                              {&board.getCuts().a2Z, "A2Z"},
-                                                                              {&board.getCuts().a2, "(A2y, A2z)"}}};
-    constexpr std::array<int, 8> alignments{2, 0, 3, 0, 2, 3, 0, 2};
+    const HotWireCuts& cuts = board.getCuts();
+    const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&cuts.s1Y, "S1Y"},
+                                                                             {&cuts.s1Z, "S1Z"},
+                                                                             {&cuts.s2Y, "S2Y"},
+                                                                             {&cuts.s2Z, "S2Z"},
+                                                                             {&cuts.a1Y, "A1Y"},
+                                                                             {&cuts.a1, "(A1y, A1z)"},
+                                                                             {&cuts.a2Z, "A2Z"},
+                                                                             {&cuts.a2, "(A2y, A2z)"}}};
+    using enum Camera::LabelPlace;
+    constexpr std::array<Camera::LabelPlace, 8> places{BelowCentred, BelowLeft,    AboveCentred, BelowLeft,
+                                                       BelowCentred, AboveCentred, BelowLeft,    BelowCentred};
     for (std::size_t i = 0; i < labelled.size(); ++i)
-        camera.drawLabel(dc, crossingAt(*labelled[i].first, x), 0.15, alignments[i], labelled[i].second, true);
-    for (const Polygone3d* line : {&board.getCuts().touchS1, &board.getCuts().touchS2, &board.getCuts().touchA1, &board.getCuts().touchA2})
+        camera.drawLabel(dc, crossingAt(*labelled[i].first, x), 0.15, places[i], labelled[i].second, true);
+    for (const Polygone3d* line : {&cuts.touchS1, &cuts.touchS2, &cuts.touchA1, &cuts.touchA2})
         camera.projectMarker(dc, crossingAt(*line, x), 0.225, true);
 }
 

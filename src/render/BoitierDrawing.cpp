@@ -38,7 +38,8 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
     // Six faces never come near the size at which filling shows its progress.
     SilentProgress progress;
     const ViewTransform& transform = scene.camera.transform;
-    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown).fillPolygons(dc, transform, progress);
+    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
+        .fillPolygons(dc, transform, progress);
     if (paire)
         Facettes2d(mirrorImage().projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
             .fillPolygons(dc, transform, progress);

@@ -68,7 +68,7 @@ Point2d Camera::projectMarker(DeviceContext& dc, const Point3d& p, double radius
     return projected;
 }
 
-void Camera::drawLabel(DeviceContext& dc, const Point3d& p, double radius, int alignment, std::string_view text,
+void Camera::drawLabel(DeviceContext& dc, const Point3d& p, double radius, LabelPlace place, std::string_view text,
                        bool absolute) const
 {
     const LogicalPoint at = transform.worldToLogicalPoint(projectMarker(dc, p, radius, absolute));
@@ -76,27 +76,26 @@ void Camera::drawLabel(DeviceContext& dc, const Point3d& p, double radius, int a
     const int cx = extent.cx;
     const int cy = extent.cy;
     LogicalPoint corner = at;  // where the text's top-left corner goes
-    switch (alignment) {
-    case 0:
-    case 5:
+    switch (place) {
+    case LabelPlace::BelowLeft:
         corner = {at.x - cx, at.y - cy};
         break;
-    case 1:
+    case LabelPlace::BelowRight:
         corner = {at.x, at.y - cy};
         break;
-    case 2:
+    case LabelPlace::BelowCentred:
         corner = {at.x - cx / 2, int(at.y - 1.3 * cy)};
         break;
-    case 3:
+    case LabelPlace::AboveCentred:
         corner = {at.x - cx / 2, at.y + cy};
         break;
-    case 4:
+    case LabelPlace::FarBelowLeft:
         corner = {at.x - cx, at.y - 2 * cy};
         break;
-    case 6:
+    case LabelPlace::Left:
         corner = {at.x - cx, at.y};
         break;
-    default:
+    case LabelPlace::Right:
         break;
     }
     dc.setTextAlign(AlignLeft | AlignTop);

@@ -58,11 +58,19 @@ public:
     // Projects p, draws the control-point marker of `radius` logical units there and returns the
     // projected point (cm).
     Point2d projectMarker(DeviceContext& dc, const Point3d& p, double radius, bool absolute) const;
-    // A marker at p with `text` beside it; the marker does not move the text. With (X, Y) the
-    // marked point in logical units and (cx, cy) the text's extent, the text's top-left corner
-    // goes to, by `alignment`: 0 and 5 (X - cx, Y - cy); 1 (X, Y - cy); 2 (X - cx/2, Y - 1.3 cy);
-    // 3 (X - cx/2, Y + cy); 4 (X - cx, Y - 2 cy); 6 (X - cx, Y); any other (X, Y).
-    void drawLabel(DeviceContext& dc, const Point3d& p, double radius, int alignment, std::string_view text,
+    // Where a label's text goes around the point it marks. With (X, Y) the marked point in
+    // logical units (y up) and (cx, cy) the text's extent, the text's top-left corner goes to:
+    enum class LabelPlace {
+        BelowLeft,       // (X - cx, Y - cy)
+        BelowRight,      // (X, Y - cy)
+        BelowCentred,    // (X - cx/2, Y - 1.3 cy)
+        AboveCentred,    // (X - cx/2, Y + cy)
+        FarBelowLeft,    // (X - cx, Y - 2 cy)
+        Left,            // (X - cx, Y)
+        Right,           // (X, Y)
+    };
+    // A marker at p with `text` beside it, at `place`; the marker does not move the text.
+    void drawLabel(DeviceContext& dc, const Point3d& p, double radius, LabelPlace place, std::string_view text,
                    bool absolute) const;
 
     // One of the standard views of a board of the given dimensions (x: length, y: width,

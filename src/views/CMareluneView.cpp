@@ -60,7 +60,8 @@ std::string editName(const Annulation* record, bool redo)
         return {};
     Annulation::Kind kind = record->kind;
     if (redo && (kind == Annulation::Kind::PointInserted || kind == Annulation::Kind::PointRemoved))
-        kind = kind == Annulation::Kind::PointInserted ? Annulation::Kind::PointRemoved : Annulation::Kind::PointInserted;
+        kind =
+            kind == Annulation::Kind::PointInserted ? Annulation::Kind::PointRemoved : Annulation::Kind::PointInserted;
     switch (kind) {
     case Annulation::Kind::PointMoved:
         return " move point";

@@ -557,7 +557,8 @@ void Vue2d::editGuideline(bool adding)
     const int selected = board().getSelectedRepere();
     if (!adding && selected < 0)
         return;
-    const Repere start = adding ? Repere(cursorPoint_, StyleRepere::Croix, displayFlags()) : board().getRepere(selected);
+    const Repere start =
+        adding ? Repere(cursorPoint_, StyleRepere::Croix, displayFlags()) : board().getRepere(selected);
     CDlgGuideline dialog(start, this);
     if (dialog.exec() != QDialog::Accepted)
         return;

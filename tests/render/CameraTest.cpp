@@ -141,25 +141,26 @@ TEST(CameraLabel, TextIsPlacedByAlignmentAroundTheMarker)
     // Scale 1 and device height 1: the board point (x, 0, z) of the Side view marks logical
     // (x, z - 1). The recording context makes "abcd" 40 x 20 units.
     const int x = 100, y = -51;
+    using enum Camera::LabelPlace;
     struct Case {
-        int alignment;
+        Camera::LabelPlace place;
         LogicalPoint corner;
     };
     const Case cases[] = {
-        {0, {x - 40, y - 20}}, {1, {x, y - 20}},      {2, {x - 20, -77}}, {3, {x - 20, y + 20}},
-        {4, {x - 40, y - 40}}, {5, {x - 40, y - 20}}, {6, {x - 40, y}},   {7, {x, y}},
-        {-1, {x, y}},
+        {BelowLeft, {x - 40, y - 20}},    {BelowRight, {x, y - 20}}, {BelowCentred, {x - 20, -77}},
+        {AboveCentred, {x - 20, y + 20}}, {FarBelowLeft, {x - 40, y - 40}}, {Left, {x - 40, y}},
+        {Right, {x, y}},
     };
     Camera camera;
     Eclairage light;
     camera.applyPreset(ViewPreset::Side, board, 150, light);
     for (const Case& c : cases) {
         RecordingDeviceContext dc;
-        camera.drawLabel(dc, {100, 0, -50}, 8, c.alignment, "abcd", true);
+        camera.drawLabel(dc, {100, 0, -50}, 8, c.place, "abcd", true);
         const auto texts = dc.of(Recorded::Text);
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0].text, "abcd");
-        EXPECT_EQ(texts[0].points[0], c.corner) << "alignment " << c.alignment;
+        EXPECT_EQ(texts[0].points[0], c.corner) << "place " << int(c.place);
         const auto marker = dc.of(Recorded::Ellipse);
         ASSERT_EQ(marker.size(), 1u);
         EXPECT_EQ(marker[0].points[0], (LogicalPoint{x - 8, y + 8}));
