@@ -20,8 +20,8 @@ struct Bounds {
 
     void add(const Polygone& projected)
     {
-        for (int i = 0; i < projected.count; ++i) {
-            const Point2d& p = projected.pts[std::size_t(i)];
+        for (int i = 0; i < projected.count(); ++i) {
+            const Point2d& p = projected[i];
             min = {std::min(min.x, p.x), std::min(min.y, p.y)};
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
             empty = false;

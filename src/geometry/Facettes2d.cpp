@@ -22,9 +22,9 @@ Facettes2d::Facettes2d(const Polygone& projected, int k_, std::span<const Colour
 bool Facettes2d::contains(const Point2d& q) const
 {
     Polygone polygon(k, false);
-    for (int first = 0; first + k <= count; first += k) {
+    for (int first = 0; first + k <= count(); first += k) {
         for (int i = 0; i < k; ++i)
-            polygon.set(i, pts[std::size_t(first + i)]);
+            polygon.set(i, (*this)[first + i]);
         if (polygon.contains(q))
             return true;
     }

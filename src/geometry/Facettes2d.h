@@ -28,7 +28,7 @@ public:
     std::vector<Colour> colours;      // fill and edge colour of each polygon
     std::vector<std::uint8_t> flags;  // 1: the polygon is filled by fillPolygons
 
-    int polygonCount() const { return count / k; }
+    int polygonCount() const { return count() / k; }
 
     // True at the first polygon that winds around q (view-plane cm).
     bool contains(const Point2d& q) const override;

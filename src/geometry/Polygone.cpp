@@ -8,13 +8,13 @@
 
 namespace marelune {
 
-Polygone::Polygone(int n, bool open_) : count(std::max(n, 0)), pts(std::size_t(std::max(n, 0))), open(open_) {}
+Polygone::Polygone(int n, bool open_) : open(open_), count_(std::max(n, 0)), pts_(std::size_t(std::max(n, 0))) {}
 
 void Polygone::set(int i, const Point2d& p)
 {
-    if (i < 0 || i >= count)
+    if (i < 0 || i >= count())
         throw std::out_of_range("Polygone::set: Indice hors cadre");
-    pts[std::size_t(i)] = p;
+    (*this)[i] = p;
 }
 
 namespace {
@@ -23,10 +23,10 @@ namespace {
 template <typename Coord>
 double extreme(const Polygone& list, Coord coord, bool smallest)
 {
-    if (list.count == 0)
+    if (list.count() == 0)
         return 0;
     double best = smallest ? std::numeric_limits<double>::max() : std::numeric_limits<double>::lowest();
-    for (int i = 0; i < list.count; ++i)
+    for (int i = 0; i < list.count(); ++i)
         best = smallest ? std::min(best, coord(list[i])) : std::max(best, coord(list[i]));
     return best;
 }
@@ -44,8 +44,8 @@ double Polygone::maxY() const { return extreme(*this, yOf, false); }
 bool Polygone::contains(const Point2d& q) const
 {
     double sum = 0;
-    for (int i = 0; i < count; ++i) {
-        const int j = i + 1 < count ? i + 1 : 0;
+    for (int i = 0; i < count(); ++i) {
+        const int j = i + 1 < count() ? i + 1 : 0;
         sum += signedAngle((*this)[i] - q, (*this)[j] - q);
     }
     return std::fabs(sum) >= 6.28;  // a hair under 2 pi: rounding never loses a full turn
@@ -54,8 +54,8 @@ bool Polygone::contains(const Point2d& q) const
 std::vector<double> Polygone::curvature() const
 {
     std::vector<Point3d> flat;
-    flat.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i)
+    flat.reserve(std::size_t(count()));
+    for (int i = 0; i < count(); ++i)
         flat.push_back({(*this)[i].x, (*this)[i].y, 0});
     return curvatureAlong(flat);
 }

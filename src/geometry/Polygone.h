@@ -22,13 +22,11 @@ public:
     Polygone& operator=(const Polygone&) = default;
     virtual ~Polygone() = default;
 
-    int count = 0;              // points in use
-    std::vector<Point2d> pts;  // storage, at least `count` points
-    bool open = true;          // closed figures are drawn with the last point joined to the first
+    bool open = true;  // closed figures are drawn with the last point joined to the first
 
-    int capacity() const { return int(pts.size()); }
-    Point2d& operator[](int i) { return pts[std::size_t(i)]; }
-    const Point2d& operator[](int i) const { return pts[std::size_t(i)]; }
+    int count() const { return count_; }  // points in use
+    Point2d& operator[](int i) { return pts_[std::size_t(i)]; }
+    const Point2d& operator[](int i) const { return pts_[std::size_t(i)]; }
 
     // The one checked write of the geometry: an index outside 0 <= i < count throws
     // std::out_of_range with the text "Polygone::set: Indice hors cadre".
@@ -51,6 +49,10 @@ public:
 
     // 1/cm at every point, as curvatureAlong below.
     std::vector<double> curvature() const;
+
+private:
+    int count_ = 0;
+    std::vector<Point2d> pts_;
 };
 
 // 1/cm at every point of a polyline: the inverse radius of the circle through each point and its

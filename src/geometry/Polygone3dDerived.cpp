@@ -243,8 +243,8 @@ Polygone Polygone3d::toYZ() const { return flatten(*this, &Point2d::yz); }
 
 Polygone3d Polygone3d::fromPolygone(const Polygone& list)
 {
-    Polygone3d result(list.count, list.open, Mirror::None);
-    for (int i = 0; i < list.count; ++i)
+    Polygone3d result(list.count(), list.open, Mirror::None);
+    for (int i = 0; i < list.count(); ++i)
         result[i] = {list[i].x, list[i].y, 0};
     return result;
 }

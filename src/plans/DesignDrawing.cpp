@@ -58,7 +58,7 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     if (curve != &board.getOutline().samples())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
     const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
-    for (int i = 0; i < graph.count; ++i) {
+    for (int i = 0; i < graph.count(); ++i) {
         const Point2d p = graph[i] + drop;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
         max = {std::max(max.x, p.x), std::max(max.y, p.y)};

@@ -8,11 +8,11 @@ namespace marelune {
 
 void Facettes2d::drawOutlines(DeviceContext& dc, const ViewTransform& transform) const
 {
-    for (int first = 0; first + k <= count; first += k) {
-        const LogicalPoint start = transform.worldToLogicalPoint(pts[std::size_t(first)]);
+    for (int first = 0; first + k <= count(); first += k) {
+        const LogicalPoint start = transform.worldToLogicalPoint((*this)[first]);
         dc.moveTo(start.x, start.y);
         for (int i = 1; i < k; ++i) {
-            const LogicalPoint p = transform.worldToLogicalPoint(pts[std::size_t(first + i)]);
+            const LogicalPoint p = transform.worldToLogicalPoint((*this)[first + i]);
             dc.lineTo(p.x, p.y);
         }
         dc.lineTo(start.x, start.y);
@@ -22,15 +22,15 @@ void Facettes2d::drawOutlines(DeviceContext& dc, const ViewTransform& transform)
 void Facettes2d::fillPolygons(DeviceContext& dc, const ViewTransform& transform, Progress& progress) const
 {
     // Small lists draw in a blink; a printer must not be interrupted by a dialog.
-    const bool reporting = count > 1000 && !dc.isPrinter();
+    const bool reporting = count() > 1000 && !dc.isPrinter();
     if (reporting)
         progress.open(std::string(loadString(Str::DecorationProcessing)));
 
     std::vector<LogicalPoint> corners(std::size_t(std::max(k, 0)));
-    for (int p = 0, first = 0; first + k <= count; ++p, first += k) {
+    for (int p = 0, first = 0; first + k <= count(); ++p, first += k) {
         if (flags[std::size_t(p)] != 0) {
             for (int i = 0; i < k; ++i)
-                corners[std::size_t(i)] = transform.worldToLogicalPoint(pts[std::size_t(first + i)]);
+                corners[std::size_t(i)] = transform.worldToLogicalPoint((*this)[first + i]);
             // Polygons wholly outside the area being repainted cost nothing.
             if (transform.anyPointInClip(corners)) {
                 const Colour colour = colours[std::size_t(p)];
@@ -40,7 +40,7 @@ void Facettes2d::fillPolygons(DeviceContext& dc, const ViewTransform& transform,
             }
         }
         if (reporting) {
-            progress.setPercent(int(static_cast<long long>(first) * 100 / count));
+            progress.setPercent(int(static_cast<long long>(first) * 100 / count()));
             if (progress.pumpMessages())
                 break;
         }

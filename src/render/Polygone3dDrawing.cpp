@@ -46,7 +46,7 @@ bool Polygone3d::containsAll(const Camera& camera, const Polygone3d& other) cons
 {
     const Polygone outline = projectThrough(camera, Projection::Absolute);
     const Polygone inner = other.uniquePoints().projectThrough(camera, Projection::Absolute);
-    for (int i = 0; i < inner.count; ++i)
+    for (int i = 0; i < inner.count(); ++i)
         if (!outline.contains(inner[i]))
             return false;
     return true;

@@ -7,11 +7,11 @@ namespace marelune {
 
 void Polygone::drawPolyline(DeviceContext& dc, const ViewTransform& transform) const
 {
-    if (count < 2)
+    if (count() < 2)
         return;
     std::vector<LogicalPoint> logical;
-    logical.reserve(std::size_t(count) + 1);
-    for (int i = 0; i < count; ++i)
+    logical.reserve(std::size_t(count()) + 1);
+    for (int i = 0; i < count(); ++i)
         logical.push_back(transform.worldToLogicalPoint((*this)[i]));
     if (!open)
         logical.push_back(logical.front());
@@ -20,7 +20,7 @@ void Polygone::drawPolyline(DeviceContext& dc, const ViewTransform& transform) c
 
 void Polygone::drawMarkers(DeviceContext& dc, const ViewTransform& transform, double radius) const
 {
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count(); ++i)
         transform.drawMarker(dc, (*this)[i], radius);
 }
 

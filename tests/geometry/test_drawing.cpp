@@ -22,7 +22,13 @@ using test::polyline;
 using test::Recorded;
 using test::RecordingDeviceContext;
 
-std::vector<Point2d> pointsOf(const Polygone& flat) { return {flat.pts.begin(), flat.pts.begin() + flat.count}; }
+std::vector<Point2d> pointsOf(const Polygone& flat)
+{
+    std::vector<Point2d> points;
+    for (int i = 0; i < flat.count(); ++i)
+        points.push_back(flat[i]);
+    return points;
+}
 
 TEST(Projection, MirroredHalfBecomesTheWholeShape)
 {
