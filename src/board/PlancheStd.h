@@ -157,7 +157,8 @@ public:
     // --- the surface ---
     Polygone3d interpolateSection(double x, bool flat) const;  // at station x; flat: bottom at z = 0
     Point3d railEdgeAt(double x) const;
-    // Builds the sections, the strips and what stands on them at the normal or the fine level.
+    // Rebuilds the sections, the shape lines and the mesh strips at the normal or the fine level;
+    // everything built on them is built again when next asked for.
     void setMeshLevel(bool fine);
     const Polygone3d* widestSection() const;  // among the sections built; none when none is
 
