@@ -42,7 +42,6 @@ public:
     const CourbeBezier& getOutline() const { return outline; }
     const std::array<CourbeBezier, kMaxSlices>& getSlices() const { return slices; }
     const std::array<int, kMaxSlices>& getCarre() const { return carre; }
-    const std::array<int, kMaxSlices>& getCarreSample() const { return carreSample; }
     const Polygone3d& getRailEdge() const { return railEdge; }
     const std::vector<Polygone3d>& getCoreSections() const { return coreSections; }
     const Polygone3d& getCoreRailEdge() const { return coreRailEdge; }
@@ -173,12 +172,10 @@ public:
             f(*piedDeMat);
         if (aileron)
             f(*aileron);
-        for (int i = 0; i < frontPairCount; ++i)
-            if (footstrapsAvant[std::size_t(i)])
-                f(*footstrapsAvant[std::size_t(i)]);
-        for (int i = 0; i < rearPairCount; ++i)
-            if (footstrapsArriere[std::size_t(i)])
-                f(*footstrapsArriere[std::size_t(i)]);
+        for (const Boitier* pair : getFrontPairs())
+            f(*pair);
+        for (const Boitier* pair : getRearPairs())
+            f(*pair);
     }
     void setFrontPairCount(int n);  // 0..6
     void setRearPairCount(int n);   // 0..6

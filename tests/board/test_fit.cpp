@@ -123,10 +123,10 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     const CourbeBezier& a = board->getSlices()[1];
     const CourbeBezier& b = board->getSlices()[2];
     EXPECT_EQ(a.samples().count(), b.samples().count());
-    EXPECT_EQ(board->getCarreSample()[1], board->getCarreSample()[2]);
+    EXPECT_EQ(BoardTestAccess::carreSample(*board)[1], BoardTestAccess::carreSample(*board)[2]);
     // The rail-edge samples are still the rail-edge control points.
-    EXPECT_EQ(a.samples()[board->getCarreSample()[1]], a.points[2]);
-    EXPECT_EQ(b.samples()[board->getCarreSample()[2]], b.points[2]);
+    EXPECT_EQ(a.samples()[BoardTestAccess::carreSample(*board)[1]], a.points[2]);
+    EXPECT_EQ(b.samples()[BoardTestAccess::carreSample(*board)[2]], b.points[2]);
 }
 
 }  // namespace

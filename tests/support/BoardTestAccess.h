@@ -50,6 +50,7 @@ struct BoardTestAccess {
     static auto& outline(PlancheStd& b) { return b.outline; }
     static auto& slices(PlancheStd& b) { return b.slices; }
     static auto& carre(PlancheStd& b) { return b.carre; }
+    static auto& carreSample(PlancheStd& b) { return b.carreSample; }
     static auto& coreSections(PlancheStd& b) { return b.coreSections; }
     static auto& intermediates(PlancheStd& b) { return b.intermediates; }
     static auto& meshStrips(PlancheStd& b) { return b.meshStrips; }
