@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
-#   ./test.sh             the normal build, in build/
+# Installs what is missing, builds with warnings as errors, and runs every test through CTest
+# (each benchmark once among them).
+#   ./test.sh             the normal build, in build/, then every fuzz target built with clang and
+#                         run briefly over its seeds (scripts/fuzz-smoke.sh)
 #   ./test.sh --sanitize  under AddressSanitizer and UndefinedBehaviorSanitizer, in build-sanitize/
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -9,10 +11,10 @@ install_missing_packages "${marelune_packages[@]}"
 ensure_french_locale
 
 build=build
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARELUNE_WERROR=ON)
 if [ "${1:-}" = "--sanitize" ]; then
     build=build-sanitize
-    options=(-DCMAKE_BUILD_TYPE=Debug -DMARELUNE_SANITIZE=ON)
+    options=(-DCMAKE_BUILD_TYPE=Debug -DMARELUNE_SANITIZE=ON -DMARELUNE_WERROR=ON)
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -22,3 +24,6 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B "$build" "${options[@]}" >/dev/null
 cmake --build "$build" -j"$(nproc)"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+if [ "$build" = build ]; then
+    scripts/fuzz-smoke.sh
+fi

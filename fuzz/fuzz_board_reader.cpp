@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Scene reopenedScene;
     if (!readFile(saved, reopened, reopenedScene) || writeFile(reopened, reopenedScene) != saved)
         std::abort();  // a board the program saves but cannot open again as it was
-    board.recompute(Recompute::Sections);
-    board.buildMeshStrips();
-    board.buildShapeLines();
+    board.ensure(marelune::DrawingMode::SolidFast);
+    board.ensure(marelune::DrawingMode::ShapeLines1);
     return 0;
 }

@@ -32,8 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PlancheStd reopened;
     if (BoardFileReader::read(reopen, reopened) <= 0)
         std::abort();  // an imported board the program saves but cannot open again
-    board.recompute(Recompute::Sections);
-    board.buildMeshStrips();
-    board.buildShapeLines();
+    board.ensure(marelune::DrawingMode::SolidFast);
+    board.ensure(marelune::DrawingMode::ShapeLines1);
     return 0;
 }

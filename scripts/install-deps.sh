@@ -4,7 +4,7 @@
 marelune_packages=(g++ cmake make pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev
                    libbenchmark-dev fonts-liberation2 locales poppler-utils admesh python3-ezdxf
                    qt6-tools-dev qt6-tools-dev-tools libqt6help6 qt6-translations-l10n
-                   desktop-file-utils libxml2-utils dpkg-dev)
+                   desktop-file-utils libxml2-utils dpkg-dev clang)
 
 install_missing_packages() {
     local missing=()

@@ -152,7 +152,7 @@ void SurfaceMesh::removeFins()
     // A triangle's corners turned to start at the lowest index: the same triangle facing the
     // other way then has its last two corners swapped.
     const auto turned = [](std::array<int, 3> t) {
-        std::ranges::rotate(t, std::ranges::min_element(t));
+        std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
         return t;
     };
     std::map<std::array<int, 3>, std::vector<std::size_t>> unmatched;
