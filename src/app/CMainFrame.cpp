@@ -410,8 +410,7 @@ bool CMainFrame::onCommand(CommandId id)
     case IdProperties:
         if (CChildFrame* child = activeChildFrame()) {
             CDlgProprietes sheet(*child->document(), app_.settings(), this);
-            if (sheet.exec() == QDialog::Accepted)
-                child->document()->OnBoardChanged(ChangeMask::everything());
+            sheet.exec();
         }
         return true;
     default:

@@ -11,6 +11,8 @@ namespace marelune {
 
 std::string Measurement::formatted(SystemeMesure systeme) const
 {
+    if (std::isnan(value))
+        return "-";
     if (kind == Kind::Length)
         return Mesure(value).format(1, style, systeme);
     char litres[32];
@@ -22,6 +24,10 @@ BoardSummary BoardSummary::of(const PlancheStd& board)
 {
     using K = Measurement::Kind;
     constexpr StyleMesure normal = StyleMesure::Normal;
+    // On a board shorter than the two reference distances the stations would lie off the board:
+    // nothing is measured there.
+    const bool referencesFit = board.referenceStationsFit();
+    const auto atReference = [referencesFit](double v) { return referencesFit ? v : std::nan(""); };
     constexpr StyleMesure across = StyleMesure::PoucesSeuls;  // widths read in inches alone
     return {
         board.getNom(),
@@ -34,16 +40,16 @@ BoardSummary BoardSummary::of(const PlancheStd& board)
             {"rocker", "Tail rocker", K::Length, normal, board.getRocker()},
             {"hullHeightAt150", "Hull height at 150", K::Length, normal, board.hullHeightAt150()},
             {"tailRefDistance", "Tail reference distance", K::Length, normal, board.getTailRefDistance()},
-            {"tailRefStation", "Tail reference at", K::Length, normal, board.tailRefStation()},
-            {"tailRefWidth", "Tail reference width", K::Length, across, board.tailRefWidth()},
-            {"tailRefRocker", "Tail reference rocker", K::Length, normal, board.tailRefRocker()},
-            {"tailRefThickness", "Tail reference thickness", K::Length, normal, board.tailRefThickness()},
+            {"tailRefStation", "Tail reference at", K::Length, normal, atReference(board.tailRefStation())},
+            {"tailRefWidth", "Tail reference width", K::Length, across, atReference(board.tailRefWidth())},
+            {"tailRefRocker", "Tail reference rocker", K::Length, normal, atReference(board.tailRefRocker())},
+            {"tailRefThickness", "Tail reference thickness", K::Length, normal, atReference(board.tailRefThickness())},
             // Kept negative by the board (walked back from the nose); shown as the distance.
             {"noseRefDistance", "Nose reference distance", K::Length, normal, std::fabs(board.getNoseRefDistance())},
-            {"noseRefStation", "Nose reference at", K::Length, normal, board.noseRefStation()},
-            {"noseRefWidth", "Nose reference width", K::Length, across, board.noseRefWidth()},
-            {"noseRefRocker", "Nose reference rocker", K::Length, normal, board.noseRefRocker()},
-            {"noseRefThickness", "Nose reference thickness", K::Length, normal, board.noseRefThickness()},
+            {"noseRefStation", "Nose reference at", K::Length, normal, atReference(board.noseRefStation())},
+            {"noseRefWidth", "Nose reference width", K::Length, across, atReference(board.noseRefWidth())},
+            {"noseRefRocker", "Nose reference rocker", K::Length, normal, atReference(board.noseRefRocker())},
+            {"noseRefThickness", "Nose reference thickness", K::Length, normal, atReference(board.noseRefThickness())},
             {"maxWidthStation", "Max width at", K::Length, normal, board.maxWidthStation()},
             {"maxThicknessStation", "Max thickness at", K::Length, normal, board.maxThicknessStation()},
             {"zeroPointStation", "Zero point at", K::Length, normal, board.zeroPointStation()},

@@ -21,9 +21,12 @@ struct Measurement {
     std::string_view label;  // what a shaper reads beside it
     Kind kind = Kind::Length;
     StyleMesure style = StyleMesure::Normal;  // lengths only
-    double value = 0;                          // cm, or cm^3 for the volume
+    // cm, or cm^3 for the volume; NaN for a measurement the board cannot take (a reference
+    // station beyond a board too short for it)
+    double value = 0;
 
-    // The value as shown: a length with one decimal in `systeme`, a volume as "%5.1f l".
+    // The value as shown: a length with one decimal in `systeme`, a volume as "%5.1f l", a
+    // measurement not taken as a dash.
     std::string formatted(SystemeMesure systeme = systemeCourant()) const;
 };
 

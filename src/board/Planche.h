@@ -1,11 +1,10 @@
 // The board as every view, dialog, printing routine and the document see it: its name and
 // shaper, its main dimensions, how finely its surface is computed, its colour, the guide lines
-// of the design view, what the shaper has selected and the undo history. How the surface is
-// built from the curves is left to the one concrete board, PlancheStd.
+// of the design view and what the shaper has selected. How the surface is built from the curves
+// is left to the one concrete board, PlancheStd.
 // Lengths are centimetres, volumes cm^3, colours 0x00BBGGRR.
 #pragma once
 
-#include "board/Annulation.h"
 #include "board/ChangeMask.h"
 #include "board/Decoration.h"
 #include "board/EditCodes.h"
@@ -171,23 +170,6 @@ public:
     // cursor.
     virtual CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags) = 0;
 
-    // --- undo history ---
-    // A record that continues the newest one (the same kind on the same point) is dropped, so that
-    // a whole drag goes back in one step to where it started.
-    virtual void pushUndo(std::unique_ptr<Annulation> record);
-    virtual Annulation* lastUndo();  // the newest record, or none
-    virtual void popUndo();          // deletes the newest record
-    // Takes back the newest record and tells `changed` what the record says it changes; the
-    // change goes on the redo stack. A new edit empties the redo stack.
-    void undo();
-    // Makes again the change the last undo took back, and puts it back on the undo stack.
-    void redo();
-    bool canUndo() const { return !undoStack.empty(); }
-    std::size_t undoDepth() const { return undoStack.size(); }
-    const Annulation* lastUndo() const { return undoStack.empty() ? nullptr : undoStack.back().get(); }
-    bool canRedo() const { return !redoStack.empty(); }
-    const Annulation* nextRedo() const { return redoStack.empty() ? nullptr : redoStack.back().get(); }
-
     // --- picking in the design view; cursor in logical units of the view, y up ---
     // Something lies under the cursor when it is nearer than 10 logical units of the view, at any
     // zoom: 10 / scale cm on the view's reference plane.
@@ -203,12 +185,12 @@ public:
     Point2d selectedPosition(const Camera& view) const;
     Point2d selectedFittingPosition(const Camera& view) const;
 
-    // --- control-point edits of selectedCurve, each recorded for undo with the view's flags ---
+    // --- control-point edits of selectedCurve, each marking the board modified ---
     // i: 0 <= i < point count; positions in cm. An index outside the curve changes nothing.
-    void movePoint(DisplayFlags flags, int i, const Point3d& p);
-    void moveTangent1(DisplayFlags flags, int i, const Point3d& h);
-    void moveTangent2(DisplayFlags flags, int i, const Point3d& h);
-    void setPointType(DisplayFlags flags, int i, TangentType type);
+    void movePoint(int i, const Point3d& p);
+    void moveTangent1(int i, const Point3d& h);
+    void moveTangent2(int i, const Point3d& h);
+    void setPointType(int i, TangentType type);
     // Inserts a Continuous point at the cursor into the component's curve and selects it; returns
     // its index, or -1 when there is no curve to insert into.
     int insertPointAt(const Camera& view, const Point2d& cursor, DisplayFlags flags);
@@ -244,8 +226,6 @@ protected:
     int selectedPoint = -1;
     int selectedTangent1 = -1;
     int selectedTangent2 = -1;
-    std::vector<std::unique_ptr<Annulation>> undoStack;  // oldest first: the newest record is at the back
-    std::vector<std::unique_ptr<Annulation>> redoStack;  // what undo took back, newest at the back
     int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
     Boitier* selectedFitting = nullptr;  // owned by the board
     bool decorationSelected = false;
@@ -257,11 +237,9 @@ protected:
 
 private:
     void deselectGuide();  // no guide selected
-    std::unique_ptr<Annulation> revertRecord(const Annulation& record);
-    // Before an edit of `kind` to control point i of selectedCurve: puts the
-    // point as it is on the undo stack and marks the board modified. False, and nothing done, when
-    // the curve has no point i.
-    bool recordPointEdit(Annulation::Kind kind, DisplayFlags flags, int i);
+    // Before an edit of control point i of selectedCurve: marks the board modified. False, and
+    // nothing to do, when the curve has no point i.
+    bool editablePoint(int i);
     // Whether guide i lies under the cursor: the cursor its style calls for, or NothingUnderCursor.
     HitCode guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;
 };

@@ -1,7 +1,7 @@
 // The shaper's edits of a curve's control points: dragging what is selected, moving a point or
 // one of its handles, changing its tangent type, inserting a point where the shaper clicks and
-// deleting the selected one. Every change goes on the undo stack first, holding the point as it
-// was, and every change marks the board modified.
+// deleting the selected one. Every change marks the board modified; the caller makes each of
+// the shaper's gestures one step of the edit history.
 //
 // While dragging, the ends of the outline and of the hull only move across (the length of the
 // board is the hull's, and both ends sit on the centre line or the axis), and the ends of the
@@ -15,6 +15,7 @@
 #include "geometry/CourbeBezier.h"
 #include "render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace marelune {
@@ -29,11 +30,11 @@ EditResult Planche::dragSelection(const Camera& view, const Point2d& cursor, Dis
     if (selectedCurve) {
         const Point3d onCurve = onCurvePlane(*selectedCurve, p);
         if (hasControlPoint(selectedCurve, selectedTangent2)) {
-            moveTangent2(flags, selectedTangent2, onCurve);
+            moveTangent2(selectedTangent2, onCurve);
             return EditResult::PointDragged;
         }
         if (hasControlPoint(selectedCurve, selectedTangent1)) {
-            moveTangent1(flags, selectedTangent1, onCurve);
+            moveTangent1(selectedTangent1, onCurve);
             return EditResult::PointDragged;
         }
         if (hasControlPoint(selectedCurve, selectedPoint)) {
@@ -44,7 +45,7 @@ EditResult Planche::dragSelection(const Camera& view, const Point2d& cursor, Dis
                 return EditResult::NothingPicked;
             if (end && (flags.shows(Outline) || flags.shows(Hull)))
                 to.x = selectedCurve->points[i].x;
-            movePoint(flags, i, to);
+            movePoint(i, to);
             return EditResult::PointDragged;
         }
     }
@@ -56,42 +57,42 @@ EditResult Planche::dragSelection(const Camera& view, const Point2d& cursor, Dis
     return EditResult::NothingPicked;
 }
 
-bool Planche::recordPointEdit(Annulation::Kind kind, DisplayFlags flags, int i)
+bool Planche::editablePoint(int i)
 {
     if (!hasControlPoint(selectedCurve, i))
         return false;
-    pushUndo(Annulation::ofPoint(kind, ChangeMask::ofEditIn(flags), *selectedCurve, i));
     modified = true;
     return true;
 }
 
-void Planche::movePoint(DisplayFlags flags, int i, const Point3d& p)
+void Planche::movePoint(int i, const Point3d& p)
 {
-    if (recordPointEdit(Annulation::Kind::PointMoved, flags, i))
+    if (editablePoint(i))
         selectedCurve->moveTo(i, p);
 }
 
-void Planche::moveTangent1(DisplayFlags flags, int i, const Point3d& h)
+void Planche::moveTangent1(int i, const Point3d& h)
 {
-    if (recordPointEdit(Annulation::Kind::Handle1Moved, flags, i))
+    if (editablePoint(i))
         selectedCurve->setTangent1(i, h);
 }
 
-void Planche::moveTangent2(DisplayFlags flags, int i, const Point3d& h)
+void Planche::moveTangent2(int i, const Point3d& h)
 {
-    if (recordPointEdit(Annulation::Kind::Handle2Moved, flags, i))
+    if (editablePoint(i))
         selectedCurve->setTangent2(i, h);
 }
 
-// The record holds the type of the point that changes, whichever point is current.
-void Planche::setPointType(DisplayFlags flags, int i, TangentType type)
+void Planche::setPointType(int i, TangentType type)
 {
-    if (recordPointEdit(Annulation::Kind::TypeChanged, flags, i))
+    if (editablePoint(i))
         selectedCurve->tangentTypes[std::size_t(i)] = type;
 }
 
 // The outline and the slices hold one half of a mirrored shape (y >= 0): a click on the other
-// half puts the point at its mirror image rather than across the centre line.
+// half puts the point at its mirror image rather than across the centre line. A click on the
+// curve (within the pick tolerance) splits the curve there, so that adding a point changes
+// nothing of the board's shape; a click away from it puts the point where the shaper clicked.
 int Planche::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     Point3d p = view.pickOnPlane(cursor);
@@ -102,19 +103,19 @@ int Planche::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFla
     p = onCurvePlane(*curve, p);
     if (curve->symetrique() == Mirror::AboutY)
         p.y = std::abs(p.y);
-    const int k = curve->insertPoint(p, TangentType::Continuous);
+    // A split right at a control point would stack a point on it: the split keeps clear of both ends.
+    constexpr double kEndClearance = 0.01;
+    const CourbeBezier::Place place = curve->nearestPlace(p);
+    const int k = place.segment >= 0 && place.distance < pickTolerance(view)
+                      ? curve->splitAt(place.segment, std::clamp(place.t, kEndClearance, 1 - kEndClearance))
+                      : curve->insertPoint(p, TangentType::Continuous);
     selectedCurve = curve;
     selectedPoint = k;
     selectedTangent1 = selectedTangent2 = -1;
-    auto record = std::make_unique<Annulation>(Annulation::Kind::PointInserted, ChangeMask::ofEditIn(flags), curve, k);
-    record->position = p;
-    pushUndo(std::move(record));
     modified = true;
     return k;
 }
 
-// The selected point is the one removed. Its record carries the component of its curve, so that
-// undoing the removal rebuilds the surface from the curve as it was.
 bool Planche::deleteSelectedPoint()
 {
     if (!selectedCurve)
@@ -123,11 +124,8 @@ bool Planche::deleteSelectedPoint()
     const int i = selectedPoint;
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
-    const ChangeMask changes = ChangeMask::ofComponents(componentOf(&curve));
-    auto record = Annulation::ofPoint(Annulation::Kind::PointRemoved, changes, curve, i);
     if (curve.removePoint(i) < 0)
         return false;
-    pushUndo(std::move(record));
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     modified = true;
     return true;

@@ -1,14 +1,16 @@
 // The guide lines a shaper leaves in the design view: at most twenty, kept in a small table.
 // Only the guide being picked carries the selected mark, so that the drawing shows one red guide
-// at most.
+// at most. Guides are stored with the board, so every change of one marks it modified.
 #include "board/Planche.h"
 
 namespace marelune {
 
 void Planche::setRepere(int i, const Repere& r)
 {
-    if (i >= 0 && i < repereCount)
-        reperes[std::size_t(i)] = r;
+    if (i < 0 || i >= repereCount)
+        return;
+    reperes[std::size_t(i)] = r;
+    modified = true;
 }
 
 const Repere& Planche::getRepere(int i) const
@@ -28,6 +30,7 @@ bool Planche::addRepere(const Repere& r)
     Repere& slot = reperes[std::size_t(repereCount++)];
     slot = r;
     slot.selected = 0;
+    modified = true;
     return true;
 }
 
@@ -43,6 +46,7 @@ void Planche::deleteRepere(int i)
     for (Repere& r : reperes)
         r.selected = 0;
     selectedRepere = -1;
+    modified = true;
 }
 
 }  // namespace marelune

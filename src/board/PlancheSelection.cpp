@@ -106,7 +106,6 @@ EditResult Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayF
     if (curve && pick.distance < tolerance) {
         selectedPoint = pick.point;
         selectedTangent1 = selectedTangent2 = -1;
-        modified = true;
         return EditResult::PointPicked;
     }
 
@@ -119,13 +118,11 @@ EditResult Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayF
         if (d2 < tolerance && d2 <= d1) {
             selectedTangent2 = previousPoint;
             selectedTangent1 = -1;
-            modified = true;
             return EditResult::PointPicked;
         }
         if (d1 < tolerance) {
             selectedTangent1 = previousPoint;
             selectedTangent2 = -1;
-            modified = true;
             return EditResult::PointPicked;
         }
     }

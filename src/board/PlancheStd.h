@@ -116,9 +116,13 @@ public:
 
     // --- the operations PlancheStd adds ---
     // Replaces everything the board holds by the contents a file gave: the curves are built from
-    // their control data, the selection and the undo history go, nothing derived is computed,
-    // and the board is loaded and not modified.
+    // their control data, the selection goes, nothing derived is computed, and the board is
+    // loaded and not modified.
     void takeContents(const BoardContents& contents);
+    // The same board, its contents replaced by what its own file text gives back (after an edit,
+    // or when an edit is undone): nothing derived is computed, and the selection, the file path and
+    // the modified mark stay (a selection that no longer exists is dropped).
+    void reloadContents(const BoardContents& contents);
     // What a file holds of the board as it stands: the curves' control data, the settings, the
     // fittings, decoration and guides; nothing derived.
     BoardContents contents() const;
@@ -152,6 +156,10 @@ public:
     // dimensions (cm); nothing when the board has none of that kind.
     void setFittingSize(TypeBoitier kind, double longueur, double largeur, double hauteur);
     void deleteFitting(TypeBoitier kind);
+
+    // Whether the two reference stations lie on the board: the hull is at least as long as the
+    // two reference distances together.
+    bool referenceStationsFit() const;
 
     // --- the surface ---
     Polygone3d interpolateSection(double x, bool flat) const;  // at station x; flat: bottom at z = 0
@@ -293,6 +301,15 @@ private:
     CellMesh mesh_;
     std::array<std::unique_ptr<Facettes>, 2> shapeSolids_;
 
+    // What takeContents and reloadContents share: the curves, settings, fittings, decoration and
+    // guides of `contents`, with nothing derived computed.
+    void assignContents(const BoardContents& contents);
+    // The current slice among the inner slices, a selected curve, point and guide that exist.
+    void keepSelectionInBoard();
+    // A fitting's place among the mast foot, the fin box and the pair slots (-1 for none), and
+    // the fitting in a place (none when empty).
+    int fittingSlotOf(const Boitier* fitting) const;
+    Boitier* fittingInSlot(int slot);
     // The sections and rail-edge points between the slices, over the board as it stands.
     SectionInterpolator interpolator() const;
     void setActiveCounts();
@@ -300,9 +317,10 @@ private:
     // The slice under a picked point p (cm) of a view of the slices, made the current slice.
     CourbeBezier* sliceUnderCursor(const Camera& view, const Point3d& p);
     double station(int i) const;                  // x of slice i (cm)
+    // The section the board has at station x (cm), between slices upper - 1 and upper, as a
+    // slice, and the index of its control point at the rail edge.
+    CourbeBezier sectionAsSlice(double x, int upper, int& railPoint) const;
     int sliceIndexOf(const CourbeBezier* curve) const;  // -1 when not a slice slot
-    // Undo records and the selected curve follow the slices as they move up or down the table.
-    void renumberSlices(int from, int shift);
 };
 
 }  // namespace marelune

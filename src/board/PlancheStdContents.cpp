@@ -1,7 +1,7 @@
 // A board's contents to and from the value a file reader fills and a writer writes. Taking
-// contents builds the curves from their control data with the file's drawing precision, and
-// drops whatever referred to the board's previous curves (the editor's selection, the undo
-// history).
+// contents builds the curves from their control data with the file's drawing precision. A board
+// that takes a file's contents starts afresh (nothing selected, not modified); one that reloads
+// what its own file text gives back stays the board being edited, selection and all.
 #include "board/PlancheStd.h"
 
 #include "board/BoardContents.h"
@@ -12,6 +12,41 @@ namespace marelune {
 
 void PlancheStd::takeContents(const BoardContents& c)
 {
+    assignContents(c);
+    selectedCurve = nullptr;
+    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    selectedFitting = nullptr;
+    decorationSelected = false;
+    selectedRepere = -1;
+    currentSlice = 1;
+    modified = false;
+    loaded = true;
+}
+
+// The curves and fittings are rebuilt in place: a selected curve is still the same curve, and a
+// selected fitting is found again in its new place.
+void PlancheStd::reloadContents(const BoardContents& c)
+{
+    const int fitting = fittingSlotOf(selectedFitting);
+    assignContents(c);
+    selectedFitting = fittingInSlot(fitting);
+    keepSelectionInBoard();
+}
+
+void PlancheStd::keepSelectionInBoard()
+{
+    if (sliceCount > 2)
+        currentSlice = std::clamp(currentSlice, 1, sliceCount - 2);
+    if (const int slice = sliceIndexOf(selectedCurve); slice >= sliceCount)
+        selectedCurve = currentSliceCurve();
+    if (!selectedCurve || selectedPoint >= selectedCurve->pointCount())
+        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    if (selectedRepere >= repereCount)
+        selectedRepere = -1;
+}
+
+void PlancheStd::assignContents(const BoardContents& c)
+{
     nom = c.nom;
     auteur = c.auteur;
     longueur = c.longueur;
@@ -19,14 +54,6 @@ void PlancheStd::takeContents(const BoardContents& c)
     epaisseur = c.epaisseur;
     scoop = c.scoop;
     rocker = c.rocker;
-
-    selectedCurve = nullptr;
-    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
-    selectedFitting = nullptr;
-    decorationSelected = false;
-    undoStack.clear();
-    redoStack.clear();
-    currentSlice = 1;
 
     const double p = c.precision;
     hull = c.hull.build(p, true, Mirror::None, PlaneXZ);
@@ -70,11 +97,7 @@ void PlancheStd::takeContents(const BoardContents& c)
     decorationPosition = c.decorationPosition;
     reperes = c.reperes;
     repereCount = c.repereCount;
-    selectedRepere = -1;
-
     computed = 0;
-    modified = false;
-    loaded = true;
 }
 
 BoardContents PlancheStd::contents() const

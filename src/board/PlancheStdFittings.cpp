@@ -170,6 +170,35 @@ std::vector<const Boitier*> pairsInUse(const Pairs& pairs, int count)
 
 }  // namespace
 
+// Slots in one order: the mast foot, the fin box, the front pairs, then the rear pairs.
+int PlancheStd::fittingSlotOf(const Boitier* fitting) const
+{
+    if (!fitting)
+        return -1;
+    if (fitting == piedDeMat.get())
+        return 0;
+    if (fitting == aileron.get())
+        return 1;
+    for (std::size_t i = 0; i < footstrapsAvant.size(); ++i) {
+        if (fitting == footstrapsAvant[i].get())
+            return 2 + int(i);
+        if (fitting == footstrapsArriere[i].get())
+            return 2 + kMaxPairs + int(i);
+    }
+    return -1;
+}
+
+Boitier* PlancheStd::fittingInSlot(int slot)
+{
+    if (slot < 0 || slot >= 2 + 2 * kMaxPairs)
+        return nullptr;
+    if (slot < 2)
+        return slot == 0 ? piedDeMat.get() : aileron.get();
+    const int pair = slot - 2;
+    return pair < kMaxPairs ? footstrapsAvant[std::size_t(pair)].get()
+                            : footstrapsArriere[std::size_t(pair - kMaxPairs)].get();
+}
+
 std::vector<const Boitier*> PlancheStd::getFrontPairs() const
 {
     return pairsInUse(footstrapsAvant, frontPairCount);

@@ -7,6 +7,7 @@
 #include "board/EtatCalcul.h"
 
 #include <array>
+#include <cmath>
 
 namespace marelune {
 
@@ -59,6 +60,11 @@ double PlancheStd::tailRefStation() const
 double PlancheStd::noseRefStation() const
 {
     return walkAlong(hull.samples(), hull.samples().count() - 1, noseRefDistance);
+}
+
+bool PlancheStd::referenceStationsFit() const
+{
+    return hull.samples().count() > 1 && tailRefDistance + std::fabs(noseRefDistance) <= hull.samples().length();
 }
 
 void PlancheStd::measureStations()
@@ -115,6 +121,7 @@ void PlancheStd::rockAboutZeroPoint(double angle)
     hull.rotateXZ(lowest, angle);
     hull.translate({0, 0, -hull.samples().minZ()});
     buildDeck();
+    modified = true;
 }
 
 }  // namespace marelune

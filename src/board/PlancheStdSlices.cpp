@@ -1,15 +1,16 @@
-// The slices as the shaper manages them: adding one between two others (shaped as the blend of
-// its neighbours, scaled to the board's width and thickness there), deleting the current one,
+// The slices as the shaper manages them: adding one between two others (the section the board
+// already has there, traced into a slice, so that adding it changes nothing of the shape),
+// deleting the current one,
 // stepping through them, and keeping them inside the board when its length changes. The tail
 // and nose slices bound the board: slices are only added between them, never deleted, and the
 // editor only ever makes an inner slice current. A board always keeps at least its two ends.
 //
 // Slices live in a fixed table, so adding or deleting one moves the others up or down a place;
-// the undo records and the selected curve move with them, and the records of a deleted slice go
-// with it.
+// a slice being edited is then left for the new current slice.
 #include "board/PlancheStd.h"
 
 #include "board/SectionInterpolator.h"
+#include "board/SliceTracer.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"
@@ -33,21 +34,35 @@ int PlancheStd::sliceIndexOf(const CourbeBezier* curve) const
     return -1;
 }
 
-void PlancheStd::renumberSlices(int from, int shift)
+namespace {
+
+// How near another slice a new one may stand (cm).
+constexpr double kNearestSlices = 0.1;
+
+}  // namespace
+
+// The section at x, traced like the nearer of the two slices around it, with as many samples
+// below and above the rail edge as the inner slices share.
+CourbeBezier PlancheStd::sectionAsSlice(double x, int upper, int& railPoint) const
 {
-    const auto follow = [&](CourbeBezier*& curve) {
-        const int i = sliceIndexOf(curve);
-        if (i >= from)
-            curve = &slices[std::size_t(i + shift)];
-    };
-    for (const auto* stack : {&undoStack, &redoStack})
-        for (const std::unique_ptr<Annulation>& record : *stack)
-            follow(record->curve);
-    follow(selectedCurve);
+    const SectionInterpolator sections = interpolator();
+    const Polygone3d section = sections.section(x, true);
+    if (section.count() < 2)
+        return slices[std::size_t(upper)];
+    std::vector<Point3d> samples;
+    for (int i = 0; i < section.count(); ++i)
+        samples.push_back({x, section[i].y, section[i].z});
+    const int nearer = x - station(upper - 1) <= station(upper) - x ? upper - 1 : upper;
+    const SliceTracer tracer(std::move(samples), section.nearestPoint(sections.railEdge(x)),
+                             slices[std::size_t(nearer)], carre[std::size_t(nearer)]);
+    const int inner = upper - 1 >= 1 ? upper - 1 : upper < sliceCount - 1 ? upper : -1;
+    const int below = inner >= 0 ? carreSample[std::size_t(inner)] : 0;
+    const int above = inner >= 0 ? slices[std::size_t(inner)].samples().count() - below - 1 : 0;
+    return tracer.trace(precision, below, above, railPoint);
 }
 
-// x must lie strictly between two slices: a slice on top of another would leave the sections
-// between them no length to blend over.
+// x must lie strictly between two slices, and clear of them: a slice on top of another would
+// leave the sections between them no length to blend over.
 bool PlancheStd::addSlice(double x)
 {
     if (sliceCount >= kMaxSlices || sliceCount < 2)
@@ -57,20 +72,23 @@ bool PlancheStd::addSlice(double x)
         ++j;
     if (j == sliceCount || !(x > station(j - 1)) || !(x < station(j)))
         return false;
-    const SectionInterpolator::Extent e = interpolator().extentAt(x);
-    CourbeBezier added = CourbeBezier::blendSections(x, slices[std::size_t(j - 1)], slices[std::size_t(j)], e.width,
-                                                     e.thickness);
-    const int addedCarre = std::max(carre[std::size_t(j - 1)], carre[std::size_t(j)]);
+    const double nearest = std::fabs(x - station(j - 1)) < std::fabs(station(j) - x) ? station(j - 1) : station(j);
+    if (std::fabs(x - nearest) < kNearestSlices)
+        throw UserError(formatString(Str::SliceAlreadyThere, {Mesure(nearest).format(1)}));
+    if (!(computed & BaseCurvesFitted))
+        fitBaseCurves();
+    int addedCarre = 0;
+    CourbeBezier added = sectionAsSlice(x, j, addedCarre);
     for (int i = sliceCount; i > j; --i) {
         slices[std::size_t(i)] = slices[std::size_t(i - 1)];
         carre[std::size_t(i)] = carre[std::size_t(i - 1)];
     }
     slices[std::size_t(j)] = added;
     carre[std::size_t(j)] = addedCarre;
-    renumberSlices(j, 1);
     ++sliceCount;
     currentSlice = j;
     computed = 0;
+    modified = true;
     if (sliceIndexOf(selectedCurve) >= 0) {
         selectedCurve = currentSliceCurve();
         selectedPoint = selectedTangent1 = selectedTangent2 = -1;
@@ -83,17 +101,14 @@ void PlancheStd::deleteCurrentSlice()
     const int c = currentSlice;
     if (c < 1 || c > sliceCount - 2)
         return;
-    const CourbeBezier* const deleted = &slices[std::size_t(c)];
-    for (auto* stack : {&undoStack, &redoStack})
-        std::erase_if(*stack, [&](const std::unique_ptr<Annulation>& record) { return record->curve == deleted; });
     const bool sliceSelected = sliceIndexOf(selectedCurve) >= 0;
     for (int i = c; i + 1 < sliceCount; ++i) {
         slices[std::size_t(i)] = slices[std::size_t(i + 1)];
         carre[std::size_t(i)] = carre[std::size_t(i + 1)];
     }
-    renumberSlices(c + 1, -1);
     --sliceCount;
     computed = 0;
+    modified = true;
     currentSlice = c < 2 ? 1 : c - 1;
     if (sliceSelected) {
         selectedCurve = currentSliceCurve();

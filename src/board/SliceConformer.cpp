@@ -42,14 +42,17 @@ void SliceConformer::resampleInner(std::span<CourbeBezier> slices, std::span<con
     }
 }
 
-// Stands the slice on z = 0 and scales it to the full width and thickness at its station.
+// Stands the slice on z = 0 and scales it to the full width and thickness at its station. The
+// slice's own extent is that of the curve, not of its samples: a slice fitted once is then fitted
+// already, and reading a saved board back does not nudge it again.
 void SliceConformer::scaleToBoard(CourbeBezier& slice) const
 {
     if (slice.samples().count() == 0)
         return;
-    slice.translate({0, 0, -slice.samples().minZ()});
-    const double w = 2 * slice.samples().maxY();
-    const double h = slice.samples().maxZ() - slice.samples().minZ();
+    slice.translate({0, 0, -slice.bounds().min.z});
+    const CourbeBezier::Bounds extent = slice.bounds();
+    const double w = 2 * extent.max.y;
+    const double h = extent.max.z - extent.min.z;
     const double station = slice.samples()[0].x;
     std::array<double, 1> y{};
     projectedOutline.yAtX(station, y);

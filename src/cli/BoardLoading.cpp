@@ -3,6 +3,7 @@
 #include "cli/BoardLoading.h"
 
 #include "io/BoardFile.h"
+#include "io/BoardSession.h"
 #include "io/BrdFile.h"
 #include "qt/QtImageDecoder.h"
 #include "platform/UserError.h"
@@ -22,7 +23,8 @@ LoadedBoard readBoard(const std::string& path, bool feetAndInches, Warnings warn
                 std::cerr << warning.substr(1) << "\n";  // a warning's text follows its "W" mark
         }
     }
-    loaded.board->recompute(Recompute::Sections);
+    // As the desktop program opens it: the numbers are those of the board its file gives back.
+    BoardSession(*loaded.board, loaded.scene).opened();
     return loaded;
 }
 

@@ -6,14 +6,18 @@
 #include "cli/BoardLoading.h"
 #include "platform/UserError.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace marelune::cli {
 
 namespace {
 
+// A measurement the board cannot take (NaN) leaves its cell empty.
 std::string number(double v)
 {
+    if (std::isnan(v))
+        return {};
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", v);
     return text;

@@ -61,10 +61,36 @@ public:
     int removePoint(int i);                                      // i, or -1 when fewer than 3 points
     void resample();
 
-    // A section at station x between two slices (lower has the smaller x), scaled to the full
-    // width and height given (cm).
-    static CourbeBezier blendSections(double x, const CourbeBezier& lower, const CourbeBezier& upper, double width,
-                                      double height);
+    // --- the curve itself, segment by segment, rather than its samples ---
+    // One cubic segment: from a control point through its outgoing handle and the next point's
+    // incoming handle to the next point.
+    struct Segment {
+        Point3d p0, p1, p2, p3;
+        Point3d at(double t) const;  // 0 <= t <= 1
+    };
+    // n - 1 segments for an open or mirrored curve of n points, n for a closed one (the last
+    // runs back to point 0); none for fewer than two points.
+    int segmentCount() const;
+    Segment segment(int i) const;  // 0 <= i < segmentCount()
+    // The smallest box holding the curve (not its samples): it does not depend on how finely the
+    // curve is sampled, and it scales exactly as the control data does.
+    struct Bounds {
+        Point3d min, max;
+    };
+    Bounds bounds() const;  // a curve of one point: that point; of none: zero
+    // Where the curve passes nearest to p (cm): segment, parameter, point and distance; no
+    // segment (-1) for a curve of fewer than two points.
+    struct Place {
+        int segment = -1;
+        double t = 0;
+        Point3d point;
+        double distance = 0;
+    };
+    Place nearestPlace(const Point3d& p) const;
+    // Splits segment `segment` at t (0 < t < 1) into two that run exactly where it ran (de
+    // Casteljau): a Continuous point goes in between, its handles and those of the segment's ends
+    // shortened to match. Returns the new point's index.
+    int splitAt(int segment, double t);
 
     // Control point i marked with radius1, its handles joined to it and marked with radius2.
     void drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const;

@@ -179,17 +179,25 @@ Contents readContents(LineReader& lines, double version)
 
 }  // namespace
 
-int BoardFileReader::read(std::istream& file, PlancheStd& board)
+int BoardFileReader::read(std::istream& file, BoardContents& contents)
 {
     LineReader lines(file);
     const double version = readVersion(lines);
     try {
-        Contents contents = readContents(lines, version);
-        board.takeContents(contents);
+        contents = readContents(lines, version);
         return lines.lineNumber();
     } catch (const LineReader::Failure& failure) {
         return -failure.line;
     }
+}
+
+int BoardFileReader::read(std::istream& file, PlancheStd& board)
+{
+    BoardContents contents;
+    const int lines = read(file, contents);
+    if (lines > 0)
+        board.takeContents(contents);
+    return lines;
 }
 
 }  // namespace marelune

@@ -13,6 +13,7 @@
 
 namespace marelune {
 
+struct BoardContents;
 class PlancheStd;
 
 class BoardFileReader {
@@ -20,6 +21,8 @@ public:
     // Reads the board part from the start of `file`, leaving the stream at the line after it
     // (the scene block, if any). Returns the number of lines read, or minus the number of the bad
     // line. A file that is not a board file at all throws UserError with message 1538.
+    static int read(std::istream& file, BoardContents& contents);
+    // The same, the board taking what was read (takeContents); a bad line leaves it as it was.
     static int read(std::istream& file, PlancheStd& board);
 };
 

@@ -98,6 +98,7 @@ const std::map<int, std::string_view>& table()
         {Str::RecoverButton, "Recover"},
         {Str::DiscardButton, "Discard"},
         {Str::LaterButton, "Decide later"},
+        {Str::SliceAlreadyThere, "There is already a slice at %s"},
         {Str::PromptProperties, "Size, boxes, decoration and parameters\nDimensions"},
         {Str::PromptDesignMode, "2D design mode\nDesign"},
         {Str::PromptView3d, "3d view of the board\n3D View"},

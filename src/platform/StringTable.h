@@ -86,6 +86,7 @@ enum : int {
     RecoverButton = 1704,
     DiscardButton = 1705,
     LaterButton = 1706,
+    SliceAlreadyThere = 1707,   // "There is already a slice at %s": a new slice too near another
     // A command's status-bar prompt, then after "\n" its tooltip: the string has the command's number.
     PromptProperties = 32771,
     PromptDesignMode = 32772,

@@ -3,6 +3,7 @@
 
 #include "board/PlancheStd.h"
 #include "platform/UserError.h"
+#include "views/CMareluneDoc.h"
 #include "views/DialogLayout.h"
 #include "views/LengthField.h"
 
@@ -54,9 +55,9 @@ double coordinate(const Point3d& p, int axis)
 
 }  // namespace
 
-CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, QWidget* parent)
-    : QDialog(parent), board_(board), flags_(flags), preset_(preset), index_(board.getSelectedPoint()),
-      undoDepthAtOpening_(board.undoDepth())
+CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, QWidget* parent)
+    : QDialog(parent), doc_(doc), board_(doc.board()), flags_(flags), preset_(preset),
+      index_(board_.getSelectedPoint()), undoDepthAtOpening_(doc.session().undoDepth())
 {
     setWindowTitle(tr("Point coordinates and type of tangent"));
     const CourbeBezier* curve = board_.getSelectedCurve();
@@ -115,11 +116,8 @@ CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, Q
     body->addLayout(grid);
     body->addWidget(typeBox);
     QDialogButtonBox* buttons = layOutWithOkCancel(*this, body);
-    applyButton_ = buttons->addButton(QStringLiteral("Appliquer"), QDialogButtonBox::ApplyRole);
-    connect(applyButton_, &QPushButton::clicked, this, [this] {
-        if (apply())
-            emit applied();
-    });
+    applyButton_ = buttons->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
+    connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
 
     enableFields();
 }
@@ -168,18 +166,21 @@ bool CDlgPoint::apply()
     const auto pointOf = [this](int column) {
         return Point3d{field(column, kX)->cm(), field(column, kY)->cm(), field(column, kZ)->cm()};
     };
+    bool applied = true;
+    doc_.beginEdit(EditKind::ModifyPoint);
     try {
-        board_.setPointType(flags_, index_, chosenType());
-        board_.movePoint(flags_, index_, pointOf(0));
+        board_.setPointType(index_, chosenType());
+        board_.movePoint(index_, pointOf(0));
         if (handleToApply_ == 2)
-            board_.moveTangent2(flags_, index_, pointOf(2));
+            board_.moveTangent2(index_, pointOf(2));
         else
-            board_.moveTangent1(flags_, index_, pointOf(1));
+            board_.moveTangent1(index_, pointOf(1));
     } catch (const UserError& e) {
         showUserError(this, e);
-        return false;
+        applied = false;
     }
-    return true;
+    doc_.endEdit(ChangeMask::ofEditIn(flags_));
+    return applied;
 }
 
 void CDlgPoint::accept()
@@ -188,11 +189,11 @@ void CDlgPoint::accept()
         QDialog::accept();
 }
 
-// Takes back exactly what this dialog put on the undo stack, however the records merged.
+// Takes back exactly the steps this dialog added to the history.
 void CDlgPoint::reject()
 {
-    while (board_.undoDepth() > undoDepthAtOpening_)
-        board_.undo();
+    while (doc_.session().undoDepth() > undoDepthAtOpening_)
+        doc_.undo();
     QDialog::reject();
 }
 

@@ -4,9 +4,9 @@
 // second handle of a symmetric point, which follows the first. The small "--" and "|" buttons
 // put a handle level with or plumb above the point as the view shows it.
 //
-// Apply ("Appliquer") changes the point through the board's editing operations, each one an undo
-// step, and keeps the dialog open; OK applies and closes; Cancel takes back every step applied
-// since the dialog opened.
+// Apply changes the point through the board's editing operations, as one step of the history,
+// and keeps the dialog open; OK applies and closes; Cancel takes back every step applied since
+// the dialog opened.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace marelune {
 
+class CMareluneDoc;
 class CourbeBezier;
 class LengthField;
 class PlancheStd;
@@ -29,9 +30,9 @@ enum class TangentType : int;
 class CDlgPoint : public QDialog {
     Q_OBJECT
 public:
-    // For the board's selected curve and point; `flags` are the view's display flags, given to
-    // the editing operations.
-    CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, QWidget* parent = nullptr);
+    // For the selected curve and point of the document's board; `flags` are the view's display
+    // flags, which say what an edit there changes.
+    CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, QWidget* parent = nullptr);
 
     // Column 0 the point, 1 the first handle, 2 the second; row 0 X, 1 Y, 2 Z.
     LengthField* field(int column, int axis) const { return fields_[std::size_t(column)][std::size_t(axis)]; }
@@ -47,16 +48,13 @@ public:
     void accept() override;
     void reject() override;
 
-signals:
-    // Apply changed the board: the view repaints.
-    void applied();
-
 private:
     TangentType chosenType() const;
     void enableFields();
     // Copies one coordinate of the point into a handle's field, with the point's type angular.
     void alignHandle(int handle, bool level);
 
+    CMareluneDoc& doc_;
     PlancheStd& board_;
     DisplayFlags flags_;
     ViewPreset preset_;

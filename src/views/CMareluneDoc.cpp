@@ -63,17 +63,27 @@ void CMareluneDoc::OnBoardChanged(ChangeMask mask)
     notifyChanged(mask);
 }
 
-// The board's undo tells `changed` itself, with what the record says it changes.
+void CMareluneDoc::beginEdit(EditKind kind, BoardSession::Join join)
+{
+    session_.beginEdit(kind, join);
+}
+
+void CMareluneDoc::endEdit(ChangeMask mask)
+{
+    session_.endEdit(mask);
+    notifyChanged(mask);
+}
+
 void CMareluneDoc::undo()
 {
-    board_->undo();
-    notifyChanged(ChangeMask::allComponents());
+    if (session_.undo())
+        notifyChanged(ChangeMask::everything());
 }
 
 void CMareluneDoc::redo()
 {
-    board_->redo();
-    notifyChanged(ChangeMask::allComponents());
+    if (session_.redo())
+        notifyChanged(ChangeMask::everything());
 }
 
 void CMareluneDoc::notifyChanged(ChangeMask mask)
@@ -132,7 +142,7 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
 
 void CMareluneDoc::loaded()
 {
-    board_->recompute(Recompute::Sections);
+    session_.opened();
     // A missing image was reported with the file's warnings; one that is there but cannot be
     // used is reported now. The board is usable without its picture either way.
     if (const auto error = QtImageDecoder::loadDecorationOf(*board_))

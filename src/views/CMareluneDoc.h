@@ -6,6 +6,8 @@
 
 #include "views/UserPrompts.h"
 #include "board/ChangeMask.h"
+#include "board/EditKind.h"
+#include "io/BoardSession.h"
 #include "render/Scene.h"
 #include "views/ViewKind.h"
 
@@ -40,10 +42,17 @@ public:
     // Kind of the view last activated. Each view sets it on activation.
     ViewKind viewKind = ViewKind::View3d;
 
-    // The board changed: `mask` names what. The board drops what depends on it, the summary
-    // panel is refreshed, then boardChanged is emitted so that the views repaint.
+    // The board changed in the middle of an edit (a drag followed move by move): `mask` names
+    // what. The board drops what depends on it, the summary panel is refreshed, then
+    // boardChanged is emitted so that the views repaint.
     void OnBoardChanged(ChangeMask mask);
-    // Undo and redo of the board's editing history, followed by the panel and the views.
+    // Every change of the board is one edit, opened before its first change and closed after its
+    // last; closing it settles the board, makes it one step of the history and tells the panel
+    // and the views (see BoardSession).
+    void beginEdit(EditKind kind, BoardSession::Join join = BoardSession::Join::New);
+    void endEdit(ChangeMask mask);
+    // The history of edits, and undo and redo of it, followed by the panel and the views.
+    const BoardSession& session() const { return session_; }
     void undo();
     void redo();
 
@@ -95,6 +104,7 @@ private:
 
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;
+    BoardSession session_{*board_, scene_};
     QString path_;
     QList<QPointer<QWidget>> views_;
 };

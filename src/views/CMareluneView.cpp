@@ -52,28 +52,46 @@ double snapToStep(double v, double step)
     return std::trunc(v / step + 0.5) * step;
 }
 
-// What an undo record changed, as the Undo and Redo menu items name it (" move point"). A redo
-// record holds the inverse change: re-adding a point is the removal of the point undo put back.
-std::string editName(const Annulation* record, bool redo)
+// How the Undo and Redo menu items name a step of the edit history (" move point").
+std::string editName(std::optional<EditKind> kind)
 {
-    if (!record)
+    if (!kind)
         return {};
-    Annulation::Kind kind = record->kind;
-    if (redo && (kind == Annulation::Kind::PointInserted || kind == Annulation::Kind::PointRemoved))
-        kind =
-            kind == Annulation::Kind::PointInserted ? Annulation::Kind::PointRemoved : Annulation::Kind::PointInserted;
-    switch (kind) {
-    case Annulation::Kind::PointMoved:
+    switch (*kind) {
+    case EditKind::MovePoint:
         return " move point";
-    case Annulation::Kind::Handle1Moved:
-    case Annulation::Kind::Handle2Moved:
+    case EditKind::MoveHandle:
         return " move tangent";
-    case Annulation::Kind::TypeChanged:
-        return " change tangent type";
-    case Annulation::Kind::PointInserted:
+    case EditKind::ModifyPoint:
+        return " modify point";
+    case EditKind::InsertPoint:
         return " add point";
-    case Annulation::Kind::PointRemoved:
+    case EditKind::DeletePoint:
         return " delete point";
+    case EditKind::MoveFitting:
+        return " move fitting";
+    case EditKind::MoveDecoration:
+        return " move decoration";
+    case EditKind::MoveGuide:
+        return " move guideline";
+    case EditKind::AddGuide:
+        return " add guideline";
+    case EditKind::ModifyGuide:
+        return " modify guideline";
+    case EditKind::DeleteGuide:
+        return " delete guideline";
+    case EditKind::AddSlice:
+        return " add slice";
+    case EditKind::MoveSlice:
+        return " move slice";
+    case EditKind::DeleteSlice:
+        return " delete slice";
+    case EditKind::RockHull:
+        return " rock";
+    case EditKind::Wedge:
+        return " wedge";
+    case EditKind::Properties:
+        return " properties";
     }
     return {};
 }
@@ -757,12 +775,12 @@ bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
         return true;
     case IdDesignUndo:
     case IdEditUndo:
-        state.enabled = board().canUndo();
-        state.text = "Undo" + editName(board().lastUndo(), false);
+        state.enabled = doc_->session().canUndo();
+        state.text = "Undo" + editName(doc_->session().undoKind());
         return true;
     case IdEditRedo:
-        state.enabled = board().canRedo();
-        state.text = "Redo" + editName(board().nextRedo(), true);
+        state.enabled = doc_->session().canRedo();
+        state.text = "Redo" + editName(doc_->session().redoKind());
         return true;
     case IdFileSave:
     case IdFileSaveAs:

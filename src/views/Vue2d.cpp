@@ -14,6 +14,7 @@
 #include "plans/DesignGrid.h"
 #include "render/DrawingMode.h"
 #include "platform/StringTable.h"
+#include "platform/UserError.h"
 #include "units/Mesure.h"
 #include "views/CDlgAddSlice.h"
 #include "views/CDlgGuideline.h"
@@ -36,6 +37,7 @@ constexpr double kBoxWidth = 200;  // logical units
 constexpr double kBoxHeight = 60;
 constexpr Colour kBoxTextColour = 0xFF0000;  // blue
 constexpr double kNudgeCm = 0.1;  // one arrow key press
+constexpr qint64 kNudgeRunMs = 1000;  // presses closer than this make one step of the history
 
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
@@ -269,6 +271,43 @@ void Vue2d::boardEdited()
     boardChanged(ChangeMask::ofEditIn(displayFlags()));
 }
 
+// What a drag of the selection changes, by what the last pick selected.
+EditKind Vue2d::dragKind() const
+{
+    switch (selectionKind_) {
+    case EditResult::FittingPicked:
+        return EditKind::MoveFitting;
+    case EditResult::DecorationPicked:
+        return EditKind::MoveDecoration;
+    case EditResult::GuidePicked:
+        return EditKind::MoveGuide;
+    default:
+        break;
+    }
+    const PlancheStd& b = board();
+    return b.getSelectedTangent1() >= 0 || b.getSelectedTangent2() >= 0 ? EditKind::MoveHandle : EditKind::MovePoint;
+}
+
+void Vue2d::beginDragEdit(EditKind kind)
+{
+    endDragEdit();  // a drag whose release never came ends here
+    document()->beginEdit(kind);
+    dragEditOpen_ = true;
+}
+
+void Vue2d::endDragEdit()
+{
+    if (!dragEditOpen_)
+        return;
+    dragEditOpen_ = false;
+    finishEdit(mouseMode() == MouseMode::Rotate ? ChangeMask(Hull) : ChangeMask::ofEditIn(displayFlags()));
+}
+
+void Vue2d::finishEdit(ChangeMask mask)
+{
+    document()->endEdit(mask);
+}
+
 void Vue2d::redraw()
 {
     markDirty();
@@ -314,7 +353,6 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             const double angle = (at.y - rockAnchor_.y) / (10.0 * viewport()->height());
             rockAnchor_ = at;
             board().rockAboutZeroPoint(angle);
-            board().setModified(true);
             movedWhileHeld_ = true;
             boardChanged(Hull);
         } else {
@@ -346,13 +384,16 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
             followCurrentSlice();  // a click on another slice makes it current
         cursorPoint_ = camera_.pickOnPlane(at);
         showCursorInStatusBar();
-        if (selectionKind_ != EditResult::NothingPicked)
+        if (selectionKind_ != EditResult::NothingPicked) {
+            beginDragEdit(dragKind());
             startDragging();
+        }
         redraw();
     } else if (mouseMode() == MouseMode::Rotate && component() == Hull) {
         board().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         rockAnchor_ = at;
+        beginDragEdit(EditKind::RockHull);
         startDragging();
         redraw();
     } else {
@@ -360,15 +401,12 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     }
 }
 
-// The surface is recomputed once at the end of a drag, unless it followed every move.
+// A drag is one edit: the surface is rebuilt and the board settles once, when it ends.
 void Vue2d::onLeftButtonUp(const QPoint& px)
 {
     CMareluneView::onLeftButtonUp(px);
     hideCursorBox();
-    if (movedWhileHeld_ && selectionKind_ != EditResult::NothingPicked) {
-        board().setModified(true);
-        boardEdited();
-    }
+    endDragEdit();
     buttonHeld_ = false;
     movedWhileHeld_ = false;
     redraw();
@@ -448,8 +486,16 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 }
 
 // One press moves the selection 1 mm on the board, 0.5 mm with Ctrl, 2 mm with Shift, at any zoom.
+// A run of presses on one selection, each within a second of the last (a key held down repeats
+// faster), is one step of the history.
 void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
+    const NudgeTarget target{board().getSelectedCurve(), board().getSelectedPoint(), board().getSelectedTangent1(),
+                             board().getSelectedTangent2(), board().getSelectedFitting()};
+    const bool run = target == lastNudgeTarget_ && lastNudge_.isValid() && lastNudge_.elapsed() < kNudgeRunMs;
+    document()->beginEdit(dragKind(), run ? BoardSession::Join::WithLast : BoardSession::Join::New);
+    lastNudgeTarget_ = target;
+    lastNudge_.start();
     const bool fitting = board().getSelectedFitting() != nullptr;
     const DisplayFlags flags = fitting ? DisplayFlags().with(Shown::Fittings) : displayFlags();
     Point2d at = fitting ? board().selectedFittingPosition(camera_) : board().selectedPosition(camera_);
@@ -470,8 +516,7 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
         break;
     }
     board().dragSelection(camera_, at, flags);
-    board().setModified(true);
-    boardChanged(ChangeMask::ofEditIn(flags));
+    finishEdit(ChangeMask::ofEditIn(flags));
     redraw();
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
@@ -515,10 +560,9 @@ void Vue2d::modifyPoint()
 {
     if (selectionKind_ == EditResult::NothingPicked)
         return;
-    CDlgPoint dialog(board(), displayFlags(), preset(), this);
-    connect(&dialog, &CDlgPoint::applied, this, [this] { boardEdited(); });
+    CDlgPoint dialog(*document(), displayFlags(), preset(), this);
     dialog.exec();
-    boardEdited();
+    redraw();
 }
 
 void Vue2d::deletePoint()
@@ -535,19 +579,19 @@ void Vue2d::deletePoint()
         return;
     if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
         return;
-    if (board().deleteSelectedPoint()) {
+    document()->beginEdit(EditKind::DeletePoint);
+    if (board().deleteSelectedPoint())
         selectionKind_ = EditResult::NothingPicked;
-        boardEdited();
-    }
+    finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
 }
 
 void Vue2d::addPoint()
 {
-    if (board().insertPointAt(camera_, lastMouse_, displayFlags()) < 0)
-        return;
-    selectionKind_ = EditResult::PointPicked;
-    boardEdited();
+    document()->beginEdit(EditKind::InsertPoint);
+    if (board().insertPointAt(camera_, lastMouse_, displayFlags()) >= 0)
+        selectionKind_ = EditResult::PointPicked;
+    finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
 }
 
@@ -562,15 +606,13 @@ void Vue2d::editGuideline(bool adding)
     CDlgGuideline dialog(start, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    if (adding) {
-        if (!board().addRepere(dialog.guide()))
-            return;
-    } else {
+    document()->beginEdit(adding ? EditKind::AddGuide : EditKind::ModifyGuide);
+    if (adding)
+        board().addRepere(dialog.guide());
+    else
         board().setRepere(selected, dialog.guide());
-    }
-    board().setModified(true);
     setDisplayFlags(displayFlags().with(Shown::Guides));
-    boardChanged(ChangeMask());
+    finishEdit(ChangeMask());
     redraw();
 }
 
@@ -579,10 +621,10 @@ void Vue2d::deleteGuideline()
     const int selected = board().getSelectedRepere();
     if (selected < 0)
         return;
+    document()->beginEdit(EditKind::DeleteGuide);
     board().deleteRepere(selected);
-    board().setModified(true);
     selectionKind_ = EditResult::NothingPicked;
-    boardChanged(ChangeMask());
+    finishEdit(ChangeMask());
     redraw();
 }
 
@@ -590,11 +632,11 @@ void Vue2d::moveSlice()
 {
     if (component() != Slices)
         return;
+    document()->beginEdit(EditKind::MoveSlice);
     CDlgSlicePosition dialog(board(), this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
+    dialog.exec();
     followCurrentSlice();
-    boardEdited();
+    finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
 }
 
@@ -603,12 +645,18 @@ void Vue2d::addSlice()
     if (component() != Slices)
         return;
     CDlgAddSlice dialog(board().getLongueur(), this);
-    if (dialog.exec() != QDialog::Accepted || !board().addSlice(dialog.position()))
+    if (dialog.exec() != QDialog::Accepted)
         return;
-    board().setModified(true);
-    selectionKind_ = EditResult::NothingPicked;
-    followCurrentSlice();
-    boardEdited();
+    document()->beginEdit(EditKind::AddSlice);
+    try {
+        if (board().addSlice(dialog.position())) {
+            selectionKind_ = EditResult::NothingPicked;
+            followCurrentSlice();
+        }
+    } catch (const UserError& error) {
+        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
+    }
+    finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
 }
 
@@ -618,19 +666,19 @@ void Vue2d::deleteSlice()
         return;
     if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
         return;
+    document()->beginEdit(EditKind::DeleteSlice);
     board().deleteCurrentSlice();
-    board().setModified(true);
     selectionKind_ = EditResult::NothingPicked;
     followCurrentSlice();
-    boardEdited();
+    finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
 }
 
 void Vue2d::wedge()
 {
+    document()->beginEdit(EditKind::Wedge);
     board().rockAboutZeroPoint(0);
-    board().setModified(true);
-    boardChanged(Hull);
+    finishEdit(Hull);
     redraw();
 }
 

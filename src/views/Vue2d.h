@@ -14,15 +14,20 @@
 
 #include "board/ChangeMask.h"
 #include "board/EditCodes.h"
+#include "board/EditKind.h"
 #include "geometry/Point3d.h"
 #include "views/CMareluneView.h"
 
+#include <QElapsedTimer>
 #include <QRect>
 #include <QString>
 
 class QMenu;
 
 namespace marelune {
+
+class Boitier;
+class CourbeBezier;
 
 class Vue2d : public CMareluneView {
     Q_OBJECT
@@ -68,6 +73,12 @@ private:
     void boardChanged(ChangeMask mask);
     // boardChanged after an edit in this view: what the view shows changed (ChangeMask::ofEditIn).
     void boardEdited();
+    // A drag is one edit of the history, opened when the button goes down on something to drag.
+    EditKind dragKind() const;
+    void beginDragEdit(EditKind kind);
+    void endDragEdit();
+    // Closes the document's open edit, telling it what changed.
+    void finishEdit(ChangeMask mask);
     void redraw();
     void nudge(int key, int repeat, Qt::KeyboardModifiers modifiers);
     bool commandEnabled(CommandId id) const;
@@ -93,6 +104,17 @@ private:
     EditResult selectionKind_ = EditResult::NothingPicked;
     bool buttonHeld_ = false;
     bool movedWhileHeld_ = false;
+    bool dragEditOpen_ = false;
+    // The selection the last arrow press moved, and when: presses on it within a second make one
+    // step of the history.
+    struct NudgeTarget {
+        const CourbeBezier* curve;
+        int point, handle1, handle2;
+        const Boitier* fitting;
+        bool operator==(const NudgeTarget&) const = default;
+    };
+    NudgeTarget lastNudgeTarget_{};
+    QElapsedTimer lastNudge_;
     bool showCursorBox_ = false;  // the Cursor position command is on
     bool cursorBoxShown_ = false;  // the box is on the window now
     QRect cursorBox_;              // window pixels

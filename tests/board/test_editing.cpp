@@ -7,6 +7,7 @@
 #include "board/EditCodes.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "platform/UserError.h"
 #include "support/BoardTestAccess.h"
 #include "support/PointAssertions.h"
 
@@ -68,7 +69,7 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->dragSelection(view, logicalAt(view, c.to), c.component), c.result);
         expectNear(curve.points[c.index], c.expected);
-        EXPECT_EQ(board->undoDepth(), c.result == EditResult::PointDragged ? 1u : 0u);
+        EXPECT_EQ(board->isModified(), c.result == EditResult::PointDragged);
     }
 }
 
@@ -111,7 +112,9 @@ TEST(DragSelection, AFittingStaysOnTheBoard)
     EXPECT_NEAR(mast->centre().x, 100, 1e-9) << "beyond the nose it goes back";
 }
 
-TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
+// Away from the curve (more than the pick tolerance, 1 cm here) the point goes where the shaper
+// clicked.
+TEST(InsertPointAt, PutsAContinuousPointWhereClickedAwayFromTheCurveAndSelectsIt)
 {
     struct Case {
         const char* what;
@@ -121,10 +124,10 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         Point3d expected;
     };
     const Case cases[] = {
-        {"outline", Outline, {100, 22, 0}, 2, {100, 22, 0}},
-        {"outline, clicked on the mirrored half", Outline, {100, -22, 0}, 2, {100, 22, 0}},
-        {"hull", Hull, {150, 0, 5}, 2, {150, 0, 5}},
-        {"slice, picked on a stale plane", Slices, {70, 25, 6}, 3, {60, 25, 6}},
+        {"outline", Outline, {100, 20, 0}, 2, {100, 20, 0}},
+        {"outline, clicked on the mirrored half", Outline, {100, -20, 0}, 2, {100, 20, 0}},
+        {"hull", Hull, {150, 0, 8}, 2, {150, 0, 8}},
+        {"slice, picked on a stale plane", Slices, {70, 22, 6}, 3, {60, 22, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,13 +141,60 @@ TEST(InsertPointAt, PutsAContinuousPointIntoTheComponentsCurveAndSelectsIt)
         EXPECT_EQ(curve.tangentTypes[std::size_t(c.index)], TangentType::Continuous);
         EXPECT_EQ(board->getSelectedCurve(), &curve);
         EXPECT_EQ(board->getSelectedPoint(), c.index);
-        ASSERT_EQ(board->undoDepth(), 1u);
-        const Annulation& record = *board->lastUndo();
-        EXPECT_EQ(record.kind, Annulation::Kind::PointInserted);
-        EXPECT_EQ(record.curve, &curve);
-        EXPECT_EQ(record.index, c.index);
-        EXPECT_EQ(record.changes, ChangeMask::ofComponents(c.component));
         EXPECT_TRUE(board->isModified());
+    }
+}
+
+// Points along every segment of a curve, finely spaced (cm).
+std::vector<Point3d> alongCurve(const CourbeBezier& curve)
+{
+    std::vector<Point3d> points;
+    for (int i = 0; i < curve.segmentCount(); ++i)
+        for (int k = 0; k <= 100; ++k)
+            points.push_back(curve.segment(i).at(k / 100.0));
+    return points;
+}
+
+// How far the curve `b` strays from `a` at most (cm), both ways round.
+double largestStray(const CourbeBezier& a, const CourbeBezier& b)
+{
+    double largest = 0;
+    for (const Point3d& p : alongCurve(a))
+        largest = std::max(largest, b.nearestPlace(p).distance);
+    for (const Point3d& p : alongCurve(b))
+        largest = std::max(largest, a.nearestPlace(p).distance);
+    return largest;
+}
+
+// On the curve (within the pick tolerance) the curve is split where the click falls nearest, and
+// runs exactly where it ran.
+TEST(InsertPointAt, AClickOnTheCurveSplitsItWithoutMovingIt)
+{
+    struct Case {
+        Composant component;
+        double along;     // where on the curve, as a fraction of its samples
+        Point3d offset;   // from that sample to the click, cm, within the tolerance
+    };
+    const Case cases[] = {
+        {Outline, 0.3, {0, 0.4, 0}}, {Outline, 0.75, {0, -0.3, 0}}, {Hull, 0.5, {0, 0, 0.5}},
+        {Hull, 0.9, {0, 0, 0}},      {Thickness, 0.6, {0, 0, -0.2}}, {Slices, 0.4, {0, 0.2, 0.2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.component << " at " << c.along);
+        PlancheStd board;
+        test::loadFixture("template.mrl", board);
+        board.editComponent(c.component);
+        const CourbeBezier before = *board.getSelectedCurve();
+        const Polygone3d& samples = before.samples();
+        const Point3d on = samples[int(c.along * (samples.count() - 1))];
+        const Camera view = designView(c.component, on.x);
+        const int k = board.insertPointAt(view, logicalAt(view, on + c.offset), c.component);
+        const CourbeBezier& after = *board.getSelectedCurve();
+        ASSERT_EQ(after.pointCount(), before.pointCount() + 1);
+        EXPECT_EQ(board.getSelectedPoint(), k);
+        EXPECT_EQ(after.tangentTypes[std::size_t(k)], TangentType::Continuous);
+        EXPECT_LT(before.nearestPlace(after.points[k]).distance, 1e-3);
+        EXPECT_LT(largestStray(before, after), 1e-3) << "a hundredth of a millimetre";
     }
 }
 
@@ -171,10 +221,8 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
         BoardTestAccess::selectedPoint(*board) = c.index;
         EXPECT_EQ(board->deleteSelectedPoint(), c.result);
         EXPECT_EQ(board->getOutline().pointCount(), c.count);
-        EXPECT_EQ(board->undoDepth(), c.count == 3 ? 1u : 0u);
+        EXPECT_EQ(board->isModified(), c.count == 3);
         if (c.count == 3) {
-            EXPECT_EQ(board->lastUndo()->kind, Annulation::Kind::PointRemoved);
-            EXPECT_EQ(board->lastUndo()->changes, ChangeMask(Outline)) << "undoing it rebuilds the outline's surface";
             EXPECT_EQ(board->getSelectedPoint(), -1);
         }
     }
@@ -189,17 +237,15 @@ TEST(DeleteSelectedPoint, RemovesAnInnerPointAndRefusesTheEnds)
     EXPECT_FALSE(board->deleteSelectedPoint()) << "a curve keeps two points";
 }
 
-TEST(SetPointType, RecordsTheTypeOfThePointItChanges)
+TEST(SetPointType, ChangesThePointItNamesWhicheverIsSelected)
 {
     auto board = smallBoard();
     BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
     BoardTestAccess::selectedPoint(*board) = 0;  // another point is selected
-    board->setPointType(Hull, 1, TangentType::Symmetric);
+    board->setPointType(1, TangentType::Symmetric);
     EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Symmetric);
-    ASSERT_EQ(board->undoDepth(), 1u);
-    EXPECT_EQ(board->lastUndo()->oldType, TangentType::Angular);
-    board->undo();
-    EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Angular);
+    EXPECT_EQ(board->getHull().tangentTypes[0], TangentType::Angular);
+    EXPECT_TRUE(board->isModified());
 }
 
 TEST(Edits, AnIndexOutsideTheCurveChangesNothing)
@@ -207,17 +253,17 @@ TEST(Edits, AnIndexOutsideTheCurveChangesNothing)
     auto board = smallBoard();
     BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
     const test::ControlData before = test::controlData(board->getHull());
-    board->movePoint(Hull, 3, {1, 2, 3});
-    board->moveTangent1(Hull, -1, {1, 2, 3});
-    board->moveTangent2(Hull, 7, {1, 2, 3});
-    board->setPointType(Hull, 3, TangentType::Symmetric);
+    board->movePoint(3, {1, 2, 3});
+    board->moveTangent1(-1, {1, 2, 3});
+    board->moveTangent2(7, {1, 2, 3});
+    board->setPointType(3, TangentType::Symmetric);
     EXPECT_TRUE(test::controlData(board->getHull()) == before);
-    EXPECT_FALSE(board->canUndo());
+    EXPECT_FALSE(board->isModified());
 }
 
 // --- slices ---
 
-TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
+TEST(AddSlice, AddsANewSliceStrictlyBetweenTwoOthersAndClearOfThem)
 {
     struct Case {
         double x;
@@ -243,10 +289,56 @@ TEST(AddSlice, BlendsANewSliceStrictlyBetweenTwoOthers)
         EXPECT_EQ(board->getCurrentSlice(), c.at);
         EXPECT_EQ(board->builtState(), 0);
         EXPECT_NEAR(board->getSlices()[std::size_t(c.at)].samples()[0].x, c.x, 1e-9);
-        EXPECT_EQ(board->getCarre()[std::size_t(c.at)],
-                  std::max(board->getCarre()[std::size_t(c.at - 1)], board->getCarre()[std::size_t(c.at + 1)]));
         for (int i = 1; i < 5; ++i)
             EXPECT_LT(board->getSlices()[std::size_t(i - 1)].samples()[0].x, board->getSlices()[std::size_t(i)].samples()[0].x);
+    }
+
+    auto board = smallBoard();
+    EXPECT_THROW(board->addSlice(60.05), UserError) << "half a millimetre from a slice";
+    EXPECT_EQ(board->getSliceCount(), 4);
+}
+
+// The new slice is the section the board already had there: the shape, its volume and its
+// numbers do not change, and the slice stays above the bottom.
+TEST(AddSlice, TracesTheSectionTheBoardHasThereAndChangesNothingOfTheShape)
+{
+    struct Case {
+        const char* fixture;
+        double fraction;  // the station, as a fraction of the board's length
+    };
+    const Case cases[] = {{"template.mrl", 0.6},   {"template.mrl", 0.83},  {"gun_v41.mrl", 0.4},
+                          {"gun_v41.mrl", 0.92},   {"windsurf_v4.mrl", 0.65}, {"retrofish_v1.mrl", 0.2},
+                          {"minimal_v3.mrl", 0.55}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fixture << " at " << c.fraction);
+        PlancheStd board;
+        test::loadFixture(c.fixture, board);
+        const double x = c.fraction * board.getLongueur();
+        const Polygone3d section = board.interpolateSection(x, true);
+        const double volume = board.getVolume();
+        const std::vector<double> widths = {board.tailRefWidth(), board.noseRefWidth(), board.getLargeur(),
+                                            board.tailRefThickness(), board.noseRefThickness(), board.getEpaisseur()};
+        ASSERT_TRUE(board.addSlice(x));
+        board.recompute(Recompute::Sections);
+
+        EXPECT_NEAR(board.getVolume(), volume, volume * 1e-3);
+        const std::vector<double> after = {board.tailRefWidth(), board.noseRefWidth(), board.getLargeur(),
+                                           board.tailRefThickness(), board.noseRefThickness(), board.getEpaisseur()};
+        for (std::size_t k = 0; k < widths.size(); ++k)
+            EXPECT_NEAR(after[k], widths[k], std::max(widths[k] * 1e-3, 1e-3)) << k;
+        const CourbeBezier& slice = board.getSlices()[std::size_t(board.getCurrentSlice())];
+        const int railPoint = board.getCarre()[std::size_t(board.getCurrentSlice())];
+        EXPECT_TRUE(railPoint > 0 && railPoint < slice.pointCount() - 1) << "the rail edge is a control point";
+        for (int i = 0; i < slice.samples().count(); ++i) {
+            double distance = 0;
+            section.nearestSegment(std::max(section.nearestPoint(slice.samples()[i]) - 1, 0), 2, slice.samples()[i],
+                                   &distance);
+            EXPECT_LT(distance, 0.1) << "sample " << i << ": within a millimetre of the section";
+            EXPECT_GE(slice.samples()[i].z, -1e-9) << "sample " << i;
+        }
+        for (int i = 0; i < slice.pointCount(); ++i)
+            for (const Point3d& p : {slice.points[i], slice.tangent1[i], slice.tangent2[i]})
+                EXPECT_GE(p.z, -0.01) << "point " << i << ": no handle under the bottom";
     }
 }
 

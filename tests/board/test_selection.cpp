@@ -47,7 +47,7 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
         EXPECT_EQ(board->getSelectedPoint(), c.expected == EditResult::PointPicked ? 1 : -1);
         EXPECT_EQ(board->getSelectedTangent1(), -1);
         EXPECT_EQ(board->getSelectedTangent2(), -1);
-        EXPECT_EQ(board->isModified(), c.expected == EditResult::PointPicked);
+        EXPECT_FALSE(board->isModified()) << "picking changes nothing of the board";
     }
 }
 

@@ -1,7 +1,7 @@
 // Sections between two slices: the per-axis weights (a slice of no width or no height leaves
-// that axis alone to the other slice), the blend of sample lists and of control-point slices.
+// that axis alone to the other slice) and the blend of sample lists.
 #include "geometry/BlendWeights.h"
-#include "geometry/CourbeBezier.h"
+#include "geometry/Polygone3d.h"
 
 #include "CurveTestSupport.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 using test::expectNear;
 using test::polyline;
-using test::straightCurve;
 using Slice = BlendWeights::Slice;
 
 TEST(BlendWeights, EachAxisOnItsOwn)
@@ -80,47 +79,6 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     expectNear(blended[1], {5, 2.25, 0.5});
     expectNear(blended[2], {5, 3, 0});
     EXPECT_EQ(Polygone3d::blendPolylines(5, two, two, 3, 2).plan, PlaneXY);  // a tie: lower is the model
-}
-
-TEST(BlendSections, ControlPointsWeightedAndScaled)
-{
-    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 2}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
-    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
-    const CourbeBezier mid = CourbeBezier::blendSections(5, lower, upper, 3, 3);
-    ASSERT_EQ(mid.pointCount(), 3);
-    expectNear(mid.points[0], {5, 0, 3});
-    expectNear(mid.points[1], {5, 1.5, 1.5});
-    expectNear(mid.points[2], {5, 0, 0});
-    expectNear(mid.tangent2[0], {5, 0.5, 2.5});  // the handles blend like the points
-    EXPECT_TRUE(mid.autoRecompute);
-    EXPECT_EQ(mid.symetrique(), Mirror::AboutY);
-    EXPECT_EQ(mid.samples()[0], mid.points[0]);  // resampled
-    const Slice extent = Slice::of(mid.samples());
-    EXPECT_NEAR(extent.width, 3, 1e-12);
-    EXPECT_NEAR(extent.height, 3, 1e-12);
-
-    // Next to a nose slice of no width: the height stays the one asked for.
-    const CourbeBezier nose = straightCurve({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
-    EXPECT_NEAR(Slice::of(CourbeBezier::blendSections(5, lower, nose, 2, 3).samples()).height, 3, 1e-12);
-}
-
-TEST(BlendSections, TheRicherSliceGivesPointsAndTypes)
-{
-    const CourbeBezier lower = straightCurve({{0, 0, 4}, {0, 2, 3}, {0, 2, 1}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ,
-                                             1, TangentType::Continuous);
-    const CourbeBezier upper = straightCurve({{10, 0, 2}, {10, 1, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
-    const CourbeBezier mid = CourbeBezier::blendSections(4, lower, upper, 3, 3);
-    ASSERT_EQ(mid.pointCount(), 4);
-    EXPECT_EQ(mid.tangentTypes, lower.tangentTypes);
-    // Continuous points are realigned through their blended handle 2: handle 1 lies opposite.
-    const Point3d in = mid.tangent1[1] - mid.points[1];
-    const Point3d out = mid.tangent2[1] - mid.points[1];
-    EXPECT_NEAR(norm(cross(in, out)), 0, 1e-9);
-    EXPECT_LT(dot(in, out), 0);
-    // The ends of the mirrored half mirror their handles across the centre plane.
-    EXPECT_EQ(mid.tangent1[0], (Point3d{mid.tangent2[0].x, -mid.tangent2[0].y, mid.tangent2[0].z}));
-    for (int i = 0; i < mid.pointCount(); ++i)
-        EXPECT_EQ(mid.points[i].x, 4);
 }
 
 }  // namespace

@@ -146,9 +146,10 @@ TEST_F(DesignEditing, ArrowKeysNudgeTheSelectedPointByAMillimetreAtAnyZoom)
         QApplication::sendEvent(view.get(), &event);
         const Point3d after = doc->board().getOutline().points[i];
         // The view's y runs across the board; up on the screen is away from the centre line on
-        // the half the outline is edited on.
-        EXPECT_NEAR(after.x - before.x, c.dx, 1e-6);
-        EXPECT_NEAR(std::fabs(after.y - before.y), std::fabs(c.dy), 1e-6);
+        // the half the outline is edited on. The board keeps what its file gives back: a
+        // length as the file's reader takes it, to a few millionths of a centimetre.
+        EXPECT_NEAR(after.x - before.x, c.dx, 1e-5);
+        EXPECT_NEAR(std::fabs(after.y - before.y), std::fabs(c.dy), 1e-5);
     }
 }
 
@@ -250,14 +251,14 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
     PlancheStd& board = doc->board();
     const CourbeBezier before = board.getOutline();
 
-    CDlgPoint side(board, view->displayFlags(), ViewPreset::Side);
+    CDlgPoint side(*doc, view->displayFlags(), ViewPreset::Side);
     EXPECT_FALSE(side.field(0, 1)->isEnabled());
     EXPECT_TRUE(side.field(0, 2)->isEnabled());
     side.typeButton(TangentType::Symmetric)->click();
     EXPECT_FALSE(side.field(2, 0)->isEnabled()) << "a symmetric point's second handle follows the first";
     EXPECT_TRUE(side.field(1, 0)->isEnabled());
 
-    CDlgPoint dialog(board, view->displayFlags(), ViewPreset::Top);
+    CDlgPoint dialog(*doc, view->displayFlags(), ViewPreset::Top);
     EXPECT_FALSE(dialog.field(0, 2)->isEnabled()) << "Z cannot be seen from above";
     dialog.levelButton(1)->click();
     EXPECT_TRUE(dialog.typeButton(TangentType::Angular)->isChecked());
@@ -364,15 +365,14 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     ASSERT_TRUE(doc->save(nullptr));
     EXPECT_FALSE(doc->board().isModified());
 
-    // The file keeps hundredths of a centimetre.
+    // The board on screen is the board the file gives back, to the last bit.
     CMareluneDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     const CourbeBezier& outline = reopened.board().getOutline();
     ASSERT_EQ(outline.pointCount(), edited.pointCount());
-    for (int k = 0; k < edited.pointCount(); ++k) {
-        EXPECT_NEAR(outline.points[k].x, edited.points[k].x, 0.006) << "point " << k;
-        EXPECT_NEAR(outline.points[k].y, edited.points[k].y, 0.006) << "point " << k;
-    }
+    for (int k = 0; k < edited.pointCount(); ++k)
+        EXPECT_EQ(outline.points[k], edited.points[k]) << "point " << k;
+    EXPECT_EQ(reopened.board().getVolume(), doc->board().getVolume());
 }
 
 }  // namespace

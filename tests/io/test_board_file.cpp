@@ -108,24 +108,6 @@ TEST(BoardFileOpen, TheBoardRemembersItsPath)
     EXPECT_EQ(doc.board.getFilePath(), path);
 }
 
-// The undo and redo records point into the curves a file replaces: a board read again keeps
-// neither, so that Redo cannot replay an edit of the previous curves.
-TEST(BoardFileOpen, ABoardReadAgainHasNothingToUndoOrRedo)
-{
-    Document doc;
-    const std::string path = dataPath("template.mrl").string();
-    BoardFile::load(path, doc.board, doc.scene);
-    doc.board.editComponent(Outline);
-    doc.board.movePoint(Outline, 1, doc.board.getOutline().points[1] + Point3d{1, 0, 0});
-    doc.board.movePoint(Outline, 2, doc.board.getOutline().points[2] + Point3d{0, 1, 0});
-    doc.board.undo();
-    ASSERT_TRUE(doc.board.canUndo());
-    ASSERT_TRUE(doc.board.canRedo());
-    BoardFile::load(path, doc.board, doc.scene);
-    EXPECT_FALSE(doc.board.canUndo());
-    EXPECT_FALSE(doc.board.canRedo());
-}
-
 // --- the decoration image ---
 
 TEST(BoardFileDecoration, RelativeNamesAreNextToTheBoardFile)

@@ -1,5 +1,6 @@
 // The views repaint when the document announces the change, so the board is written first and
-// announced after: a view never draws the old values as if they were new.
+// announced after: a view never draws the old values as if they were new. What one Apply writes,
+// on every page the shaper changed, is one step of the board's history.
 #include "app/properties/CDlgProprietes.h"
 
 #include "views/CMareluneDoc.h"
@@ -58,10 +59,11 @@ bool CDlgProprietes::apply()
             return false;
         }
     }
+    doc_.beginEdit(EditKind::Properties);
     for (PropertiesPage* page : pages_)
-        page->apply();
-    doc_.board().recompute(Recompute::Sections);
-    doc_.OnBoardChanged(ChangeMask::everything());
+        if (page->isModified())
+            page->apply();
+    doc_.endEdit(ChangeMask::everything());
     for (PropertiesPage* page : pages_)
         page->setModified(false);
     return true;

@@ -66,21 +66,27 @@ ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent)
     layout->addStretch();
 
     for (ColourSwatch* swatch : {light_, board_, fittings_, background_})
-        connect(swatch, &ColourSwatch::changed, this, [this] { setModified(true); });
+        connect(swatch, &ColourSwatch::changed, this, [this, swatch] { touch(swatch); });
     for (QSlider* slider : {intensity_, boardShine_, fittingsShine_})
-        connect(slider, &QSlider::valueChanged, this, [this] { setModified(true); });
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { touch(slider); });
 }
 
 void ColoursPage::apply()
 {
-    boardModel_.setCouleur(board_->colour());
-    scene_.background = background_->colour();
-    scene_.eclairage.setColour(light_->colour());
-    boardModel_.setFittingsColour(fittings_->colour());
-    boardModel_.setCoefReflexion(boardShine_->value());
-    boardModel_.setFittingsCoef(fittingsShine_->value());
-    scene_.eclairage.intensity = intensity_->value() * kIntensityStep;
-    boardModel_.setModified(true);
+    if (touched(board_))
+        boardModel_.setCouleur(board_->colour());
+    if (touched(background_))
+        scene_.background = background_->colour();
+    if (touched(light_))
+        scene_.eclairage.setColour(light_->colour());
+    if (touched(fittings_))
+        boardModel_.setFittingsColour(fittings_->colour());
+    if (touched(boardShine_))
+        boardModel_.setCoefReflexion(boardShine_->value());
+    if (touched(fittingsShine_))
+        boardModel_.setFittingsCoef(fittingsShine_->value());
+    if (touched(intensity_))
+        scene_.eclairage.intensity = intensity_->value() * kIntensityStep;
 }
 
 }  // namespace marelune

@@ -1,4 +1,4 @@
-// Nothing is written when the three values are those of the board and scene already.
+// Only the fields the shaper touched are written.
 #include "app/properties/GridLinesPage.h"
 
 #include "board/PlancheStd.h"
@@ -28,16 +28,12 @@ bool GridLinesPage::validate()
 
 void GridLinesPage::apply()
 {
-    const double grid = *readLength(grid_);
-    const double tail = *readLength(tailLine_);
-    const double nose = *readLength(noseLine_);
-    if (grid == scene_.camera.transform.gridStep && tail == board_.getTailRefDistance() &&
-        nose == board_.getNoseRefDistance())
-        return;
-    scene_.camera.transform.gridStep = grid;
-    board_.setNoseRefDistance(nose);
-    board_.setTailRefDistance(tail);
-    board_.setModified(true);
+    if (touched(grid_))
+        scene_.camera.transform.gridStep = *readLength(grid_);
+    if (touched(tailLine_))
+        board_.setTailRefDistance(*readLength(tailLine_));
+    if (touched(noseLine_))
+        board_.setNoseRefDistance(*readLength(noseLine_));
 }
 
 }  // namespace marelune

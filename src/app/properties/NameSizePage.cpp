@@ -2,8 +2,9 @@
 // follow the length, move over the board already at its new width and thickness.
 #include "app/properties/NameSizePage.h"
 
-#include "board/ChangeMask.h"
 #include "board/PlancheStd.h"
+#include "units/Mesure.h"
+#include "views/UserPrompts.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -29,21 +30,47 @@ bool NameSizePage::validate()
     for (QLineEdit* field : lengths_)
         if (!readLength(field))
             return false;
-    return true;
+    return sizesConfirmed();
+}
+
+// Sizes no board has (a slip of the keyboard, a unit mistaken) are applied only once the shaper
+// says so: the surface and every number follow them.
+bool NameSizePage::sizesConfirmed()
+{
+    constexpr double kShortest = 50;   // cm
+    constexpr double kLongest = 700;
+    const auto size = [this](Field f, double current) { return touched(lengths_[f]) ? *readLength(lengths_[f]) : current; };
+    const double length = size(Length, board_.getLongueur());
+    const double width = size(Width, board_.getLargeur());
+    const double thickness = size(Thickness, board_.getEpaisseur());
+    if (length >= kShortest && length <= kLongest && width < length && thickness < length)
+        return true;
+    const QString question =
+        tr("A board %1 long, %2 wide and %3 thick is far from any board. Apply these sizes all the same?")
+            .arg(QString::fromStdString(Mesure(length).format(1)), QString::fromStdString(Mesure(width).format(1, StyleMesure::PoucesSeuls)),
+                 QString::fromStdString(Mesure(thickness).format(1)));
+    if (UserPrompts::current().askOkCancel(this, question))
+        return true;
+    lengths_[Length]->setFocus();
+    return false;
 }
 
 void NameSizePage::apply()
 {
-    board_.changeAuteur(shaper_->text().toStdString());
-    board_.changeNom(name_->text().toStdString());
-    const auto cm = [this](Field f) { return *readLength(lengths_[f]); };
-    board_.setEpaisseur(cm(Thickness));
-    board_.setLargeur(cm(Width));
-    board_.setLongueur(cm(Length));
-    board_.setRocker(cm(TailRocker));
-    board_.setScoop(cm(NoseRocker));
-    board_.setSandwich(cm(Sandwich));
-    board_.changed(ChangeMask::everything());
+    if (touched(shaper_))
+        board_.changeAuteur(shaper_->text().toStdString());
+    if (touched(name_))
+        board_.changeNom(name_->text().toStdString());
+    const auto write = [this](Field f, void (PlancheStd::*set)(double)) {
+        if (touched(lengths_[f]))
+            (board_.*set)(*readLength(lengths_[f]));
+    };
+    write(Thickness, &PlancheStd::setEpaisseur);
+    write(Width, &PlancheStd::setLargeur);
+    write(Length, &PlancheStd::setLongueur);
+    write(TailRocker, &PlancheStd::setRocker);
+    write(NoseRocker, &PlancheStd::setScoop);
+    write(Sandwich, &PlancheStd::setSandwich);
 }
 
 }  // namespace marelune

@@ -25,6 +25,8 @@ public:
     QLineEdit* shaperField() const { return shaper_; }
 
 private:
+    bool sizesConfirmed();
+
     PlancheStd& board_;
     QLineEdit* name_;
     QLineEdit* shaper_;

@@ -1,5 +1,5 @@
 // A slider moved writes its position into its field; the drawing accuracy, a decimal number,
-// keeps only its whole part on the slider.
+// keeps only its whole part on the slider and is shown as typed in its field.
 #include "app/properties/ParametersPage.h"
 
 #include "board/PlancheStd.h"
@@ -38,14 +38,13 @@ ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, QWidget* p
                              double(board.getMeshesPerSlice()), board.getPrecision()};
     for (int v = 0; v < 4; ++v) {
         const Range& r = kRanges[v];
-        auto* field = watched(new QLineEdit(v == Precision ? QString::number(values[v], 'f', 0)
-                                                           : QString::number(int(values[v])), group));
+        auto* field = watched(new QLineEdit(QString::number(values[v]), group));
         auto* slider = new QSlider(Qt::Horizontal, group);
         slider->setRange(r.low, r.high);
         slider->setValue(int(values[v]));
         connect(slider, &QSlider::valueChanged, this, [this, field](int position) {
             field->setText(QString::number(position));
-            setModified(true);
+            touch(field);
         });
         grid->addWidget(new QLabel(tr(r.label), group), v, 0);
         grid->addWidget(field, v, 1);
@@ -55,7 +54,7 @@ ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, QWidget* p
     }
     realTime_ = new QCheckBox(tr("Real time recomputing"), this);
     realTime_->setChecked(settings.readInt("Recalcul", 0) != 0);
-    connect(realTime_, &QCheckBox::toggled, this, [this] { setModified(true); });
+    connect(realTime_, &QCheckBox::toggled, this, [this] { touch(realTime_); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
     layout->addWidget(realTime_);
@@ -72,19 +71,17 @@ bool ParametersPage::validate()
 
 void ParametersPage::apply()
 {
-    const auto integer = [this](Value v) { return *readInteger(fields_[v], kRanges[v].low, kRanges[v].high); };
-    const int slices = integer(IntermediateSlices);
-    const int lines = integer(LineCount);
-    const int meshes = integer(MeshesPerSlice);
-    const double precision = *readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high);
-    if (slices != board_.getIntermediateSlices() || lines != board_.getLineCount() || meshes != board_.getMeshesPerSlice() ||
-        precision != board_.getPrecision())
-        board_.setModified(true);
-    board_.setIntermediateSlices(slices);
-    board_.setLineCount(lines);
-    board_.setMeshesPerSlice(meshes);
-    board_.setPrecision(precision);
-    settings_.writeInt("Recalcul", realTime_->isChecked() ? 1 : 0);
+    const auto integer = [this](Value v, void (PlancheStd::*set)(int)) {
+        if (touched(fields_[v]))
+            (board_.*set)(*readInteger(fields_[v], kRanges[v].low, kRanges[v].high));
+    };
+    integer(IntermediateSlices, &PlancheStd::setIntermediateSlices);
+    integer(LineCount, &PlancheStd::setLineCount);
+    integer(MeshesPerSlice, &PlancheStd::setMeshesPerSlice);
+    if (touched(fields_[Precision]))
+        board_.setPrecision(*readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high));
+    if (touched(realTime_))
+        settings_.writeInt("Recalcul", realTime_->isChecked() ? 1 : 0);
 }
 
 }  // namespace marelune

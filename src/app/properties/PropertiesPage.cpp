@@ -22,15 +22,23 @@ QString rangeMessage(int stringId, double low, double high)
 
 void PropertiesPage::setModified(bool modified)
 {
+    if (!modified)
+        touched_.clear();
     if (modified == modified_)
         return;
     modified_ = modified;
     emit modifiedChanged();
 }
 
+void PropertiesPage::touch(const QObject* control)
+{
+    touched_.insert(control);
+    setModified(true);
+}
+
 QLineEdit* PropertiesPage::watched(QLineEdit* field)
 {
-    connect(field, &QLineEdit::textEdited, this, [this] { setModified(true); });
+    connect(field, &QLineEdit::textEdited, this, [this, field] { touch(field); });
     return field;
 }
 

@@ -1,10 +1,12 @@
 // What every page of the properties sheet shares: it shows the values it read from the board
 // when the sheet was built, marks itself modified on every edit (which enables Apply), checks
-// what was typed and writes it back through the board's operations. Fields read back lengths in
-// the current measurement system and plain numbers within their ranges; a refused entry is
-// explained in a message box and its field gets the focus.
+// what was typed and writes it back through the board's operations. Only what the shaper
+// touched is written: a value shown rounded and left alone stays as the board has it. Fields
+// read back lengths in the current measurement system and plain numbers within their ranges; a
+// refused entry is explained in a message box and its field gets the focus.
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 #include <optional>
@@ -24,14 +26,18 @@ public:
     virtual void apply() = 0;
 
     bool isModified() const { return modified_; }
+    // Not modified also forgets what was touched: the page then shows what the board holds.
     void setModified(bool modified);
 
 signals:
     void modifiedChanged();
 
 protected:
-    // Marks the page modified whenever `field`'s text is edited.
+    // Marks the page modified and `field` touched whenever its text is edited.
     QLineEdit* watched(QLineEdit* field);
+    // The shaper changed `control`: the page is modified and apply writes the control's value.
+    void touch(const QObject* control);
+    bool touched(const QObject* control) const { return touched_.contains(control); }
     // A length field showing `cm` in the current system with 2 decimals (inches only for
     // `inchesOnly`).
     QLineEdit* lengthField(double cm, bool inchesOnly = false);
@@ -46,6 +52,7 @@ private:
     void refuse(QLineEdit* field, const QString& message);
 
     bool modified_ = false;
+    QSet<const QObject*> touched_;
 };
 
 }  // namespace marelune
