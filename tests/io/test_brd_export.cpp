@@ -133,14 +133,23 @@ std::unique_ptr<PlancheStd> opened(const std::string& name)
 
 TEST(BrdExport, EveryFixtureReadsBackAsTheSameBoard)
 {
-    std::vector<std::string> fixtures = test::goodFixtures();
+    struct Case {
+        std::string board;
+        double volume = 0.005;  // relative
+    };
+    // The fish's end slices have shapes of their own, lower at the rail than their neighbours'; a
+    // .brd file holds no section at the very ends, where the readers copy the nearest one, so the
+    // fish comes back fuller by 0.7 %.
+    std::vector<Case> cases;
+    for (const std::string& name : test::goodFixtures())
+        cases.push_back({name, name == "retrofish_v1.mrl" ? 0.01 : 0.005});
     for (const char* more : {"gun_v41-painted.mrl", "brd/shortboard.brd", "brd/square_tail.brd",
                              "brd/guides_and_scalars.brd", "shapes/shortboard.mrl", "shapes/longboard.mrl",
                              "shapes/freeride_v4.mrl", "shapes/egg_v3.mrl", "shapes/fish_v1.mrl"})
-        fixtures.push_back(more);
-    for (const std::string& name : fixtures) {
-        SCOPED_TRACE(name);
-        const auto board = opened(name);
+        cases.push_back({more});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.board);
+        const auto board = opened(c.board);
         std::istringstream text(brdText(*board));
         PlancheStd back;
         back.takeContents(BrdMapping::map(BrdFileReader::read(text), "back"));
@@ -148,7 +157,7 @@ TEST(BrdExport, EveryFixtureReadsBackAsTheSameBoard)
         EXPECT_NEAR(back.getLongueur(), board->getLongueur(), 0.05);
         EXPECT_NEAR(back.getLargeur(), board->getLargeur(), 0.05);
         EXPECT_NEAR(back.getEpaisseur(), board->getEpaisseur(), 0.05);
-        EXPECT_NEAR(back.getVolume(), board->getVolume(), 0.005 * board->getVolume());
+        EXPECT_NEAR(back.getVolume(), board->getVolume(), c.volume * board->getVolume());
     }
 }
 

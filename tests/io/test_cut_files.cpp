@@ -4,6 +4,7 @@
 // points closer than 0.2 mm. The true curves are rebuilt here from the board's control points,
 // sampled a hundred times finer than the board samples them.
 #include "IoTestSupport.h"
+#include "TrueCurves.h"
 
 #include "board/CurveControl.h"
 #include "io/BoardExport.h"
@@ -20,8 +21,6 @@ namespace marelune {
 namespace {
 
 using test::dataPath;
-
-constexpr double kFine = 200;  // sampling precision of the reference curves
 
 struct CutFile {
     std::vector<std::string> comments;
@@ -58,66 +57,6 @@ CutFile parsed(const std::string& text)
     return file;
 }
 
-double distanceToSegment(const Point2d& p, const Point2d& a, const Point2d& b)
-{
-    const Point2d ab = b - a;
-    const double l2 = dot(ab, ab);
-    const double t = l2 > 0 ? std::clamp(dot(p - a, ab) / l2, 0.0, 1.0) : 0.0;
-    return norm(p - (a + ab * t));
-}
-
-double distanceToLoop(const Point2d& p, const std::vector<Point2d>& loop)
-{
-    double d = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < loop.size(); ++i)
-        d = std::min(d, distanceToSegment(p, loop[i], loop[(i + 1) % loop.size()]));
-    return d;
-}
-
-std::vector<Point2d> flat(const Polygone3d& line, Point2d (*plane)(const Point3d&))
-{
-    std::vector<Point2d> points;
-    for (int i = 0; i < line.count(); ++i)
-        points.push_back(plane(line[i]) * 10.0);  // mm
-    return points;
-}
-
-// The whole plan shape: the outline's fine samples, each developed x taken to the x of the point
-// that far along the fine hull, then their mirror image back to the tail.
-std::vector<Point2d> trueOutline(const PlancheStd& board)
-{
-    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFine, true, Mirror::None, PlaneXZ);
-    const CourbeBezier outline = CurveControl::of(board.getOutline()).build(kFine, false, Mirror::AboutY, PlaneXY);
-    std::vector<double> along{0};
-    for (int i = 1; i < hull.samples().count(); ++i)
-        along.push_back(along.back() + norm(hull.samples()[i] - hull.samples()[i - 1]));
-    std::vector<Point2d> half;
-    for (int i = 0; i < outline.samples().count(); ++i) {
-        const Point3d& p = outline.samples()[i];
-        const std::size_t j = std::size_t(std::clamp<std::ptrdiff_t>(
-            std::upper_bound(along.begin(), along.end(), p.x) - along.begin() - 1, 0, std::ptrdiff_t(along.size()) - 2));
-        const double f = (p.x - along[j]) / (along[j + 1] - along[j]);
-        const double x = hull.samples()[int(j)].x + (hull.samples()[int(j) + 1].x - hull.samples()[int(j)].x) * f;
-        half.emplace_back(x * 10, p.y * 10);
-    }
-    std::vector<Point2d> loop = half;
-    for (auto p = half.rbegin(); p != half.rend(); ++p)
-        loop.emplace_back(p->x, -p->y);
-    return loop;
-}
-
-// The side profile: the fine hull from tail to nose, then the deck the board's own rule lays on
-// it (the thickness square to the hull) from nose back to tail.
-std::vector<Point2d> trueProfile(const PlancheStd& board)
-{
-    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFine, true, Mirror::None, PlaneXZ);
-    const CourbeBezier thickness = CurveControl::of(board.getThickness()).build(kFine, true, Mirror::None, PlaneXZ);
-    std::vector<Point2d> loop = flat(hull.samples(), Point2d::xz);
-    const std::vector<Point2d> deck = flat(hull.samples().deckLine(thickness.samples()), Point2d::xz);
-    loop.insert(loop.end(), deck.rbegin(), deck.rend());
-    return loop;
-}
-
 struct Extent {
     double minX = std::numeric_limits<double>::infinity(), maxX = -minX, minY = minX, maxY = -minX;
 };
@@ -152,15 +91,22 @@ TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
     struct Case {
         const char* board;
         CutShape shape;
-        double kerf;  // mm
+        double kerf;      // mm
+        const char* name; // as the header gives it
+        double within = 0.05;  // mm from the offset true curve
     };
+    // Where the bottom has a corner (the four-point hulls of the .mrl fixtures turn a little at
+    // their third point), the thickness laid square to each side of it folds back on itself by a
+    // millimetre or two; the board's deck line takes the fold, the cut turns the thickness with
+    // the bottom instead, and stays within 0.15 mm of the fold there.
     const Case cases[] = {
-        {"template.mrl", CutShape::Outline, 0},
-        {"template.mrl", CutShape::Profile, 1.5},
-        {"brd/square_tail.brd", CutShape::Outline, 2},      // outer corners at the tail
-        {"retrofish_v1.mrl", CutShape::Outline, 1.2},        // a fish tail
-        {"gun_v41.mrl", CutShape::Profile, 3},               // no thickness at the tail
-        {"windsurf_v4.mrl", CutShape::Profile, 0.8},
+        {"template.mrl", CutShape::Outline, 0, "Shortboard 6'0"},
+        {"brd/shortboard.brd", CutShape::Profile, 1.5, "shortboard"},
+        {"brd/square_tail.brd", CutShape::Outline, 2, "square_tail"},  // outer corners at the tail
+        {"retrofish_v1.mrl", CutShape::Outline, 1.2, "Retro fish 5'6"},
+        {"template.mrl", CutShape::Profile, 1.5, "Shortboard 6'0", 0.15},
+        {"gun_v41.mrl", CutShape::Profile, 3, "Gun 7'6 ? Pipeline ?", 0.15},  // its name in ASCII
+        {"windsurf_v4.mrl", CutShape::Profile, 0.8, "Freeride 250", 0.15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.board) + " " + std::string(cutShapeName(c.shape)));
@@ -174,7 +120,7 @@ TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
         // The header, then millimetres and absolute coordinates before the first move.
         const std::vector<std::string> header = {
             "Marelune cut file",
-            "Board: " + board->getNom(),
+            "Board: " + std::string(c.name),
             "Cut: " + std::string(cutShapeName(c.shape)),
             "Units: millimetres",
             "Kerf: ",
@@ -199,7 +145,7 @@ TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
         const Extent path = extentOf(loop);
         EXPECT_LT(file.start.x, path.minX - 5);  // outside the shape, behind the tail
 
-        const std::vector<Point2d> truth = c.shape == CutShape::Outline ? trueOutline(*board) : trueProfile(*board);
+        const std::vector<Point2d> truth = c.shape == CutShape::Outline ? test::trueOutline(*board) : test::trueProfile(*board);
         const Extent shape = extentOf(truth);
         EXPECT_NEAR(path.maxX - path.minX, shape.maxX - shape.minX + c.kerf, 0.1);
         EXPECT_NEAR(path.maxY - path.minY, shape.maxY - shape.minY + c.kerf, 0.1);
@@ -215,13 +161,9 @@ TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
             const Point2d& b = loop[(i + 1) % loop.size()];
             nearest = std::min(nearest, norm(b - a));
             for (const Point2d& p : {a, (a + b) * 0.5})
-            {
-                const double e = std::abs(distanceToLoop(p, truth) - c.kerf / 2);
-                if (e > 0.05) std::printf("DEV %.3f at %.2f %.2f\n", e, p.x, p.y);
-                worst = std::max(worst, e);
-            }
+                worst = std::max(worst, std::abs(test::distanceTo(p, truth, true) - c.kerf / 2));
         }
-        EXPECT_LE(worst, 0.05);
+        EXPECT_LE(worst, c.within);
         EXPECT_GE(nearest, 0.2);
     }
 }

@@ -2,6 +2,7 @@
 // closed, consistently oriented solid holding the board's volume, and ezdxf must read the DXF's
 // layers, unit and coordinates.
 #include "IoTestSupport.h"
+#include "TrueCurves.h"
 
 #include "board/PlancheStd.h"
 #include "io/BoardExport.h"
@@ -320,17 +321,6 @@ void expectSamePoints(const std::vector<Point2d>& read, const std::vector<Point2
         EXPECT_LT(norm(read[i] - expected[i]), 2e-4) << i;
 }
 
-double distanceToPolyline(const Point2d& p, const Polygone3d& line, Point2d (*plane)(const Point3d&))
-{
-    double d = 1e300;
-    for (int i = 0; i + 1 < line.count(); ++i) {
-        const Point2d a = plane(line[i]) * 10.0, ab = plane(line[i + 1]) * 10.0 - a;
-        const double t = dot(ab, ab) > 0 ? std::clamp(dot(p - a, ab) / dot(ab, ab), 0.0, 1.0) : 0.0;
-        d = std::min(d, norm(p - (a + ab * t)));
-    }
-    return d;
-}
-
 TEST(WorkshopExport, DxfSplinesHoldTheBezierPiecesOfTheCurves)
 {
     auto board = loadBoard("windsurf_v4.mrl");
@@ -363,11 +353,13 @@ TEST(WorkshopExport, DxfSplinesHoldTheBezierPiecesOfTheCurves)
     for (int i = 0; i < board->getSliceCount(); ++i)
         expectSamePoints(splines.at("SLICE_" + std::to_string(i + 1)).control,
                          controlOf(board->getSlices()[std::size_t(i)], Point2d::yz, true));
-    // The outline and the deck are carried through the hull onto the board's own lines.
+    // The outline and the deck are carried through the hull onto the true curves; where the
+    // bottom has a corner (at 195 cm) the deck turns with it instead of folding back.
+    const std::vector<Point2d> outline = test::trueOutline(*board), deck = test::trueDeck(*board);
     for (const Point2d& p : splines.at("OUTLINE").along)
-        EXPECT_LT(distanceToPolyline({p.x, std::abs(p.y)}, board->getProjectedOutline(), Point2d::xy), 0.5);
+        EXPECT_LT(test::distanceTo(p, outline, true), 0.05);
     for (const Point2d& p : splines.at("DECK").along)
-        EXPECT_LT(distanceToPolyline(p, board->getDeck(), Point2d::xz), 0.5);
+        EXPECT_LT(test::distanceTo(p, deck, false), 0.15);
     EXPECT_EQ(splines.at("OUTLINE").control.front(), splines.at("OUTLINE").control.back());
     fs::remove(dxf);
 }
