@@ -37,7 +37,8 @@ const FormatChoice kFormats[] = {
     {ExportFormat::Dxf, "DXF drawing (CAD)", "dxf", "DXF files (*.dxf)|*.dxf||"},
     {ExportFormat::Vrml, "VRML model (cm)", "wrl", "VRML files (*.wrl)|*.wrl||"},
     {ExportFormat::Brd, ".brd board for the shop (cm)", "brd", "Board files (*.brd)|*.brd||"},
-    {ExportFormat::GCode, "G-code cut file: foam cutter, router (mm)", "nc", "G-code files (*.nc)|*.nc;*.ngc;*.gcode||"},
+    {ExportFormat::GCode, "G-code cut file: foam cutter, router (mm)", "nc",
+     "G-code files (*.nc)|*.nc;*.ngc;*.gcode||"},
 };
 constexpr ExportUnits kUnits[] = {ExportUnits::Mm, ExportUnits::Cm, ExportUnits::In};
 
@@ -121,6 +122,7 @@ CDlgExport::CDlgExport(const CMareluneDoc& doc, QWidget* parent)
         for (QWidget* w : {static_cast<QWidget*>(cut_), static_cast<QWidget*>(kerf_), static_cast<QWidget*>(feed_)})
             w->setEnabled(format == ExportFormat::GCode);
         leftOut_->setVisible(format == ExportFormat::Brd && left.any());
+        adjustSize();  // room for the note, or none
     };
     connect(format_, &QComboBox::currentIndexChanged, this, showFormat);
     showFormat(format_->currentIndex());

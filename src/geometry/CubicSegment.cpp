@@ -47,7 +47,9 @@ Point2d CubicSegment::direction(double t) const
         return d;
     // At an end whose handle lies on its point the curve leaves toward the other handle, then
     // toward the far end.
-    if (t < 0.5 ? unit(p2 - p0, scale, d) || unit(p3 - p0, scale, d) : unit(p3 - p1, scale, d) || unit(p3 - p0, scale, d))
+    const bool found = t < 0.5 ? unit(p2 - p0, scale, d) || unit(p3 - p0, scale, d)
+                               : unit(p3 - p1, scale, d) || unit(p3 - p0, scale, d);
+    if (found)
         return d;
     return {};
 }

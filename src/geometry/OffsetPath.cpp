@@ -128,8 +128,8 @@ private:
         const Point2d corner = next.p0;
         for (int k = 1; k < steps; ++k) {
             const double angle = turn * k / steps;
-            const Point2d d(a.x * std::cos(angle) - a.y * std::sin(angle), a.x * std::sin(angle) + a.y * std::cos(angle));
-            points_.push_back(corner + outward(d) * r);
+            const double c = std::cos(angle), s = std::sin(angle);
+            points_.push_back(corner + outward(Point2d(a.x * c - a.y * s, a.x * s + a.y * c)) * r);
         }
         return false;
     }
@@ -139,15 +139,18 @@ private:
     void cutInnerCorners(const std::vector<std::size_t>& corners)
     {
         const std::size_t n = points_.size();
-        const std::ptrdiff_t window = std::min<std::ptrdiff_t>(kCrossingWindow, std::ptrdiff_t(n) / 2 - 2);
+        const auto count = std::ptrdiff_t(n);
+        const std::ptrdiff_t window = std::min<std::ptrdiff_t>(kCrossingWindow, count / 2 - 2);
         std::vector<bool> removed(n, false);
         std::vector<std::optional<Point2d>> replaced(n);
-        const auto at = [&](std::ptrdiff_t i) { return std::size_t(((i % std::ptrdiff_t(n)) + std::ptrdiff_t(n)) % std::ptrdiff_t(n)); };
+        const auto at = [count](std::ptrdiff_t i) { return std::size_t((i % count + count) % count); };
         for (const std::size_t corner : corners) {
-            const std::ptrdiff_t k = std::ptrdiff_t(corner);
+            const auto k = std::ptrdiff_t(corner);
             bool done = false;
+            // Pairs of moves, one before the corner and one after it, nearest the corner first.
             for (std::ptrdiff_t sum = 0; sum <= 2 * window && !done; ++sum)
-                for (std::ptrdiff_t u = std::max<std::ptrdiff_t>(0, sum - window); u <= std::min(sum, window) && !done; ++u) {
+                for (std::ptrdiff_t u = std::max<std::ptrdiff_t>(0, sum - window); u <= std::min(sum, window) && !done;
+                     ++u) {
                     const std::ptrdiff_t v = sum - u;
                     const std::size_t a0 = at(k - 1 - u), a1 = at(k - u), b0 = at(k + 1 + v), b1 = at(k + 2 + v);
                     const auto x = crossing(points_[a0], points_[a1], points_[b0], points_[b1]);

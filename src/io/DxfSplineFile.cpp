@@ -24,7 +24,10 @@ std::string hex(unsigned n)
 
 class SplineDrawing {
 public:
-    SplineDrawing(const std::vector<DxfSplineFile::Curve>& curves, ExportUnits units) : curves_(curves), units_(units) {}
+    SplineDrawing(const std::vector<DxfSplineFile::Curve>& curves, ExportUnits units)
+        : curves_(curves), units_(units)
+    {
+    }
 
     std::string text()
     {
@@ -127,8 +130,9 @@ private:
     void blocks()
     {
         body_.pair(0, "SECTION").pair(2, "BLOCKS");
-        for (const auto& [owner, name] : {std::pair{modelSpace_, "*Model_Space"}, std::pair{paperSpace_, "*Paper_Space"}}) {
-            const bool paper = owner == paperSpace_;
+        for (const bool paper : {false, true}) {
+            const std::string& owner = paper ? paperSpace_ : modelSpace_;
+            const char* name = paper ? "*Paper_Space" : "*Model_Space";
             body_.pair(0, "BLOCK").pair(5, handle()).pair(330, owner).pair(100, "AcDbEntity");
             if (paper)
                 body_.integer(67, 1);

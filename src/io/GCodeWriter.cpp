@@ -85,7 +85,7 @@ void GCodeWriter::write(std::ostream& file, const PlancheStd& board, const CutOp
     out += comment("Board: " + board.getNom());
     out += comment(options.shape == CutShape::Outline
                        ? "Cut: outline - the whole plan shape; X along the board from the tail, Y across"
-                       : "Cut: profile - the bottom and the deck seen from the side; X along the board from the tail, Y up");
+                       : "Cut: profile - the bottom and the deck from the side; X along the board from the tail, Y up");
     out += comment("Units: millimetres");
     out += comment("Kerf: " + millimetres(options.kerf) + " mm - the path runs " + millimetres(options.kerf / 2) +
                    " mm outside the shape");

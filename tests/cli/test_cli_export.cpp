@@ -114,7 +114,8 @@ TEST(CliExport, WritesShopFiles)
         {"template.mrl", "outline.nc", "--cut outline --kerf 1.2 --feed 250",
          {"(Kerf: 1.200 mm - the path runs 0.600 mm outside the shape)\n", "\nG21\nG90\nG0 X-", " F250.0\n", "\nM2\n"},
          ""},
-        {"template.mrl", "profile.GCODE", "--cut profile", {"(Cut: profile", "(Kerf: 0.000 mm", "(Feed: 300.0 mm/min)"}, ""},
+        {"template.mrl", "profile.GCODE", "--cut profile",
+         {"(Cut: profile", "(Kerf: 0.000 mm", "(Feed: 300.0 mm/min)"}, ""},
         {"template.mrl", "splines.dxf", "--splines --curves slices --units in",
          {"\r\nAC1015\r\n", "\r\nSPLINE\r\n", "$INSUNITS\r\n70\r\n1\r\n"}, ""},
     };

@@ -60,7 +60,8 @@ TEST(OffsetPath, TurnsRoundOuterCornersAndCutsInnerOnes)
         EXPECT_DOUBLE_EQ(path.front().x, -2);  // the start: the point of smallest x
         forPointsAndMiddles(path, [&](const Point2d& p) { EXPECT_NEAR(distanceToPolygon(p, l), 2, 0.05); });
         // The inner corner is cut where the two offsets cross.
-        EXPECT_TRUE(std::any_of(path.begin(), path.end(), [](const Point2d& p) { return norm(p - Point2d(12.0, 12.0)) < 1e-9; }));
+        EXPECT_TRUE(std::any_of(path.begin(), path.end(),
+                                [](const Point2d& p) { return norm(p - Point2d(12.0, 12.0)) < 1e-9; }));
         const auto [left, right] = std::minmax_element(path.begin(), path.end(),
                                                        [](const Point2d& a, const Point2d& b) { return a.x < b.x; });
         EXPECT_NEAR(right->x - left->x, 44, 0.05);

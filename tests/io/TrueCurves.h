@@ -53,8 +53,8 @@ inline std::vector<Point2d> trueOutline(const PlancheStd& board)
     std::vector<Point2d> half;
     for (int i = 0; i < outline.samples().count(); ++i) {
         const Point3d& p = outline.samples()[i];
-        const int j = int(std::clamp<std::ptrdiff_t>(std::upper_bound(along.begin(), along.end(), p.x) - along.begin() - 1,
-                                                     0, std::ptrdiff_t(along.size()) - 2));
+        const std::ptrdiff_t above = std::upper_bound(along.begin(), along.end(), p.x) - along.begin();
+        const int j = int(std::clamp<std::ptrdiff_t>(above - 1, 0, std::ptrdiff_t(along.size()) - 2));
         const double f = (p.x - along[std::size_t(j)]) / (along[std::size_t(j) + 1] - along[std::size_t(j)]);
         half.emplace_back((h[j].x + (h[j + 1].x - h[j].x) * f) * 10, p.y * 10);
     }

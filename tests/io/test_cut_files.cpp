@@ -145,7 +145,8 @@ TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
         const Extent path = extentOf(loop);
         EXPECT_LT(file.start.x, path.minX - 5);  // outside the shape, behind the tail
 
-        const std::vector<Point2d> truth = c.shape == CutShape::Outline ? test::trueOutline(*board) : test::trueProfile(*board);
+        const std::vector<Point2d> truth =
+            c.shape == CutShape::Outline ? test::trueOutline(*board) : test::trueProfile(*board);
         const Extent shape = extentOf(truth);
         EXPECT_NEAR(path.maxX - path.minX, shape.maxX - shape.minX + c.kerf, 0.1);
         EXPECT_NEAR(path.maxY - path.minY, shape.maxY - shape.minY + c.kerf, 0.1);
