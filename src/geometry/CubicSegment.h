@@ -23,8 +23,6 @@ struct CubicSegment {
     Point2d direction(double t) const;
     // The two halves, exactly (de Casteljau at t = 0.5).
     std::pair<CubicSegment, CubicSegment> halves() const;
-    // The same piece run from p3 back to p0.
-    CubicSegment reversed() const { return {p3, p2, p1, p0}; }
 };
 
 }  // namespace marelune
