@@ -7,13 +7,16 @@
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardExport.h"
+#include "io/BrdExport.h"
 #include "platform/UserError.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QLabel>
 
 #include <sstream>
 
@@ -33,6 +36,9 @@ const FormatChoice kFormats[] = {
     {ExportFormat::Obj, "OBJ mesh with normals", "obj", "OBJ files (*.obj)|*.obj||"},
     {ExportFormat::Dxf, "DXF drawing (CAD)", "dxf", "DXF files (*.dxf)|*.dxf||"},
     {ExportFormat::Vrml, "VRML model (cm)", "wrl", "VRML files (*.wrl)|*.wrl||"},
+    {ExportFormat::Brd, ".brd board for the shop (cm)", "brd", "Board files (*.brd)|*.brd||"},
+    {ExportFormat::GCode, "G-code cut file: foam cutter, router (mm)", "nc",
+     "G-code files (*.nc)|*.nc;*.ngc;*.gcode||"},
 };
 constexpr ExportUnits kUnits[] = {ExportUnits::Mm, ExportUnits::Cm, ExportUnits::In};
 
@@ -48,11 +54,38 @@ const CurveChoice kCurves[] = {
     {CurveSet::Slices, "Slices"},
 };
 
+struct CutChoice {
+    CutShape shape;
+    const char* label;
+};
+
+const CutChoice kCuts[] = {
+    {CutShape::Outline, "Outline: the whole plan shape"},
+    {CutShape::Profile, "Profile: the bottom and the deck"},
+};
+
+QString leftOutText(const BrdExport::LeftOut& left)
+{
+    if (left.fittings && left.decoration)
+        return CDlgExport::tr("A .brd file has no place for this board's fittings and decoration: they are left out.");
+    if (left.fittings)
+        return CDlgExport::tr("A .brd file has no place for this board's fittings: they are left out.");
+    return CDlgExport::tr("A .brd file has no place for this board's decoration: it is left out.");
+}
+
 }  // namespace
 
-CDlgExport::CDlgExport(QWidget* parent) : QDialog(parent), format_(new QComboBox(this)), units_(new QComboBox(this)),
-                                          fine_(new QCheckBox(tr("Fine mesh (three times as many points)"), this)),
-                                          curves_(new QComboBox(this))
+CDlgExport::CDlgExport(const CMareluneDoc& doc, QWidget* parent)
+    : QDialog(parent),
+      format_(new QComboBox(this)),
+      units_(new QComboBox(this)),
+      fine_(new QCheckBox(tr("Fine mesh (three times as many points)"), this)),
+      curves_(new QComboBox(this)),
+      splines_(new QCheckBox(tr("True curves (splines) instead of polylines"), this)),
+      cut_(new QComboBox(this)),
+      kerf_(new QDoubleSpinBox(this)),
+      feed_(new QDoubleSpinBox(this)),
+      leftOut_(new QLabel(this))
 {
     setWindowTitle(tr("Export"));
     for (const FormatChoice& f : kFormats)
@@ -61,13 +94,35 @@ CDlgExport::CDlgExport(QWidget* parent) : QDialog(parent), format_(new QComboBox
         units_->addItem(QString::fromLatin1(unitName(u).data(), qsizetype(unitName(u).size())));
     for (const CurveChoice& c : kCurves)
         curves_->addItem(tr(c.label));
-    // VRML keeps the board's centimetres; the resolution only matters to the meshes and the model;
-    // a mesh or model is always the whole board.
-    const auto showFormat = [this](int index) {
+    for (const CutChoice& c : kCuts)
+        cut_->addItem(tr(c.label));
+    const CutOptions defaults;
+    kerf_->setRange(0, CutOptions::kMaxKerf);
+    kerf_->setDecimals(2);
+    kerf_->setSingleStep(0.1);
+    kerf_->setSuffix(tr(" mm"));
+    kerf_->setValue(defaults.kerf);
+    feed_->setRange(1, CutOptions::kMaxFeed);
+    feed_->setDecimals(0);
+    feed_->setSingleStep(10);
+    feed_->setSuffix(tr(" mm/min"));
+    feed_->setValue(defaults.feed);
+    const BrdExport::LeftOut left = BrdExport::leftOut(doc.board());
+    leftOut_->setText(leftOutText(left));
+    leftOut_->setWordWrap(true);
+
+    // The unit is a mesh's or a drawing's to choose; the resolution only matters to the meshes and
+    // the model; the lines and splines are a drawing's; the cut's settings a cut file's.
+    const auto showFormat = [this, left](int index) {
         const ExportFormat format = kFormats[index].format;
-        units_->setEnabled(format != ExportFormat::Vrml);
-        fine_->setEnabled(format != ExportFormat::Dxf);
+        units_->setEnabled(takesUnits(format));
+        fine_->setEnabled(format == ExportFormat::Stl || format == ExportFormat::Obj || format == ExportFormat::Vrml);
         curves_->setEnabled(holdsCurveSets(format));
+        splines_->setEnabled(holdsCurveSets(format));
+        for (QWidget* w : {static_cast<QWidget*>(cut_), static_cast<QWidget*>(kerf_), static_cast<QWidget*>(feed_)})
+            w->setEnabled(format == ExportFormat::GCode);
+        leftOut_->setVisible(format == ExportFormat::Brd && left.any());
+        adjustSize();  // room for the note, or none
     };
     connect(format_, &QComboBox::currentIndexChanged, this, showFormat);
     showFormat(format_->currentIndex());
@@ -79,6 +134,11 @@ CDlgExport::CDlgExport(QWidget* parent) : QDialog(parent), format_(new QComboBox
     form->addRow(tr("Units"), units_);
     form->addRow(fine_);
     form->addRow(tr("Lines"), curves_);
+    form->addRow(splines_);
+    form->addRow(tr("Cut"), cut_);
+    form->addRow(tr("Kerf"), kerf_);
+    form->addRow(tr("Feed"), feed_);
+    form->addRow(leftOut_);
     form->addRow(buttons);
 }
 
@@ -89,9 +149,14 @@ bool CDlgExport::exportTo(CMareluneDoc& doc, const QString& path)
     const bool fine = fine_->isEnabled() && fine_->isChecked();
     if (fine != wasFine)
         board.setMeshLevel(fine);
+    ExportOptions options;
+    options.units = kUnits[units_->currentIndex()];
+    if (curves_->isEnabled())
+        options.curves = kCurves[curves_->currentIndex()].curves;
+    options.splines = splines_->isEnabled() && splines_->isChecked();
+    options.cut = {kCuts[cut_->currentIndex()].shape, kerf_->value(), feed_->value()};
     std::ostringstream out(std::ios::binary);
-    const CurveSet curves = curves_->isEnabled() ? kCurves[curves_->currentIndex()].curves : CurveSet::All;
-    exportBoard(board, kFormats[format_->currentIndex()].format, kUnits[units_->currentIndex()], out, curves);
+    exportBoard(board, kFormats[format_->currentIndex()].format, options, out);
     if (fine != wasFine)
         board.setMeshLevel(wasFine);
     try {
@@ -105,7 +170,7 @@ bool CDlgExport::exportTo(CMareluneDoc& doc, const QString& path)
 
 void CDlgExport::run(CMareluneDoc& doc, QWidget* owner)
 {
-    CDlgExport dialog(owner);
+    CDlgExport dialog(doc, owner);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const FormatChoice& choice = kFormats[dialog.format_->currentIndex()];

@@ -6,6 +6,11 @@
 
 namespace marelune {
 
+double norm(const Point2d& a)
+{
+    return std::hypot(a.x, a.y);
+}
+
 double cosAngle(const Point2d& a, const Point2d& b)
 {
     const double product = (a.x * a.x + a.y * a.y) * (b.x * b.x + b.y * b.y);

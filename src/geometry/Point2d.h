@@ -28,6 +28,10 @@ inline Point2d operator*(const Point2d& a, double k) { return {a.x * k, a.y * k}
 inline Point2d operator/(const Point2d& a, double k) { return {a.x / k, a.y / k}; }
 inline Point2d operator*(const Point2d& a, const Point2d& b) { return {a.x * b.x, a.y * b.y}; }  // componentwise
 inline Point2d operator/(const Point2d& a, const Point2d& b) { return {a.x / b.x, a.y / b.y}; }  // componentwise
+inline double dot(const Point2d& a, const Point2d& b) { return a.x * b.x + a.y * b.y; }
+// The z of the cross product: positive when b turns left (counter-clockwise) from a.
+inline double cross(const Point2d& a, const Point2d& b) { return a.x * b.y - a.y * b.x; }
+double norm(const Point2d& a);
 
 // 1 when either vector is zero.
 double cosAngle(const Point2d& a, const Point2d& b);

@@ -3,6 +3,7 @@
 
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
+#include "io/BrdExport.h"
 #include "io/DxfWriter.h"
 #include "io/ObjWriter.h"
 #include "io/StlWriter.h"
@@ -32,16 +33,31 @@ std::optional<ExportFormat> exportFormatOf(std::string_view path)
         return ExportFormat::Obj;
     if (extension == "dxf")
         return ExportFormat::Dxf;
+    if (extension == "brd")
+        return ExportFormat::Brd;
+    if (extension == "nc" || extension == "ngc" || extension == "gcode")
+        return ExportFormat::GCode;
     return std::nullopt;
 }
 
-void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std::ostream& file, CurveSet curves)
+void exportBoard(PlancheStd& board, ExportFormat format, const ExportOptions& options, std::ostream& file)
 {
-    assert(curves == CurveSet::All || holdsCurveSets(format));
-    if (format == ExportFormat::Dxf) {
+    assert((options.curves == CurveSet::All && !options.splines) || holdsCurveSets(format));
+    switch (format) {
+    case ExportFormat::Dxf:
         board.ensure(DrawingMode::Design);  // the fitted curves and the sections between the slices
-        DxfWriter::write(file, board, units, curves);
+        DxfWriter::write(file, board, options.units, options.curves, options.splines);
         return;
+    case ExportFormat::Brd:
+        board.ensure(DrawingMode::Design);
+        BrdExport::write(file, board);
+        return;
+    case ExportFormat::GCode:
+        board.ensure(DrawingMode::Design);
+        GCodeWriter::write(file, board, options.cut);
+        return;
+    default:
+        break;
     }
     // The model and the meshes go out at the resolution last built; with none, the normal one.
     if (!(board.builtState() & (MeshNormal | MeshFine)))
@@ -52,9 +68,9 @@ void exportBoard(PlancheStd& board, ExportFormat format, ExportUnits units, std:
     }
     const SurfaceMesh mesh(board.getMeshStrips());
     if (format == ExportFormat::Stl)
-        StlWriter::write(file, mesh, units);
+        StlWriter::write(file, mesh, options.units);
     else
-        ObjWriter::write(file, mesh, units);
+        ObjWriter::write(file, mesh, options.units);
 }
 
 }  // namespace marelune

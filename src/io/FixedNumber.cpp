@@ -2,6 +2,7 @@
 #include "io/FixedNumber.h"
 
 #include <array>
+#include <cassert>
 #include <charconv>
 
 namespace marelune {
@@ -14,6 +15,16 @@ void appendFixed(std::string& text, double v, int precision)
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v + 0.0,
                                    std::chars_format::fixed, precision).ptr;
     text.append(buffer.data(), end);
+}
+
+void appendDecimal(std::string& text, double v, int precision)
+{
+    assert(precision >= 1);
+    std::string number;
+    appendFixed(number, v, precision);
+    while (number.ends_with('0') && number[number.size() - 2] != '.')
+        number.pop_back();
+    text += number == "-0.0" ? "0.0" : number;
 }
 
 }  // namespace marelune

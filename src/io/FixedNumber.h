@@ -8,5 +8,8 @@ namespace marelune {
 
 // Appends `v` with `precision` decimals to `text`.
 void appendFixed(std::string& text, double v, int precision);
+// Appends `v` rounded to `precision` decimals, without trailing zeros but with one decimal at
+// least: "183.0", "24.5", "12.3362"; precision >= 1.
+void appendDecimal(std::string& text, double v, int precision);
 
 }  // namespace marelune

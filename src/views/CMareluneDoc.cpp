@@ -213,7 +213,7 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
         if (isVrmlName(target)) {
             // The export goes through the same safe replacement as a board file.
             std::ostringstream model;
-            exportBoard(*board_, ExportFormat::Vrml, ExportUnits::Cm, model);
+            exportBoard(*board_, ExportFormat::Vrml, {}, model);
             AtomicFile::replace(path, model.str());
         } else {
             // Saved into another folder, a relative image name is rewritten to still find the

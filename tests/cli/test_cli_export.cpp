@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -72,6 +73,16 @@ TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
         {"export " + testBoard("template.mrl") + " " + scratch("board.stl").string() + " --curves outline", 1},
         {"export " + testBoard("template.mrl") + " " + scratch("board.dxf").string() + " --curves hull", 1},
         {"export " + testBoard("template.mrl") + " " + scratch("board.dxf").string() + " --curves", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.stl").string() + " --splines", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string(), 1},  // no --cut
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string() + " --cut deck", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string() + " --cut outline --kerf -1", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string() + " --cut outline --kerf 51", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string() + " --cut outline --kerf 1mm", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string() + " --cut outline --feed 0", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.nc").string() + " --cut outline --feed nan", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.dxf").string() + " --kerf 1", 1},
+        {"export " + testBoard("template.mrl") + " " + scratch("board.brd").string() + " --cut profile", 1},
         {"export " + testBoard("no-such-board.mrl") + " " + out.string(), 2},
         {"export " + testBoard("template.mrl") + " /nonexistent-folder/board.wrl", 1},
         {"cuts", 1},
@@ -83,6 +94,49 @@ TEST(CliExport, RefusesWrongUseMissingBoardsAndUnwritablePlaces)
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(fs::exists(scratch("board.stl")));
     EXPECT_FALSE(fs::exists(scratch("board.dxf")));
+    EXPECT_FALSE(fs::exists(scratch("board.nc")));
+    EXPECT_FALSE(fs::exists(scratch("board.brd")));
+}
+
+TEST(CliExport, WritesShopFiles)
+{
+    struct Case {
+        std::string board, out, options;
+        std::vector<std::string> present;
+        std::string note;  // on standard error, after any warning the loading gave
+    };
+    const Case cases[] = {
+        // A .brd board that our importer reads back; the windsurf board's fittings and decoration
+        // stay out, and the command says so.
+        {"windsurf_v4.mrl", "shop.brd", "", {"p07 : V4.4\n", "p35 : (\n"},
+         "Note: a .brd file has no place for the fittings and the decoration of this board; they are left out.\n"},
+        {"template.mrl", "plain.brd", "", {"p08 : Shortboard 6'0\n"}, ""},
+        {"template.mrl", "outline.nc", "--cut outline --kerf 1.2 --feed 250",
+         {"(Kerf: 1.200 mm - the path runs 0.600 mm outside the shape)\n", "\nG21\nG90\nG0 X-", " F250.0\n", "\nM2\n"},
+         ""},
+        {"template.mrl", "profile.GCODE", "--cut profile",
+         {"(Cut: profile", "(Kerf: 0.000 mm", "(Feed: 300.0 mm/min)"}, ""},
+        {"template.mrl", "splines.dxf", "--splines --curves slices --units in",
+         {"\r\nAC1015\r\n", "\r\nSPLINE\r\n", "$INSUNITS\r\n70\r\n1\r\n"}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        const fs::path out = scratch(c.out);
+        const CliRun run = runCli("export " + testBoard(c.board) + " " + out.string() + " " + c.options, true);
+        ASSERT_EQ(run.exitCode, 0) << run.out;
+        if (c.note.empty()) {
+            EXPECT_EQ(run.out, "");
+        } else {
+            EXPECT_NE(run.out.find(c.note), std::string::npos) << run.out;
+        }
+        const std::string written = contents(out);
+        for (const std::string& text : c.present)
+            EXPECT_NE(written.find(text), std::string::npos) << text;
+        if (c.out.ends_with(".brd")) {
+            EXPECT_EQ(runCli("info " + out.string()).exitCode, 0);
+        }
+        fs::remove(out);
+    }
 }
 
 TEST(CliExport, DrawsOneSetOfLinesWhenAsked)

@@ -1,5 +1,6 @@
 // File > Export... as the shaper goes through it: the export dialog (format, unit, resolution,
-// lines), then the real save dialog where the file's name is typed, then the file on disk.
+// lines, true curves, the cut's settings, the note on what .brd leaves out), then the real save
+// dialog where the file's name is typed, then the file on disk.
 #include "test_app_support.h"
 
 #include "app/CDlgExport.h"
@@ -8,8 +9,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -117,6 +120,69 @@ TEST_F(ExportDialog, WritesTheFileNamedInTheSaveDialog)
     EXPECT_FALSE(QFile::exists(folder.filePath("outline.mrl")));
     EXPECT_FALSE(doc->board().isModified());
     EXPECT_TRUE(saveDialog.messages.empty());
+}
+
+TEST_F(ExportDialog, WritesShopFilesWithTheirOwnSettings)
+{
+    // The windsurf board has fittings and a decoration, which a .brd file cannot hold.
+    CMareluneDoc* windsurf = app->OpenDocumentFile(copyOfFixture("windsurf_v4.mrl"));
+    ASSERT_NE(windsurf, nullptr);
+    const std::size_t messages = saveDialog.messages.size();  // its image is not beside it: a warning
+    struct Case {
+        int format;
+        bool splines;
+        int cut;
+        double kerf, feed;
+        QString typed, written;
+        bool noteShown, unitsOffered, cutOffered, splinesOffered;
+        std::vector<QByteArray> present;
+    };
+    const Case cases[] = {
+        {4, false, 0, 0, 300, "shop", "shop.brd", true, false, false, false, {"p07 : V4.4\n", "p33 : (\n"}},
+        {5, false, 1, 1.5, 250, "cut", "cut.nc", false, false, true, false,
+         {"(Cut: profile", "(Kerf: 1.500 mm", "\nG21\nG90\nG0 ", " F250.0\n"}},
+        {2, true, 0, 0, 300, "curves", "curves.dxf", false, true, false, true, {"\r\nAC1015\r\n", "\r\nSPLINE\r\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        bool noteShown = !c.noteShown, unitsOffered = false, cutOffered = false, splinesOffered = false;
+        QString note;
+        inModal<CDlgExport>([&](CDlgExport& dialog) {
+            dialog.format()->setCurrentIndex(c.format);
+            noteShown = dialog.leftOutNote()->isVisibleTo(&dialog);
+            note = dialog.leftOutNote()->text();
+            unitsOffered = dialog.units()->isEnabled();
+            cutOffered = dialog.cut()->isEnabled() && dialog.kerf()->isEnabled() && dialog.feed()->isEnabled();
+            splinesOffered = dialog.splines()->isEnabled();
+            dialog.splines()->setChecked(c.splines);
+            dialog.cut()->setCurrentIndex(c.cut);
+            dialog.kerf()->setValue(c.kerf);
+            dialog.feed()->setValue(c.feed);
+            inModal<QFileDialog>([&](QFileDialog& files) {
+                files.setDirectory(folder.path());
+                auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->clear();
+                QTest::keyClicks(name, c.typed);
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        });
+        frame().action(IdExport)->trigger();
+
+        EXPECT_EQ(noteShown, c.noteShown);
+        EXPECT_EQ(note.toStdString(),
+                  "A .brd file has no place for this board's fittings and decoration: they are left out.");
+        EXPECT_EQ(unitsOffered, c.unitsOffered);
+        EXPECT_EQ(cutOffered, c.cutOffered);
+        EXPECT_EQ(splinesOffered, c.splinesOffered);
+        const QByteArray written = contentsOf(c.written);
+        ASSERT_FALSE(written.isEmpty());
+        for (const QByteArray& text : c.present)
+            EXPECT_TRUE(written.contains(text)) << text.toStdString();
+    }
+    EXPECT_FALSE(windsurf->board().isModified());
+    EXPECT_EQ(saveDialog.messages.size(), messages);
 }
 
 }  // namespace

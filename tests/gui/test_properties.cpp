@@ -187,7 +187,7 @@ TEST_F(Properties, CancelLeavesTheBoardUntouched)
 
 TEST_F(Properties, ExportWritesTheChosenFormatAndLeavesTheBoardUnsaved)
 {
-    CDlgExport dialog;
+    CDlgExport dialog(*doc);
     dialog.format()->setCurrentIndex(0);  // STL
     dialog.units()->setCurrentIndex(1);   // cm
     dialog.fine()->setChecked(true);

@@ -50,7 +50,7 @@ std::unique_ptr<PlancheStd> meshOnly(Colour colour, std::vector<std::unique_ptr<
 std::string vrmlOf(PlancheStd& board)
 {
     std::ostringstream out(std::ios::binary);
-    exportBoard(board, ExportFormat::Vrml, ExportUnits::Cm, out);
+    exportBoard(board, ExportFormat::Vrml, {}, out);
     return out.str();
 }
 

@@ -2,6 +2,7 @@
 // closed, consistently oriented solid holding the board's volume, and ezdxf must read the DXF's
 // layers, unit and coordinates.
 #include "IoTestSupport.h"
+#include "TrueCurves.h"
 
 #include "board/PlancheStd.h"
 #include "io/BoardExport.h"
@@ -55,7 +56,9 @@ std::unique_ptr<PlancheStd> loadBoard(const std::string& name)
 void exportTo(PlancheStd& board, const fs::path& path, ExportUnits units)
 {
     std::ofstream file(path, std::ios::binary);
-    exportBoard(board, *exportFormatOf(path.string()), units, file);
+    ExportOptions options;
+    options.units = units;
+    exportBoard(board, *exportFormatOf(path.string()), options, file);
 }
 
 // admesh's figures ("Volume   :  29155796.000000", "Backwards edges : 0") by their names.
@@ -206,7 +209,9 @@ TEST(WorkshopExport, DxfOfOneCurveSetHoldsItsLayersAlone)
         SCOPED_TRACE(std::string(curveSetName(curves)));
         {
             std::ofstream file(dxf, std::ios::binary);
-            exportBoard(*board, ExportFormat::Dxf, ExportUnits::Mm, file, curves);
+            ExportOptions options;
+            options.curves = curves;
+            exportBoard(*board, ExportFormat::Dxf, options, file);
         }
         const std::string out = ezdxfReport(dxf);
         EXPECT_NE(out.find("insunits 4"), std::string::npos) << out;
@@ -228,12 +233,144 @@ TEST(WorkshopExport, DxfOfOneCurveSetHoldsItsLayersAlone)
     fs::remove(dxf);
 }
 
+// What ezdxf reads of the SPLINE entities of a DXF file, after its audit: "audit ERRORS FIXES",
+// then per spline "spline LAYER DEGREE", its knots, its control points and 200 points along it.
+std::string ezdxfSplines(const fs::path& dxf)
+{
+    const std::string script =
+        "import ezdxf, sys\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "print('version', doc.dxfversion, 'insunits', doc.header.get('$INSUNITS'))\n"
+        "auditor = doc.audit()\n"
+        "print('audit', len(auditor.errors), len(auditor.fixes))\n"
+        "print('entities', ' '.join(sorted(set(e.dxftype() for e in doc.modelspace()))))\n"
+        "for e in doc.modelspace().query('SPLINE'):\n"
+        "    print('spline', e.dxf.layer, e.dxf.degree)\n"
+        "    print('knots', ' '.join('%g' % k for k in e.knots))\n"
+        "    print('control', ' '.join('%.4f %.4f' % (p[0], p[1]) for p in e.control_points))\n"
+        "    print('along', ' '.join('%.4f %.4f' % (p[0], p[1]) for p in e.construction_tool().approximate(200)))\n";
+    const fs::path reader = scratch("read_splines.py");
+    std::ofstream(reader) << script;
+    const std::string out = run("/usr/bin/python3 " + reader.string() + " " + dxf.string() + " 2>&1");
+    fs::remove(reader);
+    return out;
+}
+
+struct SplineRead {
+    int degree = 0;
+    std::vector<double> knots;
+    std::vector<Point2d> control, along;
+};
+
+std::vector<Point2d> pointsIn(std::istringstream& in)
+{
+    std::vector<Point2d> points;
+    for (double x, y; in >> x >> y;)
+        points.emplace_back(x, y);
+    return points;
+}
+
+std::map<std::string, SplineRead> splinesIn(const std::string& report)
+{
+    std::map<std::string, SplineRead> splines;
+    std::istringstream lines(report);
+    SplineRead* current = nullptr;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream in(line);
+        std::string tag, layer;
+        in >> tag;
+        if (tag == "spline") {
+            in >> layer;
+            current = &splines[layer];
+            in >> current->degree;
+        } else if (current && tag == "knots") {
+            for (double k; in >> k;)
+                current->knots.push_back(k);
+        } else if (current && tag == "control") {
+            current->control = pointsIn(in);
+        } else if (current && tag == "along") {
+            current->along = pointsIn(in);
+        }
+    }
+    return splines;
+}
+
+// The control points a chain of Bezier pieces has as a spline: every point, with the outgoing
+// handle before the next point's incoming one (mm), then for a half shape the mirror half back.
+std::vector<Point2d> controlOf(const CourbeBezier& curve, Point2d (*plane)(const Point3d&), bool mirrored)
+{
+    std::vector<Point2d> points;
+    for (int i = 0; i < curve.pointCount(); ++i) {
+        if (i > 0)
+            points.push_back(plane(curve.tangent1[i]) * 10.0);
+        points.push_back(plane(curve.points[i]) * 10.0);
+        if (i + 1 < curve.pointCount())
+            points.push_back(plane(curve.tangent2[i]) * 10.0);
+    }
+    if (mirrored)
+        for (std::size_t i = points.size() - 1; i-- > 0;)
+            points.emplace_back(-points[i].x, points[i].y);  // a slice: y across is the drawing's x
+    return points;
+}
+
+// Two lists of points alike to the 0.0001 mm the file and the report round to.
+void expectSamePoints(const std::vector<Point2d>& read, const std::vector<Point2d>& expected)
+{
+    ASSERT_EQ(read.size(), expected.size());
+    for (std::size_t i = 0; i < read.size(); ++i)
+        EXPECT_LT(norm(read[i] - expected[i]), 2e-4) << i;
+}
+
+TEST(WorkshopExport, DxfSplinesHoldTheBezierPiecesOfTheCurves)
+{
+    auto board = loadBoard("windsurf_v4.mrl");
+    const fs::path dxf = scratch("splines.dxf");
+    {
+        std::ofstream file(dxf, std::ios::binary);
+        ExportOptions options;
+        options.splines = true;
+        exportBoard(*board, ExportFormat::Dxf, options, file);
+    }
+    const std::string report = ezdxfSplines(dxf);
+    EXPECT_NE(report.find("version AC1015 insunits 4\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("audit 0 0\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("entities SPLINE\n"), std::string::npos) << report;
+    const auto splines = splinesIn(report);
+    ASSERT_EQ(splines.size(), std::size_t(3 + board->getSliceCount())) << report;
+
+    for (const auto& [layer, spline] : splines) {
+        SCOPED_TRACE(layer);
+        // Cubic pieces joined end to end: knots 0 0 0 0, 1 1 1, ..., n n n n.
+        EXPECT_EQ(spline.degree, 3);
+        const std::size_t pieces = (spline.control.size() - 1) / 3;
+        ASSERT_EQ(spline.control.size(), 3 * pieces + 1);
+        ASSERT_EQ(spline.knots.size(), 3 * pieces + 5);
+        for (std::size_t k = 0; k < spline.knots.size(); ++k)
+            EXPECT_EQ(spline.knots[k], k < 4 ? 0.0 : double(std::min((k - 1) / 3, pieces)));
+    }
+    // The rocker and the slices are the board's own Bezier pieces.
+    expectSamePoints(splines.at("ROCKER").control, controlOf(board->getHull(), Point2d::xz, false));
+    for (int i = 0; i < board->getSliceCount(); ++i)
+        expectSamePoints(splines.at("SLICE_" + std::to_string(i + 1)).control,
+                         controlOf(board->getSlices()[std::size_t(i)], Point2d::yz, true));
+    // The outline and the deck are carried through the hull onto the true curves; where the
+    // bottom has a corner (at 195 cm) the deck turns with it instead of folding back.
+    const std::vector<Point2d> outline = test::trueOutline(*board), deck = test::trueDeck(*board);
+    for (const Point2d& p : splines.at("OUTLINE").along)
+        EXPECT_LT(test::distanceTo(p, outline, true), 0.05);
+    for (const Point2d& p : splines.at("DECK").along)
+        EXPECT_LT(test::distanceTo(p, deck, false), 0.15);
+    EXPECT_EQ(splines.at("OUTLINE").control.front(), splines.at("OUTLINE").control.back());
+    fs::remove(dxf);
+}
+
 TEST(WorkshopExport, FormatComesFromTheExtensionInAnyCase)
 {
     const std::pair<const char*, std::optional<ExportFormat>> cases[] = {
         {"board.wrl", ExportFormat::Vrml}, {"a.b/board.STL", ExportFormat::Stl}, {"board.Obj", ExportFormat::Obj},
         {"board.dxf", ExportFormat::Dxf},  {"board.mrl", std::nullopt},         {"board", std::nullopt},
-        {"dir.stl/board", std::nullopt},
+        {"dir.stl/board", std::nullopt},   {"board.BRD", ExportFormat::Brd},    {"cut.nc", ExportFormat::GCode},
+        {"cut.NGC", ExportFormat::GCode},  {"cut.gcode", ExportFormat::GCode},
     };
     for (const auto& [path, format] : cases)
         EXPECT_EQ(exportFormatOf(path), format) << path;
