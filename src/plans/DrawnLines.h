@@ -11,7 +11,7 @@ namespace marelune {
 class CourbeBezier;
 class DeviceContext;
 class PlancheStd;
-struct ViewTransform;
+class ViewTransform;
 
 // How far (view-plane cm) a drawn line may stray from the true curve through `view` on `dc`:
 // half a device pixel, at most one logical unit (0.1 mm).
