@@ -26,7 +26,10 @@ struct CellMesh {
     static CellMesh build(std::span<const Polygone3d> sections, double boardLength, Colour colour, int reflexion,
                           Progress& progress);
 
-    // Each corner's normal is the mean of the normals of the cells sharing that corner exactly.
+    // Each corner's normal is the mean of the normals of the cells sharing that corner exactly and
+    // turned the same way (normals less than a right angle apart): cells folded back onto each
+    // other, such as the deck and the bottom where they close at a square nose, are not smoothed
+    // into one another.
     void computeCornerNormals();
     // The (u, v) of each cell's first corner, measured along the rows and across them, v zero in
     // the middle of each row; `origin` is the decoration's position.

@@ -61,16 +61,7 @@ void PlancheStd::thicknessFromScaled()
 // where each of its points actually lies over the hull.
 void PlancheStd::projectOutline()
 {
-    const Polygone3d& hullSamples = hull.samples();
-    projectedOutline.assign(outline.samples());
-    for (int j = 0; j < projectedOutline.count(); ++j) {
-        Point3d& p = projectedOutline[j];
-        Point3d onHull = hullSamples.count() > 0 ? hullSamples[0] : Point3d{};
-        if (hullSamples.count() > 0)
-            hullSamples.pointAtDistance(0, p.x, onHull);
-        p.x = onHull.x;
-        p.z = 0;
-    }
+    projectedOutline.assign(hull.samples().projectedOutline(outline.samples()));
 }
 
 void PlancheStd::conformSlices()

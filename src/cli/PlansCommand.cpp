@@ -1,6 +1,6 @@
 // `marelune-cli plans FILE OUT.pdf --sheet NAME [--paper a4|letter]`: one plan sheet, scaled to
-// an upright page, or one full-scale drawing tiled at scale 1 over as many pages as it needs,
-// as a PDF. NAME is general, volume, chart, marks-outline, marks-slices, marks-shapelines, check,
+// a page turned the way it reads best, or one full-scale drawing tiled at scale 1 over as many
+// pages as it needs, as a PDF. NAME is general, volume, chart, marks-outline, marks-slices, marks-shapelines, check,
 // slice:X (X in cm), profile, outline-developed or outline-projected.
 #include "cli/BoardLoading.h"
 #include "cli/Commands.h"
@@ -118,7 +118,7 @@ int runPlans(const Arguments& args)
         board.ensure(*options->mode);
         QPdfWriter pdf(QString::fromStdString(options->output));
         pdf.setTitle(QString::fromStdString(board.getNom()));
-        PagePrinter::setUpPdf(pdf, options->paper);
+        PagePrinter::setUpPdf(pdf, options->paper, *options->mode);
         const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Millimeter);
         const LogicalSize page{int(area.width() * 10), int(area.height() * 10)};
         const double station = shapeStationFor(board.getLongueur());

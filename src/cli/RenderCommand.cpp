@@ -8,6 +8,7 @@
 #include "board/Composant.h"
 #include "board/DisplayFlags.h"
 #include "plans/BoardDrawing.h"
+#include "plans/TurningBox.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
 #include "qt/BoardSmoothing.h"
@@ -113,6 +114,7 @@ QImage render(const RenderRequest& request, LoadedBoard& loaded)
     Point2d min;
     Point2d max;
     board.viewExtent(camera, min, max, request.mode);
+    widenToTurningBox(board, camera.target, min, max);
     t.fitExtent(min, max, false);
 
     const int k = std::max(request.oversample, 1);

@@ -125,6 +125,9 @@ public:
     // length, z: thickness in cm): the deck point above each thickness point, laid off square
     // to the hull.
     Polygone3d deckLine(const Polygone3d& thickness) const;
+    // Called on the hull's samples with the outline as it is drawn developed (x: cm along the
+    // hull): the outline projected, each point at the x its distance along the hull reaches, z 0.
+    Polygone3d projectedOutline(const Polygone3d& developed) const;
     // A section at station x (cm) between two sample lists, scaled to width x height (cm); the
     // weights are BlendWeights'.
     static Polygone3d blendPolylines(double x, const Polygone3d& lower, const Polygone3d& upper, double width,

@@ -1,6 +1,6 @@
 // Lists made from other lists: the parallel curve a skin thickness inside a section, the deck
-// line laid on the hull, a section blended between two slices, resampled and thinned copies,
-// and the flat 2D lists of a curve's own plane.
+// line laid on the hull, the outline projected along it, a section blended between two slices,
+// resampled and thinned copies, and the flat 2D lists of a curve's own plane.
 #include "geometry/Polygone3d.h"
 
 #include "geometry/BlendWeights.h"
@@ -151,6 +151,20 @@ Polygone3d Polygone3d::deckLine(const Polygone3d& thickness) const
         deck[i] = {p.x, 0, p.y};
     }
     return deck;
+}
+
+Polygone3d Polygone3d::projectedOutline(const Polygone3d& developed) const
+{
+    Polygone3d projected(developed);
+    for (int j = 0; j < projected.count(); ++j) {
+        Point3d& p = projected[j];
+        Point3d onHull = count_ > 0 ? (*this)[0] : Point3d{};
+        if (count_ > 0)
+            pointAtDistance(0, p.x, onHull);
+        p.x = onHull.x;
+        p.z = 0;
+    }
+    return projected;
 }
 
 Polygone3d Polygone3d::blendPolylines(double x, const Polygone3d& lower, const Polygone3d& upper, double width,

@@ -23,6 +23,11 @@ std::string length(double cm)
     return Mesure(cm).format(1);
 }
 
+std::string width(double cm)
+{
+    return Mesure(cm).format(1, StyleMesure::PoucesSeuls);
+}
+
 // The name in large type inside its box, and the shaper under it; returns the y under the
 // shaper's line.
 int drawHeading(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner, int lineHeight)
@@ -54,9 +59,9 @@ int drawNumbers(DeviceContext& dc, const PlancheStd& board, const LogicalRect& i
     const int right = inner.left + 2 * w / 3;
     int y = top;
     dc.setTextAlign(AlignLeft | AlignTop);
-    dc.textOut(left, y, formatString(Str::LengthWidthLine, {length(board.getLongueur()), length(board.getLargeur())}));
+    dc.textOut(left, y, lengthWidthLine(board));
     y -= lineHeight;
-    dc.textOut(left, y, formatString(Str::ChartWidthsLine, {length(board.tailRefWidth()), length(board.noseRefWidth())}));
+    dc.textOut(left, y, formatString(Str::ChartWidthsLine, {width(board.tailRefWidth()), width(board.noseRefWidth())}));
     dc.textOut(right, y, formatString(Str::ChartThicknessLine, {length(board.getEpaisseur())}));
     y -= lineHeight;
     dc.textOut(right, y, formatString(Str::ChartRockerLine, {length(board.getScoop()), length(board.getRocker())}));
@@ -119,20 +124,12 @@ void drawBoardChart(DeviceContext& dc, const PlancheStd& board, const Camera& ca
     const int shaperBottom = drawHeading(dc, board, inner, h);
 
     // The general plan in a band a third of the page high, under the heading with room for a
-    // line of large type, the board fitted to the band as the general plan sheet fits it to its
-    // page (the chart's own world box is the sheet, far larger than the board).
+    // line of large type.
     const int bandTop = shaperBottom - int(2.4 * h);
     const int bandHeight = (inner.top - inner.bottom) / 3;
     const LogicalRect band{inner.left, bandTop, inner.right, bandTop - bandHeight};
     drawFrame(dc, band);
-    Camera plan = camera;
-    plan.transform.setDeviceSize(w, bandHeight, true);
-    Point2d min;
-    Point2d max;
-    board.drawnExtent(plan, min, max, DrawingMode::GeneralPlan);
-    plan.transform.fitExtent(min, max, false);
-    plan.transform.pan(inner.left, bandTop);
-    drawGeneralPlan(dc, board, plan, band, false);
+    drawGeneralPlan(dc, board, camera, band, false);
 
     const int numbersBottom = drawNumbers(dc, board, inner, band.bottom - h, h);
     drawPictures(dc, board, camera, {inner.left + w / 60, numbersBottom - h / 2, inner.right - w / 60, inner.bottom + h / 2},

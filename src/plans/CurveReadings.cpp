@@ -34,4 +34,9 @@ Point3d crossingAt(const Polygone3d& line, double x)
     return line.yzAtX(x, y, z) > 0 ? Point3d{x, y[0], z[0]} : Point3d{x, 0, 0};
 }
 
+double withinReach(const Polygone3d& line, double x)
+{
+    return line.count() == 0 ? x : std::clamp(x, line.minX(), line.maxX());
+}
+
 }  // namespace marelune

@@ -32,32 +32,40 @@ void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera
 
 DesignDrawing::DesignDrawing(const PlancheStd& board, DeviceContext& dc, const Camera& camera, MouseMode mouseMode,
                              DisplayFlags displayFlags)
-    : board_(board), dc_(dc), camera_(camera), mouseMode_(mouseMode), flags_(displayFlags)
+    : board_(board),
+      dc_(dc),
+      camera_(camera),
+      mouseMode_(mouseMode),
+      flags_(displayFlags),
+      lines_(board, drawingTolerance(dc, camera.transform))
 {
 }
 
 void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& camera, DisplayFlags displayFlags,
                                          Point2d& min, Point2d& max)
 {
-    const Polygone3d* curve = nullptr;
+    const CourbeBezier* curve = nullptr;
     switch (displayFlags.components()) {
     case Outline:
-        curve = &board.getOutline().samples();
+        curve = &board.getOutline();
         break;
     case Hull:
-        curve = &board.getHull().samples();
+        curve = &board.getHull();
         break;
     case Thickness:
-        curve = &board.getThicknessScaled().samples();
+        curve = &board.getThicknessScaled();
         break;
     default:
         return;
     }
     // The hull's and the thickness's lines sit kCurvatureDrop logical units below their curve.
     Point2d drop;
-    if (curve != &board.getOutline().samples())
+    if (curve != &board.getOutline())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
-    const Polygone graph = curve->curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
+    // Without a device, one logical unit stands for the screen's half pixel: the curvature of
+    // curves that fine has settled.
+    const Polygone3d fine = DrawnLines(board, 1 / camera.transform.scale).curve(*curve);
+    const Polygone graph = fine.curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
     for (int i = 0; i < graph.count(); ++i) {
         const Point2d p = graph[i] + drop;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
@@ -87,9 +95,10 @@ void DesignDrawing::draw()
 
 void DesignDrawing::drawOutline()
 {
-    board_.getOutline().samples().draw(dc_, camera_, Projection::Absolute);
+    const Polygone3d outline = lines_.outline();
+    outline.draw(dc_, camera_, Projection::Absolute);
     board_.getOutline().drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.getOutline().samples().drawCurvature(dc_, camera_, kCurvatureScale);
+    outline.drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
     if (flags_.shows(Shown::Decoration))
         DecorationFrame::draw(board_, dc_, camera_);
@@ -116,20 +125,21 @@ void DesignDrawing::drawHull()
     drawFittingsWhenShown();
     {
         PenScope pen(dc_, pens::kDottedGrey);
-        board_.getDeck().draw(dc_, camera_, Projection::Absolute);
+        lines_.deck().draw(dc_, camera_, Projection::Absolute);
     }
-    board_.getHull().samples().draw(dc_, camera_, Projection::Absolute);
+    const Polygone3d hull = lines_.hull();
+    hull.draw(dc_, camera_, Projection::Absolute);
     board_.getHull().drawMarkers(dc_, camera_, kMarkerRadius);
-    drawCurvatureBelow(board_.getHull().samples(), dc_, camera_);
+    drawCurvatureBelow(hull, dc_, camera_);
 }
 
 void DesignDrawing::drawThickness()
 {
     // The side profile stands on top of the thickness curve, as a reminder of the shape the
     // thickness gives; copies are raised so that the board's own lines never move.
+    Polygone3d deck = lines_.deck();
+    Polygone3d hull = lines_.hull();
     const Point3d lift{0, 0, board_.getDeck().maxZ()};
-    Polygone3d deck = board_.getDeck();
-    Polygone3d hull = board_.getHull().samples();
     deck.translate(lift);
     hull.translate(lift);
     {
@@ -137,9 +147,10 @@ void DesignDrawing::drawThickness()
         deck.draw(dc_, camera_, Projection::Absolute);
         hull.draw(dc_, camera_, Projection::Absolute);
     }
+    const Polygone3d thickness = lines_.thicknessScaled();
     board_.getThicknessScaled().drawMarkers(dc_, camera_, kMarkerRadius);
-    board_.getThicknessScaled().samples().draw(dc_, camera_, Projection::Absolute);
-    drawCurvatureBelow(board_.getThicknessScaled().samples(), dc_, camera_);
+    thickness.draw(dc_, camera_, Projection::Absolute);
+    drawCurvatureBelow(thickness, dc_, camera_);
 }
 
 void DesignDrawing::drawSlices()
@@ -151,12 +162,12 @@ void DesignDrawing::drawSlices()
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.getSlices()[std::size_t(i)].samples().draw(dc_, camera_, Projection::Absolute);
+            lines_.curve(board_.getSlices()[std::size_t(i)]).draw(dc_, camera_, Projection::Absolute);
     }
     const CourbeBezier* current = board_.currentSliceCurve();
     if (current) {
         PenScope pen(dc_, pens::kSolidBlack);
-        current->samples().draw(dc_, camera_, Projection::Absolute);
+        lines_.curve(*current).draw(dc_, camera_, Projection::Absolute);
         current->drawMarkers(dc_, camera_, kMarkerRadius);
     }
     drawMiniatureTopView();
@@ -180,7 +191,8 @@ void DesignDrawing::drawMiniatureTopView()
 
     {
         PenScope pen(dc_, pens::kSolidGrey);
-        board_.getProjectedOutline().draw(dc_, top, Projection::Absolute);
+        const DrawnLines small(board_, drawingTolerance(dc_, top.transform));
+        small.projectedOutline().draw(dc_, top, Projection::Absolute);
         for (int i = 0; i < board_.getSliceCount(); ++i)
             board_.getSlices()[std::size_t(i)].samples().draw(dc_, top, Projection::Absolute);
     }

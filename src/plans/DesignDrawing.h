@@ -6,10 +6,13 @@
 // - the thickness profile, with the board's side profile standing above it for reference;
 // - the slices, seen from the nose: the widest section for reference, every slice in grey, the
 //   current one in black, and a small top view showing where the current slice lies.
-// Everything is in logical units of 0.1 mm with y up, through the view's camera.
+// Everything is in logical units of 0.1 mm with y up, through the view's camera. The curves are
+// drawn from their control data, as finely as the screen shows them, and so are their curvature
+// lines, which would zigzag if read from the board's coarser samples.
 #pragma once
 
 #include "board/DisplayFlags.h"
+#include "plans/DrawnLines.h"
 #include "render/MouseMode.h"
 
 namespace marelune {
@@ -46,6 +49,7 @@ private:
     const Camera& camera_;
     MouseMode mouseMode_;
     DisplayFlags flags_;
+    DrawnLines lines_;  // the curves as fine as the screen shows them
 };
 
 }  // namespace marelune

@@ -7,6 +7,7 @@
 #include "units/Mesure.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace marelune {
 
@@ -17,15 +18,21 @@ std::string length(double cm)
     return Mesure(cm).format(1);
 }
 
+// Closer to the centre plane than this (cm), a fitting sits on the axis.
+constexpr double kOnAxis = 0.001;
+
 // The position and sizes the shaper gave (those the board file keeps), not the box as seated on
-// the surface: they are what is measured on the blank. A pair's block is for its strap on the
-// positive side; the other one mirrors it.
+// the surface: they are what is measured on the blank. The distance from the axis is to the
+// reference corner's side, and only for a fitting off the axis; a pair's block is for its strap on
+// the side of that corner, the other one mirrors it.
 FittingBlock block(std::string title, const Boitier& fitting)
 {
-    return {std::move(title), formatString(Str::FittingFromTail, {length(fitting.position.x)}),
-            formatString(Str::FittingFromAxis, {length(fitting.position.y + fitting.largeur / 2)}),
-            formatString(Str::FittingDimensions,
-                         {length(fitting.longueur), length(fitting.largeur), length(fitting.hauteur)})};
+    FittingBlock lines{std::move(title), formatString(Str::FittingFromTail, {length(fitting.position.x)})};
+    if (std::abs(fitting.topMidX0().y) > kOnAxis)
+        lines.push_back(formatString(Str::FittingFromAxis, {length(std::abs(fitting.position.y))}));
+    lines.push_back(formatString(Str::FittingDimensions,
+                                 {length(fitting.largeur), length(fitting.longueur), length(fitting.hauteur)}));
+    return lines;
 }
 
 void addPairs(std::vector<FittingBlock>& column, int titleId, const std::vector<const Boitier*>& pairs)

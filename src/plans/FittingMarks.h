@@ -14,7 +14,8 @@ namespace marelune {
 class PlancheStd;
 
 // One fitting's lines: its title, the distance of its tail end from the tail, the distance of its
-// middle from the axis, and its length, width and height, in the current measurement system.
+// reference corner from the axis when it lies off the axis, and its width, length and height, in
+// the current measurement system.
 using FittingBlock = std::vector<std::string>;
 
 struct FittingColumns {

@@ -5,6 +5,7 @@
 #include "geometry/Boitier.h"
 #include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
+#include "plans/DrawnLines.h"
 #include "plans/MarkStations.h"
 #include "platform/StringTable.h"
 #include "render/Camera.h"
@@ -17,7 +18,6 @@ namespace marelune {
 
 namespace {
 
-
 void segment(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point3d& b)
 {
     camera.transform.drawSegment(dc, camera.project(a, true), camera.project(b, true));
@@ -29,10 +29,10 @@ void mark(DeviceContext& dc, const Camera& camera, const Point3d& a, const Point
     camera.drawLabel(dc, a, 1, Camera::LabelPlace::AboveCentred, Mesure(value).format(1), true);
 }
 
-void drawTitle(DeviceContext& dc, int id)
+void drawTitle(DeviceContext& dc, DrawingMode mode)
 {
     dc.setTextAlign(AlignLeft | AlignTop);
-    dc.textOut(0, 0, std::string(loadString(id)));
+    dc.textOut(0, 0, fullScaleTitle(mode, 0));
 }
 
 void drawWithOffset(DeviceContext& dc, const Camera& camera, const Polygone3d& curve, double sandwich,
@@ -57,19 +57,21 @@ void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera,
     const Point3d railInside = widestAt(board.getCoreRailEdge(), x);
     camera.projectMarker(dc, {x, railInside.y, railInside.z - heightAt(board.getHull().samples(), x) + lift}, 8, true);
     segment(dc, camera, {x, 0, 0}, {x, 0, top});
-    camera.drawLabel(dc, {x, 1, top / 2}, 0, Camera::LabelPlace::BelowRight, formatString(Str::SliceAt, {Mesure(x).format(1)}), true);
+    const std::string title = fullScaleTitle(DrawingMode::FullScaleSlice, x);
+    camera.drawLabel(dc, {x, 1, top / 2}, 0, Camera::LabelPlace::BelowRight, title, true);
 }
 
 void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camera)
 {
-    drawTitle(dc, Str::FullScaleProfile);
+    drawTitle(dc, DrawingMode::FullScaleProfile);
     const double l = board.getLongueur();
     const double height = std::max(board.getScoop(), board.getRocker());
     segment(dc, camera, {0, 0, 0}, {l, 0, 0});
     for (const double x : markStations(l, systemeCourant()))
         mark(dc, camera, {x, 0, 0}, {x, 0, height}, x);
-    drawWithOffset(dc, camera, board.getHull().samples(), board.getSandwich(), {l / 2, 0, 1e6});
-    drawWithOffset(dc, camera, board.getDeck(), board.getSandwich(), {l / 2, 0, -1e6});
+    const DrawnLines lines(board, drawingTolerance(dc, camera.transform));
+    drawWithOffset(dc, camera, lines.hull(), board.getSandwich(), {l / 2, 0, 1e6});
+    drawWithOffset(dc, camera, lines.deck(), board.getSandwich(), {l / 2, 0, -1e6});
     if (board.getPiedDeMat())
         board.getPiedDeMat()->draw(dc, camera, Projection::Absolute);
     if (board.getAileron())
@@ -78,7 +80,7 @@ void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camer
 
 void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camera, bool developed)
 {
-    drawTitle(dc, developed ? Str::FullScaleDeveloped : Str::FullScaleProjected);
+    drawTitle(dc, developed ? DrawingMode::FullScaleOutlineDeveloped : DrawingMode::FullScaleOutlineProjected);
     const double l = board.getLongueur();
     const double w = board.getLargeur();
     const std::vector<double> stations = markStations(l, systemeCourant());
@@ -88,13 +90,28 @@ void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camer
         const double at = developed ? board.getHull().samples().lengthBetweenX(stations.front(), x) : x;
         mark(dc, camera, {at, -w, 0}, {at, w, 0}, at);
     }
-    const Polygone3d& outline = developed ? board.getOutline().samples() : board.getProjectedOutline();
+    const DrawnLines lines(board, drawingTolerance(dc, camera.transform));
+    const Polygone3d outline = developed ? lines.outline() : lines.projectedOutline();
     drawWithOffset(dc, camera, outline, board.getSandwich(), {l / 2, 0, outline.count() > 0 ? outline[0].z : 0});
     if (!developed)
         WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
 }  // namespace
+
+std::string fullScaleTitle(DrawingMode mode, double station)
+{
+    switch (mode) {
+    case DrawingMode::FullScaleSlice:
+        return formatString(Str::SliceAt, {Mesure(station).format(1)});
+    case DrawingMode::FullScaleProfile:
+        return std::string(loadString(Str::FullScaleProfile));
+    case DrawingMode::FullScaleOutlineDeveloped:
+        return std::string(loadString(Str::FullScaleDeveloped));
+    default:
+        return std::string(loadString(Str::FullScaleProjected));
+    }
+}
 
 void drawFullScale(DeviceContext& dc, const PlancheStd& board, const Camera& camera, DrawingMode mode,
                    double station)

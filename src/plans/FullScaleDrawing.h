@@ -6,6 +6,8 @@
 
 #include "render/DrawingMode.h"
 
+#include <string>
+
 namespace marelune {
 
 class Camera;
@@ -15,5 +17,8 @@ class PlancheStd;
 // mode: one of the four full-scale modes; station (cm) is the slice's, for the slice only.
 void drawFullScale(DeviceContext& dc, const PlancheStd& board, const Camera& camera, DrawingMode mode,
                    double station);
+
+// The drawing's title: "Profile view - Scale 1" and the like, "Slice x = %s" with the station.
+std::string fullScaleTitle(DrawingMode mode, double station);
 
 }  // namespace marelune

@@ -4,18 +4,19 @@
 #include "board/PlancheStd.h"
 #include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
+#include "plans/DrawnLines.h"
 #include "plans/SheetFrame.h"
 #include "render/Camera.h"
 #include "plans/WireRenderer.h"
 #include "units/Mesure.h"
 
+#include <algorithm>
 #include <numbers>
 #include <vector>
 
 namespace marelune {
 
 namespace {
-
 
 class PlanPainter {
 public:
@@ -53,12 +54,40 @@ Polygone3d sectionLaidFlat(const PlancheStd& board, double x)
     return section;
 }
 
-void drawTopView(DeviceContext& dc, const PlancheStd& board, Camera camera, double gap)
+// `camera` looking from `eye` (relative to its target) with `roll`, at `scale` logical units per
+// cm, with the view-plane point `corner` at the logical point `at`.
+Camera placedView(const Camera& camera, const Point3d& eye, double roll, double scale, const Point2d& corner,
+                  const Point2d& at)
 {
-    camera.eye = camera.target + Point3d{0, 0, 10000};
-    camera.roll = -std::numbers::pi / 2;
-    camera.updateAngles();
-    camera.transform.panPercent(0, 20);
+    Camera view = camera;
+    view.eye = view.target + eye;
+    view.roll = roll;
+    view.updateAngles();
+    ViewTransform& t = view.transform;
+    t.scale = scale;
+    t.offsetX = at.x - corner.x * scale;
+    t.offsetY = at.y - corner.y * scale + t.deviceHeight;
+    return view;
+}
+
+// The top view's box (view-plane cm: x along the board, -y up) and the side view's (x, z).
+struct Boxes {
+    Point2d topMin, topMax;
+    Point2d sideMin, sideMax;
+};
+
+Boxes viewBoxes(const PlancheStd& board)
+{
+    const double l = board.getLongueur();
+    const double w = board.getLargeur();
+    const Polygone3d& hull = board.getHull().samples();
+    const double low = std::min({hull.minZ(), board.getDeck().minZ(), 0.0});
+    const double high = std::max(hull.maxZ(), board.getDeck().maxZ());
+    return {Point2d{0.0, -w / 2}, Point2d{l, w / 2}, Point2d{0.0, low}, Point2d{l, high}};
+}
+
+void drawTopView(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double gap)
+{
     const PlanPainter plan(dc, camera);
     const double w = board.getLargeur();
     const double l = board.getLongueur();
@@ -78,16 +107,12 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, Camera camera, doub
     PenScope solid(dc, pens::kSolidBlack);
     for (const double x : {30.0, board.maxWidthStation(), l - 30})
         sectionLaidFlat(board, x).draw(dc, camera, Projection::Absolute);
-    board.getProjectedOutline().draw(dc, camera, Projection::Absolute);
+    DrawnLines(board, drawingTolerance(dc, camera.transform)).projectedOutline().draw(dc, camera, Projection::Absolute);
     WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
-void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, double gap)
+void drawSideView(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double gap)
 {
-    camera.eye = camera.target + Point3d{0, 10000, 0};
-    camera.roll = 0;
-    camera.updateAngles();
-    camera.transform.panPercent(0, -45);
     const PlanPainter plan(dc, camera);
     const double l = board.getLongueur();
     const double textHeight = dc.textExtent("0").cy / camera.transform.scale;
@@ -108,22 +133,43 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, Camera camera, dou
         plan.label({xt, 0, zt + 5}, board.getEpaisseur());
     }
     PenScope solid(dc, pens::kSolidBlack);
-    board.getHull().samples().draw(dc, camera, Projection::Absolute);
-    board.getDeck().draw(dc, camera, Projection::Absolute);
+    const DrawnLines lines(board, drawingTolerance(dc, camera.transform));
+    lines.hull().draw(dc, camera, Projection::Absolute);
+    lines.deck().draw(dc, camera, Projection::Absolute);
     WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
 }  // namespace
 
-void drawGeneralPlan(DeviceContext& dc, const PlancheStd& board, const Camera& camera, const LogicalRect& inner,
+void drawGeneralPlan(DeviceContext& dc, const PlancheStd& board, const Camera& camera, const LogicalRect& area,
                      bool withDataBlock)
 {
-    const int textWidth = dc.textExtent("100.0").cx;
-    const double gap = textWidth / camera.transform.scale / 4;
-    drawTopView(dc, board, camera, gap);
-    drawSideView(dc, board, camera, gap);
+    // Logical room around the views for their labels: a line of text above and under each view
+    // and two under the top view (the widths), a label's width after the nose (the scoop).
+    const LogicalSize label = dc.textExtent("100.0");
+    const int line = label.cy;
+    const int bottom = withDataBlock ? dataBlockBox(dc, board, area).top : area.bottom;
+    const double width = area.right - area.left - 2.0 * line - label.cx;
+    const double height = (area.top - bottom) - 7.0 * line;
+    const Boxes box = viewBoxes(board);
+    const double length = std::max(box.topMax.x - box.topMin.x, 1e-6);
+    const double tall = (box.topMax.y - box.topMin.y) + (box.sideMax.y - box.sideMin.y);
+    const double scale = std::max(std::min(width / length, tall > 0 ? height / tall : width / length), 1e-9);
+
+    // The free height is shared out above, between and under the two views.
+    const double spare = std::max(height - scale * tall, 0.0) / 3;
+    const double left = area.left + line + std::max(width - scale * length, 0.0) / 2;
+    const double topY = area.top - line - spare;
+    const double sideY = topY - scale * (box.topMax.y - box.topMin.y) - 4.0 * line - spare;
+    const double gap = label.cx / scale / 4;  // between a dimension line and its label, cm
+    drawTopView(dc, board,
+                placedView(camera, {0, 0, 10000}, -std::numbers::pi / 2, scale, {box.topMin.x, box.topMax.y},
+                           {left, topY}),
+                gap);
+    drawSideView(dc, board, placedView(camera, {0, 10000, 0}, 0, scale, {box.sideMin.x, box.sideMax.y}, {left, sideY}),
+                 gap);
     if (withDataBlock)
-        drawPlanDataBlock(dc, board, inner);
+        drawPlanDataBlock(dc, board, area);
 }
 
 }  // namespace marelune

@@ -1,12 +1,15 @@
 // The station tables of the two kinds of measurement system.
 #include "plans/MarkStations.h"
 
+#include <array>
+
 namespace marelune {
 
 namespace {
 
 constexpr int kTableEntries = 43;
 constexpr double kInch = 2.54;
+constexpr double kSameStation = 0.005;  // cm: closer stations print the same numbers
 
 // Entry i of the centimetre table: 0, 2, 5, then every 10 from 10.
 double centimetreEntry(int i)
@@ -28,13 +31,16 @@ std::vector<double> markStations(double length, SystemeMesure systeme)
     int n = 0;
     while (n < kTableEntries && centimetreEntry(n) < length)
         ++n;
+    const std::array<double, 3> nose =
+        inches ? std::array{length - 2 * kInch, length - kInch, length} : std::array{length - 5, length - 2, length};
+    // A table entry on or past the first nose station would repeat it or come after it.
     std::vector<double> stations;
-    for (int i = 0; i < n; ++i)
-        stations.push_back(inches ? inchEntry(i) : centimetreEntry(i));
-    if (inches)
-        stations.insert(stations.end(), {length - 2 * kInch, length - kInch, length});
-    else
-        stations.insert(stations.end(), {length - 5, length - 2, length});
+    for (int i = 0; i < n; ++i) {
+        const double x = inches ? inchEntry(i) : centimetreEntry(i);
+        if (x < nose.front() - kSameStation)
+            stations.push_back(x);
+    }
+    stations.insert(stations.end(), nose.begin(), nose.end());
     return stations;
 }
 

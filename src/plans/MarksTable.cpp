@@ -13,6 +13,31 @@ namespace marelune {
 
 namespace {
 
+// Readings at a station: one that lies past a line's end (the deck starts a few millimetres
+// after the hull's tail, its thickness laid off square to the rocker) reads the line at that end
+// instead of nothing.
+double heightNear(const Polygone3d& line, double x)
+{
+    return heightAt(line, withinReach(line, x));
+}
+
+Point3d widestNear(const Polygone3d& line, double x)
+{
+    return widestAt(line, withinReach(line, x));
+}
+
+Point3d crossingNear(const Polygone3d& line, double x)
+{
+    return crossingAt(line, withinReach(line, x));
+}
+
+// A length that rounds to zero is printed without a sign: "-0.00" reads like a mistake.
+std::string withoutNegativeZero(std::string text)
+{
+    if (text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
 
 // The hull offset by the skin into the board, and the deck offset down into it.
 Polygone3d hullCore(const PlancheStd& board)
@@ -38,14 +63,15 @@ std::string MarksTable::cellText(std::size_t r, std::size_t c, SystemeMesure sys
         return number;
     }
     std::string text = column.pattern;
-    text.replace(text.find("%s"), 2, Mesure(value).format(column.decimals, StyleMesure::Normal, systeme));
+    const std::string length = Mesure(value).format(column.decimals, StyleMesure::Normal, systeme);
+    text.replace(text.find("%s"), 2, withoutNegativeZero(length));
     return text;
 }
 
 MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
 {
     MarksTable table{"outline",
-                     {{"  N°", -1},
+                     {{"  N° ", -1},
                       {"X coord.", 0},
                       {"   X-developed", 2},
                       {"    Hull    ", 2},
@@ -68,13 +94,13 @@ MarksTable outlineMarks(const PlancheStd& board, SystemeMesure systeme)
     const Polygone3d outlineIn = outlineCore(board);
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
-        const double hull = heightAt(board.getHull().samples(), x);
-        const Point3d rail = widestAt(board.getRailEdge(), x);
-        const Point3d railIn = widestAt(board.getCoreRailEdge(), x);
+        const double hull = heightNear(board.getHull().samples(), x);
+        const Point3d rail = widestNear(board.getRailEdge(), x);
+        const Point3d railIn = widestNear(board.getCoreRailEdge(), x);
         const double along = board.getHull().samples().lengthBetweenX(stations.front(), x);
-        table.rows.push_back({double(i + 1), x, along, hull, heightAt(hullIn, x),
-                              heightAt(board.getDeck(), x), heightAt(deckIn, x), widestAt(board.getProjectedOutline(), x).y,
-                              widestAt(outlineIn, x).y, rail.y, rail.z - hull, railIn.y,
+        table.rows.push_back({double(i + 1), x, along, hull, heightNear(hullIn, x), heightNear(board.getDeck(), x),
+                              heightNear(deckIn, x), widestNear(board.getProjectedOutline(), x).y,
+                              widestNear(outlineIn, x).y, rail.y, rail.z - hull, railIn.y,
                               railIn.z - hull - board.getSandwich(), x});
     }
     return table;
@@ -112,13 +138,13 @@ MarksTable shapeLineMarks(const PlancheStd& board, SystemeMesure systeme)
     const HotWireCuts& cuts = board.getCuts();
     for (std::size_t i = 0; i < stations.size(); ++i) {
         const double x = stations[i];
-        const double bottom = heightAt(hullIn, x);
-        const Point3d a1 = crossingAt(cuts.a1, x);
-        const Point3d a2 = crossingAt(cuts.a2, x);
-        table.rows.push_back({double(i + 1), x, crossingAt(cuts.s1Y, x).y, crossingAt(cuts.s1Z, x).z - bottom,
-                              widestAt(outlineIn, x).y - crossingAt(cuts.s2Y, x).y, crossingAt(cuts.s2Z, x).z - bottom,
-                              crossingAt(cuts.a1Y, x).y, a1.y, a1.z - bottom, crossingAt(cuts.a2Z, x).z - bottom, a2.y,
-                              a2.z - bottom});
+        const double bottom = heightNear(hullIn, x);
+        const Point3d a1 = crossingNear(cuts.a1, x);
+        const Point3d a2 = crossingNear(cuts.a2, x);
+        table.rows.push_back({double(i + 1), x, crossingNear(cuts.s1Y, x).y, crossingNear(cuts.s1Z, x).z - bottom,
+                              widestNear(outlineIn, x).y - crossingNear(cuts.s2Y, x).y,
+                              crossingNear(cuts.s2Z, x).z - bottom, crossingNear(cuts.a1Y, x).y, a1.y, a1.z - bottom,
+                              crossingNear(cuts.a2Z, x).z - bottom, a2.y, a2.z - bottom});
     }
     return table;
 }

@@ -1,37 +1,56 @@
 // Page counts, tile offsets and the marks of a tiled page.
 #include "plans/PageTiling.h"
 
+#include <algorithm>
 #include <string>
 
 namespace marelune {
 
 namespace {
 constexpr int kCornerStroke = 50;  // 5 mm
+constexpr int kLineGap = 20;       // 2 mm between a line of text and the frame
 }
 
-PageGrid pageGrid(double widthCm, double heightCm, double pageWidthMm, double pageHeightMm)
+PageGrid pageGrid(double widthCm, double heightCm, double frameWidthMm, double frameHeightMm)
 {
-    return {1 + int(widthCm * 10 / pageWidthMm), 1 + int(heightCm * 10 / pageHeightMm)};
+    return {1 + int(widthCm * 10 / frameWidthMm), 1 + int(heightCm * 10 / frameHeightMm)};
 }
 
-LogicalPoint pageOffset(const PageGrid& grid, int page, const LogicalSize& pageSize)
+TiledPages tilePages(double widthCm, double heightCm, const LogicalSize& page, int lineHeight)
 {
-    const int c = (page - 1) % grid.columns;
-    const int r = (page - 1) / grid.columns;
-    return {-c * pageSize.cx, r * pageSize.cy};
+    TiledPages tiles;
+    tiles.page = page;
+    tiles.headHeight = lineHeight + kLineGap;
+    tiles.frame = {std::max(page.cx, 1), std::max(page.cy - 2 * tiles.headHeight, 1)};
+    tiles.grid = pageGrid(widthCm, heightCm, tiles.frame.cx / 10.0, tiles.frame.cy / 10.0);
+    // The frames hold more than the drawing: what is left over is shared between both ends.
+    tiles.inset = {int((tiles.grid.columns * tiles.frame.cx - widthCm * 100) / 2),
+                   int((tiles.grid.rows * tiles.frame.cy - heightCm * 100) / 2)};
+    return tiles;
 }
 
-void drawPageMarks(DeviceContext& dc, int page, int count, const LogicalSize& pageSize)
+LogicalPoint pageOffset(const TiledPages& tiles, int page)
 {
-    const int w = pageSize.cx;
-    const int h = pageSize.cy;
-    dc.setTextAlign(AlignCentre | AlignBottom);
-    dc.textOut(w / 2, -h, std::to_string(page) + "/" + std::to_string(count));
+    const int c = (page - 1) % tiles.grid.columns;
+    const int r = (page - 1) / tiles.grid.columns;
+    return {tiles.inset.x - c * tiles.frame.cx, r * tiles.frame.cy - tiles.headHeight - tiles.inset.y};
+}
+
+void drawPageMarks(DeviceContext& dc, const TiledPages& tiles, int page, const std::string& title)
+{
+    const int left = 0;
+    const int right = tiles.frame.cx - 1;
+    const int top = -tiles.headHeight;
+    const int bottom = top + 1 - tiles.frame.cy;
     dc.setTextAlign(AlignLeft | AlignTop);
-    const LogicalPoint topLeft[]{{kCornerStroke, 0}, {0, 0}, {0, -kCornerStroke}};
-    const LogicalPoint topRight[]{{w - 1 - kCornerStroke, 0}, {w - 1, 0}, {w - 1, -kCornerStroke}};
-    const LogicalPoint bottomRight[]{{w - 1, kCornerStroke + 1 - h}, {w - 1, 1 - h}, {w - 1 - kCornerStroke, 1 - h}};
-    const LogicalPoint bottomLeft[]{{0, kCornerStroke + 1 - h}, {0, 1 - h}, {kCornerStroke, 1 - h}};
+    dc.textOut(0, 0, title);
+    dc.setTextAlign(AlignCentre | AlignBottom);
+    dc.textOut(tiles.page.cx / 2, -tiles.page.cy, std::to_string(page) + "/" + std::to_string(tiles.grid.count()));
+    dc.setTextAlign(AlignLeft | AlignTop);
+    const LogicalPoint topLeft[]{{left + kCornerStroke, top}, {left, top}, {left, top - kCornerStroke}};
+    const LogicalPoint topRight[]{{right - kCornerStroke, top}, {right, top}, {right, top - kCornerStroke}};
+    const LogicalPoint bottomRight[]{{right, bottom + kCornerStroke}, {right, bottom}, {right - kCornerStroke, bottom}};
+    const LogicalPoint bottomLeft[]{{left, bottom + kCornerStroke}, {left, bottom}, {left + kCornerStroke, bottom}};
     for (const auto& corner : {topLeft, topRight, bottomRight, bottomLeft})
         dc.polyline(std::span<const LogicalPoint>(corner, 3));
 }

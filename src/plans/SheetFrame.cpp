@@ -52,16 +52,31 @@ LogicalRect drawSheetFrame(DeviceContext& dc, const PlancheStd& board, const Log
     return {border.left + 1, border.top - 1, border.right - 1, border.bottom + 1};
 }
 
+namespace {
+
+std::array<std::string, 4> dataLines(const PlancheStd& board)
+{
+    return {board.getNom(), formatString(Str::ShaperLine, {board.getAuteur()}), lengthWidthLine(board),
+            volumeLine(board)};
+}
+
+}  // namespace
+
+LogicalRect dataBlockBox(const DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner)
+{
+    int w = 0;
+    for (const std::string& line : dataLines(board))
+        w = std::max(w, dc.textExtent(line).cx);
+    const int height = 4 * dc.textExtent(board.getNom()).cy;
+    return {int(inner.right - 1.1 * w), int(inner.bottom + 1.1 * height), inner.right, inner.bottom};
+}
+
 void drawPlanDataBlock(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner)
 {
-    const std::array<std::string, 4> lines{board.getNom(), formatString(Str::ShaperLine, {board.getAuteur()}),
-                                           lengthWidthLine(board), volumeLine(board)};
+    const std::array<std::string, 4> lines = dataLines(board);
     const int d = dc.textExtent(board.getNom()).cy;
-    int w = 0;
-    for (const std::string& line : lines)
-        w = std::max(w, dc.textExtent(line).cx);
     const int height = 4 * d;
-    const LogicalRect box{int(inner.right - 1.1 * w), int(inner.bottom + 1.1 * height), inner.right, inner.bottom};
+    const LogicalRect box = dataBlockBox(dc, board, inner);
     {
         BrushScope white(dc, 0xFFFFFF);
         dc.rectangle(box);

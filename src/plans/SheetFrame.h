@@ -19,6 +19,8 @@ LogicalRect drawSheetFrame(DeviceContext& dc, const PlancheStd& board, const Log
 
 // The four lines of the board's data in a box in the lower-right corner of `inner`.
 void drawPlanDataBlock(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner);
+// The box drawPlanDataBlock draws in.
+LogicalRect dataBlockBox(const DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner);
 
 // The outline of `box` in the current pen, leaving what is inside it as it is.
 void drawFrame(DeviceContext& dc, const LogicalRect& box);

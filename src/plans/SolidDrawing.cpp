@@ -39,8 +39,16 @@ void SolidDrawing::drawStrips(const PlancheStd& board, DeviceContext& dc, const 
 void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, const Scene& scene, CutSet set,
                                   Progress& progress)
 {
-    if (const Facettes* solid = board.shapeSolid(set))
-        drawShadedCopy(*solid, dc, scene, progress);
+    const Facettes* solid = board.shapeSolid(set);
+    if (!solid)
+        return;
+    // In the board's colour and shine, as the fast solid: white without a highlight, every face
+    // turned up toward the light came out within a few levels of white, and the facets between
+    // the shape lines could not be told apart.
+    Facettes copy(*solid);
+    copy.setAllColours(board.getCouleur());
+    copy.reflexion = board.getCoefReflexion();
+    copy.drawShaded(dc, scene, Projection::RelativeToTarget, progress);
 }
 
 void SolidDrawing::drawFittings(const PlancheStd& board, DeviceContext& dc, const Scene& scene)

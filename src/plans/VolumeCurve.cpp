@@ -6,8 +6,46 @@
 #include "units/Mesure.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 namespace marelune {
+
+namespace {
+
+constexpr double kFoot = 30.48;  // cm
+
+// The stretch of board (cm) the scales count in: 10 cm, or a foot in feet and inches. Along the
+// board a tick falls every five of them in centimetres, every one in feet.
+double unitLength(SystemeMesure systeme)
+{
+    return conversionSystem(systeme) == SystemeMesure::PiedsPouces ? kFoot : 10;
+}
+
+double lengthTick(SystemeMesure systeme)
+{
+    return conversionSystem(systeme) == SystemeMesure::PiedsPouces ? kFoot : 50;
+}
+
+// A round step (1, 2 or 5 times a power of ten) that cuts [0, top] into at most about five.
+double roundStep(double top)
+{
+    const double rough = top / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double k : {1.0, 2.0, 5.0})
+        if (k * power >= rough)
+            return k * power;
+    return 10 * power;
+}
+
+std::string litres(double value, double step)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", step >= 1 ? 0 : step >= 0.1 ? 1 : 2, value);
+    return text;
+}
+
+}  // namespace
 
 void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRect& inner, const std::string& title)
 {
@@ -27,7 +65,20 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
     dc.lineTo(x0, y0);
     dc.lineTo(x0 + a, y0);
 
+    const SystemeMesure systeme = systemeCourant();
+    const int line = dc.textExtent("0").cy;
+    const int tick = line / 2;
     const double sx = board.getLongueur() > 0 ? a / board.getLongueur() : 0;
+    dc.setTextAlign(AlignCentre | AlignTop);
+    for (double x = 0; sx > 0 && x <= board.getLongueur() + 1e-9; x += lengthTick(systeme)) {
+        const int xt = int(x0 + sx * x);
+        dc.moveTo(xt, y0);
+        dc.lineTo(xt, y0 - tick);
+        dc.textOut(xt, y0 - tick - 2, Mesure(x).format(0, StyleMesure::Normal, systeme));
+    }
+    dc.setTextAlign(AlignLeft | AlignTop);
+    dc.textOut(x0 + a + tick, y0 + line / 2, std::string(unitLabel(systeme)));
+
     const int n = std::min<int>(board.getActiveIntermediates(), int(board.getIntermediates().size()));
     double m = 0;
     for (int i = 0; i < n; ++i)
@@ -40,13 +91,29 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
             const double station = section.count() > 0 ? section[0].x : 0;
             dc.lineTo(int(x0 + sx * station), int(y0 + sy * board.getVolumeDistribution()[std::size_t(i)]));
         }
+        // The distribution is a share of the volume per cm: litres per stretch of board.
+        const double perUnit = board.getVolume() * unitLength(systeme) / 1000;
+        if (perUnit > 0) {
+            const double step = roundStep(m * perUnit);
+            dc.setTextAlign(AlignRight | AlignTop);
+            for (int k = 0; k * step <= m * perUnit * (1 + 1e-9); ++k) {
+                const int yt = int(y0 + sy * k * step / perUnit);
+                dc.moveTo(x0, yt);
+                dc.lineTo(x0 - tick, yt);
+                dc.textOut(x0 - tick - 2, yt + line / 2, litres(k * step, step));
+            }
+        }
     }
+    dc.setTextAlign(AlignLeft | AlignBottom);
+    const int axisTitle = unitLength(systeme) == kFoot ? Str::VolumeAxisPerFoot : Str::VolumeAxisPer10cm;
+    dc.textOut(x0, y1 + line / 2, std::string(loadString(axisTitle)));
 
+    // Under the length scale, so that the two never overlap.
     const int xw = int(x0 + sx * board.maxWidthStation());
     dc.moveTo(xw, y0);
     dc.lineTo(xw, y1);
     dc.setTextAlign(AlignCentre | AlignTop);
-    dc.textOut(xw, y0 - 2, formatString(Str::MaxWidthLine, {Mesure(board.maxWidthStation()).format(1)}));
+    dc.textOut(xw, y0 - tick - 2 - line, formatString(Str::MaxWidthLine, {Mesure(board.maxWidthStation()).format(1)}));
     dc.setTextAlign(AlignLeft | AlignTop);
 }
 

@@ -42,10 +42,12 @@ enum : int {
     LengthWidthLine = 1517,
     VolumeLine = 1544,
     MaxWidthLine = 1536,
+    VolumeAxisPer10cm = 1710,   // "Volume per 10 cm (l)", the volume curve's vertical axis
+    VolumeAxisPerFoot = 1711,   // "Volume per foot (l)"
     // The board chart's lines of numbers.
     ChartWidthsLine = 1545,     // "Width : rear=%s   front= %s "
     ChartThicknessLine = 1546,  // "Thickness: %s"
-    ChartRockerLine = 1547,     // the nose and tail rocker, "%s  %s"
+    ChartRockerLine = 1547,     // "Rocker : nose=%s   tail= %s "
     ChartVolumeLine = 1548,     // "Volume   : %5.1f l "
     // The fitting blocks under the outline and profile marks.
     FittingMastFoot = 1571,     // "Mast foot position"
@@ -54,7 +56,7 @@ enum : int {
     FittingFromAxis = 1574,     // "Distance from the axis : %s"
     FittingBackStrap = 1575,    // "Position of the back footsrap # %d "
     FittingFrontStrap = 1576,   // "Position of the front footstrap # %d"
-    FittingDimensions = 1577,   // "Dimensions : %s x %s x %s"
+    FittingDimensions = 1577,   // "Width : %s Length: %s Height : %s"
     ColXCoord = 1520,
     ColXDeveloped = 1521,
     ColHull = 1522,

@@ -1,6 +1,7 @@
 // Prints a board's drawing on a printer or into a PDF: one page for a sheet, scaled to the page;
-// a full-scale drawing at scale 1 over as many pages as it needs, each numbered "n/count" and
-// marked at its corners, so that the printed pages assemble edge to edge into the template.
+// a full-scale drawing at scale 1 and whole, whatever the view's zoom, over as many pages as it
+// needs, each with the drawing's title, its number "n/count" and a frame marked at its corners,
+// so that the pages trimmed to their frames assemble edge to edge into the template.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -11,9 +12,11 @@
 
 #include <string>
 
+#include <QPageLayout>
 #include <QPageSize>
 
 class QPagedPaintDevice;
+class QPainter;
 class QPdfWriter;
 
 namespace marelune {
@@ -22,7 +25,7 @@ class PlancheStd;
 
 struct PrintJob {
     PlancheStd* board = nullptr;  // brought up to date for the mode (ensure)
-    Camera camera;                // the view's; at true scale for a full-scale drawing
+    Camera camera;                // the view's, for a sheet; a full-scale drawing prints through its own
     DrawingMode mode = DrawingMode::GeneralPlan;
     MouseMode mouseMode = MouseMode::None;
     DisplayFlags displayFlags = DisplayFlags::all();
@@ -37,8 +40,15 @@ public:
     // Prints pages first..last (from 1, clamped to the count) and returns how many were printed.
     // Throws UserError with "Impossible de lancer l'impression." when the device cannot be started.
     static int print(const PrintJob& job, QPagedPaintDevice& device, int first = 1, int last = 1 << 30);
-    // A PDF on `paper` with 10 mm margins, at a resolution fine enough for the 0.1 mm units.
-    static void setUpPdf(QPdfWriter& pdf, QPageSize::PageSizeId paper);
+    // A PDF on `paper` with 10 mm margins, at a resolution fine enough for the 0.1 mm units,
+    // turned the way `mode` reads best.
+    static void setUpPdf(QPdfWriter& pdf, QPageSize::PageSizeId paper, DrawingMode mode);
+    // Lying for the sheets longer than high (the general plan, the volume curve, the shape plans
+    // and the outline marks), upright for the others.
+    static QPageLayout::Orientation orientationFor(DrawingMode mode);
+    // Page `number` (from 1) of the job as it prints on a printable area of `page` logical
+    // units, painted by `painter` from its origin (a picture of one page).
+    static void printPage(const PrintJob& job, QPainter& painter, const LogicalSize& page, int number);
 };
 
 }  // namespace marelune

@@ -38,8 +38,21 @@ void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
         const Point3d& p1 = (*this)[f * pointsPerFacet + 1];
         const Point3d& p2 = (*this)[f * pointsPerFacet + 2];
         // The surface code winds its triangles the other way round from its quadrilaterals.
-        const Point3d n = pointsPerFacet == 3 ? cross(p2 - p0, p1 - p0) : cross(p1 - p0, p2 - p0);
+        Point3d n = pointsPerFacet == 3 ? cross(p2 - p0, p1 - p0) : cross(p1 - p0, p2 - p0);
+        if (n == Point3d{} && pointsPerFacet == 4) {
+            // A quadrilateral with a corner repeated (a row of shape lines meeting at one point)
+            // is a triangle: the cross product of its diagonals still gives its side.
+            n = cross(p2 - p0, (*this)[f * pointsPerFacet + 3] - p1);
+        }
         const Point3d p = (p0 + p1 + p2) / 3;
+        if (n == Point3d{}) {
+            // No area, no side: nothing to see. Shaded, it would face every way and show as a
+            // lit line or sliver across whatever lies behind it.
+            visible[std::size_t(f)] = 0;
+            if (mirrored)
+                visible[std::size_t(2 * stored - 1 - f)] = 0;
+            continue;
+        }
         record(f, p, n);
         if (mirrored)
             record(2 * stored - 1 - f, p * flipY, n * flipY);

@@ -346,8 +346,13 @@ void CMareluneView::fitView(bool printing)
 {
     Point2d min;
     Point2d max;
-    board().viewExtent(camera_, min, max, drawingMode_, shapeStationFor(board().getLongueur()));
+    fittedBox(min, max);
     camera_.transform.fitExtent(min, max, printing);
+}
+
+void CMareluneView::fittedBox(Point2d& min, Point2d& max)
+{
+    board().viewExtent(camera_, min, max, drawingMode_, shapeStationFor(board().getLongueur()));
 }
 
 void CMareluneView::fitToClient()

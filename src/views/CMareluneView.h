@@ -101,6 +101,9 @@ protected:
     // The box (projected board coordinates) that the scroll bars cover: the board as drawn in
     // this view's mode, and whatever a view draws beside it.
     virtual void pictureExtent(Point2d& min, Point2d& max);
+    // The box (projected board coordinates) that fitting the view brings into the window; the
+    // base: the board as drawn in this view's mode.
+    virtual void fittedBox(Point2d& min, Point2d& max);
     // The size (logical units) of the page the picture is laid on when it has one of its own, as
     // the A4 sheets of the plans view: the scroll bars then move that page under the window, and
     // the camera is left as the page set it. None (the base): the bars follow the board.

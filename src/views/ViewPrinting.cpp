@@ -29,6 +29,7 @@ void printShowingErrors(QWidget* parent, const PrintJob& job, QPagedPaintDevice&
 
 void ViewPrinting::print(QWidget* parent, const PrintJob& job, QPrinter& printer)
 {
+    printer.setPageOrientation(PagePrinter::orientationFor(job.mode));
     QPrintDialog dialog(&printer, parent);
     dialog.setMinMax(1, PagePrinter::pages(job, printer).count());
     if (dialog.exec() != QDialog::Accepted)
@@ -39,6 +40,7 @@ void ViewPrinting::print(QWidget* parent, const PrintJob& job, QPrinter& printer
 
 void ViewPrinting::preview(QWidget* parent, const PrintJob& job, QPrinter& printer)
 {
+    printer.setPageOrientation(PagePrinter::orientationFor(job.mode));
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
                      [parent, &job](QPrinter* p) { printShowingErrors(parent, job, *p, 1, 1 << 30); });
@@ -58,7 +60,7 @@ void ViewPrinting::exportPdf(QWidget* parent, const PrintJob& job, const QString
     if (!ok)
         return;
     QPdfWriter pdf(path);
-    PagePrinter::setUpPdf(pdf, paper == papers[0] ? QPageSize::A4 : QPageSize::Letter);
+    PagePrinter::setUpPdf(pdf, paper == papers[0] ? QPageSize::A4 : QPageSize::Letter, job.mode);
     printShowingErrors(parent, job, pdf, 1, 1 << 30);
 }
 

@@ -5,6 +5,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
+#include "plans/TurningBox.h"
 #include "plans/WireRenderer.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
@@ -187,6 +188,12 @@ bool Vue3d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
         return true;
     }
     return CMareluneView::onKey(key, repeat, modifiers);
+}
+
+void Vue3d::fittedBox(Point2d& min, Point2d& max)
+{
+    CMareluneView::fittedBox(min, max);
+    widenToTurningBox(board(), camera_.target, min, max);
 }
 
 // --- turning the board and the light ---

@@ -1,7 +1,8 @@
 // The 3D view of a board. The shaper turns the board by dragging the mouse (the eye travels on a
 // sphere around the board's middle), moves the spot light the same way, jumps to the six
 // standard views from the View menu or with Tab, zooms with clicks, and can have the picture
-// re-centred after every turn. While a drag is under way the picture is a light preview (rail
+// re-centred after every turn. Every view shows the board at one size, which no turn takes out
+// of the window. While a drag is under way the picture is a light preview (rail
 // edge and deck line, with the spot light's direction) so that it follows the mouse; with
 // real-time recompute on, the full wire picture follows instead.
 #pragma once
@@ -26,6 +27,8 @@ public:
 
 protected:
     void drawContent(DeviceContext& dc) override;
+    // The board's reach from the target, whichever way it is turned (TurningBox).
+    void fittedBox(Point2d& min, Point2d& max) override;
     void onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers) override;
     void onLeftButtonUp(const QPoint& px) override;
     void onMouseMove(const QPoint& px, Qt::MouseButtons buttons) override;

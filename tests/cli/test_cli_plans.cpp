@@ -41,9 +41,10 @@ TEST(CliPlans, WritesSheetsOnOnePageAndFullScaleDrawingsTiled)
         std::string size;
     };
     // The 228.6 cm board's profile on A4 less 10 mm margins (190 mm): 1 + 12 columns, one row.
+    // The sheets longer than high print on a lying page.
     const Case cases[] = {
         {"general", "a4", "1", "(A4)"},
-        {"marks-outline", "letter", "1", "612 x 792 pts"},
+        {"marks-outline", "letter", "1", "792 x 612 pts"},
         {"profile", "a4", "13", "(A4)"},
         {"slice:100", "a4", "3", "(A4)"},  // a 56 cm wide section: 1 + 2 columns
     };

@@ -35,17 +35,21 @@ TEST(CliRender, EveryShadedModeMatchesItsGoldenPicture)
 {
     const std::filesystem::path out =
         std::filesystem::temp_directory_path() / ("marelune-render-" + std::to_string(getpid()) + ".png");
-    for (const std::string board : {"gun_v41-painted", "windsurf_v4"}) {
-        for (int mode = 4; mode <= 8; ++mode) {
-            const std::string name = board + "-mode" + std::to_string(mode) + ".png";
-            const CliRun run = runCli("render " + kData + "/" + board + ".mrl " + out.string() + " --mode " +
-                                      std::to_string(mode) + " --size 160x100");
-            ASSERT_EQ(run.exitCode, 0) << name;
-            const QImage golden(QString::fromStdString(kData + "/golden/" + name));
-            ASSERT_FALSE(golden.isNull()) << name;
-            EXPECT_EQ(pixelsApart(QImage(QString::fromStdString(out.string())), golden), 0) << name;
-        }
-    }
+    const auto expectGoldenPicture = [&out](const std::string& name, const std::string& arguments) {
+        const CliRun run = runCli("render " + arguments + " " + out.string());
+        ASSERT_EQ(run.exitCode, 0) << name;
+        const QImage golden(QString::fromStdString(kData + "/golden/" + name));
+        ASSERT_FALSE(golden.isNull()) << name;
+        EXPECT_EQ(pixelsApart(QImage(QString::fromStdString(out.string())), golden), 0) << name;
+    };
+    for (const std::string board : {"gun_v41-painted", "windsurf_v4"})
+        for (int mode = 4; mode <= 8; ++mode)
+            expectGoldenPicture(board + "-mode" + std::to_string(mode) + ".png",
+                                kData + "/" + board + ".mrl --mode " + std::to_string(mode) + " --size 160x100");
+    // Faults once seen: a spike at the tail of a new board's shape-line solid, and a hole on the
+    // centre line at a square nose seen from above.
+    expectGoldenPicture("template-mode7.png", kData + "/template.mrl --mode 7 --size 640x400");
+    expectGoldenPicture("squarenose_v4-mode5-top.png", kData + "/squarenose_v4.mrl --mode 5 --view top --size 960x320");
     std::filesystem::remove(out);
 }
 

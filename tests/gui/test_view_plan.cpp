@@ -1,16 +1,23 @@
-// The plans view: its sheet commands, the station question, the scroll bars of the A4 sheets, and
-// Print preview of a full-scale drawing showing the tiled pages.
+// The plans view: its sheet commands, the station question, the scroll bars of the A4 sheets,
+// Print preview of a full-scale drawing showing the tiled pages, and a full-scale drawing printed
+// at scale 1 whatever the view's zoom and scroll.
+#include "plans/PlanCamera.h"
 #include "plans/ShapeStation.h"
 #include "test_view_support.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CVuePlan.h"
 #include "views/CommandIds.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QProcess>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -148,6 +155,78 @@ TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
     });
     view->onCommand(IdFilePrintPreview);
     EXPECT_EQ(shown, expected);
+}
+
+// The pages of a PDF as pictures, 30 dots per inch (a dot is 0.85 mm), through poppler's tool.
+std::vector<QImage> pagesOf(const QString& pdf)
+{
+    QProcess::execute("pdftoppm", {"-r", "30", "-gray", "-png", pdf, pdf});
+    std::vector<QImage> pages;
+    const QFileInfo file(pdf);
+    const QStringList names = file.dir().entryList({file.fileName() + "-*.png"}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pages.push_back(QImage(file.dir().filePath(name)));
+    return pages;
+}
+
+// Dark dots of `a` with no dark dot of `b` within one dot around them.
+int darkDotsApart(const QImage& a, const QImage& b)
+{
+    const auto dark = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+    };
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!dark(a, x, y))
+                continue;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx)
+                    near = dark(b, x + dx, y + dy);
+            apart += !near;
+        }
+    return apart;
+}
+
+void printToPdf(const PrintJob& job, const QString& path)
+{
+    QPdfWriter pdf(path);
+    PagePrinter::setUpPdf(pdf, QPageSize::A4, job.mode);
+    PagePrinter::print(job, pdf);
+}
+
+// Zoomed and scrolled on the screen, a full-scale outline still prints at scale 1 and whole: page
+// for page the drawing lies where the command line puts it, within a dot (0.85 mm).
+TEST_F(PlanViewTest, AFullScaleDrawingPrintsAtScaleOneHoweverTheViewIsZoomedAndScrolled)
+{
+    auto view = showView<CVuePlan>();
+    view->onCommand(IdFullScaleProjectedOutline);
+    const double trueScale = view->camera().transform.scale;
+    for (int notch = 0; notch < 3; ++notch) {
+        QWheelEvent wheel(QPointF(300, 200), view->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+    }
+    view->horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    ASSERT_GT(view->camera().transform.scale, 1.5 * trueScale) << "the view is zoomed in";
+
+    QTemporaryDir dir;
+    printToPdf(view->printJob(), dir.filePath("view.pdf"));
+    PlancheStd& board = doc->board();
+    const PrintJob commandLine{&board, planCamera(board, DrawingMode::FullScaleOutlineProjected, {1900, 2770}, -1),
+                               DrawingMode::FullScaleOutlineProjected};
+    printToPdf(commandLine, dir.filePath("cli.pdf"));
+
+    const std::vector<QImage> printed = pagesOf(dir.filePath("view.pdf"));
+    const std::vector<QImage> expected = pagesOf(dir.filePath("cli.pdf"));
+    ASSERT_GT(expected.size(), 1u);
+    ASSERT_EQ(printed.size(), expected.size());
+    for (std::size_t p = 0; p < printed.size(); ++p) {
+        EXPECT_EQ(darkDotsApart(printed[p], expected[p]), 0) << "page " << p + 1;
+        EXPECT_EQ(darkDotsApart(expected[p], printed[p]), 0) << "page " << p + 1;
+    }
 }
 
 }  // namespace

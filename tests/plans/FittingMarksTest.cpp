@@ -24,26 +24,25 @@ protected:
     void TearDown() override { setSystemeCourant(SystemeMesure::Cm); }
 };
 
-TEST_F(FittingMarks, EachBlockGivesTheTailDistanceTheAxisDistanceAndTheSizes)
+TEST_F(FittingMarks, EachBlockGivesTheTailDistanceTheAxisDistanceOffTheAxisAndTheSizes)
 {
     const auto board = loadedBoard("windsurf_v4.mrl");
     setSystemeCourant(SystemeMesure::Cm);
     const FittingColumns columns = fittingBlocks(*board);
-    // The distance from the axis is to the middle of the box: the fin box and the mast foot sit
-    // on the axis, a strap 2 cm wide from y = 3 lies 4 cm out.
+    // The fin box and the mast foot sit on the axis and give no distance from it; a strap gives
+    // the distance of its reference corner: the back pair's from y = 0.5, the front pairs' from
+    // y = 3 and y = 13.
     const std::vector<FittingBlock> tailSide{
-        {"Fin position", "Distance from the tail : 14.0", "Distance from the axis : 0.0",
-         "Dimensions : 27.0 x 3.0 x 3.0"},
-        {"Position of the back footsrap # 1 ", "Distance from the tail : 25.0", "Distance from the axis : 1.5",
-         "Dimensions : 10.0 x 2.0 x 3.0"},
+        {"Fin position", "Distance from the tail : 14.0", "Width : 3.0 Length: 27.0 Height : 3.0"},
+        {"Position of the back footsrap # 1 ", "Distance from the tail : 25.0", "Distance from the axis : 0.5",
+         "Width : 2.0 Length: 10.0 Height : 3.0"},
     };
     const std::vector<FittingBlock> forwardSide{
-        {"Mast foot position", "Distance from the tail : 130.0", "Distance from the axis : 0.0",
-         "Dimensions : 27.0 x 3.0 x 3.0"},
-        {"Position of the front footstrap # 1", "Distance from the tail : 80.0", "Distance from the axis : 4.0",
-         "Dimensions : 10.0 x 2.0 x 3.0"},
-        {"Position of the front footstrap # 2", "Distance from the tail : 95.0", "Distance from the axis : 14.0",
-         "Dimensions : 10.0 x 2.0 x 3.0"},
+        {"Mast foot position", "Distance from the tail : 130.0", "Width : 3.0 Length: 27.0 Height : 3.0"},
+        {"Position of the front footstrap # 1", "Distance from the tail : 80.0", "Distance from the axis : 3.0",
+         "Width : 2.0 Length: 10.0 Height : 3.0"},
+        {"Position of the front footstrap # 2", "Distance from the tail : 95.0", "Distance from the axis : 13.0",
+         "Width : 2.0 Length: 10.0 Height : 3.0"},
     };
     EXPECT_EQ(columns.tailSide, tailSide);
     EXPECT_EQ(columns.forwardSide, forwardSide);
@@ -75,12 +74,12 @@ TEST_F(FittingMarks, TheBlocksFollowTheTableInTwoColumnsFromTheTail)
     EXPECT_EQ(fin->points[0].y, lowestRow - line) << "one row below the last row of the table";
     EXPECT_EQ(fin->points[0].x, dc.textExtent("3").cx);
     EXPECT_EQ(mast->points[0].y, fin->points[0].y);
-    EXPECT_GT(mast->points[0].x, fin->points[0].x + dc.textExtent("Dimensions : 27.0 x 3.0 x 3.0").cx);
-    // Four lines and a blank one per block.
+    EXPECT_GT(mast->points[0].x, fin->points[0].x + dc.textExtent("Width : 3.0 Length: 27.0 Height : 3.0").cx);
+    // Its lines and a blank one per block: three on the axis, four off it.
     EXPECT_EQ(back->points[0].x, fin->points[0].x);
-    EXPECT_EQ(back->points[0].y, fin->points[0].y - 5 * line);
+    EXPECT_EQ(back->points[0].y, fin->points[0].y - 4 * line);
     EXPECT_EQ(front2->points[0].x, mast->points[0].x);
-    EXPECT_EQ(front2->points[0].y, mast->points[0].y - 10 * line);
+    EXPECT_EQ(front2->points[0].y, mast->points[0].y - 9 * line);
 }
 
 TEST_F(FittingMarks, ABoardWithoutFittingsWritesNoBlock)

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace marelune::test {
 namespace {
 
@@ -23,12 +26,16 @@ TEST(MarkStations, FollowTheSystemsTablesAndEndAtTheNose)
         // 0, 2, 5, 10 ... 230 lie below 240: 26 entries, then 235, 238, 240.
         {240, SystemeMesure::Cm, 29, {0, 2, 5, 10, 20}, {235, 238, 240}},
         {240, SystemeMesure::Mm, 29, {0, 2, 5, 10, 20}, {235, 238, 240}},
-        // 27 centimetre entries lie below 241 cm: the inch table's first 27, up to 96 inches.
-        {241, SystemeMesure::PiedsPouces, 30, {0, 2.54, 5.08, 10.16, 20.32}, {241 - 5.08, 241 - 2.54, 241}},
+        // 27 centimetre entries lie below 241 cm: the inch table's first 27, up to 96 inches; 96"
+        // lies past the first nose station (235.92) and is left out.
+        {241, SystemeMesure::PiedsPouces, 29, {0, 2.54, 5.08, 10.16, 20.32}, {241 - 5.08, 241 - 2.54, 241}},
+        // A 7'6" board: 88" is also 90" - 2", and is listed once.
+        {228.6, SystemeMesure::PiedsPouces, 27, {0, 2.54, 5.08}, {88 * 2.54, 89 * 2.54, 90 * 2.54}},
+        {95, SystemeMesure::Cm, 14, {0, 2, 5}, {90, 93, 95}},
         // Past 400 cm the table stops at its 43 entries.
         {500, SystemeMesure::Cm, 46, {0, 2, 5}, {495, 498, 500}},
-        // Just above an entry the last stations fall back below it.
-        {201, SystemeMesure::Cm, 26, {0, 2, 5}, {196, 199, 201}},
+        // Just above an entry the entries past the first nose station are left out.
+        {201, SystemeMesure::Cm, 25, {0, 2, 5}, {196, 199, 201}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.length << " cm, system " << int(c.systeme));
@@ -38,8 +45,9 @@ TEST(MarkStations, FollowTheSystemsTablesAndEndAtTheNose)
             EXPECT_NEAR(stations[i], c.head[i], 1e-9);
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_NEAR(stations[c.count - 3 + i], c.tail[i], 1e-9);
+        EXPECT_TRUE(std::is_sorted(stations.begin(), stations.end(), std::less_equal<>())) << "one station each, in order";
     }
-    EXPECT_NEAR(markStations(241, SystemeMesure::PiedsPouces)[26], 96 * 2.54, 1e-9);
+    EXPECT_NEAR(markStations(241, SystemeMesure::PiedsPouces)[25], 92 * 2.54, 1e-9);
 }
 
 std::unique_ptr<PlancheStd> sandwichBox()
@@ -67,6 +75,38 @@ TEST(MarksTables, OutlineAndProfileNumbersAreTheBoxBoardsOwn)
     EXPECT_EQ(table.cellText(4, 5, SystemeMesure::Cm), "6.00");
     // Millimetres show one decimal fewer.
     EXPECT_EQ(table.cellText(4, 5, SystemeMesure::Mm), "60.0");
+    // A length that rounds to zero has no sign.
+    const MarksTable tiny{"tiny", {{"x", 2}}, {{-0.001}, {-0.01}}};
+    EXPECT_EQ(tiny.cellText(0, 0, SystemeMesure::Cm), "0.00");
+    EXPECT_EQ(tiny.cellText(0, 0, SystemeMesure::PiedsPouces).front(), '0');
+    EXPECT_EQ(tiny.cellText(1, 0, SystemeMesure::Cm), "-0.01");
+}
+
+// Every fixture board in both kinds of system: one row per station, in order; no length printed
+// as "-0.00"; and at the first and last stations, which lie a little past the ends of the deck,
+// the deck is read at its end instead of as nothing.
+TEST(MarksTables, EveryFixtureGivesOneRowPerStationAndADeckAtBothEnds)
+{
+    for (const char* name : {"template.mrl", "minimal_v3.mrl", "retrofish_v1.mrl", "gun_v41.mrl", "windsurf_v4.mrl",
+                             "squarenose_v4.mrl", "shortboard_v41.mrl"}) {
+        const auto board = loadedBoard(name);
+        board->ensure(DrawingMode::MarksOutline);
+        for (const SystemeMesure systeme : {SystemeMesure::Cm, SystemeMesure::PiedsPouces}) {
+            SCOPED_TRACE(testing::Message() << name << ", system " << int(systeme));
+            const MarksTable table = outlineMarks(*board, systeme);
+            ASSERT_GE(table.rows.size(), 4u);
+            for (std::size_t r = 1; r < table.rows.size(); ++r)
+                EXPECT_LT(table.rows[r - 1][1], table.rows[r][1]) << "row " << r + 1;
+            for (const std::size_t r : {std::size_t(0), table.rows.size() - 1})
+                EXPECT_GT(table.rows[r][5], table.rows[r][3]) << "deck above the hull at row " << r + 1;
+            for (std::size_t r = 0; r < table.rows.size(); ++r)
+                for (std::size_t c = 1; c < table.columns.size(); ++c) {
+                    const std::string text = table.cellText(r, c, systeme);
+                    EXPECT_FALSE(text.starts_with('-') && text.find_first_of("123456789") == std::string::npos)
+                        << text << " at row " << r + 1 << ", column " << c;
+                }
+        }
+    }
 }
 
 TEST(MarksTables, SlicePointsFillFourEqualGroupsAndLieOnTheBox)

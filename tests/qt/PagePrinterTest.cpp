@@ -5,6 +5,8 @@
 #include "qt/PagePrinter.h"
 #include "platform/UserError.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -44,7 +46,7 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
     board->ensure(DrawingMode::FullScaleProfile);
     {
         QPdfWriter pdf(path);
-        PagePrinter::setUpPdf(pdf, QPageSize::A4);
+        PagePrinter::setUpPdf(pdf, QPageSize::A4, DrawingMode::FullScaleProfile);
         // A4 less 10 mm margins: 190 x 277 mm; the 250 cm profile takes 1 + 13 columns, one row.
         const Camera camera = planCamera(*board, DrawingMode::FullScaleProfile, {1900, 2770}, -1);
         const PrintJob job{board.get(), camera, DrawingMode::FullScaleProfile};
@@ -62,6 +64,46 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
     ASSERT_GT(at2, 0);
     ASSERT_GT(at10, 0);
     EXPECT_NEAR(at10 - at2, 80 / 25.4 * 72, 0.57);
+}
+
+// Pixels where some channel differs by more than one level; -1 when the sizes differ.
+int pixelsApart(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            apart += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
+                     std::abs(qBlue(p) - qBlue(q)) > 1;
+        }
+    return apart;
+}
+
+// The page of the shortboard's projected outline that holds its nose, at 100 dpi: the outline
+// and its skin line run smooth round the nose instead of in chords of several centimetres.
+// MARELUNE_UPDATE_GOLDEN=1 writes the picture again after a change that was meant.
+TEST(PagePrinter, TheNoseOfAShortboardPrintsAsASmoothCurve)
+{
+    auto board = loadedBoard("shortboard_v41.mrl");
+    board->ensure(DrawingMode::FullScaleOutlineProjected);
+    const PrintJob job{board.get(), Camera{}, DrawingMode::FullScaleOutlineProjected};
+    const LogicalSize page{1900, 2770};
+    QImage picture(748, 1091, QImage::Format_RGB32);
+    picture.setDotsPerMeterX(3937);
+    picture.setDotsPerMeterY(3937);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        PagePrinter::printPage(job, painter, page, 10);  // the first row's last column
+    }
+    const QString golden = QStringLiteral(MARELUNE_TEST_DATA "/golden/shortboard-nose-page.png");
+    if (qEnvironmentVariable("MARELUNE_UPDATE_GOLDEN") == "1") {
+        ASSERT_TRUE(picture.save(golden));
+    }
+    EXPECT_EQ(pixelsApart(picture, QImage(golden).convertToFormat(QImage::Format_RGB32)), 0);
 }
 
 TEST(PagePrinter, AFileThatCannotBeWrittenIsReportedAndNothingPrints)
