@@ -51,9 +51,10 @@ QString helpFilePath()
     return {};
 }
 
+// A menu's or a menu item's text, as the catalog gives it in English, in the interface's language.
 QString titleOf(const char* text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Menu", text);
 }
 
 }  // namespace
@@ -113,7 +114,7 @@ void CMainFrame::createActions()
     for (const auto& [id, keys] : CommandCatalog::accelerators())
         actions_.at(id)->setShortcuts(keys);
 
-    recentPlaceholder_ = new QAction(titleOf("Fichier récent"), this);
+    recentPlaceholder_ = new QAction(tr("Recent files"), this);
     recentPlaceholder_->setEnabled(false);
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         auto* action = new QAction(this);
@@ -177,7 +178,7 @@ void CMainFrame::createToolbars()
 {
     for (const MenuBar kind : CommandCatalog::kMenuBars) {
         const int number = int(kind);
-        auto* bar = new QToolBar(QStringLiteral("Toolbar %1").arg(number), this);
+        auto* bar = new QToolBar(tr("Toolbar %1").arg(number), this);
         bar->setObjectName(QStringLiteral("toolbar%1").arg(number));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         for (CommandId id : CommandCatalog::toolbarButtons(kind)) {

@@ -14,6 +14,7 @@
 #include "io/BrdFile.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "qt/QtStringTable.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
 #include "views/CVuePlan.h"
@@ -54,6 +55,7 @@ CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent)
     : QObject(parent), settings_(std::move(settings))
 {
     registerResources();
+    QtStringTable::install();
     instance_ = this;
     ViewHost::install(this);
     // Beside the program in the build tree, else where the installation puts it.

@@ -1,11 +1,10 @@
 // Starts the desktop program: marelune [FILE.mrl] opens FILE in a 3D view.
 #include "app/CMareluneApp.h"
+#include "app/InterfaceLanguage.h"
 #include "qt/QtSettings.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <memory>
 
@@ -14,11 +13,7 @@ int main(int argc, char** argv)
     QApplication qtApplication(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Marelune"));
     QApplication::setApplicationName(QStringLiteral("Marelune"));
-    // Standard dialogs and buttons speak the user's language; the program's own texts stay as they are.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    marelune::InterfaceLanguage::install(QLocale::system());
 
     marelune::CMareluneApp application(std::make_unique<marelune::QtSettings>());
     QStringList arguments = QApplication::arguments();

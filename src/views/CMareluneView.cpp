@@ -52,9 +52,9 @@ double snapToStep(double v, double step)
     return std::trunc(v / step + 0.5) * step;
 }
 
-// What an undo record changed, as the Undo and Redo menu items name it (" move point"). A redo
+// What an undo record changed, as the Undo and Redo menu items name it ("move point"). A redo
 // record holds the inverse change: re-adding a point is the removal of the point undo put back.
-std::string editName(const Annulation* record, bool redo)
+QString editName(const Annulation* record, bool redo)
 {
     if (!record)
         return {};
@@ -64,18 +64,25 @@ std::string editName(const Annulation* record, bool redo)
             kind == Annulation::Kind::PointInserted ? Annulation::Kind::PointRemoved : Annulation::Kind::PointInserted;
     switch (kind) {
     case Annulation::Kind::PointMoved:
-        return " move point";
+        return CMareluneView::tr("move point");
     case Annulation::Kind::Handle1Moved:
     case Annulation::Kind::Handle2Moved:
-        return " move tangent";
+        return CMareluneView::tr("move tangent");
     case Annulation::Kind::TypeChanged:
-        return " change tangent type";
+        return CMareluneView::tr("change tangent type");
     case Annulation::Kind::PointInserted:
-        return " add point";
+        return CMareluneView::tr("add point");
     case Annulation::Kind::PointRemoved:
-        return " delete point";
+        return CMareluneView::tr("delete point");
     }
     return {};
+}
+
+// The Undo or Redo menu item's text: `action` followed by what it takes back or makes again.
+std::string undoItemText(const QString& action, const QString& edit)
+{
+    return (edit.isEmpty() ? action : CMareluneView::tr("%1 %2", "Undo or Redo, then the edit").arg(action, edit))
+        .toStdString();
 }
 
 }  // namespace
@@ -758,11 +765,11 @@ bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
     case IdDesignUndo:
     case IdEditUndo:
         state.enabled = board().canUndo();
-        state.text = "Undo" + editName(board().lastUndo(), false);
+        state.text = undoItemText(tr("Undo"), editName(board().lastUndo(), false));
         return true;
     case IdEditRedo:
         state.enabled = board().canRedo();
-        state.text = "Redo" + editName(board().nextRedo(), true);
+        state.text = undoItemText(tr("Redo"), editName(board().nextRedo(), true));
         return true;
     case IdFileSave:
     case IdFileSaveAs:

@@ -43,13 +43,17 @@ struct ComponentView {
     Composant component;
     ViewPreset preset;
     const char* helpTopic;
+    const char* name;  // in English, translated as the view's own texts
 };
 
 constexpr ComponentView kComponents[] = {
-    {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
-    {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
-    {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
-    {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
+    {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Outline")},
+    {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene", QT_TRANSLATE_NOOP("marelune::Vue2d", "Hull")},
+    {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Thickness")},
+    {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Slices")},
 };
 
 const ComponentView* componentViewOf(int component)
@@ -81,7 +85,6 @@ void Vue2d::OnInitialUpdate()
     if (initialised())
         return;
     CMareluneView::OnInitialUpdate();
-    setWindowTitle(QString::fromUtf8(loadString(Str::DesignViewTitle)));
     camera_.transform.gridStepShown = camera_.transform.gridStep;
     selectComponent(Outline);
 }
@@ -98,6 +101,12 @@ QString Vue2d::helpTopic() const
 {
     const ComponentView* c = componentViewOf(component());
     return QString::fromLatin1(c ? c->helpTopic : "html\\demarrage.htm");
+}
+
+QString Vue2d::caption() const
+{
+    const ComponentView* c = componentViewOf(component());
+    return c ? tr("Design: %1").arg(tr(c->name)) : tr("Design");
 }
 
 int Vue2d::component() const
@@ -123,6 +132,7 @@ void Vue2d::selectComponent(int component)
     selectionKind_ = EditResult::NothingPicked;
     if (ViewHost* h = host())
         h->SetHelpTopic(helpTopic());
+    emit captionChanged();
 }
 
 // In slice editing the mouse works on the plane of the current slice, and the editor on its curve.
@@ -410,13 +420,22 @@ void Vue2d::fillContextMenu(QMenu& menu)
         const char* text;
     };
     static constexpr Item items[] = {
-        {IdModifyPoint, "Modify point..."},  {IdDeletePoint, "Delete"},          {IdAddPoint, "Add new point"},
-        {IdAddGuideline, "Add a guideline"}, {IdModifyGuideline, "Modify guideline"},
-        {IdDeleteGuideline, "Delete guideline"}, {IdMoveSlice, "Move slice..."}, {IdDeleteSlice, "Delete slice"},
-        {IdAddSlice, "Add new slice"},       {IdWedge, "Wedging at z=0"},
+        {IdModifyPoint, QT_TR_NOOP("Modify point...")},
+        {IdDeletePoint, QT_TR_NOOP("Delete")},
+        {IdAddPoint, QT_TR_NOOP("Add new point")},
+        {IdAddGuideline, QT_TR_NOOP("Add a guideline")},
+        {IdModifyGuideline, QT_TR_NOOP("Modify guideline")},
+        {IdDeleteGuideline, QT_TR_NOOP("Delete guideline")},
+        {IdMoveSlice, QT_TR_NOOP("Move slice...")},
+        {IdDeleteSlice, QT_TR_NOOP("Delete slice")},
+        {IdAddSlice, QT_TR_NOOP("Add new slice")},
+        {IdWedge, QT_TR_NOOP("Rest the hull on z = 0")},
     };
     for (const Item& item : items) {
-        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        QAction* action = menu.addAction(tr(item.text));
+        if (item.id == IdWedge)
+            action->setStatusTip(
+                tr("Moves the hull up or down so that its lowest point, the zero point, touches z = 0"));
         action->setData(int(item.id));
         action->setEnabled(commandEnabled(item.id));
     }

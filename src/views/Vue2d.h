@@ -30,6 +30,7 @@ public:
     explicit Vue2d(CMareluneDoc& doc, QWidget* parent = nullptr);
 
     ViewKind viewKind() const override { return ViewKind::Design; }
+    QString caption() const override;
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 
