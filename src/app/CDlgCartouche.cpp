@@ -111,12 +111,6 @@ void CDlgCartouche::fill(const PlancheStd& board)
     values_[StationCaption]->setText(QString::fromStdString(rockerStationCaption(kRockerStation)));
 }
 
-void CDlgCartouche::clear()
-{
-    for (const auto& [field, label] : values_)
-        label->clear();
-}
-
 QString CDlgCartouche::text(Field field) const
 {
     return values_.at(field)->text();

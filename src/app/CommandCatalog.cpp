@@ -67,7 +67,8 @@ MenuItem windowsMenu()
              kSeparator,
              {IdWindowCascade, QT_TRANSLATE_NOOP("Menu", "&Cascade")},
              {IdWindowTile, QT_TRANSLATE_NOOP("Menu", "&Tile")},
-             {IdWindowArrange, QT_TRANSLATE_NOOP("Menu", "&Arrange &Icons")}}};
+             {IdWindowArrange, QT_TRANSLATE_NOOP("Menu", "&Arrange &Icons")},
+             {IdWindowList, nullptr}}};
 }
 
 MenuItem viewHelpMenu()
@@ -115,6 +116,7 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
             {IdAddSlice, QT_TRANSLATE_NOOP("Menu", "Add new slice...")}}},
           {QT_TRANSLATE_NOOP("Menu", "Mode"),
            {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+            {IdZoomToFit, QT_TRANSLATE_NOOP("Menu", "Zoom to fit\tHome")},
             {IdRockMode, QT_TRANSLATE_NOOP("Menu", "Rock")},
             {IdSelectMode, QT_TRANSLATE_NOOP("Menu", "Select")}}},
           {QT_TRANSLATE_NOOP("Menu", "Display"),
@@ -200,7 +202,7 @@ const std::map<MenuBar, std::vector<CommandId>>& toolbars()
          {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
           IdFilePrintPreview, IdFilePrint, IdDesignUndo, NoCommand,
           IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, NoCommand,
+          IdSelectMode, IdRockMode, IdZoomMode, IdZoomToFit, IdGrid, IdGuidelines, NoCommand,
           IdOutline, IdHull, IdThickness, IdSlices, NoCommand,
           IdDecoration, IdBoxes, NoCommand,
           IdHelpIndex}},
@@ -229,7 +231,7 @@ const std::map<CommandId, const char*>& themeIcons()
         {IdFileNew, "document-new"},   {IdFileOpen, "document-open"},
         {IdFileSave, "document-save"}, {IdFilePrint, "document-print"},
         {IdFilePrintPreview, "document-print-preview"}, {IdHelpIndex, "help-contents"},
-        {IdZoomMode, "zoom-in"},       {IdDesignUndo, "edit-undo"},
+        {IdZoomMode, "zoom-in"},       {IdZoomToFit, "zoom-fit-best"}, {IdDesignUndo, "edit-undo"},
         {IdFonts, "preferences-desktop-font"},
     };
     return names;
@@ -241,7 +243,8 @@ const std::map<CommandId, const char*>& ownIcons()
     static const std::map<CommandId, const char*> names = {
         {IdFileNew, "new"},           {IdFileOpen, "open"},           {IdFileSave, "save"},
         {IdFilePrint, "print"},       {IdFilePrintPreview, "preview"}, {IdHelpIndex, "help"},
-        {IdZoomMode, "zoom"},         {IdDesignUndo, "undo"},          {IdFonts, "fonts"},
+        {IdZoomMode, "zoom"},         {IdZoomToFit, "zoomfit"},        {IdDesignUndo, "undo"},
+        {IdFonts, "fonts"},
         {IdProperties, "properties"}, {IdDesignMode, "design"},        {IdView3d, "view3d"},
         {IdPlans, "plans"},           {IdSelectMode, "select"},        {IdRockMode, "rock"},
         {IdGrid, "grid"},             {IdGuidelines, "guidelines"},    {IdOutline, "outline"},
@@ -294,6 +297,7 @@ const std::vector<std::pair<CommandId, QList<QKeySequence>>>& CommandCatalog::ac
         {IdEditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {IdEditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {IdEditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {IdZoomToFit, {QKeySequence(Qt::Key_Home)}},
         {IdNextPane, {QKeySequence(Qt::Key_F6)}},
         {IdPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
         {IdContextHelp, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},

@@ -6,11 +6,16 @@
 #include <QApplication>
 #include <QLocale>
 
+#include <clocale>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication qtApplication(argc, argv);
+    // Qt hands the system's locale to the C library as well; the numbers the program prints
+    // itself (a volume in litres, the figures of the sheets) keep the decimal point its lengths
+    // are shown with, whatever the system's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Marelune"));
     QApplication::setApplicationName(QStringLiteral("Marelune"));
     marelune::InterfaceLanguage::install(QLocale::system());

@@ -10,6 +10,7 @@
 #include "plans/WireRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace marelune {
@@ -17,6 +18,7 @@ namespace marelune {
 namespace {
 
 constexpr double kMarkerRadius = 6;  // logical units
+constexpr double kMiniatureSliceReach = 40;  // logical units from a slice's line that a click still takes it
 constexpr double kCurvatureScale = 500;
 constexpr double kCurvatureDrop = 100;  // logical units between a curve and its curvature line
 
@@ -162,22 +164,48 @@ void DesignDrawing::drawSlices()
     drawMiniatureTopView();
 }
 
+Camera DesignDrawing::miniatureCamera(const PlancheStd& board, const Camera& view)
+{
+    Camera top = view;
+    top.target = {board.getLongueur() / 2, 0, 0};
+    top.eye = {board.getLongueur() / 2, 0, 1000};
+    top.roll = -std::numbers::pi / 2;
+    top.updateAngles();
+    top.transform.deviceWidth = view.transform.deviceWidth;
+    top.transform.deviceHeight = view.transform.deviceHeight / 4;
+    Point2d min;
+    Point2d max;
+    board.drawnExtent(top, min, max, DrawingMode::Design);
+    top.transform.fitExtent(min, max, false);
+    return top;
+}
+
+std::optional<int> DesignDrawing::sliceInMiniature(const PlancheStd& board, const Camera& view, const Point2d& logical)
+{
+    const Camera top = miniatureCamera(board, view);
+    if (logical.y < -top.transform.deviceHeight || logical.y > 0)
+        return std::nullopt;
+    std::optional<int> nearest;
+    double nearestDistance = 0;
+    for (int i = 1; i < board.getSliceCount() - 1; ++i) {
+        const Polygone3d& samples = board.getSlices()[std::size_t(i)].samples();
+        if (samples.count() == 0)
+            continue;
+        const Point2d at = top.transform.worldToLogical(top.project({samples[0].x, 0, 0}, true));
+        const double distance = std::abs(at.x - logical.x);
+        if (distance <= kMiniatureSliceReach && (!nearest || distance < nearestDistance)) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 // A strip along the top of the view showing the board from above, with every slice seen edge-on
 // and the current one in red: where along the board the slice being edited lies.
 void DesignDrawing::drawMiniatureTopView()
 {
-    Camera top = camera_;
-    top.target = {board_.getLongueur() / 2, 0, 0};
-    top.eye = {board_.getLongueur() / 2, 0, 1000};
-    top.roll = -std::numbers::pi / 2;
-    top.updateAngles();
-    top.transform.deviceWidth = camera_.transform.deviceWidth;
-    top.transform.deviceHeight = camera_.transform.deviceHeight / 4;
-    Point2d min;
-    Point2d max;
-    board_.drawnExtent(top, min, max, DrawingMode::Design);
-    top.transform.fitExtent(min, max, false);
-
+    const Camera top = miniatureCamera(board_, camera_);
     {
         PenScope pen(dc_, pens::kSolidGrey);
         board_.getProjectedOutline().draw(dc_, top, Projection::Absolute);

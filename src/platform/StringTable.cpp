@@ -142,6 +142,7 @@ const std::map<int, std::string_view>& table()
         {Str::PromptGrid, "Grid drawing\nGrid"},
         {Str::PromptRockMode, "Rocking mode\nRock the hull"},
         {Str::PromptDesignUndo, "Undo the last edit\nUndo"},
+        {Str::PromptZoomToFit, "Show the whole board in the window\nZoom to fit"},
         {Str::PromptFileNew, "Create a new board\nNew"},
         {Str::PromptFileOpen, "Open existing file\nOpen"},
         {Str::PromptFileSave, "Save current document\nSave"},

@@ -132,6 +132,7 @@ enum : int {
     PromptGrid = 32887,
     PromptRockMode = 32910,
     PromptDesignUndo = 32916,
+    PromptZoomToFit = 32990,
     PromptFileNew = 57600,
     PromptFileOpen = 57601,
     PromptFileSave = 57603,

@@ -705,8 +705,8 @@ bool CMareluneView::onCommand(CommandId id)
         chooseUnit(id - IdUnitCentimetre + 1);
         return true;
     case IdCartouche:
-        if (h && !h->isCartoucheShown())
-            h->RefreshCartouche(board());
+        if (h)
+            h->setCartoucheShown(board(), !h->isCartoucheShown());
         return true;
     case IdDesignUndo:
     case IdEditUndo:

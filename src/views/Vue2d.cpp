@@ -352,8 +352,13 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     if (mouseMode() == MouseMode::Select) {
         bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
         selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
-        if (component() == Slices)
-            followCurrentSlice();  // a click on another slice makes it current
+        if (component() == Slices) {
+            // A click on another slice makes it current, in the slices or in the small top view.
+            if (selectionKind_ == EditResult::NothingPicked)
+                if (const std::optional<int> slice = DesignDrawing::sliceInMiniature(board(), camera_, at))
+                    board().selectSlice(*slice);
+            followCurrentSlice();
+        }
         cursorPoint_ = camera_.pickOnPlane(at);
         showCursorInStatusBar();
         if (selectionKind_ != EditResult::NothingPicked)
@@ -443,13 +448,17 @@ void Vue2d::fillContextMenu(QMenu& menu)
 
 bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
-    if (key == Qt::Key_Tab && component() == Slices) {
-        // Tab walks the inner slices only; a board with no inner slice has nothing to walk.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && component() == Slices) {
+        // Tab walks the inner slices forward, Shift+Tab back; a board with no inner slice has
+        // nothing to walk.
         if (board().getSliceCount() < 3)
             return true;
         board().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
-        board().nextSlice();
+        if (key == Qt::Key_Tab)
+            board().nextSlice();
+        else
+            board().previousSlice();
         followCurrentSlice();
         redraw();
         return true;
@@ -645,6 +654,17 @@ void Vue2d::deleteSlice()
     redraw();
 }
 
+// The whole component in the window again, as when it was chosen, at the grid step it had then;
+// the picture follows the window's size again until the next zoom.
+void Vue2d::zoomToFit()
+{
+    fitView(false);
+    setAutoFit(true);
+    camera_.transform.gridStepShown = camera_.transform.gridStep;
+    updateScrollBars();
+    redraw();
+}
+
 void Vue2d::wedge()
 {
     board().rockAboutZeroPoint(0);
@@ -689,6 +709,9 @@ bool Vue2d::onCommand(CommandId id)
         return true;
     case IdWedge:
         wedge();
+        return true;
+    case IdZoomToFit:
+        zoomToFit();
         return true;
     case IdRockMode:
         setMouseMode(MouseMode::Rotate);
@@ -745,6 +768,8 @@ bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
         return true;
     case IdGrid:
         state.checked = displayFlags().shows(Shown::Grid);
+        return true;
+    case IdZoomToFit:
         return true;
     case IdGuidelines:
         state.checked = displayFlags().shows(Shown::Guides);

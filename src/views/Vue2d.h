@@ -9,7 +9,9 @@
 // Around the curves it draws the squared grid with its coordinates, the reference lines one foot
 // from each end, the guide lines, the readout of the edited curve under the mouse while the
 // button is held, and a small box following the mouse with the board coordinates under it; the
-// status bar shows the same coordinates. Tab steps through the inner slices.
+// status bar shows the same coordinates. Tab and Shift+Tab step through the inner slices, and a
+// click in the small top view drawn over the slices picks one. Zoom to fit brings the whole
+// component back into the window.
 #pragma once
 
 #include "board/ChangeMask.h"
@@ -81,6 +83,7 @@ private:
     void addSlice();
     void deleteSlice();
     void wedge();
+    void zoomToFit();
     void followCurrentSlice();
     void showCursorInStatusBar();
     void moveCursorBox(const Point2d& mouse);
