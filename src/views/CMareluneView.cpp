@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QSignalBlocker>
@@ -271,6 +272,11 @@ void CMareluneView::redrawBackBuffer()
     dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
     drawingBackBuffer_ = true;
     camera_.transform.scaleAll(k);
+    // However the drawing ends, the camera is back at the window's scale and views may draw again.
+    const auto restore = qScopeGuard([this, k] {
+        camera_.transform.scaleAll(1.0 / k);
+        drawingBackBuffer_ = false;
+    });
     camera_.transform.clipRect = dc.clipBox();
     try {
         drawContent(dc);
@@ -279,8 +285,6 @@ void CMareluneView::redrawBackBuffer()
         // the command that changed the board reports its own errors. Any other exception is a
         // fault of the program and goes on up.
     }
-    camera_.transform.scaleAll(1.0 / k);
-    drawingBackBuffer_ = false;
 }
 
 void CMareluneView::paintEvent(QPaintEvent* event)
