@@ -53,7 +53,7 @@ enum : int {
     FittingFromTail = 1572,     // "Distance from the tail : %s"
     FittingFin = 1573,          // "Fin position"
     FittingFromAxis = 1574,     // "Distance from the axis : %s"
-    FittingBackStrap = 1575,    // "Position of the back footsrap # %d "
+    FittingBackStrap = 1575,    // "Position of the back footstrap # %d "
     FittingFrontStrap = 1576,   // "Position of the front footstrap # %d"
     FittingDimensions = 1577,   // "Dimensions : %s x %s x %s"
     ColXCoord = 1520,

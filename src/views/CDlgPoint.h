@@ -4,7 +4,7 @@
 // second handle of a symmetric point, which follows the first. The small "--" and "|" buttons
 // put a handle level with or plumb above the point as the view shows it.
 //
-// Apply ("Appliquer") changes the point through the board's editing operations, each one an undo
+// Apply changes the point through the board's editing operations, each one an undo
 // step, and keeps the dialog open; OK applies and closes; Cancel takes back every step applied
 // since the dialog opened.
 #pragma once
