@@ -111,7 +111,8 @@ public:
             const Point2d& b = points_[*i + 1];
             return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
         }
-        return std::abs(x - points_.front().x) < std::abs(x - points_.back().x) ? points_.front().y : points_.back().y;
+        const bool nearerTail = std::abs(x - points_.front().x) < std::abs(x - points_.back().x);
+        return nearerTail ? points_.front().y : points_.back().y;
     }
 
 private:
@@ -277,11 +278,10 @@ double slopeWithin(double m, double y, double reach, double low, double high)
 
 // The thickness at the samples `at` (in increasing order, the first and the last among them), as
 // a smooth chain whose handles lie at a third of each span on the sampled slope; x(t) is then
-// linear on every segment. A
-// slope is eased where its handle would stand above or below every sample of the span it
-// shapes: a segment lies within its control points, so no segment then rises or sinks beyond
-// the thickness it stands for, however steep the thickness is at a knot (where the deck comes up
-// from a loop behind the tail, say).
+// linear on every segment. A slope is eased where its handle would stand above or below every
+// sample of the span it shapes: a segment lies within its control points, so no segment then
+// rises or sinks beyond the thickness it stands for, however steep the thickness is at a knot
+// (where the deck comes up from a loop behind the tail, say).
 std::vector<Knot> thicknessChain(const std::vector<Point2d>& samples, const std::vector<int>& at)
 {
     const int last = int(samples.size()) - 1;
@@ -289,8 +289,9 @@ std::vector<Knot> thicknessChain(const std::vector<Point2d>& samples, const std:
     for (std::size_t j = 0; j < at.size(); ++j) {
         const int i = at[j];
         const Point2d p = samples[std::size_t(i)];
-        const double before = (j > 0 ? p.x - samples[std::size_t(at[j - 1])].x : samples[std::size_t(at[j + 1])].x - p.x) / 3;
-        const double after = j + 1 < at.size() ? (samples[std::size_t(at[j + 1])].x - p.x) / 3 : before;
+        const auto knotX = [&](std::size_t k) { return samples[std::size_t(at[k])].x; };
+        const double before = (j > 0 ? p.x - knotX(j - 1) : knotX(j + 1) - p.x) / 3;
+        const double after = j + 1 < at.size() ? (knotX(j + 1) - p.x) / 3 : before;
         const Point2d run = samples[std::size_t(std::min(i + 2, last))] - samples[std::size_t(std::max(i - 2, 0))];
         double m = run.x > 0 ? run.y / run.x : 0;
         if (j > 0) {
@@ -301,7 +302,8 @@ std::vector<Knot> thicknessChain(const std::vector<Point2d>& samples, const std:
             const auto [low, high] = heightRange(samples, at[j], at[j + 1]);
             m = slopeWithin(m, p.y, after, low, high);
         }
-        knots.push_back({p, {p.x - before, p.y - m * before}, {p.x + after, p.y + m * after}, TangentType::Continuous});
+        knots.push_back(
+            {p, {p.x - before, p.y - m * before}, {p.x + after, p.y + m * after}, TangentType::Continuous});
     }
     return knots;
 }

@@ -96,7 +96,8 @@ TEST_F(Help, ThePicturesAreShownAtTheirOwnSize)
                     continue;
                 const QTextImageFormat image = format.toImageFormat();
                 const QUrl url = browser->source().resolved(QUrl(image.name()));
-                const QImage picture = QImage::fromData(browser->loadResource(QTextDocument::ImageResource, url).toByteArray());
+                const QByteArray bytes = browser->loadResource(QTextDocument::ImageResource, url).toByteArray();
+                const QImage picture = QImage::fromData(bytes);
                 ASSERT_FALSE(picture.isNull()) << image.name().toStdString();
                 const double shownWidth = image.width() > 0 ? image.width() : picture.width();
                 EXPECT_EQ(shownWidth, picture.width()) << image.name().toStdString();
