@@ -1,10 +1,11 @@
 // The board's hot paths on the template shortboard: the full rebuild of the surface with its
 // mesh strips (after a load or a change of all components) at the default and the maximum
 // settings, the rebuild after one outline point is dragged (every mouse move with real-time
-// recompute on), and reading the board file.
+// recompute on), reading the board file, and importing a .brd board (goal: at most 0.2 ms).
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/BoardFile.h"
+#include "io/BrdFile.h"
 #include "render/Scene.h"
 #include "support/BoardTestAccess.h"
 
@@ -30,6 +31,18 @@ void BM_LoadTemplate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadTemplate)->Unit(benchmark::kMicrosecond);
+
+// Reading a .brd file and turning it into a board: the outline developed along the rocker, the
+// thickness refitted, the slices scaled.
+void BM_LoadBrd(benchmark::State& state)
+{
+    for (auto _ : state) {
+        PlancheStd board;
+        BrdFile::load(MARELUNE_TEST_DATA "/brd/shortboard.brd", board);
+        benchmark::DoNotOptimize(board.getSliceCount());
+    }
+}
+BENCHMARK(BM_LoadBrd)->Unit(benchmark::kMicrosecond);
 
 // Argument 0: the settings of the file; 1: the maximum settings (98 intermediate slices, 78
 // meshes per slice, 38 lines, accuracy 20).

@@ -3,6 +3,7 @@
 
 #include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
+#include "views/CMareluneView.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -16,6 +17,8 @@ CChildFrame::CChildFrame(CMareluneDoc& doc, QWidget* view, ViewKind kind) : doc_
     doc.addView(view);
     connect(&doc, &CMareluneDoc::titleChanged, this, &CChildFrame::updateTitle);
     connect(&doc, &CMareluneDoc::boardChanged, this, &CChildFrame::updateTitle);
+    if (auto* boardView = qobject_cast<CMareluneView*>(view))
+        connect(boardView, &CMareluneView::captionChanged, this, &CChildFrame::updateTitle);
     updateTitle();
 }
 
@@ -51,7 +54,10 @@ void CChildFrame::updateTitle()
 {
     if (!doc_)
         return;
-    setWindowTitle(doc_->title() + QStringLiteral("[*]"));
+    const auto* boardView = qobject_cast<const CMareluneView*>(view_.data());
+    const QString caption = boardView ? boardView->caption() : QString();
+    const QString shows = caption.isEmpty() ? QString() : QStringLiteral(" - ") + caption;
+    setWindowTitle(doc_->title() + QStringLiteral("[*]") + shows);
     setWindowModified(doc_->board().isModified());
 }
 

@@ -17,7 +17,7 @@ CDlgAstuces::CDlgAstuces(Settings& settings, int counter, QWidget* parent)
     : QDialog(parent), settings_(settings), index_(((counter % Str::TipCount) + Str::TipCount) % Str::TipCount)
 {
     setWindowTitle(tr("Tip of the day"));
-    auto* version = new QLabel(QStringLiteral("Marelune %1").arg(QStringLiteral(MARELUNE_VERSION)), this);
+    auto* version = new QLabel(tr("Marelune %1").arg(QStringLiteral(MARELUNE_VERSION)), this);
     auto* group = new QGroupBox(tr("Tip of the day"), this);
     text_ = new QLabel(group);
     text_->setWordWrap(true);

@@ -16,21 +16,15 @@
 
 namespace marelune {
 
-namespace {
-
-QLabel* caption(const char* text)
-{
-    return new QLabel(QString::fromUtf8(text));
-}
-
-}  // namespace
-
-CDlgCartouche::CDlgCartouche(QWidget* owner) : QDialog(owner, Qt::Tool)
+CDlgCartouche::CDlgCartouche(QWidget* owner) : QDockWidget(owner)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Cartouche"));
+    setObjectName(QStringLiteral("cartouche"));
+    setWindowTitle(tr("Cartouche"));
 
-    auto* layout = new QVBoxLayout(this);
+    auto* body = new QWidget(this);
+    setWidget(body);
+    auto* layout = new QVBoxLayout(body);
     QLabel* name = addValue(Name);
     QFont bold = name->font();
     bold.setBold(true);
@@ -39,46 +33,47 @@ CDlgCartouche::CDlgCartouche(QWidget* owner) : QDialog(owner, Qt::Tool)
     layout->addWidget(name);
 
     auto* dimensions = new QGridLayout;
-    dimensions->addWidget(caption("Length : "), 0, 0);
+    dimensions->addWidget(new QLabel(tr("Length : ")), 0, 0);
     dimensions->addWidget(addValue(Length), 0, 1);
-    dimensions->addWidget(caption("Width : "), 1, 0);
+    dimensions->addWidget(new QLabel(tr("Width : ")), 1, 0);
     dimensions->addWidget(addValue(Width), 1, 1);
-    dimensions->addWidget(caption("at x="), 1, 2);
+    dimensions->addWidget(new QLabel(tr("at x=")), 1, 2);
     dimensions->addWidget(addValue(MaxWidthStation), 1, 3);
-    dimensions->addWidget(caption("Thickness"), 2, 0);
+    dimensions->addWidget(new QLabel(tr("Thickness")), 2, 0);
     dimensions->addWidget(addValue(Thickness), 2, 1);
-    dimensions->addWidget(caption("at x="), 2, 2);
+    dimensions->addWidget(new QLabel(tr("at x=")), 2, 2);
     dimensions->addWidget(addValue(MaxThicknessStation), 2, 3);
-    dimensions->addWidget(caption("Zero point: x="), 3, 0, 1, 3);
+    dimensions->addWidget(new QLabel(tr("Zero point: x=")), 3, 0, 1, 3);
     dimensions->addWidget(addValue(ZeroPointStation), 3, 3);
     layout->addLayout(dimensions);
 
-    auto* rocker = new QGroupBox(QStringLiteral("Rocker"));
+    auto* rocker = new QGroupBox(tr("Rocker"));
     auto* rockerGrid = new QGridLayout(rocker);
-    rockerGrid->addWidget(caption("Tail"), 0, 0);
+    rockerGrid->addWidget(new QLabel(tr("Tail")), 0, 0);
     rockerGrid->addWidget(addValue(TailRocker), 0, 1);
-    rockerGrid->addWidget(caption("Nose"), 1, 0);
+    rockerGrid->addWidget(new QLabel(tr("Nose")), 1, 0);
     rockerGrid->addWidget(addValue(NoseRocker), 1, 1);
     rockerGrid->addWidget(addValue(StationCaption), 2, 0);
     rockerGrid->addWidget(addValue(HullHeightAtStation), 2, 1);
     layout->addWidget(rocker);
 
-    auto* widths = new QGroupBox(QStringLiteral("Widths developed"));
+    auto* widths = new QGroupBox(tr("Widths developed"));
     auto* widthsGrid = new QGridLayout(widths);
-    widthsGrid->addWidget(caption("at"), 0, 0);
+    widthsGrid->addWidget(new QLabel(tr("at")), 0, 0);
     widthsGrid->addWidget(addValue(TailRefDistance), 0, 1);
-    widthsGrid->addWidget(caption("from tail :"), 0, 2);
+    widthsGrid->addWidget(new QLabel(tr("from tail :")), 0, 2);
     widthsGrid->addWidget(addValue(TailRefWidth), 0, 3);
-    widthsGrid->addWidget(caption("at"), 1, 0);
+    widthsGrid->addWidget(new QLabel(tr("at")), 1, 0);
     widthsGrid->addWidget(addValue(NoseRefDistance), 1, 1);
-    widthsGrid->addWidget(caption("from nose:"), 1, 2);
+    widthsGrid->addWidget(new QLabel(tr("from nose:")), 1, 2);
     widthsGrid->addWidget(addValue(NoseRefWidth), 1, 3);
     layout->addWidget(widths);
 
     auto* volume = new QHBoxLayout;
-    volume->addWidget(caption("Volume : "));
+    volume->addWidget(new QLabel(tr("Volume : ")));
     volume->addWidget(addValue(Volume));
     layout->addLayout(volume);
+    layout->addStretch();
 }
 
 QLabel* CDlgCartouche::addValue(Field field)
@@ -114,12 +109,6 @@ void CDlgCartouche::fill(const PlancheStd& board)
     for (const auto& [field, key] : shown)
         values_[field]->setText(QString::fromStdString(summary.at(key).formatted()));
     values_[StationCaption]->setText(QString::fromStdString(rockerStationCaption(kRockerStation)));
-}
-
-void CDlgCartouche::clear()
-{
-    for (const auto& [field, label] : values_)
-        label->clear();
 }
 
 QString CDlgCartouche::text(Field field) const

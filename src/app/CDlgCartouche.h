@@ -1,11 +1,11 @@
-// The summary panel ("Cartouche"): a small floating window with the board's name and the
-// figures a shaper judges it by at a glance: length, width and thickness with where they are
-// reached, the zero point, tail and nose rocker, the widths one reference distance from each
-// end and the volume in litres. It follows the board of the document last changed, opened or
-// focused, and every length is shown in the current measurement system.
+// The summary panel ("Cartouche"): a small panel docked beside the boards' windows with the
+// board's name and the figures a shaper judges it by at a glance: length, width and thickness
+// with where they are reached, the zero point, tail and nose rocker, the widths one reference
+// distance from each end and the volume in litres. It follows the board of the document last
+// changed, opened or focused, and every length is shown in the current measurement system.
 #pragma once
 
-#include <QDialog>
+#include <QDockWidget>
 #include <QString>
 
 #include <map>
@@ -16,7 +16,7 @@ namespace marelune {
 
 class PlancheStd;
 
-class CDlgCartouche : public QDialog {
+class CDlgCartouche : public QDockWidget {
     Q_OBJECT
 public:
     // The panel's fields, numbered as its controls.
@@ -39,13 +39,12 @@ public:
         StationCaption = 1030,
     };
 
-    // A modeless panel owned by `owner`; it destroys itself when the shaper closes it.
+    // A panel owned by `owner`, the main window that docks it; it destroys itself when the
+    // shaper closes it.
     explicit CDlgCartouche(QWidget* owner);
 
     // Fills every field from `board` (its measurements must be up to date).
     void fill(const PlancheStd& board);
-    // Empties every field: no board is open.
-    void clear();
     // The text shown in `field`.
     QString text(Field field) const;
 

@@ -24,6 +24,7 @@ namespace marelune {
 
 namespace {
 
+// The labels and filters are in English, translated where they are shown.
 struct FormatChoice {
     ExportFormat format;
     const char* label;
@@ -32,13 +33,18 @@ struct FormatChoice {
 };
 
 const FormatChoice kFormats[] = {
-    {ExportFormat::Stl, "STL mesh (CNC, CAM)", "stl", "STL files (*.stl)|*.stl||"},
-    {ExportFormat::Obj, "OBJ mesh with normals", "obj", "OBJ files (*.obj)|*.obj||"},
-    {ExportFormat::Dxf, "DXF drawing (CAD)", "dxf", "DXF files (*.dxf)|*.dxf||"},
-    {ExportFormat::Vrml, "VRML model (cm)", "wrl", "VRML files (*.wrl)|*.wrl||"},
-    {ExportFormat::Brd, ".brd board for the shop (cm)", "brd", "Board files (*.brd)|*.brd||"},
-    {ExportFormat::GCode, "G-code cut file: foam cutter, router (mm)", "nc",
-     "G-code files (*.nc)|*.nc;*.ngc;*.gcode||"},
+    {ExportFormat::Stl, QT_TRANSLATE_NOOP("marelune::CDlgExport", "STL mesh (CNC, CAM)"), "stl",
+     QT_TRANSLATE_NOOP("marelune::CDlgExport", "STL files (*.stl)|*.stl||")},
+    {ExportFormat::Obj, QT_TRANSLATE_NOOP("marelune::CDlgExport", "OBJ mesh with normals"), "obj",
+     QT_TRANSLATE_NOOP("marelune::CDlgExport", "OBJ files (*.obj)|*.obj||")},
+    {ExportFormat::Dxf, QT_TRANSLATE_NOOP("marelune::CDlgExport", "DXF drawing (CAD)"), "dxf",
+     QT_TRANSLATE_NOOP("marelune::CDlgExport", "DXF files (*.dxf)|*.dxf||")},
+    {ExportFormat::Vrml, QT_TRANSLATE_NOOP("marelune::CDlgExport", "VRML model (cm)"), "wrl",
+     QT_TRANSLATE_NOOP("marelune::CDlgExport", "VRML files (*.wrl)|*.wrl||")},
+    {ExportFormat::Brd, QT_TRANSLATE_NOOP("marelune::CDlgExport", ".brd board for the shop (cm)"), "brd",
+     QT_TRANSLATE_NOOP("marelune::CDlgExport", "Board files (*.brd)|*.brd||")},
+    {ExportFormat::GCode, QT_TRANSLATE_NOOP("marelune::CDlgExport", "G-code cut file: foam cutter, router (mm)"), "nc",
+     QT_TRANSLATE_NOOP("marelune::CDlgExport", "G-code files (*.nc)|*.nc;*.ngc;*.gcode||")},
 };
 constexpr ExportUnits kUnits[] = {ExportUnits::Mm, ExportUnits::Cm, ExportUnits::In};
 
@@ -48,10 +54,10 @@ struct CurveChoice {
 };
 
 const CurveChoice kCurves[] = {
-    {CurveSet::All, "Whole board"},
-    {CurveSet::Outline, "Outline"},
-    {CurveSet::Profile, "Rocker and deck profile"},
-    {CurveSet::Slices, "Slices"},
+    {CurveSet::All, QT_TRANSLATE_NOOP("marelune::CDlgExport", "Whole board")},
+    {CurveSet::Outline, QT_TRANSLATE_NOOP("marelune::CDlgExport", "Outline")},
+    {CurveSet::Profile, QT_TRANSLATE_NOOP("marelune::CDlgExport", "Rocker and deck profile")},
+    {CurveSet::Slices, QT_TRANSLATE_NOOP("marelune::CDlgExport", "Slices")},
 };
 
 struct CutChoice {
@@ -176,7 +182,7 @@ void CDlgExport::run(CMareluneDoc& doc, QWidget* owner)
     const FormatChoice& choice = kFormats[dialog.format_->currentIndex()];
     const QString base = doc.path().isEmpty() ? doc.title() : QFileInfo(doc.path()).completeBaseName();
     const QString path = UserPrompts::current().saveFileName(
-        owner, base + QLatin1Char('.') + QLatin1String(choice.extension), QString::fromLatin1(choice.filter));
+        owner, base + QLatin1Char('.') + QLatin1String(choice.extension), tr(choice.filter));
     if (!path.isEmpty())
         dialog.exportTo(doc, path);
 }

@@ -5,6 +5,7 @@
 #include "app/HelpBrowser.h"
 
 #include <QHBoxLayout>
+#include <QHelpContentItem>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
@@ -55,7 +56,13 @@ CHelpWindow::CHelpWindow(const QString& helpFile, const QString& collection, QWi
     (new QHBoxLayout(this))->addWidget(splitter);
 
     const auto show = [this](const QUrl& url) { browser_->setSource(url); };
-    connect(engine_->contentWidget(), &QHelpContentWidget::linkActivated, browser_, show);
+    // A single click on a contents entry opens its page, as the keyboard's Enter does.
+    QHelpContentWidget* contents = engine_->contentWidget();
+    connect(contents, &QHelpContentWidget::linkActivated, browser_, show);
+    connect(contents, &QHelpContentWidget::clicked, browser_, [this, show](const QModelIndex& index) {
+        if (const QHelpContentItem* item = engine_->contentModel()->contentItemAt(index))
+            show(item->url());
+    });
     connect(searchEngine->resultWidget(), &QHelpSearchResultWidget::requestShowLink, browser_, show);
     connect(searchEngine->queryWidget(), &QHelpSearchQueryWidget::search, searchEngine,
             [searchEngine] { searchEngine->search(searchEngine->queryWidget()->searchInput()); });

@@ -29,6 +29,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include <algorithm>
 #include <vector>
 
 namespace marelune {
@@ -51,9 +52,10 @@ QString helpFilePath()
     return {};
 }
 
+// A menu's or a menu item's text, as the catalog gives it in English, in the interface's language.
 QString titleOf(const char* text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Menu", text);
 }
 
 }  // namespace
@@ -113,7 +115,7 @@ void CMainFrame::createActions()
     for (const auto& [id, keys] : CommandCatalog::accelerators())
         actions_.at(id)->setShortcuts(keys);
 
-    recentPlaceholder_ = new QAction(titleOf("Fichier récent"), this);
+    recentPlaceholder_ = new QAction(tr("Recent files"), this);
     recentPlaceholder_->setEnabled(false);
     for (int i = 0; i < RecentFileList::kSize; ++i) {
         auto* action = new QAction(this);
@@ -137,7 +139,9 @@ QMenu* CMainFrame::buildMenu(const MenuItem& popup)
         else if (item.id == IdFileMruFirst) {
             menu->addAction(recentPlaceholder_);
             menu->addActions(recentActions_);
-        } else
+        } else if (item.id == IdWindowList)
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { listWindows(*menu); });
+        else
             menu->addAction(actions_.at(item.id));
     }
     connect(menu, &QMenu::aboutToShow, this, &CMainFrame::updateCommandStates);
@@ -177,7 +181,7 @@ void CMainFrame::createToolbars()
 {
     for (const MenuBar kind : CommandCatalog::kMenuBars) {
         const int number = int(kind);
-        auto* bar = new QToolBar(QStringLiteral("Toolbar %1").arg(number), this);
+        auto* bar = new QToolBar(tr("Toolbar %1").arg(number), this);
         bar->setObjectName(QStringLiteral("toolbar%1").arg(number));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         for (CommandId id : CommandCatalog::toolbarButtons(kind)) {
@@ -297,11 +301,12 @@ void CMainFrame::onSubWindowActivated(QMdiSubWindow* window)
             view->OnActivateView(true);
     } else {
         // The last board closed: the empty frame's menu and toolbar, so that no button of a view
-        // stays offered with nothing to act on, and a summary panel that shows no board.
+        // stays offered with nothing to act on, and no summary panel with no board to show; the
+        // next board opened brings it back.
         installMenuBar(MenuBar::NoBoard);
         ShowToolbar(MenuBar::NoBoard);
         if (CDlgCartouche* panel = app_.cartouche())
-            panel->clear();
+            panel->close();
     }
     updateTitle();
     updateCommandStates();
@@ -312,6 +317,63 @@ void CMainFrame::updateTitle()
     const CChildFrame* frame = activeChildFrame();
     setWindowTitle(frame && frame->document() ? QStringLiteral("Marelune - ") + frame->document()->title()
                                               : QStringLiteral("Marelune"));
+}
+
+// The Windows menu ends with the boards' windows, numbered in the order they were opened, the
+// active one ticked; choosing one activates it.
+void CMainFrame::listWindows(QMenu& menu)
+{
+    QList<QAction*>& entries = windowEntries_[&menu];
+    qDeleteAll(entries);
+    entries.clear();
+    const QList<CChildFrame*> frames = childFrames();
+    if (frames.isEmpty())
+        return;
+    entries << menu.addSeparator();
+    for (int i = 0; i < int(frames.size()); ++i) {
+        CChildFrame* frame = frames[i];
+        QString title = frame->windowTitle();
+        title.replace(QStringLiteral("[*]"), frame->isWindowModified() ? QStringLiteral("*") : QString());
+        QAction* entry = menu.addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title);
+        entry->setCheckable(true);
+        entry->setChecked(frame == activeChildFrame());
+        connect(entry, &QAction::triggered, this, [this, frame = QPointer<CChildFrame>(frame)] {
+            if (frame)
+                activateChildFrame(frame);
+        });
+        entries << entry;
+    }
+}
+
+// The minimised boards' windows in rows along the bottom of the window area, left to right.
+void CMainFrame::arrangeIcons()
+{
+    const QSize area = mdi_->viewport()->size();
+    QPoint corner(0, area.height());
+    int rowHeight = 0;
+    for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isMinimized())
+            continue;
+        const QSize size = window->size();
+        if (corner.x() > 0 && corner.x() + size.width() > area.width()) {
+            corner = QPoint(0, corner.y() - rowHeight);
+            rowHeight = 0;
+        }
+        rowHeight = std::max(rowHeight, size.height());
+        window->move(corner.x(), corner.y() - size.height());
+        corner.rx() += size.width();
+    }
+}
+
+// F6 and Shift+F6 go round the boards' windows in the order they were opened.
+void CMainFrame::activateNeighbour(int step)
+{
+    const QList<CChildFrame*> frames = childFrames();
+    if (frames.isEmpty())
+        return;
+    const int n = int(frames.size());
+    const int current = std::max(0, int(frames.indexOf(activeChildFrame())));
+    activateChildFrame(frames[((current + step) % n + n) % n]);
 }
 
 void CMainFrame::updateRecentFiles()
@@ -395,6 +457,13 @@ bool CMainFrame::onCommand(CommandId id)
     case IdWindowTile:
         mdi_->tileSubWindows();
         return true;
+    case IdWindowArrange:
+        arrangeIcons();
+        return true;
+    case IdNextPane:
+    case IdPreviousPane:
+        activateNeighbour(id == IdNextPane ? 1 : -1);
+        return true;
     case IdHelpIndex:
     case IdHelp:
     case IdContextHelp:
@@ -434,6 +503,16 @@ bool CMainFrame::onUpdateCommand(CommandId id, CommandState& state)
     case IdWindowCascade:
     case IdWindowTile:
         state.enabled = !mdi_->subWindowList().isEmpty();
+        return true;
+    case IdWindowArrange: {
+        const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
+        state.enabled = std::any_of(windows.begin(), windows.end(),
+                                    [](const QMdiSubWindow* window) { return window->isMinimized(); });
+        return true;
+    }
+    case IdNextPane:
+    case IdPreviousPane:
+        state.enabled = mdi_->subWindowList().size() > 1;
         return true;
     case IdProperties:
     case IdExport:

@@ -97,6 +97,10 @@ private:
     QMenu* buildMenu(const MenuItem& popup);
     void installMenuBar(MenuBar bar);
     void updateRecentFiles();
+    void listWindows(QMenu& menu);
+    void arrangeIcons();
+    // Activates the board window `step` places after the active one (-1: before), round the list.
+    void activateNeighbour(int step);
     void onSubWindowActivated(QMdiSubWindow* window);
     void updateTitle();
     // Who is asked about a command, first to last: the active view, the frame, the application.
@@ -115,6 +119,8 @@ private:
     // The File menus' recent-file entries, with the placeholder shown while the list is empty.
     QAction* recentPlaceholder_ = nullptr;
     QList<QAction*> recentActions_;
+    // The open windows' entries at the end of each Windows menu, rebuilt as the menu opens.
+    std::map<QMenu*, QList<QAction*>> windowEntries_;
     QPointer<CChildFrame> activeChild_;
     // Commands' states are refreshed before a menu opens and once after anything that may change
     // them (a command, an input event, a window activated); this timer folds a burst into one.

@@ -14,6 +14,7 @@
 #include "io/BrdFile.h"
 #include "platform/Settings.h"
 #include "platform/StringTable.h"
+#include "qt/QtStringTable.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
 #include "views/CVuePlan.h"
@@ -37,13 +38,15 @@ namespace marelune {
 
 namespace {
 
-// The board file filter of the open dialog, from the document's strings: its filter name and
-// extension, then .brd boards, then every file in the framework's words (translated by Qt's own
-// catalogue).
+// The filters of the open dialog: every board the program reads, chosen at first; then the
+// board files from the document's strings (their filter name and extension), .brd boards, and
+// every file in the framework's words (translated by Qt's own catalogue).
 QString openFilter()
 {
     const QStringList fields = QString::fromUtf8(loadString(Str::DocumentStrings)).split(QLatin1Char('\n'));
-    return fields.value(3) + QStringLiteral("|*") + fields.value(4) + QLatin1Char('|') +
+    const QString ownPattern = QStringLiteral("*") + fields.value(4);
+    return CMareluneApp::tr("All boards") + QLatin1Char('|') + ownPattern + QStringLiteral(";*.brd|") +
+           fields.value(3) + QLatin1Char('|') + ownPattern + QLatin1Char('|') +
            QString::fromUtf8(loadString(Str::FilterBrd)) +
            QCoreApplication::translate("QFileDialog", "All Files (*)") + QStringLiteral("|*.*||");
 }
@@ -54,6 +57,7 @@ CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent)
     : QObject(parent), settings_(std::move(settings))
 {
     registerResources();
+    QtStringTable::install();
     instance_ = this;
     ViewHost::install(this);
     // Beside the program in the build tree, else where the installation puts it.
@@ -262,19 +266,25 @@ void CMareluneApp::SetHelpTopic(const QString& topic)
 void CMareluneApp::RefreshCartouche(Planche& board)
 {
     const auto* standard = dynamic_cast<const PlancheStd*>(&board);
-    if (!standard || !mainFrame_)
+    if (!standard || !mainFrame_ || !cartoucheWanted_)
         return;
-    if (!cartouche_) {
+    if (!isCartoucheShown()) {
+        // Docked against the main window's right edge, beside the boards' windows rather than
+        // over them, where it would hide the nose of a board drawn across its window.
         cartouche_ = new CDlgCartouche(mainFrame_);
-        cartouche_->fill(*standard);
-        cartouche_->adjustSize();
+        mainFrame_->addDockWidget(Qt::RightDockWidgetArea, cartouche_);
         cartouche_->show();
-        // Against the main window's right edge, at the panel's own height.
-        const QRect frame = mainFrame_->frameGeometry();
-        cartouche_->move(frame.right() - cartouche_->frameGeometry().width(), cartouche_->pos().y());
-        return;
     }
     cartouche_->fill(*standard);
+}
+
+void CMareluneApp::setCartoucheShown(Planche& board, bool shown)
+{
+    cartoucheWanted_ = shown;
+    if (shown)
+        RefreshCartouche(board);
+    else if (cartouche_)
+        cartouche_->close();
 }
 
 CDlgCartouche* CMareluneApp::cartouche() const
@@ -284,7 +294,8 @@ CDlgCartouche* CMareluneApp::cartouche() const
 
 bool CMareluneApp::isCartoucheShown() const
 {
-    return !cartouche_.isNull();
+    // A panel closed is hidden at once and deleted a moment later.
+    return cartouche_ && !cartouche_->isHidden();
 }
 
 void CMareluneApp::setPlanFont(const std::string& face, int pointSize)

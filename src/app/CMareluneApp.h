@@ -80,6 +80,7 @@ public:
     void SetHelpTopic(const QString& topic) override;
     void RefreshCartouche(Planche& board) override;
     bool isCartoucheShown() const override;
+    void setCartoucheShown(Planche& board, bool shown) override;
     Settings& settings() override { return *settings_; }
     std::string planFontFace() const override { return planFontFace_; }
     int planFontPointSize() const override { return planFontPointSize_; }
@@ -106,6 +107,7 @@ private:
     RecentFileList* recentFiles_ = nullptr;
     QList<CMareluneDoc*> documents_;
     QPointer<CDlgCartouche> cartouche_;
+    bool cartoucheWanted_ = true;  // false while the shaper has it hidden with the Cartouche command
     std::unique_ptr<QPrinter> printer_;
     QString templatePath_;
     QString recoveryFolder_;

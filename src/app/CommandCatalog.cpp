@@ -15,86 +15,177 @@ const MenuItem kSeparator{};
 // The unit popup is the same in the three views' Display menus.
 MenuItem unitPopup()
 {
-    return {"Measure unit", {{IdUnitCentimetre, "Centimeter"}, {IdUnitMillimetre, "Millimeter"}, {IdUnitFoot, "Foot"}}};
+    return {QT_TRANSLATE_NOOP("Menu", "Measure unit"),
+            {{IdUnitCentimetre, QT_TRANSLATE_NOOP("Menu", "Centimeter")},
+             {IdUnitMillimetre, QT_TRANSLATE_NOOP("Menu", "Millimeter")},
+             {IdUnitFoot, QT_TRANSLATE_NOOP("Menu", "Foot")}}};
 }
 
 // The File, Board, Windows and ? menus of a view: the same for the three kinds.
 MenuItem viewFileMenu()
 {
-    return {"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, {IdFileSave, "Save"},
-                         {IdFileSaveAs, "Save as..."}, kSeparator, {IdExport, "Export..."}, {IdExportPdf, "Export to PDF..."}, kSeparator,
-                         {IdFilePrintPreview, "Print preview..."}, {IdFilePrint, "Print"},
-                         {IdFilePrintSetup, "Setup printer"}, kSeparator, {IdFileMruFirst, "Fichier récent"},
-                         kSeparator, {IdAppExit, "&Exit"}}};
+    return {QT_TRANSLATE_NOOP("Menu", "&File"),
+            {{IdFileNew, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")},
+             {IdFileOpen, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")},
+             {IdFileSave, QT_TRANSLATE_NOOP("Menu", "Save")},
+             {IdFileSaveAs, QT_TRANSLATE_NOOP("Menu", "Save as...")},
+             kSeparator,
+             {IdExport, QT_TRANSLATE_NOOP("Menu", "Export...")},
+             {IdExportPdf, QT_TRANSLATE_NOOP("Menu", "Export to PDF...")},
+             kSeparator,
+             {IdFilePrintPreview, QT_TRANSLATE_NOOP("Menu", "Print preview...")},
+             {IdFilePrint, QT_TRANSLATE_NOOP("Menu", "Print")},
+             {IdFilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Setup printer")},
+             kSeparator,
+             {IdFileMruFirst, QT_TRANSLATE_NOOP("Menu", "Recent files")},
+             kSeparator,
+             {IdAppExit, QT_TRANSLATE_NOOP("Menu", "&Exit")}}};
 }
 
 // Undo and Redo of the board's editing history, in the design and 3D views alike.
 MenuItem editMenu()
 {
-    return {"&Edit", {{IdEditUndo, "Undo"}, {IdEditRedo, "Redo"}}};
+    return {QT_TRANSLATE_NOOP("Menu", "&Edit"),
+            {{IdEditUndo, QT_TRANSLATE_NOOP("Menu", "Undo")}, {IdEditRedo, QT_TRANSLATE_NOOP("Menu", "Redo")}}};
 }
 
 MenuItem boardMenu()
 {
-    return {"Board", {{IdProperties, "Properties"}, {IdDesignMode, "Design mode"}, {IdView3d, "3d View"},
-                         {IdPlans, "Plans"}, {IdCartouche, "Cartouche"}}};
+    return {QT_TRANSLATE_NOOP("Menu", "Board"),
+            {{IdProperties, QT_TRANSLATE_NOOP("Menu", "Properties")},
+             {IdDesignMode, QT_TRANSLATE_NOOP("Menu", "Design mode")},
+             {IdView3d, QT_TRANSLATE_NOOP("Menu", "3d View")},
+             {IdPlans, QT_TRANSLATE_NOOP("Menu", "Plans")},
+             {IdCartouche, QT_TRANSLATE_NOOP("Menu", "Cartouche")}}};
 }
 
 MenuItem windowsMenu()
 {
-    return {"&Windows", {{IdViewToolbar, "&Tool bar"}, {IdViewStatusBar, "Status bar"}, kSeparator,
-                            {IdWindowCascade, "&Cascade"}, {IdWindowTile, "&Tile"},
-                            {IdWindowArrange, "&Arrange &Icons"}}};
+    return {QT_TRANSLATE_NOOP("Menu", "&Windows"),
+            {{IdViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Tool bar")},
+             {IdViewStatusBar, QT_TRANSLATE_NOOP("Menu", "Status bar")},
+             kSeparator,
+             {IdWindowCascade, QT_TRANSLATE_NOOP("Menu", "&Cascade")},
+             {IdWindowTile, QT_TRANSLATE_NOOP("Menu", "&Tile")},
+             {IdWindowArrange, QT_TRANSLATE_NOOP("Menu", "&Arrange &Icons")},
+             {IdWindowList, nullptr}}};
 }
 
 MenuItem viewHelpMenu()
 {
-    return {"&?", {{IdHelpIndex, "&Contents"}, {IdTipOfTheDay, "Tip of the day"}, kSeparator,
-                      {IdAppAbout, "&About Marelune."}}};
+    return {QT_TRANSLATE_NOOP("Menu", "&?"),
+            {{IdHelpIndex, QT_TRANSLATE_NOOP("Menu", "&Contents")},
+             {IdTipOfTheDay, QT_TRANSLATE_NOOP("Menu", "Tip of the day")},
+             kSeparator,
+             {IdAppAbout, QT_TRANSLATE_NOOP("Menu", "&About Marelune.")}}};
 }
 
 const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
 {
     static const std::map<MenuBar, std::vector<MenuItem>> bars = {
         {MenuBar::NoBoard,
-         {{"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, kSeparator,
-                        {IdFilePrintSetup, "Printer S&etup..."}, kSeparator, {IdFileMruFirst, "Fichier récent"},
-                        kSeparator, {IdAppExit, "&Exit"}}},
-          {"&View", {{IdViewToolbar, "&Tools bar"}, {IdViewStatusBar, "Status bar"}}},
-          {"&?", {{IdHelpIndex, "&Contents"}, {IdTipOfTheDay, "Tip of the day..."}, kSeparator,
-                     {IdAppAbout, "&About Marelune..."}}}}},
+         {{QT_TRANSLATE_NOOP("Menu", "&File"),
+           {{IdFileNew, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")},
+            {IdFileOpen, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")},
+            kSeparator,
+            {IdFilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Printer S&etup...")},
+            kSeparator,
+            {IdFileMruFirst, QT_TRANSLATE_NOOP("Menu", "Recent files")},
+            kSeparator,
+            {IdAppExit, QT_TRANSLATE_NOOP("Menu", "&Exit")}}},
+          {QT_TRANSLATE_NOOP("Menu", "&View"),
+           {{IdViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Tools bar")},
+            {IdViewStatusBar, QT_TRANSLATE_NOOP("Menu", "Status bar")}}},
+          {QT_TRANSLATE_NOOP("Menu", "&?"),
+           {{IdHelpIndex, QT_TRANSLATE_NOOP("Menu", "&Contents")},
+            {IdTipOfTheDay, QT_TRANSLATE_NOOP("Menu", "Tip of the day...")},
+            kSeparator,
+            {IdAppAbout, QT_TRANSLATE_NOOP("Menu", "&About Marelune...")}}}}},
         {MenuBar::Design,
-         {viewFileMenu(), editMenu(), boardMenu(),
-          {"Componants", {{IdOutline, "Outline"}, {IdHull, "Hull"}, {IdThickness, "Thickness"}, {IdSlices, "Slices"},
-                             kSeparator, {IdMoveSlice, "Move slice"}, {IdDeleteSlice, "Delete slice"},
-                             {IdAddSlice, "Add new slice..."}}},
-          {"Mode", {{IdZoomMode, "Zoom"}, {IdRockMode, "Rock"}, {IdSelectMode, "Select"}}},
-          {"Display", {unitPopup(), kSeparator, {IdGrid, "Grid"}, {IdGuidelines, "Guidelines"},
-                          {IdCursorPosition, "Cursor position"}, kSeparator, {IdDesignBoxes, "Boxes"},
-                          {IdDecoration, "Decoration"}}},
-          windowsMenu(), viewHelpMenu()}},
+         {viewFileMenu(),
+          editMenu(),
+          boardMenu(),
+          {QT_TRANSLATE_NOOP("Menu", "Components"),
+           {{IdOutline, QT_TRANSLATE_NOOP("Menu", "Outline")},
+            {IdHull, QT_TRANSLATE_NOOP("Menu", "Hull")},
+            {IdThickness, QT_TRANSLATE_NOOP("Menu", "Thickness")},
+            {IdSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
+            kSeparator,
+            {IdMoveSlice, QT_TRANSLATE_NOOP("Menu", "Move slice")},
+            {IdDeleteSlice, QT_TRANSLATE_NOOP("Menu", "Delete slice")},
+            {IdAddSlice, QT_TRANSLATE_NOOP("Menu", "Add new slice...")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Mode"),
+           {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+            {IdZoomToFit, QT_TRANSLATE_NOOP("Menu", "Zoom to fit\tHome")},
+            {IdRockMode, QT_TRANSLATE_NOOP("Menu", "Rock")},
+            {IdSelectMode, QT_TRANSLATE_NOOP("Menu", "Select")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Display"),
+           {unitPopup(),
+            kSeparator,
+            {IdGrid, QT_TRANSLATE_NOOP("Menu", "Grid")},
+            {IdGuidelines, QT_TRANSLATE_NOOP("Menu", "Guidelines")},
+            {IdCursorPosition, QT_TRANSLATE_NOOP("Menu", "Cursor position")},
+            kSeparator,
+            {IdDesignBoxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
+            {IdDecoration, QT_TRANSLATE_NOOP("Menu", "Decoration")}}},
+          windowsMenu(),
+          viewHelpMenu()}},
         {MenuBar::View3d,
-         {viewFileMenu(), editMenu(), boardMenu(),
-          {"Drawing", {{IdWireMode, "Wire mode"}, {IdBoxes, "Boxes"}, {IdSolidFast, "Solid (fast)"},
-                          {IdSolidSmoothed, "Solid (smoothed)"}, {IdDecoration, "Decoration"}, kSeparator,
-                          {IdOversampling, "Oversampling"}, kSeparator, {IdShapeLines1, "Shape lines 1"},
-                          {IdShapeLines2, "Shape lines 2"}}},
-          {"View", {{IdSideView, "Side"}, {IdRearView, "Rear"}, {IdFrontView, "Front"}, {IdTopView, "Top"},
-                       {IdBottomView, "Bottom"}, {IdPerspectiveView, "Perspective"}}},
-          {"Mode", {{IdZoomMode, "Zoom"}, {IdRotateMode, "Rotate"}, {IdSpotLightMode, "Spot light"}}},
-          {"Display", {{IdAutoCentre, "Automatic centring"}, unitPopup()}},
-          windowsMenu(), viewHelpMenu()}},
+         {viewFileMenu(),
+          editMenu(),
+          boardMenu(),
+          {QT_TRANSLATE_NOOP("Menu", "Drawing"),
+           {{IdWireMode, QT_TRANSLATE_NOOP("Menu", "Wire mode")},
+            {IdBoxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
+            {IdSolidFast, QT_TRANSLATE_NOOP("Menu", "Solid (fast)")},
+            {IdSolidSmoothed, QT_TRANSLATE_NOOP("Menu", "Solid (smoothed)")},
+            {IdDecoration, QT_TRANSLATE_NOOP("Menu", "Decoration")},
+            kSeparator,
+            {IdOversampling, QT_TRANSLATE_NOOP("Menu", "Oversampling")},
+            kSeparator,
+            {IdShapeLines1, QT_TRANSLATE_NOOP("Menu", "Shape lines 1")},
+            {IdShapeLines2, QT_TRANSLATE_NOOP("Menu", "Shape lines 2")}}},
+          {QT_TRANSLATE_NOOP("Menu", "View"),
+           {{IdSideView, QT_TRANSLATE_NOOP("Menu", "Side")},
+            {IdRearView, QT_TRANSLATE_NOOP("Menu", "Rear")},
+            {IdFrontView, QT_TRANSLATE_NOOP("Menu", "Front")},
+            {IdTopView, QT_TRANSLATE_NOOP("Menu", "Top")},
+            {IdBottomView, QT_TRANSLATE_NOOP("Menu", "Bottom")},
+            {IdPerspectiveView, QT_TRANSLATE_NOOP("Menu", "Perspective")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Mode"),
+           {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+            {IdRotateMode, QT_TRANSLATE_NOOP("Menu", "Rotate")},
+            {IdSpotLightMode, QT_TRANSLATE_NOOP("Menu", "Spot light")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Display"),
+           {{IdAutoCentre, QT_TRANSLATE_NOOP("Menu", "Automatic centring")}, unitPopup()}},
+          windowsMenu(),
+          viewHelpMenu()}},
         {MenuBar::Plans,
-         {viewFileMenu(), boardMenu(),
-          {"Plans", {{IdGeneralPlan, "General plan"}, {IdShapePlans, "Shape plans"}, {IdVolumeCurve, "Volume"},
-                        kSeparator, {IdBoardChart, "Board chart"}}},
-          {"Marks", {{IdMarksOutlineProfile, "Outline and profile"}, {IdMarksSlices, "Slices"},
-                        {IdMarksShapeLines, "Shape lines"}}},
-          {"Full scale", {{IdFullScaleSlices, "Slices"}, {IdFullScaleProfile, "Profile"},
-                             {IdFullScaleDevelopedOutline, "Developed Outline"},
-                             {IdFullScaleProjectedOutline, "Projected Outline"}}},
-          {"Display", {{IdZoomMode, "Zoom"}, kSeparator, unitPopup(), kSeparator, {IdFonts, "Font..."}}},
-          windowsMenu(), viewHelpMenu()}},
+         {viewFileMenu(),
+          boardMenu(),
+          {QT_TRANSLATE_NOOP("Menu", "Plans"),
+           {{IdGeneralPlan, QT_TRANSLATE_NOOP("Menu", "General plan")},
+            {IdShapePlans, QT_TRANSLATE_NOOP("Menu", "Shape plans")},
+            {IdVolumeCurve, QT_TRANSLATE_NOOP("Menu", "Volume")},
+            kSeparator,
+            {IdBoardChart, QT_TRANSLATE_NOOP("Menu", "Board chart")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Marks"),
+           {{IdMarksOutlineProfile, QT_TRANSLATE_NOOP("Menu", "Outline and profile")},
+            {IdMarksSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
+            {IdMarksShapeLines, QT_TRANSLATE_NOOP("Menu", "Shape lines")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Full scale"),
+           {{IdFullScaleSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
+            {IdFullScaleProfile, QT_TRANSLATE_NOOP("Menu", "Profile")},
+            {IdFullScaleDevelopedOutline, QT_TRANSLATE_NOOP("Menu", "Developed Outline")},
+            {IdFullScaleProjectedOutline, QT_TRANSLATE_NOOP("Menu", "Projected Outline")}}},
+          {QT_TRANSLATE_NOOP("Menu", "Display"),
+           {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+            kSeparator,
+            unitPopup(),
+            kSeparator,
+            {IdFonts, QT_TRANSLATE_NOOP("Menu", "Font...")}}},
+          windowsMenu(),
+          viewHelpMenu()}},
     };
     return bars;
 }
@@ -111,7 +202,7 @@ const std::map<MenuBar, std::vector<CommandId>>& toolbars()
          {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
           IdFilePrintPreview, IdFilePrint, IdDesignUndo, NoCommand,
           IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, NoCommand,
+          IdSelectMode, IdRockMode, IdZoomMode, IdZoomToFit, IdGrid, IdGuidelines, NoCommand,
           IdOutline, IdHull, IdThickness, IdSlices, NoCommand,
           IdDecoration, IdBoxes, NoCommand,
           IdHelpIndex}},
@@ -140,7 +231,7 @@ const std::map<CommandId, const char*>& themeIcons()
         {IdFileNew, "document-new"},   {IdFileOpen, "document-open"},
         {IdFileSave, "document-save"}, {IdFilePrint, "document-print"},
         {IdFilePrintPreview, "document-print-preview"}, {IdHelpIndex, "help-contents"},
-        {IdZoomMode, "zoom-in"},       {IdDesignUndo, "edit-undo"},
+        {IdZoomMode, "zoom-in"},       {IdZoomToFit, "zoom-fit-best"}, {IdDesignUndo, "edit-undo"},
         {IdFonts, "preferences-desktop-font"},
     };
     return names;
@@ -152,7 +243,8 @@ const std::map<CommandId, const char*>& ownIcons()
     static const std::map<CommandId, const char*> names = {
         {IdFileNew, "new"},           {IdFileOpen, "open"},           {IdFileSave, "save"},
         {IdFilePrint, "print"},       {IdFilePrintPreview, "preview"}, {IdHelpIndex, "help"},
-        {IdZoomMode, "zoom"},         {IdDesignUndo, "undo"},          {IdFonts, "fonts"},
+        {IdZoomMode, "zoom"},         {IdZoomToFit, "zoomfit"},        {IdDesignUndo, "undo"},
+        {IdFonts, "fonts"},
         {IdProperties, "properties"}, {IdDesignMode, "design"},        {IdView3d, "view3d"},
         {IdPlans, "plans"},           {IdSelectMode, "select"},        {IdRockMode, "rock"},
         {IdGrid, "grid"},             {IdGuidelines, "guidelines"},    {IdOutline, "outline"},
@@ -205,6 +297,7 @@ const std::vector<std::pair<CommandId, QList<QKeySequence>>>& CommandCatalog::ac
         {IdEditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
         {IdEditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
         {IdEditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {IdZoomToFit, {QKeySequence(Qt::Key_Home)}},
         {IdNextPane, {QKeySequence(Qt::Key_F6)}},
         {IdPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
         {IdContextHelp, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},

@@ -20,7 +20,9 @@ namespace marelune {
 // One entry of a menu: a command, a separator (NoCommand and no text) or a popup (its items).
 struct MenuItem {
     CommandId id{};
-    const char* text = nullptr;  // with its & mnemonic; "\t" precedes the shortcut shown
+    // In English, with its & mnemonic ("\t" precedes the shortcut shown); shown translated in the
+    // context "Menu".
+    const char* text = nullptr;
     std::vector<MenuItem> items;
 
     MenuItem() = default;  // a separator

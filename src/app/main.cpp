@@ -1,24 +1,24 @@
 // Starts the desktop program: marelune [FILE.mrl] opens FILE in a 3D view.
 #include "app/CMareluneApp.h"
+#include "app/InterfaceLanguage.h"
 #include "qt/QtSettings.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
+#include <clocale>
 #include <memory>
 
 int main(int argc, char** argv)
 {
     QApplication qtApplication(argc, argv);
+    // Qt hands the system's locale to the C library as well; the numbers the program prints
+    // itself (a volume in litres, the figures of the sheets) keep the decimal point its lengths
+    // are shown with, whatever the system's language.
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Marelune"));
     QApplication::setApplicationName(QStringLiteral("Marelune"));
-    // Standard dialogs and buttons speak the user's language; the program's own texts stay as they are.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    marelune::InterfaceLanguage::install(QLocale::system());
 
     marelune::CMareluneApp application(std::make_unique<marelune::QtSettings>());
     QStringList arguments = QApplication::arguments();

@@ -135,6 +135,10 @@ public:
     virtual void rockAboutZeroPoint(double angle);  // radians; nothing for a board without a hull
     virtual CourbeBezier* currentSliceCurve() = 0;
     virtual CourbeBezier* nextSlice();
+    // The inner slice before the current one; after the first inner slice, the last.
+    CourbeBezier* previousSlice();
+    // Makes inner slice `i` the current one; any number outside 1 .. sliceCount - 2 changes nothing.
+    CourbeBezier* selectSlice(int i);
     bool isModified() const { return modified; }
     void setModified(bool b) { modified = b; }
 

@@ -141,6 +141,19 @@ CourbeBezier* Planche::nextSlice()
     return selectedCurve;
 }
 
+CourbeBezier* Planche::previousSlice()
+{
+    return selectSlice(currentSlice > 1 ? currentSlice - 1 : sliceCount - 2);
+}
+
+CourbeBezier* Planche::selectSlice(int i)
+{
+    if (i >= 1 && i <= sliceCount - 2)
+        currentSlice = i;
+    selectedCurve = currentSliceCurve();
+    return selectedCurve;
+}
+
 // Shortening the board: the inner slices that would be at or beyond the new nose are spread
 // evenly between the last slice that still fits and the nose, so they stay inside the board and
 // in order (a single one goes half-way). The nose slice moves with the length. The hull, outline

@@ -43,6 +43,8 @@ std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& bo
 {
     std::ifstream file = open(path);
     const int boardLines = BoardFileReader::read(file, board);
+    if (boardLines == 0)
+        throw UserError(formatString(Str::FileIncompatible, {path}));
     if (boardLines < 0)
         badLine(path, -boardLines);
     board.setFilePath(path);

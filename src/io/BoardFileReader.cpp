@@ -19,9 +19,8 @@
 #include "io/FittingBlock.h"
 #include "io/GuidesBlock.h"
 #include "io/LineReader.h"
-#include "platform/StringTable.h"
-#include "platform/UserError.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,19 +38,17 @@ constexpr int kMaxCoef = 40;
 
 using Contents = BoardContents;
 
-// The version on the first line, "Marelune V4.1"; anything else is not a board file.
-double readVersion(LineReader& lines)
+// The version on the first line, "Marelune V4.1"; none for anything else: not a board file.
+std::optional<double> readVersion(LineReader& lines)
 {
     double version = 0;
-    bool ok = false;
     try {
-        ok = lines.optionalRecord([&](LineScanner& s) { s.expect("Marelune V").single(version); });
+        if (lines.optionalRecord([&](LineScanner& s) { s.expect("Marelune V").single(version); }))
+            return version;
     } catch (const LineReader::Failure&) {
-        ok = false;  // a first line too long to be a magic line
+        // a first line too long to be a magic line
     }
-    if (!ok)
-        throw UserError(std::string(loadString(Str::FileIncompatible)));
-    return version;
+    return std::nullopt;
 }
 
 // A name or shaper line, `Nom : "Shortboard 6'0"`: the text after the keyword without the
@@ -182,9 +179,11 @@ Contents readContents(LineReader& lines, double version)
 int BoardFileReader::read(std::istream& file, BoardContents& contents)
 {
     LineReader lines(file);
-    const double version = readVersion(lines);
+    const std::optional<double> version = readVersion(lines);
+    if (!version)
+        return 0;
     try {
-        contents = readContents(lines, version);
+        contents = readContents(lines, *version);
         return lines.lineNumber();
     } catch (const LineReader::Failure& failure) {
         return -failure.line;

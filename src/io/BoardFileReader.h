@@ -19,8 +19,8 @@ class PlancheStd;
 class BoardFileReader {
 public:
     // Reads the board part from the start of `file`, leaving the stream at the line after it
-    // (the scene block, if any). Returns the number of lines read, or minus the number of the bad
-    // line. A file that is not a board file at all throws UserError with message 1538.
+    // (the scene block, if any). Returns the number of lines read, minus the number of the bad
+    // line, or 0 for a file that is not a board file at all (its first line is not "Marelune V").
     static int read(std::istream& file, BoardContents& contents);
     // The same, the board taking what was read (takeContents); a bad line leaves it as it was.
     static int read(std::istream& file, PlancheStd& board);

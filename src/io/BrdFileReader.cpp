@@ -116,7 +116,8 @@ std::optional<BrdKnot> parseKnot(std::string_view line)
     return knot;
 }
 
-// Knot lines up to the ")" that closes the curve.
+// Knot lines up to the ")" that closes the curve. A guide-point block after the last knot
+// ("gps : (") is passed over.
 BrdCurve readKnots(Lines& lines)
 {
     BrdCurve knots;
@@ -124,6 +125,10 @@ BrdCurve readKnots(Lines& lines)
         const std::string_view line = lines.expectNext();
         if (line == ")")
             return knots;
+        if (blockName(line)) {
+            skipBlock(lines);
+            continue;
+        }
         const auto knot = parseKnot(line);
         if (!knot || int(knots.size()) >= BrdFileReader::kMaxKnots)
             lines.fail();

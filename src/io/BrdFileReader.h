@@ -1,7 +1,8 @@
 // Reads the plain-text .brd board format into its curves. The file is line oriented: scalar
 // lines ("p07 : value") of which none is needed, curve blocks ("p32 : (" ... ")") with one knot
-// a line, the cross-sections block with a sub-block per section, and guide-point blocks that are
-// skipped. Scalars and blocks this reader does not know are passed over; every knot of the curves
+// a line, the cross-sections block with a sub-block per section, and guide-point blocks, which
+// are skipped wherever they stand: between blocks, or inside a curve or a section after its
+// last knot. Scalars and blocks this reader does not know are passed over; every knot of the curves
 // it needs is checked (six finite numbers of a board's size, a smooth/corner flag), and so are
 // the counts, which are bounded so that no file can make it allocate without end.
 #pragma once

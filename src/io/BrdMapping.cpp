@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace marelune {
 
@@ -68,29 +69,56 @@ BrdCurve shifted(BrdCurve curve, double dx)
     return curve;
 }
 
-// A side-view curve as a dense polyline, for its height at any x.
-std::vector<Point2d> densePolyline(const BrdCurve& curve)
+// The piece of a polyline `points` that spans x, looked for from the piece found last (the
+// callers go mostly from the tail to the nose), then from the start; none when no piece spans x.
+// `spans`(i) says whether piece i (points i to i + 1) may be taken.
+template <class Spans>
+std::optional<std::size_t> pieceAt(const std::vector<Point2d>& points, double x, std::size_t& last, Spans spans)
 {
-    std::vector<Point2d> points{curve.front().end};
-    for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
-        const Cubic c = segment(curve, i);
-        for (int k = 1; k <= kSamplesPerSegment; ++k)
-            points.push_back(c.at(double(k) / kSamplesPerSegment));
+    const std::size_t pieces = points.size() > 1 ? points.size() - 1 : 0;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        const std::size_t i = (last + k) % pieces;
+        if ((x - points[i].x) * (x - points[i + 1].x) <= 0 && spans(i)) {
+            last = i;
+            return i;
+        }
     }
-    return points;
+    return std::nullopt;
 }
 
-// The height of a polyline at x: on its first piece that spans x, else at its nearer end.
-double heightAt(const std::vector<Point2d>& line, double x)
-{
-    for (std::size_t i = 0; i + 1 < line.size(); ++i) {
-        const Point2d& a = line[i];
-        const Point2d& b = line[i + 1];
-        if ((x - a.x) * (x - b.x) <= 0)
-            return a.x == b.x ? a.y : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+// A side-view curve (the bottom or the deck) as the height it gives along the board: a dense
+// polyline of which only the pieces running forward, from the tail toward the nose, count. A
+// handle reaching behind an end pulls the curve back past it in a small loop before it comes
+// forward; the loop is no part of the board, and the height where it starts is not the one the
+// curve goes on with.
+class SideProfile {
+public:
+    explicit SideProfile(const BrdCurve& curve) : points_{curve.front().end}
+    {
+        for (std::size_t i = 0; i + 1 < curve.size(); ++i) {
+            const Cubic c = segment(curve, i);
+            for (int k = 1; k <= kSamplesPerSegment; ++k)
+                points_.push_back(c.at(double(k) / kSamplesPerSegment));
+        }
     }
-    return std::abs(x - line.front().x) < std::abs(x - line.back().x) ? line.front().y : line.back().y;
-}
+
+    // The height at x on the first forward piece that spans x, else at the nearer end.
+    double heightAt(double x)
+    {
+        const auto forward = [this](std::size_t i) { return points_[i + 1].x > points_[i].x; };
+        if (const auto i = pieceAt(points_, x, last_, forward)) {
+            const Point2d& a = points_[*i];
+            const Point2d& b = points_[*i + 1];
+            return a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        }
+        const bool nearerTail = std::abs(x - points_.front().x) < std::abs(x - points_.back().x);
+        return nearerTail ? points_.front().y : points_.back().y;
+    }
+
+private:
+    std::vector<Point2d> points_;
+    std::size_t last_ = 0;
+};
 
 // Projected x to the length along the hull's samples from its tail end (cm); beyond the ends, on
 // the straight line of the end piece.
@@ -110,12 +138,9 @@ public:
 
     double operator()(double x) const
     {
-        const std::size_t n = points_.size();
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            if ((x - points_[i].x) * (x - points_[i + 1].x) <= 0)
-                return along(i, x);
-        }
-        return along(x < points_.front().x ? 0 : n - 2, x);
+        if (const auto i = pieceAt(points_, x, last_, [](std::size_t) { return true; }))
+            return along(*i, x);
+        return along(x < points_.front().x ? 0 : points_.size() - 2, x);
     }
 
 private:
@@ -129,6 +154,7 @@ private:
 
     std::vector<Point2d> points_;
     std::vector<double> lengths_;
+    mutable std::size_t last_ = 0;  // where the last x was found: the next is looked for from there
 };
 
 struct Knot {
@@ -232,68 +258,104 @@ std::vector<Knot> developedOutline(const BrdCurve& outline, const Developed& dev
     return knots;
 }
 
-// The thickness at `count` knots spread evenly over the samples, as a smooth chain whose handles
-// lie at a third of each span on the sampled slope; x(t) is then linear on every segment.
-std::vector<Knot> thicknessChain(const std::vector<Point2d>& samples, int count)
+// The lowest and highest thickness of the samples `first` to `last`.
+std::pair<double, double> heightRange(const std::vector<Point2d>& samples, int first, int last)
+{
+    const auto [low, high] = std::minmax_element(samples.begin() + first, samples.begin() + last + 1,
+                                                 [](const Point2d& a, const Point2d& b) { return a.y < b.y; });
+    return {low->y, high->y};
+}
+
+// The slope m of a knot at height y whose handle lies `reach` (cm, signed) from it, kept so that
+// the handle's height y + m·reach stays within [low, high].
+double slopeWithin(double m, double y, double reach, double low, double high)
+{
+    if (reach == 0)
+        return m;
+    const double a = (low - y) / reach, b = (high - y) / reach;
+    return std::clamp(m, std::min(a, b), std::max(a, b));
+}
+
+// The thickness at the samples `at` (in increasing order, the first and the last among them), as
+// a smooth chain whose handles lie at a third of each span on the sampled slope; x(t) is then
+// linear on every segment. A slope is eased where its handle would stand above or below every
+// sample of the span it shapes: a segment lies within its control points, so no segment then
+// rises or sinks beyond the thickness it stands for, however steep the thickness is at a knot
+// (where the deck comes up from a loop behind the tail, say).
+std::vector<Knot> thicknessChain(const std::vector<Point2d>& samples, const std::vector<int>& at)
 {
     const int last = int(samples.size()) - 1;
-    std::vector<Point2d> points;
-    std::vector<double> slopes;
-    for (int j = 0; j < count; ++j) {
-        const int i = int(std::lround(double(j) * last / (count - 1)));
-        const Point2d run = samples[std::size_t(std::min(i + 2, last))] - samples[std::size_t(std::max(i - 2, 0))];
-        points.push_back(samples[std::size_t(i)]);
-        slopes.push_back(run.x > 0 ? run.y / run.x : 0);
-    }
     std::vector<Knot> knots;
-    for (std::size_t j = 0; j < points.size(); ++j) {
-        const Point2d p = points[j];
-        const double before = (j > 0 ? p.x - points[j - 1].x : points[j + 1].x - p.x) / 3;
-        const double after = j + 1 < points.size() ? (points[j + 1].x - p.x) / 3 : before;
-        knots.push_back({p, {p.x - before, p.y - slopes[j] * before}, {p.x + after, p.y + slopes[j] * after},
-                         TangentType::Continuous});
+    for (std::size_t j = 0; j < at.size(); ++j) {
+        const int i = at[j];
+        const Point2d p = samples[std::size_t(i)];
+        const auto knotX = [&](std::size_t k) { return samples[std::size_t(at[k])].x; };
+        const double before = (j > 0 ? p.x - knotX(j - 1) : knotX(j + 1) - p.x) / 3;
+        const double after = j + 1 < at.size() ? (knotX(j + 1) - p.x) / 3 : before;
+        const Point2d run = samples[std::size_t(std::min(i + 2, last))] - samples[std::size_t(std::max(i - 2, 0))];
+        double m = run.x > 0 ? run.y / run.x : 0;
+        if (j > 0) {
+            const auto [low, high] = heightRange(samples, at[j - 1], at[j]);
+            m = slopeWithin(m, p.y, -before, low, high);
+        }
+        if (j + 1 < at.size()) {
+            const auto [low, high] = heightRange(samples, at[j], at[j + 1]);
+            m = slopeWithin(m, p.y, after, low, high);
+        }
+        knots.push_back(
+            {p, {p.x - before, p.y - m * before}, {p.x + after, p.y + m * after}, TangentType::Continuous});
     }
     return knots;
 }
 
-double chainError(const std::vector<Knot>& knots, const std::vector<Point2d>& samples)
+// How far the chain strays from the samples at most (cm), and at which sample.
+std::pair<double, int> chainError(const std::vector<Knot>& knots, const std::vector<Point2d>& samples)
 {
     double error = 0;
+    int worst = 0;
     std::size_t j = 0;
-    for (const Point2d& s : samples) {
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const Point2d& s = samples[i];
         while (j + 2 < knots.size() && s.x > knots[j + 1].point.x)
             ++j;
         const double span = knots[j + 1].point.x - knots[j].point.x;
         const double t = span > 0 ? std::clamp((s.x - knots[j].point.x) / span, 0.0, 1.0) : 0;
         const Cubic c{knots[j].point, knots[j].handle2, knots[j + 1].handle1, knots[j + 1].point};
-        error = std::max(error, std::abs(c.at(t).y - s.y));
+        if (const double e = std::abs(c.at(t).y - s.y); e > error) {
+            error = e;
+            worst = int(i);
+        }
     }
-    return error;
+    return {error, worst};
 }
 
 std::vector<Knot> fittedThickness(const BrdCurve& bottom, const BrdCurve& deck, const Developed& develop,
                                   double projectedLength, double hullLength)
 {
-    const std::vector<Point2d> bottomLine = densePolyline(bottom), deckLine = densePolyline(deck);
+    SideProfile bottomLine(bottom), deckLine(deck);
     std::vector<Point2d> samples;
     for (int k = 0; k <= kThicknessSamples; ++k) {
         const double x = projectedLength * k / kThicknessSamples;
-        const double t = std::max(heightAt(deckLine, x) - heightAt(bottomLine, x), 0.0);
+        const double t = std::max(deckLine.heightAt(x) - bottomLine.heightAt(x), 0.0);
         samples.emplace_back(std::clamp(develop(x) / hullLength, 0.0, 1.0), t);
     }
-    std::vector<Knot> best;
-    double bestError = std::numeric_limits<double>::infinity();
-    for (int count = kMinThicknessKnots; count <= kMaxThicknessKnots; ++count) {
-        std::vector<Knot> chain = thicknessChain(samples, count);
-        const double error = chainError(chain, samples);
-        if (error < bestError) {
-            best = std::move(chain);
-            bestError = error;
-        }
-        if (error <= kThicknessTolerance)
-            break;
+    // Knots spread evenly at first, and one at the thickest sample, so that the board comes out as
+    // thick as the file has it; while the chain strays too far, one more where it strays most.
+    std::vector<int> at;
+    for (int j = 0; j < kMinThicknessKnots; ++j)
+        at.push_back(int(std::lround(double(j) * kThicknessSamples / (kMinThicknessKnots - 1))));
+    const auto thickest = std::max_element(samples.begin(), samples.end(),
+                                           [](const Point2d& a, const Point2d& b) { return a.y < b.y; });
+    if (const int i = int(thickest - samples.begin()); !std::binary_search(at.begin(), at.end(), i))
+        at.insert(std::lower_bound(at.begin(), at.end(), i), i);
+    for (;;) {
+        std::vector<Knot> chain = thicknessChain(samples, at);
+        const auto [error, worst] = chainError(chain, samples);
+        const auto place = std::lower_bound(at.begin(), at.end(), worst);
+        if (error <= kThicknessTolerance || int(at.size()) >= kMaxThicknessKnots || *place == worst)
+            return chain;
+        at.insert(place, worst);
     }
-    return best;
 }
 
 bool usable(const BrdSection& section, double length)

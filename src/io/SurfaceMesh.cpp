@@ -13,9 +13,19 @@ namespace marelune {
 
 namespace {
 
+// Points closer than a micrometre are one: nearer than that, the 32-bit floats of an STL file
+// cannot tell them apart, and a triangle between them would have no area.
+constexpr double kGridPerCm = 1e4;
+
 Point3d mirrored(const Point3d& p)
 {
     return {p.x, -p.y, p.z};
+}
+
+// On the centre plane to the welding grid: the point is one vertex with its mirror image.
+bool onCentrePlane(const Point3d& p)
+{
+    return std::llround(p.y * kGridPerCm) == 0;
 }
 
 struct StripRows {
@@ -71,6 +81,25 @@ void drawInWhenFlat(std::vector<Point3d>& halfRow)
     std::ranges::fill(halfRow, centreOf(halfRow));
 }
 
+// A half row that reaches the centre plane and then runs along it, at its deck end (the deck
+// comes down onto the stringer and the section goes on up the centre line to its top point) or
+// at its bottom end, holds there a fin of no thickness: the two halves would lie against each
+// other along it, and where the next section has no such run its edges would have four
+// triangles. The run is drawn back onto the point where the row reaches the plane; it encloses
+// nothing, so the volume stays as it is.
+void drawInCentreRuns(std::vector<Point3d>& halfRow)
+{
+    const std::size_t n = halfRow.size();
+    std::size_t first = 0;  // the last point of the run along the plane at the bottom end
+    while (first + 1 < n && onCentrePlane(halfRow[first]) && onCentrePlane(halfRow[first + 1]))
+        ++first;
+    std::fill(halfRow.begin(), halfRow.begin() + std::ptrdiff_t(first), halfRow[first]);
+    std::size_t last = n - 1;  // the first point of the run along the plane at the deck end
+    while (last > first && onCentrePlane(halfRow[last]) && onCentrePlane(halfRow[last - 1]))
+        --last;
+    std::fill(halfRow.begin() + std::ptrdiff_t(last) + 1, halfRow.end(), halfRow[last]);
+}
+
 StripRows rowsOf(const Facettes& strip)
 {
     StripRows rows;
@@ -83,8 +112,10 @@ StripRows rowsOf(const Facettes& strip)
     }
     rows.r.push_back(strip[6 * (m - 2) + 5]);
     rows.s.push_back(strip[6 * (m - 2) + 2]);
-    drawInWhenFlat(rows.r);
-    drawInWhenFlat(rows.s);
+    for (std::vector<Point3d>* row : {&rows.r, &rows.s}) {
+        drawInWhenFlat(*row);
+        drawInCentreRuns(*row);
+    }
     return rows;
 }
 
@@ -128,9 +159,6 @@ SurfaceMesh::SurfaceMesh(const std::vector<std::unique_ptr<Facettes>>& strips)
 
 int SurfaceMesh::vertexAt(const Point3d& p)
 {
-    // Points closer than a micrometre are one: nearer than that, the 32-bit floats of an STL
-    // file cannot tell them apart, and a triangle between them would have no area.
-    constexpr double kGridPerCm = 1e4;
     const std::array<long long, 3> key{std::llround(p.x * kGridPerCm), std::llround(p.y * kGridPerCm),
                                        std::llround(p.z * kGridPerCm)};
     const auto [it, added] = welded_.try_emplace(key, int(vertices_.size()));

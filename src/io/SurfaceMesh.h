@@ -3,8 +3,9 @@
 // sections), mirrored into the other half and welded along the centre line, with the tail and
 // nose sections closed by a fan. Points shared by neighbouring triangles are one vertex, so a
 // CNC or mesh program sees a watertight solid whose triangles all face outwards. Where the board
-// has no thickness (an end section pressed flat, a deck coming down onto the centre line) the
-// skin is closed over it so that every edge still has exactly two triangles.
+// has no thickness (an end section pressed flat, a deck coming down onto the centre line, a
+// section running along the centre line for a stretch) the skin is closed over it so that every
+// edge still has exactly two triangles.
 #pragma once
 
 #include "geometry/Point3d.h"

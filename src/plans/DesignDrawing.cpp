@@ -10,6 +10,7 @@
 #include "plans/WireRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 namespace marelune {
@@ -17,6 +18,7 @@ namespace marelune {
 namespace {
 
 constexpr double kMarkerRadius = 6;  // logical units
+constexpr double kMiniatureSliceReach = 40;  // logical units from a slice's line that a click still takes it
 constexpr double kCurvatureScale = 500;
 constexpr double kCurvatureDrop = 100;  // logical units between a curve and its curvature line
 
@@ -62,9 +64,10 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     Point2d drop;
     if (curve != &board.getOutline())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
-    // Without a device, one logical unit stands for the screen's half pixel: the curvature of
-    // curves that fine has settled.
-    const Polygone3d fine = DrawnLines(board, 1 / camera.transform.scale).curve(*curve);
+    // Flattened to 0.1 mm of the board whatever the zoom, so that fitting the view gives the same
+    // box from any zoom; the curvature of curves that fine has settled.
+    constexpr double kFittingTolerance = 0.01;  // cm
+    const Polygone3d fine = DrawnLines(board, kFittingTolerance).curve(*curve);
     const Polygone graph = fine.curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
     for (int i = 0; i < graph.count(); ++i) {
         const Point2d p = graph[i] + drop;
@@ -173,22 +176,48 @@ void DesignDrawing::drawSlices()
     drawMiniatureTopView();
 }
 
+Camera DesignDrawing::miniatureCamera(const PlancheStd& board, const Camera& view)
+{
+    Camera top = view;
+    top.target = {board.getLongueur() / 2, 0, 0};
+    top.eye = {board.getLongueur() / 2, 0, 1000};
+    top.roll = -std::numbers::pi / 2;
+    top.updateAngles();
+    top.transform.deviceWidth = view.transform.deviceWidth;
+    top.transform.deviceHeight = view.transform.deviceHeight / 4;
+    Point2d min;
+    Point2d max;
+    board.drawnExtent(top, min, max, DrawingMode::Design);
+    top.transform.fitExtent(min, max, false);
+    return top;
+}
+
+std::optional<int> DesignDrawing::sliceInMiniature(const PlancheStd& board, const Camera& view, const Point2d& logical)
+{
+    const Camera top = miniatureCamera(board, view);
+    if (logical.y < -top.transform.deviceHeight || logical.y > 0)
+        return std::nullopt;
+    std::optional<int> nearest;
+    double nearestDistance = 0;
+    for (int i = 1; i < board.getSliceCount() - 1; ++i) {
+        const Polygone3d& samples = board.getSlices()[std::size_t(i)].samples();
+        if (samples.count() == 0)
+            continue;
+        const Point2d at = top.transform.worldToLogical(top.project({samples[0].x, 0, 0}, true));
+        const double distance = std::abs(at.x - logical.x);
+        if (distance <= kMiniatureSliceReach && (!nearest || distance < nearestDistance)) {
+            nearest = i;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 // A strip along the top of the view showing the board from above, with every slice seen edge-on
 // and the current one in red: where along the board the slice being edited lies.
 void DesignDrawing::drawMiniatureTopView()
 {
-    Camera top = camera_;
-    top.target = {board_.getLongueur() / 2, 0, 0};
-    top.eye = {board_.getLongueur() / 2, 0, 1000};
-    top.roll = -std::numbers::pi / 2;
-    top.updateAngles();
-    top.transform.deviceWidth = camera_.transform.deviceWidth;
-    top.transform.deviceHeight = camera_.transform.deviceHeight / 4;
-    Point2d min;
-    Point2d max;
-    board_.drawnExtent(top, min, max, DrawingMode::Design);
-    top.transform.fitExtent(min, max, false);
-
+    const Camera top = miniatureCamera(board_, camera_);
     {
         PenScope pen(dc_, pens::kSolidGrey);
         const DrawnLines small(board_, drawingTolerance(dc_, top.transform));

@@ -1,4 +1,5 @@
-// The string table: every numbered text the program shows, and the filling of their places.
+// The string table: every numbered text the program shows, its translation, and the filling of
+// their places.
 #include "platform/StringTable.h"
 
 #include <map>
@@ -10,7 +11,7 @@ namespace {
 const std::map<int, std::string_view>& table()
 {
     static const std::map<int, std::string_view> texts = {
-        {Str::FileIncompatible, "File not compatible with Marelune Version 3"},
+        {Str::FileIncompatible, "File %s is not a board file Marelune can read"},
         {Str::FileMissing, "File %s missing or protected"},
         {Str::FileLineInvalid, "File %s : line %d not valid"},
         {Str::DecorationNotFound, "Image file of decoration not found : %s"},
@@ -37,21 +38,20 @@ const std::map<int, std::string_view>& table()
         {2018, "In 3d view mode, you can pass to the next view with the Tab key."},
         {2019, "In Design mode you can go to the next slice with the Tab key."},
         {2020, "You have read all the tips. Uncheck the box below if you don't want to read them again."},
-        {Str::IntegerOutOfRange, "Tapez un nombre entier compris entre %1 et %2."},
-        {Str::NumberOutOfRange, "Tapez un nombre compris entre %1 et %2."},
+        {Str::IntegerOutOfRange, "Enter a whole number between %1 and %2."},
+        {Str::NumberOutOfRange, "Enter a number between %1 and %2."},
         {Str::DecorationProcessing, "Decoration processing..."},
         {Str::DecorationUnsupported, "Image format d'image not supported (BMP 256 colors only)"},
         {Str::PhongSmoothing, "Phong smoothing in progress..."},
         {Str::ImagePreparation, "Image preparation in progress..."},
         {Str::AntiAliasing, "Anti-aliasing in progress..."},
         {Str::ComputingMeshes, "Computing meshes..."},
-        {Str::DesignViewTitle, "Design /"},
-        {Str::SheetGeneralPlan, "Plan général"},
-        {Str::SheetShapePlansCheck, "Vérification des plans de shape"},
-        {Str::SheetMarksOutline, "Cotes pour l'outline et la vue de coté"},
-        {Str::SheetMarksSlices, "Cotes des couples"},
-        {Str::SheetMarksShapeLines, "Cotes des lignes de shape"},
-        {Str::SheetBoardChart, "Fiche client"},
+        {Str::SheetGeneralPlan, "General plan"},
+        {Str::SheetShapePlansCheck, "Shape plans check"},
+        {Str::SheetMarksOutline, "Marks of the outline and the side view"},
+        {Str::SheetMarksSlices, "Marks of the slices"},
+        {Str::SheetMarksShapeLines, "Marks of the shape lines"},
+        {Str::SheetBoardChart, "Board chart"},
         {Str::SheetVolume, "Volume distribution"},
         {Str::SliceAt, "Slice x = %s"},
         {Str::ShaperLine, "Shaper : %s"},
@@ -68,7 +68,7 @@ const std::map<int, std::string_view>& table()
         {Str::FittingFromTail, "Distance from the tail : %s"},
         {Str::FittingFin, "Fin position"},
         {Str::FittingFromAxis, "Distance from the axis : %s"},
-        {Str::FittingBackStrap, "Position of the back footsrap # %d "},
+        {Str::FittingBackStrap, "Position of the back footstrap # %d "},
         {Str::FittingFrontStrap, "Position of the front footstrap # %d"},
         {Str::FittingDimensions, "Width : %s Length: %s Height : %s"},
         {Str::ColXCoord, "X coord."},
@@ -78,21 +78,21 @@ const std::map<int, std::string_view>& table()
         {Str::ColRailsY, "   Rails (y) "},
         {Str::ColRailsZ, " Rails(z) "},
         {Str::ShapeLinesHelp1, "To know the meaning of the columns, see screen Plan/Shape plans and the on line Help"},
-        {Str::ShapeLinesHelp2, "Coordinate origine (with respect to the foam loaf, after hot wire cutting) :"},
-        {Str::ShapeLinesHelp3, "S1Y, A1Y, A1y, A2y  : middle ; S1Z , S2Z, A1z, A2z: bottom hedge ; S2Y : top hedge"},
+        {Str::ShapeLinesHelp2, "Coordinate origin (with respect to the foam blank, after hot wire cutting) :"},
+        {Str::ShapeLinesHelp3, "S1Y, A1Y, A1y, A2y  : middle ; S1Z , S2Z, A1z, A2z: bottom edge ; S2Y : top edge"},
         {Str::FullScaleProfile, "Profile view - Scale 1"},
         {Str::FullScaleProjected, "Projected Outline - Scale 1"},
-        {Str::FullScaleDeveloped, "Developped Outline - Scale 1 (x- marks are developped measures)"},
-        {Str::PrintCannotStart, "Impossible de lancer l'impression."},
+        {Str::FullScaleDeveloped, "Developed Outline - Scale 1 (x- marks are developed measures)"},
+        {Str::PrintCannotStart, "The printing could not be started."},
         {Str::ProductTitle, "Marelune Designer"},
         {Str::VersionText, " " MARELUNE_VERSION},
         {Str::SliceCaption, "Slice %d : x = %s "},
         {Str::AskDeletePoint, "Delete current point , are you sure ?"},
         {Str::AppTitle, "Marelune"},
-        {Str::DocumentStrings, "Marelune\n\nMarelune\nMarelune files(*.mrl)\n.mrl\napplication/Marelune\nMarelune.V3"},
+        {Str::DocumentStrings, "Marelune\n\nMarelune\nMarelune files (*.mrl)\n.mrl\napplication/Marelune\nMarelune.V3"},
         {Str::AskSaveChanges, "Board  %s has changed.\n Do you want to save it ?"},
-        {Str::FilterBoard, "Fichier Marelune (*.mrl)|*.mrl|All files (*.*)|*.*||"},
-        {Str::FilterBoardOrVrml, "Fichier Marelune (*.mrl)|*.mrl|VRML files (*.wrl)|*.wrl|All files (*.*)|*.*||"},
+        {Str::FilterBoard, "Marelune files (*.mrl)|*.mrl|All files (*.*)|*.*||"},
+        {Str::FilterBoardOrVrml, "Marelune files (*.mrl)|*.mrl|VRML files (*.wrl)|*.wrl|All files (*.*)|*.*||"},
         {Str::BrdEncrypted, "File %s : encrypted board files cannot be read"},
         {Str::BrdUnusable, "File %s : no usable outline, rocker or cross-section, the board cannot be read"},
         {Str::FilterBrd, "Board files .brd (*.brd)|*.brd|"},
@@ -136,7 +136,7 @@ const std::map<int, std::string_view>& table()
         {Str::PromptFonts, "Change fonts\nFonts"},
         {Str::PromptAutoCentre, "Automatic centring of the board"},
         {Str::PromptOversampling, "Antialiasing by oversampling\nOversampling"},
-        {Str::PromptFullScaleDevelopedOutline, "Developped Outline full scale\nDev. Outline full scale"},
+        {Str::PromptFullScaleDevelopedOutline, "Developed Outline full scale\nDev. Outline full scale"},
         {Str::PromptFullScaleProjectedOutline, "Projected Outline full scale\n Projected Outline full scale"},
         {Str::PromptGuidelines, "Guidelines display\nGuidelines"},
         {Str::PromptDesignBoxes, "Display boxes and footstraps\nBoxes"},
@@ -144,38 +144,56 @@ const std::map<int, std::string_view>& table()
         {Str::PromptDecoration, "View with decoration\nDecoration"},
         {Str::PromptGrid, "Grid drawing\nGrid"},
         {Str::PromptRockMode, "Rocking mode\nRock the hull"},
-        {Str::PromptDesignUndo, "Annuler la dernière action d'édition"},
-        {Str::PromptFileNew, "Crée un nouveau document\nNouveau"},
+        {Str::PromptDesignUndo, "Undo the last edit\nUndo"},
+        {Str::PromptZoomToFit, "Show the whole board in the window\nZoom to fit"},
+        {Str::PromptFileNew, "Create a new board\nNew"},
         {Str::PromptFileOpen, "Open existing file\nOpen"},
         {Str::PromptFileSave, "Save current document\nSave"},
         {Str::PromptFileSaveAs, "Save the document with a new name\nSave as..."},
         {Str::PromptFilePrintSetup, "Change printer options\nSetup printer"},
         {Str::PromptFilePrint, "Print current document\nPrint"},
         {Str::PromptFilePrintPreview, "Print preview\nPrint preview"},
-        {Str::PromptWindowArrange, "Réorganise les icônes au bas de la fenêtre\nRéorganiser les icônes"},
-        {Str::PromptWindowCascade, "Réorganise les fenêtres en les superposant\nCascade"},
-        {Str::PromptWindowTile, "Réorganise les fenêtres en mosaïque\nMosaïque"},
-        {Str::PromptAppAbout, "Affiche les informations sur le programme et sa version\nA propos de"},
+        {Str::PromptWindowArrange, "Arrange the icons of the minimized windows\nArrange icons"},
+        {Str::PromptWindowCascade, "Arrange the windows so that they overlap\nCascade"},
+        {Str::PromptWindowTile, "Arrange the windows side by side\nTile"},
+        {Str::PromptAppAbout, "Show the program's version and information\nAbout"},
         {Str::PromptAppExit, "Close Marelune; save option proposed\nExit"},
         {Str::PromptHelpIndex, "List help topics\nHelp topics"},
         {Str::PromptViewToolbar, "Display or hide tool bar\nTools bar"},
-        {Str::PromptViewStatusBar, "Affiche ou masque la barre d'état\nBarre d'état"},
+        {Str::PromptViewStatusBar, "Show or hide the status bar\nStatus bar"},
     };
     return texts;
 }
 
+Translator translator = nullptr;
+
 }  // namespace
 
-std::string_view loadString(int id)
+std::string loadString(int id)
 {
     const auto& texts = table();
     const auto it = texts.find(id);
-    return it == texts.end() ? std::string_view() : it->second;
+    if (it == texts.end())
+        return {};
+    return translator ? translator(it->second) : std::string(it->second);
+}
+
+std::vector<int> stringIds()
+{
+    std::vector<int> ids;
+    for (const auto& [id, text] : table())
+        ids.push_back(id);
+    return ids;
+}
+
+void setTranslator(Translator translate)
+{
+    translator = translate;
 }
 
 std::string formatString(int id, const std::vector<std::string>& args)
 {
-    const std::string_view format = loadString(id);
+    const std::string format = loadString(id);
     std::string out;
     std::size_t next = 0;
     for (std::size_t i = 0; i < format.size(); ++i) {

@@ -1,5 +1,7 @@
 // The program's user-facing texts by number. Messages are looked up here rather than written
-// where they are used, so that every place that shows a given message shows the same text.
+// where they are used, so that every place that shows a given message shows the same text. The
+// table holds them in English; a translator installed by the desktop program gives them in the
+// interface's language, so that the core speaks it without knowing how it is chosen.
 #pragma once
 
 #include <string>
@@ -11,7 +13,7 @@ namespace marelune {
 namespace Str {
 // Numbers of the texts; the name says what the text is for.
 enum : int {
-    FileIncompatible = 1538,    // "File not compatible with Marelune Version 3"
+    FileIncompatible = 1538,    // "File %s is not a board file Marelune can read"
     FileMissing = 1540,         // "File %s missing or protected"
     FileLineInvalid = 1568,     // "File %s : line %d not valid"
     DecorationNotFound = 1582,  // "Image file of decoration not found : %s"
@@ -28,7 +30,6 @@ enum : int {
     ImagePreparation = 1585,    // "Image preparation in progress..."
     AntiAliasing = 1586,        // "Anti-aliasing in progress..."
     ComputingMeshes = 1588,     // "Computing meshes..."
-    DesignViewTitle = 1509,     // "Design /": the design view's window title
     // The plan sheets, marks tables and full-scale drawings.
     SheetGeneralPlan = 1041,
     SheetShapePlansCheck = 1044,
@@ -54,7 +55,7 @@ enum : int {
     FittingFromTail = 1572,     // "Distance from the tail : %s"
     FittingFin = 1573,          // "Fin position"
     FittingFromAxis = 1574,     // "Distance from the axis : %s"
-    FittingBackStrap = 1575,    // "Position of the back footsrap # %d "
+    FittingBackStrap = 1575,    // "Position of the back footstrap # %d "
     FittingFrontStrap = 1576,   // "Position of the front footstrap # %d"
     FittingDimensions = 1577,   // "Width : %s Length: %s Height : %s"
     ColXCoord = 1520,
@@ -69,7 +70,7 @@ enum : int {
     FullScaleProfile = 1593,
     FullScaleProjected = 1594,
     FullScaleDeveloped = 1596,
-    PrintCannotStart = 61702,   // "Impossible de lancer l'impression."
+    PrintCannotStart = 61702,   // "The printing could not be started."
     ProductTitle = 1600,        // the product title text of the sheets' frame
     VersionText = 1601,
     SliceCaption = 1528,        // "Slice %d : x = %s "
@@ -134,6 +135,7 @@ enum : int {
     PromptGrid = 32887,
     PromptRockMode = 32910,
     PromptDesignUndo = 32916,
+    PromptZoomToFit = 32990,
     PromptFileNew = 57600,
     PromptFileOpen = 57601,
     PromptFileSave = 57603,
@@ -152,8 +154,16 @@ enum : int {
 };
 }  // namespace Str
 
-// The text of string `id`; an empty text for a number that holds none.
-std::string_view loadString(int id);
+// The text of string `id` in the interface's language; an empty text for a number that holds none.
+std::string loadString(int id);
+
+// Every number that holds a text, in increasing order.
+std::vector<int> stringIds();
+
+// Gives a text of the table, in English as the table holds it, in the interface's language.
+using Translator = std::string (*)(std::string_view english);
+// Installs `translate` for every later loadString and formatString; none keeps the English.
+void setTranslator(Translator translate);
 
 // The text of string `id` with its printf-style places (%s, %d, %5.1f ...) filled in order.
 // Each argument is given already as text; a place's width and precision apply to that text

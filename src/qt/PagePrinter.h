@@ -38,7 +38,7 @@ public:
     // The pages the job takes on `device`'s printable area.
     static PageGrid pages(const PrintJob& job, const QPagedPaintDevice& device);
     // Prints pages first..last (from 1, clamped to the count) and returns how many were printed.
-    // Throws UserError with "Impossible de lancer l'impression." when the device cannot be started.
+    // Throws UserError with "The printing could not be started." when the device cannot be started.
     static int print(const PrintJob& job, QPagedPaintDevice& device, int first = 1, int last = 1 << 30);
     // A PDF on `paper` with 10 mm margins, at a resolution fine enough for the 0.1 mm units,
     // turned the way `mode` reads best.

@@ -18,8 +18,9 @@ QtProgress::~QtProgress()
 void QtProgress::open(const std::string& message)
 {
     close();
-    const QString text = message.empty() ? QStringLiteral("Process in progress...") : QString::fromStdString(message);
-    dialog_ = new QProgressDialog(text, QStringLiteral("Stop"), 0, 100, parent_);
+    const QString text = message.empty() ? QCoreApplication::translate("marelune::QtProgress", "Process in progress...")
+                                         : QString::fromStdString(message);
+    dialog_ = new QProgressDialog(text, QCoreApplication::translate("marelune::QtProgress", "Stop"), 0, 100, parent_);
     // The views keep repainting while it is up, but the board cannot be edited under a loop
     // that is reading it: only Stop answers. It stays up until the loop closes it, even at
     // 100 %, and a press on Stop is remembered until then.

@@ -27,7 +27,7 @@ CDlgGuideline::CDlgGuideline(const Repere& guide, QWidget* parent) : QDialog(par
     }
     auto* styleBox = new QGroupBox(this);
     auto* styleLayout = new QHBoxLayout(styleBox);
-    const char* styles[] = {"Croix", "Horiz.", "Vert."};
+    const char* styles[] = {QT_TR_NOOP("Cross"), QT_TR_NOOP("Horiz."), QT_TR_NOOP("Vert.")};
     for (int s = 0; s < 3; ++s) {
         auto* b = new QRadioButton(tr(styles[s]), styleBox);
         styleButtons_[std::size_t(s)] = b;

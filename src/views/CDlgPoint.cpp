@@ -64,7 +64,7 @@ CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, Q
     const bool valid = curve && index_ >= 0 && index_ < curve->pointCount();
 
     auto* grid = new QGridLayout;
-    const char* columns[] = {"Point", "Tangent 1", "Tangent 2"};
+    const char* columns[] = {QT_TR_NOOP("Point"), QT_TR_NOOP("Tangent 1"), QT_TR_NOOP("Tangent 2")};
     const char* axes[] = {"X", "Y", "Z"};
     for (int c = 0; c < 3; ++c)
         grid->addWidget(new QLabel(tr(columns[c])), 0, c + 1, Qt::AlignHCenter);
@@ -102,7 +102,7 @@ CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, Q
     auto* typeBox = new QGroupBox(tr("Type of tangent"), this);
     auto* typeLayout = new QHBoxLayout(typeBox);
     auto* group = new QButtonGroup(this);
-    const char* types[] = {"continuous", "angular", "symmetric"};
+    const char* types[] = {QT_TR_NOOP("continuous"), QT_TR_NOOP("angular"), QT_TR_NOOP("symmetric")};
     for (int t = 0; t < 3; ++t) {
         auto* b = new QRadioButton(tr(types[t]), typeBox);
         typeButtons_[std::size_t(t)] = b;
@@ -116,7 +116,7 @@ CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, Q
     body->addLayout(grid);
     body->addWidget(typeBox);
     QDialogButtonBox* buttons = layOutWithOkCancel(*this, body);
-    applyButton_ = buttons->addButton(tr("Apply"), QDialogButtonBox::ApplyRole);
+    applyButton_ = buttons->addButton(QDialogButtonBox::Apply);
     connect(applyButton_, &QPushButton::clicked, this, [this] { apply(); });
 
     enableFields();

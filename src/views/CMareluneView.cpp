@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QSignalBlocker>
@@ -52,48 +53,55 @@ double snapToStep(double v, double step)
     return std::trunc(v / step + 0.5) * step;
 }
 
-// How the Undo and Redo menu items name a step of the edit history (" move point").
-std::string editName(std::optional<EditKind> kind)
+// How the Undo and Redo menu items name a step of the edit history ("move point").
+QString editName(std::optional<EditKind> kind)
 {
     if (!kind)
         return {};
     switch (*kind) {
     case EditKind::MovePoint:
-        return " move point";
+        return CMareluneView::tr("move point");
     case EditKind::MoveHandle:
-        return " move tangent";
+        return CMareluneView::tr("move tangent");
     case EditKind::ModifyPoint:
-        return " modify point";
+        return CMareluneView::tr("modify point");
     case EditKind::InsertPoint:
-        return " add point";
+        return CMareluneView::tr("add point");
     case EditKind::DeletePoint:
-        return " delete point";
+        return CMareluneView::tr("delete point");
     case EditKind::MoveFitting:
-        return " move fitting";
+        return CMareluneView::tr("move fitting");
     case EditKind::MoveDecoration:
-        return " move decoration";
+        return CMareluneView::tr("move decoration");
     case EditKind::MoveGuide:
-        return " move guideline";
+        return CMareluneView::tr("move guideline");
     case EditKind::AddGuide:
-        return " add guideline";
+        return CMareluneView::tr("add guideline");
     case EditKind::ModifyGuide:
-        return " modify guideline";
+        return CMareluneView::tr("modify guideline");
     case EditKind::DeleteGuide:
-        return " delete guideline";
+        return CMareluneView::tr("delete guideline");
     case EditKind::AddSlice:
-        return " add slice";
+        return CMareluneView::tr("add slice");
     case EditKind::MoveSlice:
-        return " move slice";
+        return CMareluneView::tr("move slice");
     case EditKind::DeleteSlice:
-        return " delete slice";
+        return CMareluneView::tr("delete slice");
     case EditKind::RockHull:
-        return " rock";
+        return CMareluneView::tr("rock");
     case EditKind::Wedge:
-        return " wedge";
+        return CMareluneView::tr("wedge");
     case EditKind::Properties:
-        return " properties";
+        return CMareluneView::tr("properties");
     }
     return {};
+}
+
+// The Undo or Redo menu item's text: `action` followed by what it takes back or makes again.
+std::string undoItemText(const QString& action, const QString& edit)
+{
+    return (edit.isEmpty() ? action : CMareluneView::tr("%1 %2", "Undo or Redo, then the edit").arg(action, edit))
+        .toStdString();
 }
 
 }  // namespace
@@ -282,6 +290,11 @@ void CMareluneView::redrawBackBuffer()
     dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
     drawingBackBuffer_ = true;
     camera_.transform.scaleAll(k);
+    // However the drawing ends, the camera is back at the window's scale and views may draw again.
+    const auto restore = qScopeGuard([this, k] {
+        camera_.transform.scaleAll(1.0 / k);
+        drawingBackBuffer_ = false;
+    });
     camera_.transform.clipRect = dc.clipBox();
     try {
         drawContent(dc);
@@ -290,8 +303,6 @@ void CMareluneView::redrawBackBuffer()
         // the command that changed the board reports its own errors. Any other exception is a
         // fault of the program and goes on up.
     }
-    camera_.transform.scaleAll(1.0 / k);
-    drawingBackBuffer_ = false;
 }
 
 void CMareluneView::paintEvent(QPaintEvent* event)
@@ -721,8 +732,8 @@ bool CMareluneView::onCommand(CommandId id)
         chooseUnit(id - IdUnitCentimetre + 1);
         return true;
     case IdCartouche:
-        if (h && !h->isCartoucheShown())
-            h->RefreshCartouche(board());
+        if (h)
+            h->setCartoucheShown(board(), !h->isCartoucheShown());
         return true;
     case IdDesignUndo:
     case IdEditUndo:
@@ -781,11 +792,11 @@ bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
     case IdDesignUndo:
     case IdEditUndo:
         state.enabled = doc_->session().canUndo();
-        state.text = "Undo" + editName(doc_->session().undoKind());
+        state.text = undoItemText(tr("Undo"), editName(doc_->session().undoKind()));
         return true;
     case IdEditRedo:
         state.enabled = doc_->session().canRedo();
-        state.text = "Redo" + editName(doc_->session().redoKind());
+        state.text = undoItemText(tr("Redo"), editName(doc_->session().redoKind()));
         return true;
     case IdFileSave:
     case IdFileSaveAs:

@@ -44,6 +44,9 @@ public:
     // The menu bar and toolbar of the view's kind.
     MenuBar menuBar() const { return menuBar_; }
     virtual ViewKind viewKind() const = 0;
+    // What the view shows, for its window's title after the board's name ("Design: Outline");
+    // empty when the kind of window says it all.
+    virtual QString caption() const { return {}; }
 
     // First display: takes the document's camera, light and background. Runs by itself when the
     // view is first shown; the frame may call it earlier. Runs once.
@@ -92,6 +95,9 @@ public:
 
     // The picture must be drawn again before it is shown; `update` asks for a repaint.
     void markDirty() { dirty_ = true; }
+
+signals:
+    void captionChanged();
 
 protected:
     CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent);

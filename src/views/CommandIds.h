@@ -70,6 +70,7 @@ enum CommandId : int {
     IdDesignUndo = 32916,
     IdExport = 32924,
     IdExportPdf = 32930,
+    IdZoomToFit = 32990,
 
     // The framework's commands.
     IdFileNew = 57600,
@@ -98,6 +99,7 @@ enum CommandId : int {
     IdPreviousPane = 57681,
     IdViewToolbar = 59392,
     IdViewStatusBar = 59393,
+    IdWindowList = 65280,  // the place of the open windows' list in the Windows menus
 };
 
 }  // namespace marelune

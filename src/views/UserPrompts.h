@@ -42,7 +42,7 @@ public:
     // Installs `prompts` (not owned; must outlive its use), or the real dialogs again with nullptr.
     static void install(UserPrompts* prompts);
 
-    // "Fichier Marelune (*.mrl)|*.mrl|All files (*.*)|*.*||" -> "Fichier Marelune (*.mrl);;All files (*)"
+    // "Marelune files (*.mrl)|*.mrl|All files (*.*)|*.*||" -> "Marelune files (*.mrl);;All files (*)"
     static QString dialogFilter(const QString& tableFilter);
 };
 

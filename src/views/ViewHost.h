@@ -32,9 +32,13 @@ public:
     // Help topic, a path inside the help file such as "html\\vue3d.htm".
     virtual void SetHelpTopic(const QString& topic) = 0;
 
-    // The summary panel: refreshes it with `board`, creating it when it does not exist yet.
+    // The summary panel: refreshes it with `board`, creating it when it does not exist yet,
+    // unless the shaper hid it with the Cartouche command.
     virtual void RefreshCartouche(Planche& board) = 0;
     virtual bool isCartoucheShown() const = 0;
+    // The Cartouche command: shows the panel with `board`, or hides it until the command shows
+    // it again.
+    virtual void setCartoucheShown(Planche& board, bool shown) = 0;
 
     // Per-user settings ("Systeme", "Recalcul", ... of the section "Paramètres").
     virtual Settings& settings() = 0;

@@ -54,7 +54,7 @@ void ViewPrinting::exportPdf(QWidget* parent, const PrintJob& job, const QString
     if (path.isEmpty())
         return;
     bool ok = false;
-    const QStringList papers{QStringLiteral("A4"), QStringLiteral("Letter")};
+    const QStringList papers{QStringLiteral("A4"), QObject::tr("Letter")};
     const QString paper = QInputDialog::getItem(parent, QObject::tr("Export to PDF"), QObject::tr("Paper"), papers,
                                                 0, false, &ok);
     if (!ok)

@@ -45,13 +45,17 @@ struct ComponentView {
     Composant component;
     ViewPreset preset;
     const char* helpTopic;
+    const char* name;  // in English, translated as the view's own texts
 };
 
 constexpr ComponentView kComponents[] = {
-    {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
-    {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
-    {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
-    {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
+    {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Outline")},
+    {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene", QT_TRANSLATE_NOOP("marelune::Vue2d", "Hull")},
+    {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Thickness")},
+    {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Slices")},
 };
 
 const ComponentView* componentViewOf(int component)
@@ -83,7 +87,6 @@ void Vue2d::OnInitialUpdate()
     if (initialised())
         return;
     CMareluneView::OnInitialUpdate();
-    setWindowTitle(QString::fromUtf8(loadString(Str::DesignViewTitle)));
     camera_.transform.gridStepShown = camera_.transform.gridStep;
     selectComponent(Outline);
 }
@@ -100,6 +103,12 @@ QString Vue2d::helpTopic() const
 {
     const ComponentView* c = componentViewOf(component());
     return QString::fromLatin1(c ? c->helpTopic : "html\\demarrage.htm");
+}
+
+QString Vue2d::caption() const
+{
+    const ComponentView* c = componentViewOf(component());
+    return c ? tr("Design: %1").arg(tr(c->name)) : tr("Design");
 }
 
 int Vue2d::component() const
@@ -125,6 +134,7 @@ void Vue2d::selectComponent(int component)
     selectionKind_ = EditResult::NothingPicked;
     if (ViewHost* h = host())
         h->SetHelpTopic(helpTopic());
+    emit captionChanged();
 }
 
 // In slice editing the mouse works on the plane of the current slice, and the editor on its curve.
@@ -380,8 +390,13 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     if (mouseMode() == MouseMode::Select) {
         bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
         selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
-        if (component() == Slices)
-            followCurrentSlice();  // a click on another slice makes it current
+        if (component() == Slices) {
+            // A click on another slice makes it current, in the slices or in the small top view.
+            if (selectionKind_ == EditResult::NothingPicked)
+                if (const std::optional<int> slice = DesignDrawing::sliceInMiniature(board(), camera_, at))
+                    board().selectSlice(*slice);
+            followCurrentSlice();
+        }
         cursorPoint_ = camera_.pickOnPlane(at);
         showCursorInStatusBar();
         if (selectionKind_ != EditResult::NothingPicked) {
@@ -448,13 +463,22 @@ void Vue2d::fillContextMenu(QMenu& menu)
         const char* text;
     };
     static constexpr Item items[] = {
-        {IdModifyPoint, "Modify point..."},  {IdDeletePoint, "Delete"},          {IdAddPoint, "Add new point"},
-        {IdAddGuideline, "Add a guideline"}, {IdModifyGuideline, "Modify guideline"},
-        {IdDeleteGuideline, "Delete guideline"}, {IdMoveSlice, "Move slice..."}, {IdDeleteSlice, "Delete slice"},
-        {IdAddSlice, "Add new slice"},       {IdWedge, "Wedging at z=0"},
+        {IdModifyPoint, QT_TR_NOOP("Modify point...")},
+        {IdDeletePoint, QT_TR_NOOP("Delete")},
+        {IdAddPoint, QT_TR_NOOP("Add new point")},
+        {IdAddGuideline, QT_TR_NOOP("Add a guideline")},
+        {IdModifyGuideline, QT_TR_NOOP("Modify guideline")},
+        {IdDeleteGuideline, QT_TR_NOOP("Delete guideline")},
+        {IdMoveSlice, QT_TR_NOOP("Move slice...")},
+        {IdDeleteSlice, QT_TR_NOOP("Delete slice")},
+        {IdAddSlice, QT_TR_NOOP("Add new slice")},
+        {IdWedge, QT_TR_NOOP("Rest the hull on z = 0")},
     };
     for (const Item& item : items) {
-        QAction* action = menu.addAction(QString::fromLatin1(item.text));
+        QAction* action = menu.addAction(tr(item.text));
+        if (item.id == IdWedge)
+            action->setStatusTip(
+                tr("Moves the hull up or down so that its lowest point, the zero point, touches z = 0"));
         action->setData(int(item.id));
         action->setEnabled(commandEnabled(item.id));
     }
@@ -462,13 +486,17 @@ void Vue2d::fillContextMenu(QMenu& menu)
 
 bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
-    if (key == Qt::Key_Tab && component() == Slices) {
-        // Tab walks the inner slices only; a board with no inner slice has nothing to walk.
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && component() == Slices) {
+        // Tab walks the inner slices forward, Shift+Tab back; a board with no inner slice has
+        // nothing to walk.
         if (board().getSliceCount() < 3)
             return true;
         board().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
-        board().nextSlice();
+        if (key == Qt::Key_Tab)
+            board().nextSlice();
+        else
+            board().previousSlice();
         followCurrentSlice();
         redraw();
         return true;
@@ -674,6 +702,17 @@ void Vue2d::deleteSlice()
     redraw();
 }
 
+// The whole component in the window again, as when it was chosen, at the grid step it had then;
+// the picture follows the window's size again until the next zoom.
+void Vue2d::zoomToFit()
+{
+    fitView(false);
+    setAutoFit(true);
+    camera_.transform.gridStepShown = camera_.transform.gridStep;
+    updateScrollBars();
+    redraw();
+}
+
 void Vue2d::wedge()
 {
     document()->beginEdit(EditKind::Wedge);
@@ -718,6 +757,9 @@ bool Vue2d::onCommand(CommandId id)
         return true;
     case IdWedge:
         wedge();
+        return true;
+    case IdZoomToFit:
+        zoomToFit();
         return true;
     case IdRockMode:
         setMouseMode(MouseMode::Rotate);
@@ -774,6 +816,8 @@ bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
         return true;
     case IdGrid:
         state.checked = displayFlags().shows(Shown::Grid);
+        return true;
+    case IdZoomToFit:
         return true;
     case IdGuidelines:
         state.checked = displayFlags().shows(Shown::Guides);

@@ -9,7 +9,9 @@
 // Around the curves it draws the squared grid with its coordinates, the reference lines one foot
 // from each end, the guide lines, the readout of the edited curve under the mouse while the
 // button is held, and a small box following the mouse with the board coordinates under it; the
-// status bar shows the same coordinates. Tab steps through the inner slices.
+// status bar shows the same coordinates. Tab and Shift+Tab step through the inner slices, and a
+// click in the small top view drawn over the slices picks one. Zoom to fit brings the whole
+// component back into the window.
 #pragma once
 
 #include "board/ChangeMask.h"
@@ -35,6 +37,7 @@ public:
     explicit Vue2d(CMareluneDoc& doc, QWidget* parent = nullptr);
 
     ViewKind viewKind() const override { return ViewKind::Design; }
+    QString caption() const override;
     void OnInitialUpdate() override;
     void OnActivateView(bool activate) override;
 
@@ -91,6 +94,7 @@ private:
     void addSlice();
     void deleteSlice();
     void wedge();
+    void zoomToFit();
     void followCurrentSlice();
     void showCursorInStatusBar();
     void moveCursorBox(const Point2d& mouse);

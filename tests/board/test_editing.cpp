@@ -396,6 +396,29 @@ TEST(NextSlice, StepsThroughTheInnerSlicesOnly)
     EXPECT_EQ(visited, (std::vector<int>{2, 3, 4, 1, 2, 3}));
 }
 
+TEST(NextSlice, PreviousAndChosenSlicesAreInnerOnesToo)
+{
+    auto board = smallBoard();
+    ASSERT_TRUE(board->addSlice(100));
+    ASSERT_TRUE(board->addSlice(150));  // six slices: inner ones are 1 to 4
+    BoardTestAccess::currentSlice(*board) = 2;
+    std::vector<int> visited;
+    for (int k = 0; k < 4; ++k) {
+        CourbeBezier* slice = board->previousSlice();
+        visited.push_back(board->getCurrentSlice());
+        EXPECT_EQ(board->getSelectedCurve(), slice);
+    }
+    EXPECT_EQ(visited, (std::vector<int>{1, 4, 3, 2}));
+
+    // The ends and numbers beyond them are no inner slice: the current one stays.
+    for (int chosen : {3, 0, 5, -1, 99}) {
+        const int before = board->getCurrentSlice();
+        CourbeBezier* slice = board->selectSlice(chosen);
+        EXPECT_EQ(board->getCurrentSlice(), chosen >= 1 && chosen <= 4 ? chosen : before) << chosen;
+        EXPECT_EQ(slice, &board->getSlices()[std::size_t(board->getCurrentSlice())]) << chosen;
+    }
+}
+
 // --- length ---
 
 TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)

@@ -160,7 +160,8 @@ TEST(Cli, FilesThatDoNotLoadGiveTheProgramsMessageAndExitTwo)
     };
     const Case cases[] = {
         {"/nonexistent/board.mrl", "File /nonexistent/board.mrl missing or protected"},
-        {testBoard("bad/binary-junk.mrl"), "File not compatible with Marelune Version 3"},
+        {testBoard("bad/binary-junk.mrl"),
+         "File " + testBoard("bad/binary-junk.mrl") + " is not a board file Marelune can read"},
         {testBoard("bad/bad-number.mrl"), "File " + testBoard("bad/bad-number.mrl") + " : line 4 not valid"},
         {testBoard("bad/too-many-slices.mrl"), "line 29 not valid"},
         {testBoard("bad/truncated.mrl"), "not valid"},

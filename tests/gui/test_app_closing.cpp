@@ -2,7 +2,6 @@
 // board whose closing was refused.
 #include "test_app_support.h"
 
-#include "app/CDlgCartouche.h"
 #include "views/CommandIds.h"
 
 #include <QAction>
@@ -28,9 +27,8 @@ TEST_F(Closing, AnUnmodifiedBoardClosesWithoutAQuestion)
     EXPECT_TRUE(app->documents().isEmpty());
     EXPECT_EQ(frame().shownMenuBar(), MenuBar::NoBoard);
     EXPECT_EQ(frame().shownToolbar(), MenuBar::NoBoard) << "no view's buttons are left without a view";
-    ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_TRUE(app->cartouche()->text(CDlgCartouche::Name).isEmpty()) << "the panel shows no closed board";
-    EXPECT_TRUE(app->cartouche()->text(CDlgCartouche::Volume).isEmpty());
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(app->cartouche(), nullptr) << "no summary panel is left with no board to show";
 }
 
 TEST_F(Closing, AModifiedBoardAsksAndFollowsTheAnswer)

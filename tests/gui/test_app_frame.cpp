@@ -56,7 +56,7 @@ TEST_F(Frame, EachViewKindHasItsMenuBar)
     EXPECT_EQ(frame().shownMenuBar(), MenuBar::Design);
     EXPECT_EQ(frame().shownToolbar(), MenuBar::Design);
     EXPECT_EQ(menuTitles(frame()),
-              (QStringList{"&File", "&Edit", "Board", "Componants", "Mode", "Display", "&Windows", "&?"}));
+              (QStringList{"&File", "&Edit", "Board", "Components", "Mode", "Display", "&Windows", "&?"}));
     // One action per command; its text is the one of the menu bar shown.
     EXPECT_EQ(frame().action(IdDecoration)->text(), QStringLiteral("Decoration"));
     EXPECT_EQ(frame().action(IdViewToolbar)->text(), QStringLiteral("&Tool bar"));

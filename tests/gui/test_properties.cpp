@@ -149,12 +149,12 @@ TEST_F(Properties, ABadEntryKeepsTheSheetOpenAndWritesNothing)
          "long", "Format error"},
         {"too many slices",
          [](CDlgProprietes& s) { return s.page<ParametersPage>()->field(ParametersPage::IntermediateSlices); }, "200",
-         "Tapez un nombre entier compris entre 5 et 98."},
+         "Enter a whole number between 5 and 98."},
         {"grid step not a length", [](CDlgProprietes& s) { return s.page<GridLinesPage>()->gridField(); }, "x",
          "Format error"},
         {"fin too wide",
          [](CDlgProprietes& s) { return s.page<BoxesPage>()->field(BoxesPage::Fin, BoxesPage::Width); }, "50",
-         "Tapez un nombre compris entre 0 et 20."},
+         "Enter a number between 0 and 20."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

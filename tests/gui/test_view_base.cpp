@@ -232,13 +232,16 @@ TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
     EXPECT_FALSE(design.checked);
     EXPECT_TRUE(view3d.checked);
 
-    CommandState cartouche;
-    view->onCommand(IdCartouche);
-    view->onUpdateCommand(IdCartouche, cartouche);
-    EXPECT_TRUE(cartouche.checked);
-    const int refreshes = host.cartoucheRefreshes;
-    view->onCommand(IdCartouche);
-    EXPECT_EQ(host.cartoucheRefreshes, refreshes) << "an open panel is left as it is";
+    // Cartouche shows the summary panel and hides it again.
+    host.cartoucheShown = false;
+    for (bool shown : {true, false, true}) {
+        const int refreshes = host.cartoucheRefreshes;
+        view->onCommand(IdCartouche);
+        CommandState cartouche;
+        view->onUpdateCommand(IdCartouche, cartouche);
+        EXPECT_EQ(cartouche.checked, shown);
+        EXPECT_EQ(host.cartoucheRefreshes, refreshes + (shown ? 1 : 0)) << "shown with the board's figures";
+    }
 }
 
 }  // namespace

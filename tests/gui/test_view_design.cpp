@@ -1,8 +1,10 @@
-// The design view as a viewer: the four components, Tab through the slices, the grid, the
-// cursor read-out in the status bar and in the box beside the mouse.
+// The design view as a viewer: the four components, Tab and Shift+Tab through the slices and a
+// click in the small top view, zoom to fit, the grid, the cursor read-out in the status bar and
+// in the box beside the mouse.
 #include "test_view_support.h"
 
 #include "board/Composant.h"
+#include "plans/DesignDrawing.h"
 #include "views/CommandIds.h"
 #include "views/Vue2d.h"
 
@@ -110,7 +112,7 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
     EXPECT_TRUE(host.panes[4].startsWith("Z: "));
 }
 
-TEST_F(DesignView, TabWalksTheInnerSlicesOnly)
+TEST_F(DesignView, TabAndShiftTabWalkTheInnerSlicesOnly)
 {
     auto view = showView<Vue2d>();
     const int slices = doc->board().getSliceCount();
@@ -131,6 +133,61 @@ TEST_F(DesignView, TabWalksTheInnerSlicesOnly)
     }
     for (int s = 1; s < slices - 1; ++s)
         EXPECT_NE(std::find(visited.begin(), visited.end(), s), visited.end()) << "slice " << s << " never shown";
+
+    // Shift+Tab goes back the same way.
+    std::vector<int> back;
+    for (int i = 0; i < 2 * slices; ++i) {
+        pressKey(*view, Qt::Key_Backtab, Qt::ShiftModifier);
+        back.push_back(doc->board().getCurrentSlice());
+    }
+    std::reverse(back.begin(), back.end());
+    back.erase(back.begin());
+    back.push_back(visited.back());
+    EXPECT_EQ(back, visited);
+}
+
+// The small top view along the top of the slices shows every slice edge-on: a click on one's
+// line makes it the slice edited.
+TEST_F(DesignView, AClickOnASliceInTheSmallTopViewMakesItCurrent)
+{
+    auto view = showView<Vue2d>();
+    view->onCommand(IdSlices);
+    PlancheStd& board = doc->board();
+    const int slices = board.getSliceCount();
+    ASSERT_GE(slices, 4);
+    const Camera top = DesignDrawing::miniatureCamera(board, view->camera());
+    for (int wanted : {slices - 2, 1, 2}) {
+        const double station = board.getSlices()[std::size_t(wanted)].samples()[0].x;
+        const Point2d line = top.transform.worldToLogical(top.project({station, 0, 0}, true));
+        click(*view, view->logicalToPixel({line.x, -top.transform.deviceHeight / 2}));
+        EXPECT_EQ(board.getCurrentSlice(), wanted);
+        EXPECT_EQ(view->camera().refPlane.d, -station) << "the mouse works on the new slice's plane";
+    }
+    // Below the small view a click on nothing leaves the slice as it is.
+    click(*view, QPoint(5, view->viewport()->height() - 5));
+    EXPECT_EQ(board.getCurrentSlice(), 2);
+}
+
+TEST_F(DesignView, ZoomToFitBringsTheWholeComponentBack)
+{
+    auto view = showView<Vue2d>();
+    view->onCommand(IdZoomToFit);
+    const ViewTransform fitted = view->camera().transform;
+    view->onCommand(IdZoomMode);
+    for (const QPoint at : {QPoint(100, 100), QPoint(600, 300), QPoint(200, 400)})
+        click(*view, at);
+    ASSERT_GT(view->camera().transform.scale, fitted.scale * 1.5);
+    ASSERT_FALSE(view->autoFit());
+
+    CommandState state;
+    EXPECT_TRUE(view->onUpdateCommand(IdZoomToFit, state));
+    EXPECT_TRUE(state.enabled);
+    view->onCommand(IdZoomToFit);
+    EXPECT_DOUBLE_EQ(view->camera().transform.scale, fitted.scale);
+    EXPECT_DOUBLE_EQ(view->camera().transform.offsetX, fitted.offsetX);
+    EXPECT_DOUBLE_EQ(view->camera().transform.offsetY, fitted.offsetY);
+    EXPECT_DOUBLE_EQ(view->camera().transform.gridStepShown, fitted.gridStepShown);
+    EXPECT_TRUE(view->autoFit()) << "the picture follows the window again";
 }
 
 TEST_F(DesignView, GridAndCommandStatesFollowTheComponent)

@@ -55,6 +55,13 @@ public:
         cartoucheShown = true;
     }
     bool isCartoucheShown() const override { return cartoucheShown; }
+    void setCartoucheShown(Planche& board, bool shown) override
+    {
+        if (shown)
+            RefreshCartouche(board);
+        else
+            cartoucheShown = false;
+    }
     Settings& settings() override { return store; }
     std::string planFontFace() const override { return "Arial"; }
     int planFontPointSize() const override { return 80; }

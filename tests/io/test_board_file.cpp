@@ -84,7 +84,8 @@ TEST(BoardFileOpen, FailuresNameTheFileAndTheLine)
         {dataPath("bad/too-many-pairs.mrl").string(), "File " + dataPath("bad/too-many-pairs.mrl").string() + " : line 91 not valid"},
         {dataPath("bad/huge-counts.mrl").string(), "File " + dataPath("bad/huge-counts.mrl").string() + " : line 5 not valid"},
         {dataPath("bad/bad-scene.mrl").string(), "File " + dataPath("bad/bad-scene.mrl").string() + " : line 111 not valid"},
-        {dataPath("bad/binary-junk.mrl").string(), "File not compatible with Marelune Version 3"},
+        {dataPath("bad/binary-junk.mrl").string(),
+         "File " + dataPath("bad/binary-junk.mrl").string() + " is not a board file Marelune can read"},
     };
     for (const auto& c : cases) {
         Document doc;

@@ -5,7 +5,6 @@
 #include "board/DisplayFlags.h"
 #include "geometry/Boitier.h"
 #include "io/Cp1252.h"
-#include "platform/UserError.h"
 
 #include <gtest/gtest.h>
 
@@ -373,19 +372,15 @@ TEST(BoardFileOptionalBlocks, BlankLinesAndLineFeedsAloneReadLikeCrLf)
 
 // --- not a board file at all ---
 
-TEST(BoardFileMagic, AnythingButTheMagicLineIsNotCompatible)
+TEST(BoardFileMagic, AnythingButTheMagicLineIsNotABoardFile)
 {
     const char* firstLines[] = {"", "Marelune", "Marelune V", "Marelune Vx", "Marelune V4.1 beta", "marelune V4.1",
                                 "Planche V4.1", "Marelune Vnan", "Marelune V1e999"};
     for (const char* first : firstLines) {
         PlancheStd board;
         Scene scene;
-        try {
-            readBoard(std::string(first) + "\r\nNom : \"x\"", board, scene);
-            ADD_FAILURE() << "accepted: " << first;
-        } catch (const UserError& e) {
-            EXPECT_STREQ(e.what(), "File not compatible with Marelune Version 3");
-        }
+        EXPECT_EQ(readBoard(std::string(first) + "\r\nNom : \"x\"", board, scene).boardLines, 0) << first;
+        EXPECT_FALSE(board.isLoaded()) << first;
     }
 }
 

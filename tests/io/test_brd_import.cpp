@@ -82,6 +82,7 @@ TEST(BrdImport, ShortboardVolumeMatchesAnIndependentEstimate)
     EXPECT_NEAR(board.getVolume(), 27232, 27232 * 0.02);
 }
 
+// Guide-point blocks stand between blocks, and inside a curve and a section after the last knot.
 TEST(BrdImport, UnknownScalarsAndGuidePointBlocksChangeNothing)
 {
     const auto ownedPlain = imported("shortboard.brd");
@@ -92,6 +93,39 @@ TEST(BrdImport, UnknownScalarsAndGuidePointBlocksChangeNothing)
     extra.recompute(Recompute::Sections);
     EXPECT_DOUBLE_EQ(extra.getVolume(), plain.getVolume());
     EXPECT_EQ(extra.getOutline().pointCount(), plain.getOutline().pointCount());
+}
+
+// deck_behind_tail.brd: the deck's first handle reaches behind the tail (to x = -1.56 cm), so
+// that the curve loops back past the tail before it comes forward, rising fast. In
+// deck_cut_at_tail.brd the same deck is cut (de Casteljau) where it comes back over the tail:
+// no loop, the same curve over the board. Both make one board: the file's deck, as thick as the
+// file has it, with no bulge near the tail and no volume added.
+TEST(BrdImport, ADeckLoopingBehindTheTailGivesTheBoardOfTheDeckCutThere)
+{
+    const auto ownedLooping = imported("deck_behind_tail.brd");
+    const auto ownedCut = imported("deck_cut_at_tail.brd");
+    PlancheStd& looping = *ownedLooping;
+    PlancheStd& cut = *ownedCut;
+    looping.recompute(Recompute::Sections);
+    cut.recompute(Recompute::Sections);
+
+    // The file's deck minus bottom at its thickest, sampled every 0.5 mm on its Bezier curves.
+    EXPECT_NEAR(looping.getEpaisseur(), 7.843, 0.01);
+    EXPECT_NEAR(cut.getEpaisseur(), 7.843, 0.01);
+    EXPECT_NEAR(looping.getVolume(), cut.getVolume(), cut.getVolume() * 0.002);
+
+    // The file's deck heights there, on its Bezier curve.
+    const struct {
+        double x, deck;
+    } stations[] = {{2, 7.40}, {5, 7.78}, {10, 8.07}, {40, 8.20}};
+    for (const auto& s : stations) {
+        double z[4];
+        ASSERT_GT(looping.getDeck().zAtX(s.x, z), 0) << s.x;
+        EXPECT_NEAR(z[0], s.deck, 0.1) << s.x;
+        double zCut[4];
+        ASSERT_GT(cut.getDeck().zAtX(s.x, zCut), 0) << s.x;
+        EXPECT_NEAR(z[0], zCut[0], 0.01) << s.x;
+    }
 }
 
 TEST(BrdImport, OutlineIsDevelopedAlongTheRocker)

@@ -6,6 +6,8 @@
 
 #include "board/PlancheStd.h"
 #include "io/BoardExport.h"
+#include "io/BrdFile.h"
+#include "io/SurfaceMesh.h"
 #include "render/Scene.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,39 @@ TEST(WorkshopExport, StlIsAClosedOrientedSolidOfTheBoardsVolume)
         EXPECT_FALSE(board->isModified());
     }
     fs::remove(stl);
+}
+
+// Every edge of the skin has exactly two triangles, turned opposite ways: an edge with four is
+// a pinch a slicer or a CAM program refuses. deck_on_stringer.brd has a section whose deck comes
+// down onto the stringer 2 mm below its top and runs up the centre line to it, between sections
+// that do not: the fine mesh once gave that stretch of the centre line four triangles.
+TEST(WorkshopExport, EveryEdgeOfTheSkinHasTwoTrianglesTurnedOppositeWays)
+{
+    std::vector<std::pair<std::string, std::unique_ptr<PlancheStd>>> boards;
+    auto imported = std::make_unique<PlancheStd>();
+    BrdFile::load(dataPath("brd/deck_on_stringer.brd").string(), *imported);
+    imported->recompute(Recompute::Sections);
+    boards.emplace_back("deck_on_stringer.brd", std::move(imported));
+    for (const char* name : {"template.mrl", "gun_v41.mrl", "retrofish_v1.mrl"})
+        boards.emplace_back(name, loadBoard(name));
+    for (auto& [name, board] : boards) {
+        for (bool fine : {false, true}) {
+            SCOPED_TRACE(name + (fine ? " fine" : " normal"));
+            board->setMeshLevel(fine);
+            const SurfaceMesh mesh(board->getMeshStrips());
+            std::map<std::pair<int, int>, int> sides;  // each edge as a triangle runs along it
+            for (const auto& t : mesh.triangles())
+                for (int k = 0; k < 3; ++k)
+                    ++sides[{t[std::size_t(k)], t[std::size_t((k + 1) % 3)]}];
+            int faulty = 0;
+            for (const auto& [edge, count] : sides) {
+                const auto back = sides.find({edge.second, edge.first});
+                faulty += count != 1 || back == sides.end() || back->second != 1;
+            }
+            EXPECT_EQ(faulty, 0);
+            EXPECT_NEAR(mesh.volume(), board->getVolume(), board->getVolume() * (fine ? 0.001 : 0.01));
+        }
+    }
 }
 
 TEST(WorkshopExport, StlHeaderAndScaleFollowTheUnit)

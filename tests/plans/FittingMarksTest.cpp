@@ -34,7 +34,7 @@ TEST_F(FittingMarks, EachBlockGivesTheTailDistanceTheAxisDistanceOffTheAxisAndTh
     // y = 3 and y = 13.
     const std::vector<FittingBlock> tailSide{
         {"Fin position", "Distance from the tail : 14.0", "Width : 3.0 Length: 27.0 Height : 3.0"},
-        {"Position of the back footsrap # 1 ", "Distance from the tail : 25.0", "Distance from the axis : 0.5",
+        {"Position of the back footstrap # 1 ", "Distance from the tail : 25.0", "Distance from the axis : 0.5",
          "Width : 2.0 Length: 10.0 Height : 3.0"},
     };
     const std::vector<FittingBlock> forwardSide{
@@ -59,7 +59,7 @@ TEST_F(FittingMarks, TheBlocksFollowTheTableInTwoColumnsFromTheTail)
     drawOutlineMarksSheet(dc, *board, {0, 0, 2900, -2000});
     const Recorded* fin = textOf(dc, "Fin position");
     const Recorded* mast = textOf(dc, "Mast foot position");
-    const Recorded* back = textOf(dc, "Position of the back footsrap # 1 ");
+    const Recorded* back = textOf(dc, "Position of the back footstrap # 1 ");
     const Recorded* front2 = textOf(dc, "Position of the front footstrap # 2");
     ASSERT_TRUE(fin && mast && back && front2);
 

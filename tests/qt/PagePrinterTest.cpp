@@ -118,7 +118,7 @@ TEST(PagePrinter, AFileThatCannotBeWrittenIsReportedAndNothingPrints)
         PagePrinter::print(job, pdf);
         FAIL() << "no error";
     } catch (const UserError& e) {
-        EXPECT_STREQ(e.what(), "Impossible de lancer l'impression.");
+        EXPECT_STREQ(e.what(), "The printing could not be started.");
     }
 }
 

@@ -23,10 +23,12 @@ struct RowSpec {
     std::array<double, 3> defaults;    // width, length, height, cm
 };
 
-constexpr RowSpec kRows[] = {{"Mast foot", PiedDeMat, {3, 20, 3}},
-                             {"Fin", Aileron, {3, 15, 5}},
-                             {"Footstraps\nfront", FootstrapsAvant, {1, 5, 3}},
-                             {"rear", FootstrapsArriere, {1, 5, 3}}};
+constexpr RowSpec kRows[] = {
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Mast foot"), PiedDeMat, {3, 20, 3}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Fin"), Aileron, {3, 15, 5}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Footstraps\nfront"), FootstrapsAvant, {1, 5, 3}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "rear"), FootstrapsArriere, {1, 5, 3}},
+};
 constexpr std::array<double, 3> kHighest = {20, 100, 20};  // width, length, height, cm
 
 const Boitier* firstOf(const std::vector<const Boitier*>& pairs)
@@ -58,7 +60,7 @@ bool BoxesPage::RowWidgets::enabled() const
 BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent), board_(board)
 {
     auto* grid = new QGridLayout(this);
-    const char* headings[] = {"Width", "Length", "High"};
+    const char* headings[] = {QT_TR_NOOP("Width"), QT_TR_NOOP("Length"), QT_TR_NOOP("Height")};
     for (int d = 0; d < 3; ++d)
         grid->addWidget(new QLabel(tr(headings[d]), this), 0, d + 2);
     grid->addWidget(new QLabel(tr("in cm"), this), 0, 5);

@@ -29,7 +29,8 @@ CDlgProprietes::CDlgProprietes(CMareluneDoc& doc, Settings& settings, QWidget* p
     pages_ = {new NameSizePage(board, this),  new ParametersPage(board, settings, this),
               new ColoursPage(board, doc.scene(), this), new GridLinesPage(board, doc.scene(), this),
               new BoxesPage(board, this),     new DecorationPage(board, this)};
-    const char* captions[] = {"Name and Size", "Parameters", "Colors", "Grid and lines", "Boxes", "Decoration"};
+    const char* captions[] = {QT_TR_NOOP("Name and Size"),  QT_TR_NOOP("Parameters"), QT_TR_NOOP("Colors"),
+                              QT_TR_NOOP("Grid and lines"), QT_TR_NOOP("Boxes"),      QT_TR_NOOP("Decoration")};
     QPushButton* applyButton = buttons_->button(QDialogButtonBox::Apply);
     applyButton->setEnabled(false);
     for (std::size_t i = 0; i < pages_.size(); ++i) {

@@ -46,7 +46,7 @@ ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent)
         layout->addWidget(box);
         return new QFormLayout(box);
     };
-    QFormLayout* lighting = group(tr("Lightning"));
+    QFormLayout* lighting = group(tr("Lighting"));
     light_ = new ColourSwatch(scene.eclairage.colour, this);
     lighting->addRow(tr("Color"), light_);
     intensity_ = addSlider(lighting, tr("Intensity"), tr("Min"), tr("Max"),

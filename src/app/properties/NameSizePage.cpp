@@ -20,7 +20,8 @@ NameSizePage::NameSizePage(PlancheStd& board, QWidget* parent) : PropertiesPage(
     form->addRow(tr("Shaper"), shaper_);
     lengths_ = {lengthField(board.getLongueur()), lengthField(board.getLargeur(), true), lengthField(board.getEpaisseur()),
                 lengthField(board.getSandwich()), lengthField(board.getRocker()), lengthField(board.getScoop())};
-    const char* labels[] = {"Length", "Width", "Thickness", "Sandwich", "Tail rocker", "Nose rocker"};
+    const char* labels[] = {QT_TR_NOOP("Length"),   QT_TR_NOOP("Width"),       QT_TR_NOOP("Thickness"),
+                            QT_TR_NOOP("Sandwich"), QT_TR_NOOP("Tail rocker"), QT_TR_NOOP("Nose rocker")};
     for (std::size_t i = 0; i < lengths_.size(); ++i)
         form->addRow(tr(labels[i]), lengths_[i]);
 }

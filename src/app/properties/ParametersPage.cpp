@@ -22,10 +22,10 @@ struct Range {
     int low, high;
 };
 
-constexpr Range kRanges[] = {{"Nb. of intermediate slices", 5, 98},
-                             {"Nb. of surface lines", 2, 38},
-                             {"Nb. of meshes per slice", 2, 78},
-                             {"Drawing accuracy", 1, 20}};
+constexpr Range kRanges[] = {{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of intermediate slices"), 5, 98},
+                             {QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of surface lines"), 2, 38},
+                             {QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of meshes per slice"), 2, 78},
+                             {QT_TRANSLATE_NOOP("marelune::ParametersPage", "Drawing accuracy"), 1, 20}};
 
 }  // namespace
 
