@@ -40,7 +40,9 @@ const std::map<int, std::string_view>& table()
         {Str::IntegerOutOfRange, "Tapez un nombre entier compris entre %1 et %2."},
         {Str::NumberOutOfRange, "Tapez un nombre compris entre %1 et %2."},
         {Str::DecorationProcessing, "Decoration processing..."},
-        {Str::DecorationUnsupported, "Image format d'image not supported (BMP 256 colors only)"},
+        {Str::DecorationUnsupported,
+         "Image file of decoration not supported : %s\nThe image must be a BMP (256 colors or true color), PNG or "
+         "JPEG file."},
         {Str::PhongSmoothing, "Phong smoothing in progress..."},
         {Str::ImagePreparation, "Image preparation in progress..."},
         {Str::AntiAliasing, "Anti-aliasing in progress..."},

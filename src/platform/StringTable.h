@@ -23,7 +23,7 @@ enum : int {
     IntegerOutOfRange = 61714,  // a typed whole number outside its range (%1 and %2 the limits)
     NumberOutOfRange = 61715,   // a typed number outside its range
     DecorationProcessing = 1587,  // "Decoration processing..."
-    DecorationUnsupported = 1583,  // "Image format d'image not supported (BMP 256 colors only)"
+    DecorationUnsupported = 1583,  // "Image file of decoration not supported : %s" and the formats it may be
     PhongSmoothing = 1584,      // "Phong smoothing in progress..."
     ImagePreparation = 1585,    // "Image preparation in progress..."
     AntiAliasing = 1586,        // "Anti-aliasing in progress..."

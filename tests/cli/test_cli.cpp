@@ -184,7 +184,7 @@ TEST(Cli, ADecorationThatIsNoPictureIsRefusedAndTheBoardLoadsAllTheSame)
     const CliRun run = runCli("info " + (folder / "gun_v41.mrl").string(), true);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("Image format d'image not supported (BMP 256 colors only)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Image file of decoration not supported : "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Volume:"), std::string::npos) << run.out;
 }
 
