@@ -137,6 +137,8 @@ public:
     double getRocker() const { return rocker; }
     void setScoop(double v);
     double getScoop() const { return scoop; }
+    // The station (cm from the tail) where the summary reads the hull height.
+    static constexpr double kHullHeightStation = 150;
     double hullHeightAt150() const { return heightAt150; }
     void setSandwich(double v);
     double getSandwich() const { return sandwich; }

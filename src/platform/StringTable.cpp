@@ -14,7 +14,7 @@ const std::map<int, std::string_view>& table()
         {Str::FileMissing, "File %s missing or protected"},
         {Str::FileLineInvalid, "File %s : line %d not valid"},
         {Str::DecorationNotFound, "Image file of decoration not found : %s"},
-        {Str::FeetInchesFormatError, "Format error (style : ff\"ii.dd')"},
+        {Str::FeetInchesFormatError, "Format error (style : ff'ii.dd\")"},
         {Str::NumberFormatError, "Format error (style : 123.45)"},
         {Str::ValueOutOfRange, "The value must be between %s and %s"},
         {2001, "To create a new board, you just have to modify an existing board and save it with another name. You will find a lot of sample boards in the Marelune directory."},

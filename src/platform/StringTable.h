@@ -15,7 +15,7 @@ enum : int {
     FileMissing = 1540,         // "File %s missing or protected"
     FileLineInvalid = 1568,     // "File %s : line %d not valid"
     DecorationNotFound = 1582,  // "Image file of decoration not found : %s"
-    FeetInchesFormatError = 1541,  // "Format error (style : ff\"ii.dd')"
+    FeetInchesFormatError = 1541,  // "Format error (style : ff'ii.dd\")"
     NumberFormatError = 1542,   // "Format error (style : 123.45)"
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
     FirstTip = 2001,            // the twenty tips of the day, 2001 to 2020

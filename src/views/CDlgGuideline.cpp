@@ -21,6 +21,7 @@ CDlgGuideline::CDlgGuideline(const Repere& guide, QWidget* parent) : QDialog(par
     const char* labels[] = {"X", "Y", "Z"};
     for (int a = 0; a < 3; ++a) {
         auto* f = new LengthField(this);
+        f->setName(tr(labels[a]));
         f->setCm(values[a]);
         fields_[std::size_t(a)] = f;
         form->addRow(tr(labels[a]), f);

@@ -71,16 +71,14 @@ CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, Q
         grid->addWidget(new QLabel(tr(axes[a])), a + 1, 0);
         for (int c = 0; c < 3; ++c) {
             auto* f = new LengthField(this);
+            f->setName(tr("%1 %2").arg(tr(columns[c]), tr(axes[a])));
             fields_[std::size_t(c)][std::size_t(a)] = f;
             grid->addWidget(f, a + 1, c + 1);
-            if (valid) {
-                const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
-                f->setCm(coordinate(p, a));
-            }
             if (c > 0)
                 connect(f, &QLineEdit::textEdited, this, [this, c] { handleToApply_ = c; });
         }
     }
+    showCurve();
     for (int handle = 1; handle <= 2; ++handle) {
         auto* level = new QPushButton(QStringLiteral("--"), this);
         auto* plumb = new QPushButton(QStringLiteral("|"), this);
@@ -122,6 +120,18 @@ CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, Q
     });
 
     enableFields();
+}
+
+void CDlgPoint::showCurve()
+{
+    const CourbeBezier* curve = board_.getSelectedCurve();
+    if (!curve || index_ < 0 || index_ >= curve->pointCount())
+        return;
+    for (int c = 0; c < 3; ++c) {
+        const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
+        for (int a = 0; a < 3; ++a)
+            field(c, a)->setCm(coordinate(p, a));
+    }
 }
 
 QRadioButton* CDlgPoint::typeButton(TangentType type) const
@@ -170,15 +180,19 @@ bool CDlgPoint::apply()
     };
     try {
         board_.setPointType(flags_, index_, chosenType());
+        // The point carries its handles along, as a drag does; a handle typed in goes where
+        // it was typed.
         board_.movePoint(flags_, index_, pointOf(0));
-        if (handleToApply_ == 2)
-            board_.moveTangent2(flags_, index_, pointOf(2));
-        else
+        if (handleToApply_ == 1)
             board_.moveTangent1(flags_, index_, pointOf(1));
+        else if (handleToApply_ == 2)
+            board_.moveTangent2(flags_, index_, pointOf(2));
     } catch (const UserError& e) {
         showUserError(this, e);
         return false;
     }
+    showCurve();
+    handleToApply_ = 0;
     return true;
 }
 

@@ -6,7 +6,7 @@
 //
 // Apply ("Appliquer") changes the point through the board's editing operations, each one an undo
 // step, and keeps the dialog open; OK applies and closes; Cancel takes back every step applied
-// since the dialog opened.
+// since the dialog opened. Moving the point moves its handles with it, as dragging it does.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -39,7 +39,8 @@ public:
     QPushButton* levelButton(int handle) const { return levelButtons_[std::size_t(handle - 1)]; }
     QPushButton* plumbButton(int handle) const { return plumbButtons_[std::size_t(handle - 1)]; }
     QPushButton* applyButton() const { return applyButton_; }
-    // The handle Apply moves: 1 or 2.
+    // The handle Apply puts where its fields say: 1 or 2, or 0 while neither was edited (the
+    // handles then move with the point).
     int handleToApply() const { return handleToApply_; }
 
     // Applies the fields; false after showing the parser's message (what was applied stays).
@@ -52,6 +53,8 @@ signals:
     void applied();
 
 private:
+    // Shows the selected point and its handles as the curve holds them.
+    void showCurve();
     TangentType chosenType() const;
     void enableFields();
     // Copies one coordinate of the point into a handle's field, with the point's type angular.
@@ -62,7 +65,7 @@ private:
     ViewPreset preset_;
     int index_;
     std::size_t undoDepthAtOpening_;
-    int handleToApply_ = 1;
+    int handleToApply_ = 0;
     std::array<std::array<LengthField*, 3>, 3> fields_{};
     std::array<QRadioButton*, 3> typeButtons_{};
     std::array<QPushButton*, 2> levelButtons_{};
