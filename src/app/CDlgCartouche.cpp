@@ -112,7 +112,8 @@ void CDlgCartouche::fill(const PlancheStd& board)
     values_[Name]->setText(QString::fromStdString(summary.nom));
     for (const auto& [field, key] : shown)
         values_[field]->setText(QString::fromStdString(summary.at(key).formatted()));
-    values_[StationCaption]->setText(tr("at %1").arg(QString::fromStdString(stationText(PlancheStd::kHullHeightStation))));
+    const std::string station = stationText(PlancheStd::kHullHeightStation);
+    values_[StationCaption]->setText(tr("at %1").arg(QString::fromStdString(station)));
 }
 
 void CDlgCartouche::clear()

@@ -37,6 +37,7 @@ public:
     std::deque<Answer> answers;          // for askYesNoCancel (and askOkCancel: Yes is OK); Cancel once used up
     std::deque<QString> fileNames;       // for the open and save dialogs; cancelled once used up
     std::deque<QColor> colours;          // for the colour dialog; cancelled once used up
+    std::vector<QString> openFilters;    // the filters the open dialog offered
 
     void message(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
     bool askOkCancel(QWidget*, const QString& text) override
@@ -54,7 +55,11 @@ public:
         questions.push_back(text);
         return next(answers, Answer::Cancel);
     }
-    QString openFileName(QWidget*, const QString&, const QString&) override { return next(fileNames, QString()); }
+    QString openFileName(QWidget*, const QString&, const QString& filter) override
+    {
+        openFilters.push_back(filter);
+        return next(fileNames, QString());
+    }
     QColor chooseColour(QWidget*, const QColor&) override { return next(colours, QColor()); }
     QString saveFileName(QWidget*, const QString& proposed, const QString&) override
     {

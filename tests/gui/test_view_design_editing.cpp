@@ -306,8 +306,9 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
     const CourbeBezier& after = board.getOutline();
     EXPECT_NEAR(after.points[i].y, 11 * 2.54, 1e-9);
     EXPECT_EQ(after.points[i].x, before.points[i].x) << "the fields left alone keep their exact values";
-    for (const auto& [now, then] : {std::pair{after.tangent1[i] - after.points[i], before.tangent1[i] - before.points[i]},
-                                    std::pair{after.tangent2[i] - after.points[i], before.tangent2[i] - before.points[i]}})
+    for (const auto& [now, then] :
+         {std::pair{after.tangent1[i] - after.points[i], before.tangent1[i] - before.points[i]},
+          std::pair{after.tangent2[i] - after.points[i], before.tangent2[i] - before.points[i]}})
         EXPECT_NEAR(norm(now - then), 0, 1e-9) << "a handle stays where it was relative to its point";
     EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(after.tangent1[i].y).format(2))
         << "the fields show where the handles went";

@@ -4,6 +4,7 @@
 
 #include "board/ChangeMask.h"
 #include "board/PlancheStd.h"
+#include "views/LengthField.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -17,16 +18,20 @@ NameSizePage::NameSizePage(PlancheStd& board, QWidget* parent) : PropertiesPage(
     shaper_ = watched(new QLineEdit(QString::fromStdString(board.getAuteur()), this));
     form->addRow(tr("Name of the board"), name_);
     form->addRow(tr("Shaper"), shaper_);
-    lengths_ = {lengthField(board.getLongueur()), lengthField(board.getLargeur(), true), lengthField(board.getEpaisseur()),
-                lengthField(board.getSandwich()), lengthField(board.getRocker()), lengthField(board.getScoop())};
-    const char* labels[] = {"Length", "Width", "Thickness", "Sandwich", "Tail rocker", "Nose rocker"};
-    for (std::size_t i = 0; i < lengths_.size(); ++i)
-        form->addRow(tr(labels[i]), lengths_[i]);
+    const QString labels[] = {tr("Length"), tr("Width"), tr("Thickness"), tr("Sandwich"), tr("Tail rocker"),
+                              tr("Nose rocker")};
+    const double values[] = {board.getLongueur(), board.getLargeur(),  board.getEpaisseur(),
+                             board.getSandwich(), board.getRocker(), board.getScoop()};
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        const StyleMesure style = i == Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+        lengths_[i] = lengthField(labels[i], values[i], style);
+        form->addRow(labels[i], lengths_[i]);
+    }
 }
 
 bool NameSizePage::validate()
 {
-    for (QLineEdit* field : lengths_)
+    for (LengthField* field : lengths_)
         if (!readLength(field))
             return false;
     return true;
