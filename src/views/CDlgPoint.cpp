@@ -52,6 +52,12 @@ double coordinate(const Point3d& p, int axis)
     return axis == kX ? p.x : axis == kY ? p.y : p.z;
 }
 
+// Y runs across the board: inches alone in feet and inches, as the status bar shows it.
+StyleMesure styleOf(int axis)
+{
+    return axis == kY ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+}
+
 }  // namespace
 
 CDlgPoint::CDlgPoint(PlancheStd& board, DisplayFlags flags, ViewPreset preset, QWidget* parent)
@@ -130,7 +136,7 @@ void CDlgPoint::showCurve()
     for (int c = 0; c < 3; ++c) {
         const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
         for (int a = 0; a < 3; ++a)
-            field(c, a)->setCm(coordinate(p, a));
+            field(c, a)->setCm(coordinate(p, a), 2, styleOf(a));
     }
 }
 
@@ -166,7 +172,7 @@ void CDlgPoint::alignHandle(int handle, bool level)
     const int axis = level ? (seenFromAbove(preset_) ? kY : kZ) : (seenFromAnEnd(preset_) ? kY : kX);
     typeButton(TangentType::Angular)->setChecked(true);
     enableFields();
-    field(handle, axis)->setCm(coordinate(curve->points[index_], axis), 3);
+    field(handle, axis)->setCm(coordinate(curve->points[index_], axis), 3, styleOf(axis));
     handleToApply_ = handle;
 }
 
