@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     board.setDecorationSize(kLength, kWidth);
     const std::optional<std::string> refusal = QtImageDecoder::loadDecorationOf(board);
     if (refusal) {
-        if (board.decorationLoaded() || *refusal != loadString(Str::DecorationUnsupported))
+        const std::string unsupported = formatString(Str::DecorationUnsupported, {board.decorationPath()});
+        if (board.decorationLoaded() || *refusal != unsupported)
             std::abort();  // refused with a wrong message, or refused yet kept
         return 0;
     }

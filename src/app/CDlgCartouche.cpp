@@ -103,12 +103,12 @@ void CDlgCartouche::fill(const PlancheStd& board)
         {NoseRefWidth, "noseRefWidth"},
         {Volume, "volume"},
     };
-    constexpr double kRockerStation = 150;  // cm from the nose, where the hull height is shown
     const BoardSummary summary = BoardSummary::of(board);
     values_[Name]->setText(QString::fromStdString(summary.nom));
     for (const auto& [field, key] : shown)
         values_[field]->setText(QString::fromStdString(summary.at(key).formatted()));
-    values_[StationCaption]->setText(QString::fromStdString(rockerStationCaption(kRockerStation)));
+    const std::string station = stationText(PlancheStd::kHullHeightStation);
+    values_[StationCaption]->setText(tr("at %1").arg(QString::fromStdString(station)));
 }
 
 QString CDlgCartouche::text(Field field) const

@@ -20,6 +20,13 @@ std::string Measurement::formatted(SystemeMesure systeme) const
     return litres;
 }
 
+std::string Measurement::caption(SystemeMesure systeme) const
+{
+    if (!station)
+        return std::string(label);
+    return std::string(label) + ' ' + stationText(*station, systeme);
+}
+
 BoardSummary BoardSummary::of(const PlancheStd& board)
 {
     using K = Measurement::Kind;
@@ -38,15 +45,16 @@ BoardSummary BoardSummary::of(const PlancheStd& board)
             {"epaisseur", "Thickness", K::Length, normal, board.getEpaisseur()},
             {"scoop", "Nose rocker", K::Length, normal, board.getScoop()},
             {"rocker", "Tail rocker", K::Length, normal, board.getRocker()},
-            {"hullHeightAt150", "Hull height at 150", K::Length, normal, board.hullHeightAt150()},
+            {"hullHeightAt150", "Hull height at", K::Length, normal, board.hullHeightAt150(),
+             PlancheStd::kHullHeightStation},
             {"tailRefDistance", "Tail reference distance", K::Length, normal, board.getTailRefDistance()},
-            {"tailRefStation", "Tail reference at", K::Length, normal, atReference(board.tailRefStation())},
+            {"tailRefStation", "Tail reference station x", K::Length, normal, atReference(board.tailRefStation())},
             {"tailRefWidth", "Tail reference width", K::Length, across, atReference(board.tailRefWidth())},
             {"tailRefRocker", "Tail reference rocker", K::Length, normal, atReference(board.tailRefRocker())},
             {"tailRefThickness", "Tail reference thickness", K::Length, normal, atReference(board.tailRefThickness())},
             // Kept negative by the board (walked back from the nose); shown as the distance.
             {"noseRefDistance", "Nose reference distance", K::Length, normal, std::fabs(board.getNoseRefDistance())},
-            {"noseRefStation", "Nose reference at", K::Length, normal, atReference(board.noseRefStation())},
+            {"noseRefStation", "Nose reference station x", K::Length, normal, atReference(board.noseRefStation())},
             {"noseRefWidth", "Nose reference width", K::Length, across, atReference(board.noseRefWidth())},
             {"noseRefRocker", "Nose reference rocker", K::Length, normal, atReference(board.noseRefRocker())},
             {"noseRefThickness", "Nose reference thickness", K::Length, normal, atReference(board.noseRefThickness())},

@@ -6,6 +6,7 @@
 
 #include "units/Mesure.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +18,27 @@ class PlancheStd;
 struct Measurement {
     enum class Kind { Length, Volume };
 
+    Measurement(std::string_view key, std::string_view label, Kind kind, StyleMesure style, double value,
+                std::optional<double> station = std::nullopt)
+        : key(key), label(label), kind(kind), style(style), value(value), station(station)
+    {
+    }
+
     std::string_view key;    // stable name: JSON and CSV keys, the panel's look-up
     std::string_view label;  // what a shaper reads beside it
-    Kind kind = Kind::Length;
-    StyleMesure style = StyleMesure::Normal;  // lengths only
+    Kind kind;
+    StyleMesure style;  // lengths only
     // cm, or cm^3 for the volume; NaN for a measurement the board cannot take (a reference
     // station beyond a board too short for it)
-    double value = 0;
+    double value;
+    std::optional<double> station;  // cm from the tail, for a value read at a fixed station
 
     // The value as shown: a length with one decimal in `systeme`, a volume as "%5.1f l", a
     // measurement not taken as a dash.
     std::string formatted(SystemeMesure systeme = systemeCourant()) const;
+    // The label, followed by the station the value is read at in `systeme` when it has one:
+    // "Hull height at 4'11\"", "Hull height at 1500 mm".
+    std::string caption(SystemeMesure systeme = systemeCourant()) const;
 };
 
 struct BoardSummary {

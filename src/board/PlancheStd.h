@@ -141,6 +141,8 @@ public:
     double getRocker() const { return rocker; }
     void setScoop(double v);
     double getScoop() const { return scoop; }
+    // The station (cm from the tail) where the summary reads the hull height.
+    static constexpr double kHullHeightStation = 150;
     double hullHeightAt150() const { return heightAt150; }
     void setSandwich(double v);
     double getSandwich() const { return sandwich; }
@@ -204,7 +206,14 @@ public:
     // file's folder. Raises a UserError with message 1582 (no such file) or 1583 (not usable);
     // the board then has no image, and keeps its decoration record all the same.
     void loadDecoration(const ImageDecoder& decoder);
+    // The image of the file at `path` read through `decoder`, as loadDecoration accepts it;
+    // raises the same messages. For checking an image before it is chosen.
+    static CDib readDecorationImage(const ImageDecoder& decoder, const std::string& path);
     bool decorationLoaded() const { return !decorationImage.empty(); }
+    // Where an image of pixelWidth x pixelHeight first goes on the deck: with its own
+    // proportions, centred on the axis at the widest station, as large as the outline holds
+    // with a margin to spare. A zero size for an image without pixels or a board without outline.
+    DecorationPlacement decorationOnDeck(int pixelWidth, int pixelHeight) const;
     // The image's colour at (u, v) cm from its origin: -1 outside it, -2 see-through.
     long decorationColourAt(double u, double v) const;
     // Where the decoration's file is looked for: its name, or for a relative name the board

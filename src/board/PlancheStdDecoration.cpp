@@ -10,6 +10,8 @@
 #include "render/ImageDecoder.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 
 namespace marelune {
@@ -108,20 +110,59 @@ void PlancheStd::loadDecoration(const ImageDecoder& decoder)
     decorationImage.release();
     if (decoration.fileName.find_first_not_of(' ') == std::string::npos)
         return;
-    const std::string path = decorationPath();
+    decorationImage = readDecorationImage(decoder, decorationPath());
+}
+
+CDib PlancheStd::readDecorationImage(const ImageDecoder& decoder, const std::string& path)
+{
     DecodedImage decoded = decoder.decode(path);
     switch (decoded.status) {
     case DecodedImage::Status::Missing:
         throw UserError(formatString(Str::DecorationNotFound, {path}));
     case DecodedImage::Status::Unsupported:
-        throw UserError(std::string(loadString(Str::DecorationUnsupported)));
+        throw UserError(formatString(Str::DecorationUnsupported, {path}));
     case DecodedImage::Status::Decoded:
         break;
     }
     // No pixels at all (a conversion that ran out of memory) cannot be used either.
     if (decoded.image.empty() || (decoded.image.colourCount() != 256 && decoded.image.colourCount() != 0))
-        throw UserError(std::string(loadString(Str::DecorationUnsupported)));
-    decorationImage = std::move(decoded.image);
+        throw UserError(formatString(Str::DecorationUnsupported, {path}));
+    return std::move(decoded.image);
+}
+
+DecorationPlacement PlancheStd::decorationOnDeck(int pixelWidth, int pixelHeight) const
+{
+    constexpr double kMargin = 0.8;  // of the largest size the outline holds
+    constexpr int kStations = 32;    // where a size is checked against the outline
+    constexpr int kHalvings = 40;    // of the search, far below a tenth of a millimetre
+    if (pixelWidth <= 0 || pixelHeight <= 0)
+        return {};
+    // Pixels are square: the image's width runs along the board.
+    const double aspect = double(pixelWidth) / pixelHeight;
+    const Polygone3d& edge = outline.samples();
+    const double centre = maxWidthX;
+    const auto halfWidthAt = [&](double x) {
+        std::array<double, 1> y{};
+        return edge.yAtX(x, y) > 0 ? std::fabs(y[0]) : 0.0;
+    };
+    // A rectangle centred on the axis fits when the outline is wide enough all along it; one that
+    // fits still fits smaller, so the largest is found by halving.
+    const auto fits = [&](double width) {
+        const double length = aspect * width;
+        for (int i = 0; i <= kStations; ++i)
+            if (halfWidthAt(centre - length / 2 + length * i / kStations) < width / 2)
+                return false;
+        return true;
+    };
+    double fitting = 0;
+    double tooWide = 2 * std::max(std::fabs(edge.minY()), std::fabs(edge.maxY())) + 1;
+    for (int i = 0; i < kHalvings; ++i) {
+        const double width = (fitting + tooWide) / 2;
+        (fits(width) ? fitting : tooWide) = width;
+    }
+    const double width = kMargin * fitting;
+    const double length = aspect * width;
+    return {length, width, centre - length / 2, -width / 2};
 }
 
 long PlancheStd::decorationColourAt(double u, double v) const

@@ -88,7 +88,7 @@ void PlancheStd::measureStations()
     maxWidthX = 0;
     if (outlineSamples.count() > 0)
         maxWidthX = outlineSamples[outlineSamples.indexOfMax(Axis::Y)].x;
-    heightAt150 = zAt(hullSamples, 150);
+    heightAt150 = zAt(hullSamples, kHullHeightStation);
 }
 
 void PlancheStd::setNoseRefDistance(double d)

@@ -41,7 +41,7 @@ int BoardsCsv::write(std::ostream& out, const std::vector<std::string>& files, b
     const std::vector<Measurement> columns = BoardSummary::of(PlancheStd()).measurements;
     out << "file,name";
     for (const Measurement& m : columns)
-        out << "," << field(std::string(m.label) + (m.kind == Measurement::Kind::Volume ? " (l)" : " (cm)"));
+        out << "," << field(m.caption(SystemeMesure::Cm) + (m.kind == Measurement::Kind::Volume ? " (l)" : " (cm)"));
     out << ",error\r\n";
 
     int failed = 0;

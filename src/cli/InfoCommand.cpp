@@ -104,7 +104,7 @@ void printText(const PlancheStd& board, SystemeMesure units)
         const bool labelled = m.kind == Measurement::Kind::Length && !label.empty();
         std::string text = m.formatted(units) + (labelled ? label : "");
         text.erase(0, text.find_first_not_of(' '));
-        line(m.label, text);
+        line(m.caption(units), text);
     }
     line("Slices", std::to_string(board.getSliceCount()));
     line("Intermediate slices", std::to_string(board.getActiveIntermediates()));

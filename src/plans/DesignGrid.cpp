@@ -11,6 +11,7 @@ namespace marelune {
 
 namespace {
 
+constexpr double kCmPerInch = 2.54;
 constexpr Colour kGridColour = 0xC8C8C8;
 constexpr Colour kGridTextColour = 0x808080;
 constexpr Colour kReferenceColour = 0xC89696;
@@ -45,12 +46,12 @@ private:
     Font font_;
 };
 
-// Number of lines from `first` to `last` (logical) at `spacing`, none when it would be absurd.
-int lineCount(double first, double last, double spacing)
+// Number of lines from whole step `first` to whole step `last`, none when it would be absurd.
+int lineCount(double first, double last)
 {
     if (last < first)
         return 0;
-    const double n = std::floor((last - first) / spacing) + 1;
+    const double n = last - first + 1;
     return n > kMaxLinesPerAxis ? 0 : int(n);
 }
 
@@ -77,29 +78,93 @@ int distinctDecimals(double first, double step)
     return kMostDecimals;
 }
 
+// The step of the inch ladder (1, 2, 3 and 6 times a power of twelve) nearest to `inches` in
+// proportion; every one of them divides a foot or is a whole number of feet.
+double nearestInchStep(double inches)
+{
+    constexpr double kBases[] = {1, 2, 3, 6};
+    constexpr int kPowersOfTwelve = 5;  // up to 6 x 12^4 inches, wider than any window shows
+    double best = 1;
+    double power = 1;
+    for (int k = 0; k < kPowersOfTwelve; ++k, power *= 12)
+        for (const double base : kBases)
+            if (std::fabs(std::log(base * power / inches)) < std::fabs(std::log(best / inches)))
+                best = base * power;
+    return best;
+}
+
 }  // namespace
 
-double DesignGrid::stepFor(double gridStepShown, bool sliceEditing)
+double DesignGrid::stepFor(double gridStepShown, bool sliceEditing, SystemeMesure systeme)
 {
+    if (conversionSystem(systeme) == SystemeMesure::PiedsPouces)
+        return nearestInchStep((sliceEditing ? gridStepShown / 4 : gridStepShown) / kCmPerInch) * kCmPerInch;
     if (!sliceEditing)
         return gridStepShown;
     return std::max(std::trunc(gridStepShown / 4), 1.0);
 }
 
-DesignGrid::DesignGrid(const Camera& camera, double step) : camera_(camera), step_(step)
+DesignGrid::DesignGrid(const Camera& camera, double step, DeviceContext& dc)
+    : camera_(camera), step_(step),
+      wholeInches_(conversionSystem(systemeCourant()) == SystemeMesure::PiedsPouces)
 {
     const ViewTransform& t = camera.transform;
     spacing_ = step * t.scale;
     if (!std::isfinite(spacing_) || spacing_ < 1)
         return;
     const double e = spacing_;
-    // The first and last lines sit one step inside the device area on each side.
-    x0_ = t.offsetX - e * (std::trunc(t.offsetX / e) - 1);
-    const double x1 = t.offsetX + e * (std::trunc((t.deviceWidth - t.offsetX) / e) - 1) + 1;
-    const double originY = t.offsetY - t.deviceHeight;
-    y0_ = originY - e * (std::trunc(t.offsetY / e) - 1);
-    const double y1 = originY + e * (std::trunc((t.deviceHeight - t.offsetY) / e) - 1) + 1;
-    lines_ = {lineCount(x0_, x1, e), lineCount(y0_, y1, e)};
+    const double w = t.deviceWidth;
+    const double h = t.deviceHeight;
+
+    // A line is labelled with the board coordinate it stands at, the one the status bar shows
+    // for a point on it (seen from above the view's y runs against the board's y).
+    const Point3d bottomLeft = camera.pickOnPlane({0.0, -h});
+    const Point3d bottomRight = camera.pickOnPlane({w, -h});
+    const Point3d topLeft = camera.pickOnPlane({0.0, 0.0});
+    const auto axisOf = [&](const Point3d& to) {
+        Axis axis;
+        axis.coordinate = boardAxis(bottomLeft, to);
+        axis.sign = to.*axis.coordinate > bottomLeft.*axis.coordinate ? 1 : -1;
+        // Across the board, feet and inches read in inches alone, as widths do.
+        axis.style = axis.coordinate == &Point3d::y ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+        return axis;
+    };
+    columns_ = axisOf(bottomRight);
+    rows_ = axisOf(topLeft);
+    const auto labelAt = [&](const Point3d& p, const Axis& axis) {
+        return label(std::round(p.*axis.coordinate / step), axis);
+    };
+    decimals_ = distinctDecimals(std::round(bottomLeft.*columns_.coordinate / step) * step, step);
+
+    // The labels take a strip left of the grid and one under it; the lines cover the rest of the
+    // area, on whole steps from the view plane's origin.
+    LogicalSize room;
+    int halfColumnLabel = 0;
+    {
+        TextStyle text(dc, kGridTextColour);
+        room.cx = std::max(dc.textExtent(labelAt(bottomLeft, rows_)).cx, dc.textExtent(labelAt(topLeft, rows_)).cx) +
+                  kLabelGap;
+        room.cy = dc.textExtent("0").cy + kLabelGap;
+        halfColumnLabel = dc.textExtent(labelAt(bottomRight, columns_)).cx / 2;
+    }
+    const double originX = t.offsetX;
+    const double originY = t.offsetY - h;
+    const double firstColumn = std::ceil((room.cx - originX) / e);
+    const double lastColumn = std::floor((w - 1 - halfColumnLabel - originX) / e);
+    const double firstRow = std::ceil((room.cy - h - originY) / e);
+    const double lastRow = std::floor((-1 - room.cy / 2 - originY) / e);
+    x0_ = originX + e * firstColumn;
+    y0_ = originY + e * firstRow;
+    lines_ = {lineCount(firstColumn, lastColumn), lineCount(firstRow, lastRow)};
+}
+
+std::string DesignGrid::label(double steps, const Axis& axis) const
+{
+    // Counted in steps, so that the line through 0 reads "0", not the "-0" of a rounding error;
+    // in feet and inches counted in whole inches, so that 36" reads 3'0", never 2'12".
+    if (wholeInches_)
+        return Mesure::ofInches(steps * std::round(step_ / kCmPerInch)).format(0, axis.style);
+    return Mesure(steps * step_).format(decimals_, axis.style);
 }
 
 void DesignGrid::drawGrid(DeviceContext& dc) const
@@ -111,22 +176,9 @@ void DesignGrid::drawGrid(DeviceContext& dc) const
     const int right = int(x0_ + (lines_.x - 1) * e);
     const int bottom = int(y0_);
     const int top = int(y0_ + (lines_.y - 1) * e);
-    // A line is labelled with the board coordinate it stands at, the one the status bar shows
-    // for a point on it (seen from above the view's y runs against the board's y). Labels are
-    // counted in steps so that the line through 0 reads "0", not the "-0" of a rounding error.
     const Point3d origin = camera_.pickOnPlane({x0_, y0_});
-    const Point3d nextColumn = camera_.pickOnPlane({x0_ + e, y0_});
-    const Point3d nextRow = camera_.pickOnPlane({x0_, y0_ + e});
-    const auto columns = boardAxis(origin, nextColumn);
-    const auto rows = boardAxis(origin, nextRow);
-    const double columnSign = nextColumn.*columns > origin.*columns ? 1 : -1;
-    const double rowSign = nextRow.*rows > origin.*rows ? 1 : -1;
-    const double firstColumn = std::round(origin.*columns / step_);
-    const double firstRow = std::round(origin.*rows / step_);
-    const int decimals = distinctDecimals(firstColumn * step_, step_);
-    const auto label = [&](double first, double sign, int i) {
-        return Mesure((first + sign * i) * step_).format(decimals);
-    };
+    const double firstColumn = std::round(origin.*columns_.coordinate / step_);
+    const double firstRow = std::round(origin.*rows_.coordinate / step_);
 
     PenScope pen(dc, Pen{PenStyle::Solid, 0, kGridColour});
     TextStyle text(dc, kGridTextColour);
@@ -137,14 +189,14 @@ void DesignGrid::drawGrid(DeviceContext& dc) const
         const int x = int(x0_ + i * e);
         dc.moveTo(x, bottom);
         dc.lineTo(x, top);
-        dc.textOut(x, bottom - kLabelGap, label(firstColumn, columnSign, i));
+        dc.textOut(x, bottom - kLabelGap, label(firstColumn + columns_.sign * i, columns_));
     }
     dc.setTextAlign(AlignRight | AlignTop);
     for (int i = 0; i < lines_.y; ++i) {
         const int y = int(y0_ + i * e);
         dc.moveTo(left, y);
         dc.lineTo(right, y);
-        dc.textOut(left - kLabelGap, y + textHeight / 2, label(firstRow, rowSign, i));
+        dc.textOut(left - kLabelGap, y + textHeight / 2, label(firstRow + rows_.sign * i, rows_));
     }
 }
 

@@ -94,10 +94,10 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     {
         PenScope dotted(dc, pens::kDottedBlack);
         plan.polyline({{28, w / 2, 0}, {30, w / 2, 0}, {30, board.tailRefWidth() / 2, 0}});
-        plan.label({30 - gap, 0, 0}, 30);
+        plan.label({30 - gap, 0, 0}, board.getTailRefDistance());
         plan.label({20, w / 2, 0}, board.tailRefWidth(), StyleMesure::PoucesSeuls);
         plan.polyline({{l - 28, w / 2, 0}, {l - 30, w / 2, 0}, {l - 30, board.noseRefWidth() / 2, 0}});
-        plan.label({l - 35, 0, 0}, -30);
+        plan.label({l - 35, 0, 0}, board.getNoseRefDistance());
         plan.label({l - 28, w / 2, 0}, board.noseRefWidth(), StyleMesure::PoucesSeuls);
         plan.label({board.maxWidthStation() - gap, 0, 0}, board.maxWidthStation());
         plan.label({board.maxWidthStation(), 0.52 * w, 0}, w, StyleMesure::PoucesSeuls);
@@ -122,10 +122,11 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, const Camera& came
         plan.polyline({{l, 0, board.getScoop()}, {l, 0, 0}});
         plan.label({l + gap, 0, board.getScoop() / 2}, board.getScoop(), StyleMesure::Normal, Camera::LabelPlace::BelowRight);
         plan.label({0, 0, -0.5}, heightAt(board.getHull().samples(), 0));
-        const double h150 = heightAt(board.getHull().samples(), 150);
-        plan.polyline({{150, 0, 0}, {150, 0, h150}});
-        plan.text({150, 0, -0.5}, "150");
-        plan.label({150, 0, h150 + textHeight}, h150);
+        const double x150 = PlancheStd::kHullHeightStation;
+        const double h150 = heightAt(board.getHull().samples(), x150);
+        plan.polyline({{x150, 0, 0}, {x150, 0, h150}});
+        plan.text({x150, 0, -0.5}, Mesure(x150).format(0));
+        plan.label({x150, 0, h150 + textHeight}, h150);
         const double xt = board.maxThicknessStation();
         const double zt = heightAt(board.getHull().samples(), xt);
         plan.polyline({{xt, 0, zt}, {xt, 0, zt + board.getEpaisseur()}});

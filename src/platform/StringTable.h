@@ -17,7 +17,7 @@ enum : int {
     FileMissing = 1540,         // "File %s missing or protected"
     FileLineInvalid = 1568,     // "File %s : line %d not valid"
     DecorationNotFound = 1582,  // "Image file of decoration not found : %s"
-    FeetInchesFormatError = 1541,  // "Format error (style : ff\"ii.dd')"
+    FeetInchesFormatError = 1541,  // "Format error (style : ff'ii.dd\")"
     NumberFormatError = 1542,   // "Format error (style : 123.45)"
     ValueOutOfRange = 1589,     // "The value must be between %s and %s"
     FirstTip = 2001,            // the twenty tips of the day, 2001 to 2020
@@ -25,7 +25,7 @@ enum : int {
     IntegerOutOfRange = 61714,  // a typed whole number outside its range (%1 and %2 the limits)
     NumberOutOfRange = 61715,   // a typed number outside its range
     DecorationProcessing = 1587,  // "Decoration processing..."
-    DecorationUnsupported = 1583,  // "Image format d'image not supported (BMP 256 colors only)"
+    DecorationUnsupported = 1583,  // "Image file of decoration not supported : %s" and the formats it may be
     PhongSmoothing = 1584,      // "Phong smoothing in progress..."
     ImagePreparation = 1585,    // "Image preparation in progress..."
     AntiAliasing = 1586,        // "Anti-aliasing in progress..."

@@ -8,7 +8,9 @@
 #include <QImage>
 #include <QImageReader>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace marelune {
 
@@ -42,13 +44,21 @@ int bitmapColourCount(QFile& file)
     }
 }
 
-// The formats a decoration may be in, by the contents of the file: pictures made of pixels.
-// Other installed readers are left out: a vector image (SVG) is drawn on reading, and drawing its
-// text needs a GUI application, without which Qt aborts the whole program (the command-line
-// program has none); every reader left out is also one less decoder a hostile file can reach.
+// The formats a decoration may be in, by the contents of the file, with the file name patterns
+// they go by: pictures made of pixels. Other installed readers are left out: a vector image (SVG)
+// is drawn on reading, and drawing its text needs a GUI application, without which Qt aborts the
+// whole program (the command-line program has none); every reader left out is also one less
+// decoder a hostile file can reach.
+struct PictureFormat {
+    const char* name;
+    const char* patterns;
+};
+constexpr PictureFormat kPictureFormats[] = {{"bmp", "*.bmp *.dib"}, {"png", "*.png"}, {"jpeg", "*.jpg *.jpeg"}};
+
 bool isPictureFormat(const QByteArray& format)
 {
-    return format == "bmp" || format == "png" || format == "jpeg";
+    return std::any_of(std::begin(kPictureFormats), std::end(kPictureFormats),
+                       [&](const PictureFormat& f) { return format == f.name; });
 }
 
 }  // namespace
@@ -94,6 +104,16 @@ DecodedImage QtImageDecoder::decode(const std::string& path) const
         }
     }
     return {Status::Decoded, CDib(w, h, colourCount, std::move(pixels))};
+}
+
+QStringList QtImageDecoder::filePatterns()
+{
+    const QList<QByteArray> installed = QImageReader::supportedImageFormats();
+    QStringList patterns;
+    for (const PictureFormat& format : kPictureFormats)
+        if (installed.contains(format.name))
+            patterns << QString::fromLatin1(format.patterns).split(QLatin1Char(' '));
+    return patterns;
 }
 
 std::optional<std::string> QtImageDecoder::loadDecorationOf(PlancheStd& board)

@@ -6,6 +6,8 @@
 
 #include "render/ImageDecoder.h"
 
+#include <QStringList>
+
 #include <optional>
 #include <string>
 
@@ -19,6 +21,10 @@ public:
     static constexpr long long kMaxPixels = 64LL * 1024 * 1024;
 
     DecodedImage decode(const std::string& path) const override;
+
+    // The file name patterns of the formats decoded here whose reader Qt has ("*.bmp", "*.png",
+    // "*.jpg", "*.jpeg"), for the file dialog.
+    static QStringList filePatterns();
 
     // Loads `board`'s decoration image when its file is there (a missing one was among the
     // board file's warnings). The message when the image cannot be used: the board stays usable

@@ -96,7 +96,8 @@ double readDecimal(std::string_view text, std::string_view label)
 }
 
 // Feet and inches, in cm. The sign is written once, before the feet, and holds for the inches
-// too: -1'6" is the length that formatting shows that way, -45.72 cm.
+// too: -1'6" is the length that formatting shows that way, -45.72 cm. A number without marks is
+// inches, as a shaper says "a 22 wide" or "3 of rocker".
 double readFeetInches(std::string_view text)
 {
     const UserError formatError{std::string(loadString(Str::FeetInchesFormatError))};
@@ -104,6 +105,9 @@ double readFeetInches(std::string_view text)
     const auto footMark = text.find('\'');
     const auto inchMark = text.find('"');
     if (inchMark != std::string_view::npos && footMark != std::string_view::npos && inchMark < footMark)
+        throw formatError;
+
+    if (text.empty())
         throw formatError;
 
     double feet = 0;
@@ -117,10 +121,6 @@ double readFeetInches(std::string_view text)
         feet = *value;
         negative = feetText[0] == '-';
         rest = trimmed(text.substr(footMark + 1));
-    } else if (inchMark == std::string_view::npos) {
-        // A bare number could be meant as feet, inches or another unit: guessing would be wrong
-        // as often as right.
-        throw formatError;
     }
 
     double inches = 0;
@@ -140,6 +140,17 @@ double readFeetInches(std::string_view text)
 }
 
 }  // namespace
+
+Mesure Mesure::ofInches(double inches)
+{
+    Mesure m(inches * kCmPerInch);
+    const double wholeFeet = std::trunc(inches / kInchesPerFoot);
+    if (std::fabs(wholeFeet) < kMaxWholeFeet) {
+        m.feet_ = std::int32_t(wholeFeet);
+        m.inches_ = inches - wholeFeet * kInchesPerFoot;  // exact for whole inches
+    }
+    return m;
+}
 
 Mesure::Mesure(double cm) : cm_(cm), mm_(cm * 10)
 {
@@ -219,18 +230,12 @@ std::string toText(const Point3d& point, int decimals, SystemeMesure systeme)
          + Mesure(point.z).format(decimals, StyleMesure::Normal, systeme);
 }
 
-std::string rockerStationCaption(double stationCm, SystemeMesure systeme)
+std::string stationText(double stationCm, SystemeMesure systeme)
 {
     const std::string length = Mesure(stationCm).format(0, StyleMesure::Normal, systeme);
-    switch (conversionSystem(systeme)) {
-    case SystemeMesure::Cm:
-        return "à " + length + " cm";
-    case SystemeMesure::Mm:
-        return "à " + length + " mm";
-    case SystemeMesure::PiedsPouces:
-        break;
-    }
-    return "at " + length;
+    if (conversionSystem(systeme) == SystemeMesure::PiedsPouces)
+        return length;
+    return length + ' ' + std::string(unitLabel(systeme));
 }
 
 }  // namespace marelune

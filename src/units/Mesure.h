@@ -22,6 +22,9 @@ class Mesure {
 public:
     // cm: the length in centimetres, any sign.
     explicit Mesure(double cm = 0);
+    // A length of `inches` inches whose feet and inches are exact for whole inches: 36" is
+    // 3'0", where 91.44 cm could come out a hair short of three feet.
+    static Mesure ofInches(double inches);
 
     double cm() const { return cm_; }
     double mm() const { return mm_; }
@@ -37,9 +40,9 @@ public:
                        SystemeMesure systeme = systemeCourant()) const;
 
     // Reads a length typed in `systeme`: a number with "." as decimal point, and in centimetres or
-    // millimetres optionally followed by the unit label; in feet and inches 6'2.5", 6'2.5, 5' or
-    // 10.5" (inches alone need their mark). Blanks around the parts are allowed. Anything else,
-    // including an empty text, throws UserError with the message for the system's format.
+    // millimetres optionally followed by the unit label; in feet and inches 6'2.5", 6'2.5, 5',
+    // 10.5" or 10.5 (a number alone is inches). Blanks around the parts are allowed. Anything
+    // else, including an empty text, throws UserError with the message for the system's format.
     static Mesure parse(std::string_view text, SystemeMesure systeme = systemeCourant());
 
     // The length rounded to a whole display unit, in cm: whole centimetres in Cm and Mm, whole
@@ -60,8 +63,8 @@ private:
 // coordinate across the board, in inches alone.
 std::string toText(const Point3d& point, int decimals, SystemeMesure systeme = systemeCourant());
 
-// The caption of a rocker measured `stationCm` from the nose, as the board summary shows it:
-// "à 150 cm", "à 1500 mm" or "at 4'11"".
-std::string rockerStationCaption(double stationCm, SystemeMesure systeme = systemeCourant());
+// A fixed station of the board (cm) as captions name it, in whole display units: "150 cm",
+// "1500 mm" or 4'11" (feet and inches carry their own marks).
+std::string stationText(double stationCm, SystemeMesure systeme = systemeCourant());
 
 }  // namespace marelune

@@ -21,7 +21,8 @@ CDlgGuideline::CDlgGuideline(const Repere& guide, QWidget* parent) : QDialog(par
     const char* labels[] = {"X", "Y", "Z"};
     for (int a = 0; a < 3; ++a) {
         auto* f = new LengthField(this);
-        f->setCm(values[a]);
+        f->setName(tr(labels[a]));
+        f->setCm(values[a], 2, a == 1 ? StyleMesure::PoucesSeuls : StyleMesure::Normal);  // y across the board
         fields_[std::size_t(a)] = f;
         form->addRow(tr(labels[a]), f);
     }

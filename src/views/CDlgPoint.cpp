@@ -53,6 +53,12 @@ double coordinate(const Point3d& p, int axis)
     return axis == kX ? p.x : axis == kY ? p.y : p.z;
 }
 
+// Y runs across the board: inches alone in feet and inches, as the status bar shows it.
+StyleMesure styleOf(int axis)
+{
+    return axis == kY ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+}
+
 }  // namespace
 
 CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, QWidget* parent)
@@ -72,16 +78,14 @@ CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, Q
         grid->addWidget(new QLabel(tr(axes[a])), a + 1, 0);
         for (int c = 0; c < 3; ++c) {
             auto* f = new LengthField(this);
+            f->setName(tr("%1 %2").arg(tr(columns[c]), tr(axes[a])));
             fields_[std::size_t(c)][std::size_t(a)] = f;
             grid->addWidget(f, a + 1, c + 1);
-            if (valid) {
-                const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
-                f->setCm(coordinate(p, a));
-            }
             if (c > 0)
                 connect(f, &QLineEdit::textEdited, this, [this, c] { handleToApply_ = c; });
         }
     }
+    showCurve();
     for (int handle = 1; handle <= 2; ++handle) {
         auto* level = new QPushButton(QStringLiteral("--"), this);
         auto* plumb = new QPushButton(QStringLiteral("|"), this);
@@ -122,6 +126,18 @@ CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, Q
     enableFields();
 }
 
+void CDlgPoint::showCurve()
+{
+    const CourbeBezier* curve = board_.getSelectedCurve();
+    if (!curve || index_ < 0 || index_ >= curve->pointCount())
+        return;
+    for (int c = 0; c < 3; ++c) {
+        const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
+        for (int a = 0; a < 3; ++a)
+            field(c, a)->setCm(coordinate(p, a), 2, styleOf(a));
+    }
+}
+
 QRadioButton* CDlgPoint::typeButton(TangentType type) const
 {
     return typeButtons_[std::size_t(type)];
@@ -154,7 +170,7 @@ void CDlgPoint::alignHandle(int handle, bool level)
     const int axis = level ? (seenFromAbove(preset_) ? kY : kZ) : (seenFromAnEnd(preset_) ? kY : kX);
     typeButton(TangentType::Angular)->setChecked(true);
     enableFields();
-    field(handle, axis)->setCm(coordinate(curve->points[index_], axis), 3);
+    field(handle, axis)->setCm(coordinate(curve->points[index_], axis), 3, styleOf(axis));
     handleToApply_ = handle;
 }
 
@@ -170,16 +186,22 @@ bool CDlgPoint::apply()
     doc_.beginEdit(EditKind::ModifyPoint);
     try {
         board_.setPointType(index_, chosenType());
+        // The point carries its handles along, as a drag does; a handle typed in goes where
+        // it was typed.
         board_.movePoint(index_, pointOf(0));
-        if (handleToApply_ == 2)
-            board_.moveTangent2(index_, pointOf(2));
-        else
+        if (handleToApply_ == 1)
             board_.moveTangent1(index_, pointOf(1));
+        else if (handleToApply_ == 2)
+            board_.moveTangent2(index_, pointOf(2));
     } catch (const UserError& e) {
         showUserError(this, e);
         applied = false;
     }
     doc_.endEdit(ChangeMask::ofEditIn(flags_));
+    if (applied) {
+        showCurve();
+        handleToApply_ = 0;
+    }
     return applied;
 }
 

@@ -6,7 +6,7 @@
 //
 // Apply changes the point through the board's editing operations, as one step of the history,
 // and keeps the dialog open; OK applies and closes; Cancel takes back every step applied since
-// the dialog opened.
+// the dialog opened. Moving the point moves its handles with it, as dragging it does.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -40,7 +40,8 @@ public:
     QPushButton* levelButton(int handle) const { return levelButtons_[std::size_t(handle - 1)]; }
     QPushButton* plumbButton(int handle) const { return plumbButtons_[std::size_t(handle - 1)]; }
     QPushButton* applyButton() const { return applyButton_; }
-    // The handle Apply moves: 1 or 2.
+    // The handle Apply puts where its fields say: 1 or 2, or 0 while neither was edited (the
+    // handles then move with the point).
     int handleToApply() const { return handleToApply_; }
 
     // Applies the fields; false after showing the parser's message (what was applied stays).
@@ -49,6 +50,8 @@ public:
     void reject() override;
 
 private:
+    // Shows the selected point and its handles as the curve holds them.
+    void showCurve();
     TangentType chosenType() const;
     void enableFields();
     // Copies one coordinate of the point into a handle's field, with the point's type angular.
@@ -60,7 +63,7 @@ private:
     ViewPreset preset_;
     int index_;
     std::size_t undoDepthAtOpening_;
-    int handleToApply_ = 1;
+    int handleToApply_ = 0;
     std::array<std::array<LengthField*, 3>, 3> fields_{};
     std::array<QRadioButton*, 3> typeButtons_{};
     std::array<QPushButton*, 2> levelButtons_{};

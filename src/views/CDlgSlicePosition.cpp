@@ -36,6 +36,7 @@ CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidge
     setWindowTitle(tr("Slice position"));
     caption_ = new QLabel(this);
     field_ = new LengthField(this);
+    field_->setName(tr("Position"));
     field_->setCm(initialCm);
     auto* form = new QFormLayout;
     form->addRow(caption_);

@@ -168,7 +168,7 @@ void Vue2d::pictureExtent(Point2d& min, Point2d& max)
 void Vue2d::drawGridAndReferences(DeviceContext& dc)
 {
     const bool slices = component() == Slices;
-    const DesignGrid grid(camera_, DesignGrid::stepFor(camera_.transform.gridStepShown, slices));
+    const DesignGrid grid(camera_, DesignGrid::stepFor(camera_.transform.gridStepShown, slices), dc);
     grid.drawGrid(dc);
     if (slices)
         return;

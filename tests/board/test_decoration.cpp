@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 namespace marelune::test {
 namespace {
 
@@ -77,11 +80,13 @@ TEST(Decoration, RefusalsKeepTheBoardAndGiveTheirMessage)
         DecodedImage answer;
         std::string message;
     };
+    const std::string unsupported = "Image file of decoration not supported : /boards/logo.bmp\nThe image must be a "
+                                    "BMP (256 colors or true color), PNG or JPEG file.";
     const Case cases[] = {
         {{DecodedImage::Status::Missing, {}}, "Image file of decoration not found : /boards/logo.bmp"},
-        {{DecodedImage::Status::Unsupported, {}}, "Image format d'image not supported (BMP 256 colors only)"},
-        {{DecodedImage::Status::Decoded, smallImage(16)}, "Image format d'image not supported (BMP 256 colors only)"},
-        {{DecodedImage::Status::Decoded, CDib()}, "Image format d'image not supported (BMP 256 colors only)"},
+        {{DecodedImage::Status::Unsupported, {}}, unsupported},
+        {{DecodedImage::Status::Decoded, smallImage(16)}, unsupported},
+        {{DecodedImage::Status::Decoded, CDib()}, unsupported},
     };
     for (const Case& c : cases) {
         auto board = decoratedBoard();
@@ -96,6 +101,35 @@ TEST(Decoration, RefusalsKeepTheBoardAndGiveTheirMessage)
         EXPECT_EQ(board->decorationColourAt(1, 1), -1);
         EXPECT_EQ(board->getDecoration().fileName, "logo.bmp") << "the record stays for the next save";
     }
+}
+
+// A first image goes on the deck with its own proportions, centred on the axis at the widest
+// station, as large as the outline holds with a margin: every corner lies inside the outline.
+TEST(Decoration, AFirstImageKeepsItsProportionsAndFitsTheDeck)
+{
+    const auto board = loadedBoard("windsurf_v4.mrl");
+    const Polygone3d& outline = board->getOutline().samples();
+    const auto halfWidthAt = [&](double x) {
+        std::array<double, 1> y{};
+        return outline.yAtX(x, y) > 0 ? std::fabs(y[0]) : 0.0;
+    };
+    struct Case {
+        int pixelWidth, pixelHeight;
+    };
+    for (const Case c : {Case{400, 200}, Case{100, 300}, Case{2000, 100}, Case{1, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.pixelWidth << " x " << c.pixelHeight);
+        const DecorationPlacement p = board->decorationOnDeck(c.pixelWidth, c.pixelHeight);
+        EXPECT_NEAR(p.length / p.width, double(c.pixelWidth) / c.pixelHeight, 1e-9);
+        EXPECT_NEAR(p.x + p.length / 2, board->maxWidthStation(), 1e-9);
+        EXPECT_DOUBLE_EQ(p.y, -p.width / 2) << "centred on the axis";
+        for (const double x : {p.x, p.x + p.length / 2, p.x + p.length})
+            EXPECT_LT(p.width / 2, halfWidthAt(x)) << "at x = " << x;
+        // Large enough to see: a fifth of the width or of the length, whichever the shape allows.
+        EXPECT_TRUE(p.width > board->getLargeur() / 5 || p.length > board->getLongueur() / 5);
+    }
+    const DecorationPlacement none = board->decorationOnDeck(0, 10);
+    EXPECT_EQ(none.length, 0);
+    EXPECT_EQ(none.width, 0);
 }
 
 TEST(Decoration, SavingIntoAnotherFolderKeepsTheImageFound)

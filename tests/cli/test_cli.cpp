@@ -71,6 +71,11 @@ TEST(Cli, TextFollowsTheChosenUnitsAndReferenceDistances)
     EXPECT_NE(ft.out.find("\nWidth:                     19.3\"\n"), std::string::npos) << ft.out;
     EXPECT_NE(cm.out.find("\nVolume:                    29.3 l\n"), std::string::npos) << cm.out;
     EXPECT_EQ(stored.out, ft.out);
+    // The station of the hull height and the reference distance read as every other length does.
+    EXPECT_NE(cm.out.find("\nHull height at 150 cm:"), std::string::npos) << cm.out;
+    EXPECT_NE(mm.out.find("\nHull height at 1500 mm:"), std::string::npos) << mm.out;
+    EXPECT_NE(ft.out.find("\nHull height at 4'11\":"), std::string::npos) << ft.out;
+    EXPECT_NE(ft.out.find("\nTail reference distance:   1'0.0\"\n"), std::string::npos) << ft.out;
 
     // One foot from the tail in feet and inches, 30 cm in the metric systems.
     const double metric = jsonNumber(runCli("info " + testBoard("template.mrl") + " --units cm --json").out, "tailRefStation");
@@ -185,7 +190,7 @@ TEST(Cli, ADecorationThatIsNoPictureIsRefusedAndTheBoardLoadsAllTheSame)
     const CliRun run = runCli("info " + (folder / "gun_v41.mrl").string(), true);
     std::filesystem::remove_all(folder);
     EXPECT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("Image format d'image not supported (BMP 256 colors only)"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Image file of decoration not supported : "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("Volume:"), std::string::npos) << run.out;
 }
 

@@ -175,11 +175,12 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
         CommandId command;
         const char* label;
         std::string panelLength;
+        QString station;  // of the hull height, in the panel's language and units
     };
     const Case cases[] = {
-        {IdUnitMillimetre, "mm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Mm)},
-        {IdUnitFoot, "Ft", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::PiedsPouces)},
-        {IdUnitCentimetre, "cm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Cm)},
+        {IdUnitMillimetre, "mm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Mm), "at 1500 mm"},
+        {IdUnitFoot, "Ft", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::PiedsPouces), "at 4'11\""},
+        {IdUnitCentimetre, "cm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Cm), "at 150 cm"},
     };
     for (const Case& c : cases) {
         frame().action(c.command)->trigger();
@@ -188,6 +189,7 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
         EXPECT_TRUE(frame().statusPane(2).startsWith(QStringLiteral("X: "))) << c.label;
         ASSERT_NE(app->cartouche(), nullptr);
         EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Length), QString::fromStdString(c.panelLength)) << c.label;
+        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::StationCaption), c.station);
         EXPECT_TRUE(frame().action(c.command)->isChecked()) << c.label;
         EXPECT_EQ(settings->values["Systeme"], c.command - IdUnitCentimetre + 1);
     }

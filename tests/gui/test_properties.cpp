@@ -1,6 +1,7 @@
 // The properties sheet: each page writes what the shaper typed through the board's operations,
 // a refused entry keeps the sheet open with its message and writes nothing, Cancel changes
-// nothing; and the help, tip of the day and about box of the ? menu.
+// nothing; every length field reads the chosen unit, and the decoration page loads and shows
+// its picture; and the help, tip of the day and about box of the ? menu.
 #include "test_app_support.h"
 
 #include "app/CAboutDlg.h"
@@ -17,10 +18,13 @@
 #include "app/properties/ParametersPage.h"
 #include "geometry/Boitier.h"
 #include "views/CommandIds.h"
+#include "views/LengthField.h"
+#include "views/Vue3d.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
@@ -114,9 +118,9 @@ TEST_F(Properties, EachPageWritesItsValues)
     EXPECT_FALSE(boxes->field(BoxesPage::FrontStraps, BoxesPage::Width)->isEnabled());
     boxes->presence(BoxesPage::MastFoot)->setChecked(true);
     type(boxes->field(BoxesPage::MastFoot, BoxesPage::Length), "25");
-    // Decoration: the record only.
+    // Decoration: the record, and its picture loaded.
     auto* decoration = sheet->page<DecorationPage>();
-    type(decoration->fileField(), "logo.bmp");
+    type(decoration->fileField(), "gun_v41-logo.bmp");
     type(decoration->field(DecorationPage::Length), "40");
     type(decoration->field(DecorationPage::X), "100");
 
@@ -131,9 +135,10 @@ TEST_F(Properties, EachPageWritesItsValues)
     EXPECT_EQ(board().getFrontPairCount(), 0);
     ASSERT_NE(board().getPiedDeMat(), nullptr);
     EXPECT_DOUBLE_EQ(board().getPiedDeMat()->longueur, 25);
-    EXPECT_EQ(board().getDecoration().fileName, "logo.bmp");
+    EXPECT_EQ(board().getDecoration().fileName, "gun_v41-logo.bmp");
     EXPECT_DOUBLE_EQ(board().getDecoration().width, 40);
     EXPECT_DOUBLE_EQ(board().getDecorationPosition().x, 100);
+    EXPECT_TRUE(board().decorationLoaded());
 }
 
 TEST_F(Properties, ABadEntryKeepsTheSheetOpenAndWritesNothing)
@@ -146,15 +151,18 @@ TEST_F(Properties, ABadEntryKeepsTheSheetOpenAndWritesNothing)
     };
     const Case cases[] = {
         {"length not a length", [](CDlgProprietes& s) { return s.page<NameSizePage>()->field(NameSizePage::Length); },
-         "long", "Format error"},
+         "long", "Length: Format error"},
         {"too many slices",
          [](CDlgProprietes& s) { return s.page<ParametersPage>()->field(ParametersPage::IntermediateSlices); }, "200",
          "Enter a whole number between 5 and 98."},
         {"grid step not a length", [](CDlgProprietes& s) { return s.page<GridLinesPage>()->gridField(); }, "x",
-         "Format error"},
+         "Step of the grid: Format error"},
         {"fin too wide",
          [](CDlgProprietes& s) { return s.page<BoxesPage>()->field(BoxesPage::Fin, BoxesPage::Width); }, "50",
-         "Enter a number between 0 and 20."},
+         "Fin, Width: The value must be between 0.00 and 20.00"},
+        {"decoration length negative",
+         [](CDlgProprietes& s) { return s.page<DecorationPage>()->field(DecorationPage::Length); }, "-3",
+         "Length: The value must be between 0.00 and "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -183,6 +191,161 @@ TEST_F(Properties, CancelLeavesTheBoardUntouched)
     EXPECT_DOUBLE_EQ(board().getLongueur(), length);
     EXPECT_GT(board().getRearPairCount(), 0);
     EXPECT_FALSE(board().isModified());
+}
+
+// Change... offers the formats the readers take and refuses what is no picture when it is
+// chosen; a chosen picture gets its own proportions on the deck; Apply loads it, enables the
+// Decoration drawing and shows it at once, and a later picture replaces it there.
+TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
+{
+    auto* view = qobject_cast<Vue3d*>(activeChild()->view());
+    ASSERT_NE(view, nullptr);
+    CommandState drawing;
+    view->onUpdateCommand(IdDecoration, drawing);
+    EXPECT_FALSE(drawing.enabled) << "the board's own image is missing";
+    auto* page = sheet->page<DecorationPage>();
+    const auto choose = [&](const QString& name) {
+        prompts.fileNames.push_back(QStringLiteral(MARELUNE_TEST_DATA "/images/") + name);
+        QTest::mouseClick(page->changeButton(), Qt::LeftButton);
+    };
+
+    choose("not-an-image.bmp");
+    ASSERT_EQ(prompts.openFilters.size(), 1u);
+    for (const char* pattern : {"*.bmp", "*.png", "*.jpg", "*.jpeg"})
+        EXPECT_TRUE(prompts.openFilters[0].contains(QLatin1String(pattern))) << pattern;
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, QStringLiteral("Image file of decoration not supported : " MARELUNE_TEST_DATA
+                                                       "/images/not-an-image.bmp\nThe image must be a BMP (256 "
+                                                       "colors or true color), PNG or JPEG file."));
+    EXPECT_EQ(page->fileField()->text(), "voile.bmp") << "the refused file is not taken";
+
+    choose("deco-alpha.png");
+    const QSize png = QImage(QStringLiteral(MARELUNE_TEST_DATA "/images/deco-alpha.png")).size();
+    const double length = page->field(DecorationPage::Length)->cm();
+    const double width = page->field(DecorationPage::Width)->cm();
+    EXPECT_NEAR(length / width, double(png.width()) / png.height(), 1e-9) << "the picture's own proportions";
+    EXPECT_LT(width, board().getLargeur());
+    pressApply();
+    EXPECT_EQ(prompts.messages.size(), 1u);
+    ASSERT_TRUE(board().decorationLoaded());
+    EXPECT_EQ(board().getDecorationImage().width(), png.width());
+    EXPECT_DOUBLE_EQ(board().getDecoration().width, length);
+    view->onUpdateCommand(IdDecoration, drawing);
+    ASSERT_TRUE(drawing.enabled);
+    view->onCommand(IdDecoration);
+    view->grab();
+    const QImage first = view->backBuffer();
+
+    choose("deco.jpg");
+    pressApply();
+    const QImage jpeg(QStringLiteral(MARELUNE_TEST_DATA "/images/deco.jpg"));
+    EXPECT_EQ(board().getDecorationImage().width(), jpeg.width());
+    view->grab();
+    EXPECT_NE(view->backBuffer(), first) << "the new picture shows at once";
+
+    // A name typed by hand that leads nowhere is reported on Apply and leaves no picture.
+    type(page->fileField(), "nowhere.png");
+    pressApply();
+    ASSERT_EQ(prompts.messages.size(), 2u);
+    EXPECT_TRUE(prompts.messages[1].text.startsWith("Image file of decoration not found : "))
+        << prompts.messages[1].text.toStdString();
+    EXPECT_FALSE(board().decorationLoaded());
+    view->onUpdateCommand(IdDecoration, drawing);
+    EXPECT_FALSE(drawing.enabled);
+}
+
+// A board without a see-through colour keeps none, the page says "None", and the shaper can
+// choose one and take it back.
+TEST_F(Properties, TheTransparentColourIsNoneUnlessOneIsChosen)
+{
+    CMareluneDoc* gun = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
+    ASSERT_NE(gun, nullptr);
+    const Decoration& decoration = gun->board().getDecoration();
+    ASSERT_EQ(decoration.transparentColour, -1);
+    ASSERT_TRUE(gun->board().decorationLoaded());
+    const auto applied = [&](const std::function<void(DecorationPage&)>& edit) {
+        CDlgProprietes gunSheet(*gun, *settings);
+        auto* page = gunSheet.page<DecorationPage>();
+        edit(*page);
+        EXPECT_TRUE(gunSheet.apply());
+        return page->transparentSwatch()->isNone();
+    };
+    EXPECT_TRUE(applied([](DecorationPage& page) { type(page.field(DecorationPage::X), "100"); }));
+    EXPECT_DOUBLE_EQ(gun->board().getDecorationPosition().x, 100);
+    EXPECT_EQ(decoration.transparentColour, -1) << "no choice is no transparent colour";
+
+    prompts.colours.push_back(QColor(0, 0, 0));
+    EXPECT_FALSE(applied([](DecorationPage& page) {
+        QTest::mouseClick(page.transparentSwatch()->changeButton(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(decoration.transparentColour, 0) << "black chosen";
+
+    EXPECT_TRUE(applied([](DecorationPage& page) {
+        EXPECT_FALSE(page.transparentSwatch()->isNone());
+        QTest::mouseClick(page.transparentSwatch()->noneButton(), Qt::LeftButton);
+    }));
+    EXPECT_EQ(decoration.transparentColour, -1);
+}
+
+// Every length field of the sheet shows and reads the chosen unit and says which; a field left
+// as shown writes back exactly what the board had.
+TEST_F(Properties, LengthFieldsReadAndShowTheChosenUnit)
+{
+    struct Case {
+        SystemeMesure system;
+        QString unit;
+        QString length, width, x, finWidth;  // typed
+        double lengthCm, widthCm, xCm, finWidthCm;
+    };
+    const Case cases[] = {
+        {SystemeMesure::Mm, "mm", "800", "400", "1000", "30", 80, 40, 100, 3},
+        {SystemeMesure::PiedsPouces, "ft in", "1'6\"", "9", "3'", "1.5\"", 45.72, 22.86, 91.44, 3.81},
+        {SystemeMesure::Cm, "cm", "80", "40", "100", "3", 80, 40, 100, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unit.toStdString());
+        setSystemeCourant(c.system);
+        const double boardLength = board().getLongueur();
+        const double tailLine = board().getTailRefDistance();
+        CDlgProprietes fresh(*doc, *settings);
+        // Six sizes, the grid and two lines, four boxes of three, the decoration's four.
+        EXPECT_EQ(fresh.findChildren<LengthField*>().size(), 25) << "every length field says its unit";
+        EXPECT_EQ(LengthField::unitText(), c.unit);
+        EXPECT_EQ(fresh.page<NameSizePage>()->field(NameSizePage::Length)->text().toStdString(),
+                  Mesure(boardLength).format(2));
+        auto* decoration = fresh.page<DecorationPage>();
+        type(decoration->fileField(), "gun_v41-logo.bmp");
+        type(decoration->field(DecorationPage::Length), c.length);
+        type(decoration->field(DecorationPage::Width), c.width);
+        type(decoration->field(DecorationPage::X), c.x);
+        auto* boxes = fresh.page<BoxesPage>();
+        boxes->presence(BoxesPage::Fin)->setChecked(true);
+        type(boxes->field(BoxesPage::Fin, BoxesPage::Width), c.finWidth);
+        QTest::mouseClick(fresh.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        EXPECT_EQ(fresh.result(), QDialog::Accepted);
+        EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front().text.toStdString();
+        EXPECT_NEAR(board().getDecoration().width, c.lengthCm, 1e-9);
+        EXPECT_NEAR(board().getDecoration().height, c.widthCm, 1e-9);
+        EXPECT_NEAR(board().getDecorationPosition().x, c.xCm, 1e-9);
+        ASSERT_NE(board().getAileron(), nullptr);
+        EXPECT_NEAR(board().getAileron()->largeur, c.finWidthCm, 1e-9);
+        EXPECT_EQ(board().getLongueur(), boardLength) << "untouched, not rounded to the text shown";
+        EXPECT_EQ(board().getTailRefDistance(), tailLine);
+        EXPECT_EQ(doc->scene().camera.transform.gridStep, 10);
+    }
+}
+
+// In feet and inches the grid field shows the whole inches the grid is drawn with; a number
+// alone is inches.
+TEST_F(Properties, TheGridStepInFeetAndInchesIsWholeInches)
+{
+    setSystemeCourant(SystemeMesure::PiedsPouces);
+    CDlgProprietes fresh(*doc, *settings);
+    LengthField* grid = fresh.page<GridLinesPage>()->gridField();
+    EXPECT_EQ(grid->text(), "3.00\"") << "the 10 cm of the scene draw a 3\" grid";
+    type(grid, "6");
+    ASSERT_TRUE(fresh.apply());
+    EXPECT_NEAR(doc->scene().camera.transform.gridStep, 6 * 2.54, 1e-9);
 }
 
 TEST_F(Properties, ExportWritesTheChosenFormatAndLeavesTheBoardUnsaved)

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cmath>
 #include <numbers>
@@ -278,6 +279,41 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
             EXPECT_TRUE(now.x == then.x && now.y == then.y && now.z == then.z) << "point " << k;
     }
     EXPECT_EQ(board.getOutline().tangentTypes, before.tangentTypes);
+}
+
+// In feet and inches a number alone is inches; a text that is no length is refused with the
+// field's name and the format as it is typed; and a point typed elsewhere carries its handles
+// along, as dragging it does, so that the curve keeps its shape there.
+TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
+{
+    setSystemeCourant(SystemeMesure::PiedsPouces);
+    auto view = showView<Vue2d>();
+    const int i = middleOutlinePoint();
+    pickOutlinePoint(*view, i);
+    PlancheStd& board = doc->board();
+    const CourbeBezier before = board.getOutline();
+    CDlgPoint dialog(board, view->displayFlags(), ViewPreset::Top);
+    LengthField* y = dialog.field(0, 1);
+
+    y->selectAll();
+    QTest::keyClicks(y, "11,5");
+    EXPECT_FALSE(dialog.apply());
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_EQ(prompts.messages[0].text, "Point Y: Format error (style : ff'ii.dd\")");
+
+    y->selectAll();
+    QTest::keyClicks(y, "11");
+    ASSERT_TRUE(dialog.apply());
+    const CourbeBezier& after = board.getOutline();
+    EXPECT_NEAR(after.points[i].y, 11 * 2.54, 1e-9);
+    EXPECT_EQ(after.points[i].x, before.points[i].x) << "the fields left alone keep their exact values";
+    for (const auto& [now, then] :
+         {std::pair{after.tangent1[i] - after.points[i], before.tangent1[i] - before.points[i]},
+          std::pair{after.tangent2[i] - after.points[i], before.tangent2[i] - before.points[i]}})
+        EXPECT_NEAR(norm(now - then), 0, 1e-9) << "a handle stays where it was relative to its point";
+    EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(after.tangent1[i].y).format(2))
+        << "the fields show where the handles went";
+    setSystemeCourant(SystemeMesure::Cm);
 }
 
 // A text the dialog cannot use shows why and keeps the dialog open with the typed text.

@@ -4,26 +4,48 @@
 #include "plans/DesignGrid.h"
 #include "plans/GuidelinesDrawing.h"
 #include "plans/PlansFixtures.h"
+#include "units/Mesure.h"
 #include "units/SystemeMesure.h"
 #include "support/BoardTestAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace marelune::test {
 namespace {
 
-TEST(DesignGrid, SliceEditingUsesAQuarterOfTheStepInWholeCentimetres)
+// Slice editing uses a quarter of the step in whole centimetres; in feet and inches the step is
+// the nearest of 1", 2", 3", 6", 1', 2', 3', 6'... so that every line stands on a whole inch.
+TEST(DesignGrid, StepFollowsTheZoomInWholeUnits)
 {
+    using S = SystemeMesure;
     struct Case {
         double shown;
         bool slices;
-        double step;
+        S system;
+        double inches;  // the step expected, in inches for feet and inches, else in cm
     };
-    const Case cases[] = {{10, false, 10}, {8.33, false, 8.33}, {10, true, 2}, {3, true, 1}, {0.5, true, 1}, {25, true, 6}};
-    for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(DesignGrid::stepFor(c.shown, c.slices), c.step) << c.shown << " " << c.slices;
+    const double zoomedIn = 10 / 1.2 / 1.2 / 1.2 / 1.2;  // four zoom clicks in from 10 cm
+    const Case cases[] = {
+        {10, false, S::Cm, 10}, {8.33, false, S::Cm, 8.33}, {10, true, S::Cm, 2}, {3, true, S::Cm, 1},
+        {0.5, true, S::Cm, 1},  {25, true, S::Cm, 6},       {10, true, S::Mm, 2},
+        {10, false, S::PiedsPouces, 3},         // 3.94" is nearer 3" than 6" in proportion
+        {zoomedIn, false, S::PiedsPouces, 2},   // 1.90"
+        {0.5, false, S::PiedsPouces, 1},        // never finer than an inch
+        {20, false, S::PiedsPouces, 6},         // 7.87"
+        {30, false, S::PiedsPouces, 12},        // 11.8"
+        {100, false, S::PiedsPouces, 36},       // 39.4"
+        {10, true, S::PiedsPouces, 1},          // a quarter of 3.94"
+        {30, true, S::PiedsPouces, 3},          // a quarter of 11.8"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.shown << " cm, slices " << c.slices << ", system " << int(c.system));
+        const double expected = c.system == S::PiedsPouces ? c.inches * 2.54 : c.inches;
+        EXPECT_NEAR(DesignGrid::stepFor(c.shown, c.slices, c.system), expected, 1e-12);
+    }
 }
 
 // A camera as the design view sets it for the outline: seen from above, picking on z = 0.
@@ -51,8 +73,8 @@ TEST(DesignGrid, LinesFallOnWholeStepsInsideTheWindowWithALabelEach)
     camera.transform.scale = 10;  // 1 cm = 1 mm on screen
     camera.transform.offsetX = 437;
     camera.transform.offsetY = 612;
-    const DesignGrid grid(camera, 10);
     RecordingDeviceContext dc;
+    const DesignGrid grid(camera, 10, dc);
     grid.drawGrid(dc);
 
     const auto lines = dc.of(Recorded::Line);
@@ -71,11 +93,12 @@ TEST(DesignGrid, LinesFallOnWholeStepsInsideTheWindowWithALabelEach)
             EXPECT_GT(p.y, -1500);
         }
     }
-    // 300 mm across at 10 mm spacing: 29 columns with the one-step border on each side.
+    // 300 mm across at 10 mm spacing: every whole step right of the row labels (3 characters of
+    // 10 units and the gap) has its column, 37 to 2937.
     std::size_t vertical = 0;
     for (const Recorded& line : lines)
         vertical += line.points[0].x == line.points[1].x;
-    EXPECT_NEAR(double(vertical), 28, 1);
+    EXPECT_EQ(vertical, 30u);
     EXPECT_EQ(labels.front().text, std::to_string(int(std::lround(boardCoordinate(camera, lines.front())))));
 }
 
@@ -97,7 +120,7 @@ TEST(DesignGrid, LabelsNameTheirLinesInBoardCoordinatesAndNeverRepeat)
         camera.transform.offsetX = 1111.1;
         camera.transform.offsetY = 777.7;
         RecordingDeviceContext dc;
-        DesignGrid(camera, c.step).drawGrid(dc);
+        DesignGrid(camera, c.step, dc).drawGrid(dc);
         const auto lines = dc.of(Recorded::Line);
         const auto labels = dc.of(Recorded::Text);
         ASSERT_EQ(lines.size(), labels.size());
@@ -118,13 +141,54 @@ TEST(DesignGrid, LabelsNameTheirLinesInBoardCoordinatesAndNeverRepeat)
     }
 }
 
+// In feet and inches every line stands on a whole number of inches and says so exactly: a
+// guideline at 3'0" lies on the line labelled 3'0". Across the board the labels are inches alone.
+// A board fitted into the window lies on the grid from its tail to its nose.
+TEST(DesignGrid, FeetAndInchesLabelsAreExactAndTheBoardLiesOnTheGrid)
+{
+    setSystemeCourant(SystemeMesure::PiedsPouces);
+    auto board = computedBoard();  // 200 cm long, 50 cm wide
+    Camera camera = fittedCamera(*board, ViewPreset::Top);
+    camera.refPlane = {0, 0, 1, 0};  // the outline's plane
+    const double step = DesignGrid::stepFor(10, false);
+    RecordingDeviceContext dc;
+    DesignGrid(camera, step, dc).drawGrid(dc);
+    const auto lines = dc.of(Recorded::Line);
+    const auto labels = dc.of(Recorded::Text);
+    ASSERT_EQ(lines.size(), labels.size());
+    double firstX = 1e9;
+    double lastX = -1e9;
+    bool footSeen = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool vertical = lines[i].points[0].x == lines[i].points[1].x;
+        const double cm = boardCoordinate(camera, lines[i]);
+        const double inches = std::round(cm / 2.54);
+        SCOPED_TRACE(labels[i].text);
+        EXPECT_NEAR(inches * 2.54, cm, 1 / camera.transform.scale) << "on a whole inch, to the logical unit";
+        EXPECT_EQ(std::fmod(inches, 3), 0) << "a 3\" step";
+        EXPECT_EQ(labels[i].text, Mesure::ofInches(inches).format(0, vertical ? StyleMesure::Normal
+                                                                                : StyleMesure::PoucesSeuls));
+        if (vertical) {
+            firstX = std::min(firstX, cm);
+            lastX = std::max(lastX, cm);
+            footSeen = footSeen || labels[i].text == "3'0\"";
+        } else {
+            EXPECT_EQ(labels[i].text.find('\''), std::string::npos) << "across the board, inches alone";
+        }
+    }
+    EXPECT_TRUE(footSeen);
+    EXPECT_LE(firstX, 0) << "the tail lies on the grid";
+    EXPECT_GE(lastX, board->getLongueur()) << "and so does the nose";
+    setSystemeCourant(SystemeMesure::Cm);
+}
+
 TEST(DesignGrid, TooFineAGridDrawsNothing)
 {
     Camera camera;
     camera.transform.setDeviceSize(3000, 1500, false);
     camera.transform.scale = 0.01;
     RecordingDeviceContext dc;
-    DesignGrid(camera, 10).drawGrid(dc);
+    DesignGrid(camera, 10, dc).drawGrid(dc);
     EXPECT_TRUE(dc.calls.empty());
 }
 
@@ -133,8 +197,8 @@ TEST(DesignGrid, ReferenceLineSpansTheGridAndIsLabelledWithItsValue)
     setSystemeCourant(SystemeMesure::Cm);
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Top);
-    const DesignGrid grid(camera, 10);
     RecordingDeviceContext dc;
+    const DesignGrid grid(camera, 10, dc);
     grid.drawReferenceLine(dc, 30, 48.26, StyleMesure::Normal, true);
     const auto lines = dc.of(Recorded::Line);
     ASSERT_EQ(lines.size(), 1u);

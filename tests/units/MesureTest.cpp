@@ -120,7 +120,12 @@ TEST_F(MesureTest, ParsesWhatTheShaperTypes)
         {S::PiedsPouces, "-1'6\"", -45.72},
         {S::PiedsPouces, "-0'6\"", -15.24},
         {S::PiedsPouces, "-7.9\"", -20.066},
+        // A number alone is inches, as a shaper types them.
+        {S::PiedsPouces, "72", 182.88},
+        {S::PiedsPouces, " 11 ", 27.94},
+        {S::PiedsPouces, "-3.5", -8.89},
         {kSettingOnlyCode, "6'2.5\"", 189.23},
+        {kSettingOnlyCode, "72", 182.88},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << int(c.system) << ", text [" << c.text << "]");
@@ -134,7 +139,7 @@ TEST_F(MesureTest, RefusesMalformedTextWithTheFormatMessage)
 {
     const std::string number(loadString(Str::NumberFormatError));
     const std::string feetInches(loadString(Str::FeetInchesFormatError));
-    EXPECT_EQ(feetInches, "Format error (style : ff\"ii.dd')");
+    EXPECT_EQ(feetInches, "Format error (style : ff'ii.dd\")");
     struct Case {
         S system;
         const char* text;
@@ -145,11 +150,10 @@ TEST_F(MesureTest, RefusesMalformedTextWithTheFormatMessage)
         {S::Cm, "5 mm"}, {S::Cm, "1e"}, {S::Cm, "."}, {S::Cm, "cm"},
         {S::Mm, "x"}, {S::Mm, "215.5 cm"},
         {S::PiedsPouces, "\"5'"}, {S::PiedsPouces, "6\"2'"},  // inch mark before foot mark
-        {S::PiedsPouces, "72"},  // a bare number: feet, inches or centimetres?
-        {S::PiedsPouces, ""}, {S::PiedsPouces, "abc"}, {S::PiedsPouces, "6'-2\""},
+        {S::PiedsPouces, ""}, {S::PiedsPouces, "  "}, {S::PiedsPouces, "abc"}, {S::PiedsPouces, "6'-2\""},
         {S::PiedsPouces, "5'6'"}, {S::PiedsPouces, "'6\""}, {S::PiedsPouces, "6'2\"x"},
         {S::PiedsPouces, "6,5\""}, {S::PiedsPouces, "\""}, {S::PiedsPouces, "5'\""},
-        {S::PiedsPouces, "nan\""}, {S::PiedsPouces, "1e307'"}, {kSettingOnlyCode, "72"},
+        {S::PiedsPouces, "nan\""}, {S::PiedsPouces, "1e307'"}, {S::PiedsPouces, "12 cm"}, {kSettingOnlyCode, "x"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "system " << int(c.system) << ", text [" << c.text << "]");
@@ -228,17 +232,33 @@ TEST_F(MesureTest, UnknownSystemCodeConvertsNothing)
     }
 }
 
-TEST_F(MesureTest, WritesAPointAndTheRockerCaption)
+TEST_F(MesureTest, WritesAPointAndAStation)
 {
     const Point3d point{215.5, -55.88, 10};
     EXPECT_EQ(toText(point, 1, S::Cm), "215.5 -55.9 10.0");
     EXPECT_EQ(toText(point, 1, S::Mm), "2155 -559 100");
     EXPECT_EQ(toText(point, 1, S::PiedsPouces), "7'0.8\" -22.0\" 3.9\"");  // y across, in inches alone
 
-    EXPECT_EQ(rockerStationCaption(150, S::Cm), "à 150 cm");
-    EXPECT_EQ(rockerStationCaption(150, S::Mm), "à 1500 mm");
-    EXPECT_EQ(rockerStationCaption(150, S::PiedsPouces), "at 4'11\"");
-    EXPECT_EQ(rockerStationCaption(150, kSettingOnlyCode), "at 4'11\"");
+    EXPECT_EQ(stationText(150, S::Cm), "150 cm");
+    EXPECT_EQ(stationText(150, S::Mm), "1500 mm");
+    EXPECT_EQ(stationText(150, S::PiedsPouces), "4'11\"");
+    EXPECT_EQ(stationText(150, kSettingOnlyCode), "4'11\"");
+}
+
+// Whole inches keep whole feet: a multiple of a foot never shows as 11.99" or 2'12".
+TEST_F(MesureTest, WholeInchesGiveExactFeetAndInches)
+{
+    for (int inches = -1200; inches <= 1200; ++inches) {
+        const Mesure m = Mesure::ofInches(inches);
+        SCOPED_TRACE(inches);
+        EXPECT_EQ(m.feet(), inches / 12);
+        EXPECT_EQ(m.inches(), inches % 12);
+        EXPECT_NEAR(m.cm(), inches * 2.54, 1e-9);
+    }
+    EXPECT_EQ(Mesure::ofInches(36).format(0, St::Normal, S::PiedsPouces), "3'0\"");
+    EXPECT_EQ(Mesure::ofInches(-16).format(0, St::Normal, S::PiedsPouces), "-1'4\"");
+    EXPECT_EQ(Mesure::ofInches(-16).format(0, St::PoucesSeuls, S::PiedsPouces), "-16\"");
+    EXPECT_EQ(Mesure::ofInches(540).format(0, St::Normal, S::PiedsPouces), "45'0\"");
 }
 
 }  // namespace

@@ -6,11 +6,11 @@
 #include "board/PlancheStd.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "views/LengthField.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QSpinBox>
 
 namespace marelune {
@@ -60,14 +60,15 @@ bool BoxesPage::RowWidgets::enabled() const
 BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent), board_(board)
 {
     auto* grid = new QGridLayout(this);
-    const char* headings[] = {QT_TR_NOOP("Width"), QT_TR_NOOP("Length"), QT_TR_NOOP("Height")};
+    const QString headings[] = {tr("Width"), tr("Length"), tr("Height")};
     for (int d = 0; d < 3; ++d)
-        grid->addWidget(new QLabel(tr(headings[d]), this), 0, d + 2);
-    grid->addWidget(new QLabel(tr("in cm"), this), 0, 5);
+        grid->addWidget(new QLabel(headings[d], this), 0, d + 2);
     for (int r = 0; r < 4; ++r) {
         const RowSpec& entry = kRows[r];
         RowWidgets& row = rows_[std::size_t(r)];
-        grid->addWidget(new QLabel(tr(entry.label), this), r + 1, 0);
+        const QString rowLabel = tr(entry.label);
+        grid->addWidget(new QLabel(rowLabel, this), r + 1, 0);
+        const QString rowName = QString(rowLabel).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const Boitier* fitting = fittingOf(board, entry.kind);
         if (r < FrontStraps) {
             row.present = new QCheckBox(this);
@@ -84,7 +85,7 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
         const std::array<double, 3> size =
             fitting ? std::array<double, 3>{fitting->largeur, fitting->longueur, fitting->hauteur} : entry.defaults;
         for (int d = 0; d < 3; ++d) {
-            row.fields[std::size_t(d)] = watched(new QLineEdit(QString::number(size[std::size_t(d)]), this));
+            row.fields[std::size_t(d)] = lengthField(tr("%1, %2").arg(rowName, headings[d]), size[std::size_t(d)]);
             grid->addWidget(row.fields[std::size_t(d)], r + 1, d + 2);
         }
     }
@@ -96,7 +97,7 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
 void BoxesPage::updateEnabled()
 {
     for (RowWidgets& row : rows_)
-        for (QLineEdit* field : row.fields)
+        for (LengthField* field : row.fields)
             field->setEnabled(row.enabled());
 }
 
@@ -104,7 +105,7 @@ bool BoxesPage::validate()
 {
     for (const RowWidgets& row : rows_)
         for (int d = 0; d < 3 && row.enabled(); ++d)
-            if (!readNumber(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]))
+            if (!readLength(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]))
                 return false;
     return true;
 }
@@ -114,7 +115,7 @@ void BoxesPage::apply()
     const auto sizeOf = [this](const RowWidgets& row) {
         std::array<double, 3> size{};
         for (int d = 0; d < 3; ++d)
-            size[std::size_t(d)] = *readNumber(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]);
+            size[std::size_t(d)] = *readLength(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]);
         return size;
     };
     for (int r = 0; r < 4; ++r) {

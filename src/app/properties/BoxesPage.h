@@ -1,6 +1,6 @@
 // The "Boxes" page: the mast foot and the fin box (present or not) and the front and rear
-// footstrap sets (how many), each row with its width, length and height in cm. A row's three
-// fields are enabled only while its fitting is there.
+// footstrap sets (how many), each row with its width, length and height in the shaper's
+// measurement system. A row's three fields are enabled only while its fitting is there.
 #pragma once
 
 #include "app/properties/PropertiesPage.h"
@@ -24,7 +24,7 @@ public:
 
     enum Row { MastFoot, Fin, FrontStraps, RearStraps };
     enum Dimension { Width, Length, Height };
-    QLineEdit* field(Row row, Dimension d) const { return rows_[row].fields[d]; }
+    LengthField* field(Row row, Dimension d) const { return rows_[row].fields[d]; }
     QCheckBox* presence(Row row) const { return rows_[row].present; }  // mast foot and fin
     QSpinBox* count(Row row) const { return rows_[row].count; }        // footstrap sets
 
@@ -32,7 +32,7 @@ private:
     struct RowWidgets {
         QCheckBox* present = nullptr;
         QSpinBox* count = nullptr;
-        std::array<QLineEdit*, 3> fields{};
+        std::array<LengthField*, 3> fields{};
         bool enabled() const;
     };
     void updateEnabled();

@@ -3,17 +3,18 @@
 
 #include "views/UserPrompts.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace marelune {
 
 ColourSwatch::ColourSwatch(Colour colour, QWidget* parent)
-    : QWidget(parent), colour_(colour), swatch_(new QFrame(this)), change_(new QPushButton(tr("Change..."), this))
+    : QWidget(parent), colour_(colour), swatch_(new QLabel(this)), change_(new QPushButton(tr("Change..."), this))
 {
     swatch_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     swatch_->setMinimumSize(48, 20);
+    swatch_->setAlignment(Qt::AlignCenter);
     swatch_->setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -26,16 +27,32 @@ ColourSwatch::ColourSwatch(Colour colour, QWidget* parent)
         if (!chosen.isValid())
             return;
         colour_ = rgb(chosen.red(), chosen.green(), chosen.blue());
+        none_ = false;
         paint();
         emit changed();
     });
 }
 
+void ColourSwatch::allowNone(bool none)
+{
+    none_ = none;
+    noneButton_ = new QPushButton(tr("None"), this);
+    layout()->addWidget(noneButton_);
+    connect(noneButton_, &QPushButton::clicked, this, [this] {
+        none_ = true;
+        paint();
+        emit changed();
+    });
+    paint();
+}
+
 void ColourSwatch::paint()
 {
     QPalette palette = swatch_->palette();
-    palette.setColor(QPalette::Window, QColor(redOf(colour_), greenOf(colour_), blueOf(colour_)));
+    palette.setColor(QPalette::Window,
+                     none_ ? palette.color(QPalette::Base) : QColor(redOf(colour_), greenOf(colour_), blueOf(colour_)));
     swatch_->setPalette(palette);
+    swatch_->setText(none_ ? tr("None") : QString());
 }
 
 }  // namespace marelune

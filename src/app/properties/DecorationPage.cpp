@@ -1,17 +1,19 @@
-// The page edits the decoration's record only; loading and drawing the image belong to the
-// renderer, which reads the record when it next draws the decoration.
+// A file is checked when it is chosen and loaded when the page is written: a picture that cannot
+// be used is refused with its reason then, not at the next opening of the board.
 #include "app/properties/DecorationPage.h"
 
-#include "views/UserPrompts.h"
 #include "app/properties/ColourSwatch.h"
 #include "board/PlancheStd.h"
+#include "platform/UserError.h"
+#include "qt/QtImageDecoder.h"
+#include "views/LengthField.h"
+#include "views/UserPrompts.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -19,7 +21,15 @@ namespace marelune {
 
 namespace {
 
-constexpr double kHighest[] = {1e6, 1e6, 1000000, 100000};  // x, y (any place on a board), length, width
+// cm: x and y anywhere near a board, a length and a width no image needs more of.
+constexpr double kLowest[] = {-1e6, -1e6, 0, 0};
+constexpr double kHighest[] = {1e6, 1e6, 1e6, 1e5};
+
+// Y and the width run across the board: inches alone in feet and inches.
+StyleMesure styleOf(DecorationPage::Field f)
+{
+    return f == DecorationPage::Y || f == DecorationPage::Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+}
 
 }  // namespace
 
@@ -35,23 +45,26 @@ DecorationPage::DecorationPage(PlancheStd& board, QWidget* parent) : PropertiesP
     fileRow->addWidget(file_);
     fileRow->addWidget(change_);
     fileRow->addWidget(refresh_);
-    layout->addWidget(new QLabel(tr("Decoration image file (.bmp)"), this));
+    layout->addWidget(new QLabel(tr("Decoration image file"), this));
     layout->addLayout(fileRow);
 
+    const QString names[] = {tr("X"), tr("Y"), tr("Length"), tr("Width")};
     const double values[] = {corner.x, corner.y, decoration.width, decoration.height};
-    for (std::size_t f = 0; f < fields_.size(); ++f)
-        fields_[f] = watched(new QLineEdit(QString::number(values[f]), this));
+    for (int f = X; f <= Width; ++f)
+        fields_[std::size_t(f)] = lengthField(names[f], values[f], styleOf(Field(f)));
     auto* position = new QGroupBox(tr("Position of the rear right corner"), this);
     auto* positionForm = new QFormLayout(position);
-    positionForm->addRow(tr("X"), fields_[X]);
-    positionForm->addRow(tr("Y"), fields_[Y]);
+    positionForm->addRow(names[X], fields_[X]);
+    positionForm->addRow(names[Y], fields_[Y]);
     auto* size = new QGroupBox(tr("Real size"), this);
     auto* sizeForm = new QFormLayout(size);
-    sizeForm->addRow(tr("Length"), fields_[Length]);
-    sizeForm->addRow(tr("Width"), fields_[Width]);
+    sizeForm->addRow(names[Length], fields_[Length]);
+    sizeForm->addRow(names[Width], fields_[Width]);
     layout->addWidget(position);
     layout->addWidget(size);
-    transparent_ = new ColourSwatch(Colour(decoration.transparentColour < 0 ? 0 : decoration.transparentColour), this);
+    const bool none = decoration.transparentColour < 0;
+    transparent_ = new ColourSwatch(Colour(none ? 0 : decoration.transparentColour), this);
+    transparent_->allowNone(none);
     auto* colourForm = new QFormLayout;
     colourForm->addRow(tr("Transparent color"), transparent_);
     layout->addLayout(colourForm);
@@ -60,14 +73,7 @@ DecorationPage::DecorationPage(PlancheStd& board, QWidget* parent) : PropertiesP
 
     connect(file_, &QLineEdit::textChanged, this, &DecorationPage::updateEnabled);
     connect(transparent_, &ColourSwatch::changed, this, [this] { setModified(true); });
-    connect(change_, &QPushButton::clicked, this, [this] {
-        const QString chosen = UserPrompts::current().openFileName(
-            this, QString(), QStringLiteral("Bitmap (*.bmp)|*.bmp|All files (*.*)|*.*||"));
-        if (chosen.isEmpty())
-            return;
-        file_->setText(chosen);
-        setModified(true);
-    });
+    connect(change_, &QPushButton::clicked, this, &DecorationPage::chooseFile);
     connect(refresh_, &QPushButton::clicked, this, [this] {
         if (!validate())
             return;
@@ -77,43 +83,88 @@ DecorationPage::DecorationPage(PlancheStd& board, QWidget* parent) : PropertiesP
     updateEnabled();
 }
 
+void DecorationPage::chooseFile()
+{
+    const QString filter = tr("Images") + QLatin1Char('|') + QtImageDecoder::filePatterns().join(QLatin1Char(';')) +
+                           QLatin1Char('|') + tr("All files (*.*)") + QStringLiteral("|*.*||");
+    const QString chosen = UserPrompts::current().openFileName(this, tr("Decoration image"), filter);
+    if (chosen.isEmpty())
+        return;
+    CDib image;
+    try {
+        image = PlancheStd::readDecorationImage(QtImageDecoder(), chosen.toStdString());
+    } catch (const UserError& error) {
+        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
+        return;
+    }
+    file_->setText(chosen);
+    // A new picture starts with its own proportions, never stretched to the last one's.
+    showPlacement(board_.decorationOnDeck(image.width(), image.height()));
+    setModified(true);
+}
+
+void DecorationPage::showPlacement(const DecorationPlacement& placement)
+{
+    const double values[] = {placement.x, placement.y, placement.length, placement.width};
+    for (int f = X; f <= Width; ++f)
+        fields_[std::size_t(f)]->setCm(values[f], 2, styleOf(Field(f)));
+}
+
 void DecorationPage::updateEnabled()
 {
-    for (QLineEdit* field : fields_)
+    for (LengthField* field : fields_)
         field->setEnabled(!file_->text().isEmpty());
 }
 
 bool DecorationPage::validate()
 {
-    for (std::size_t f = 0; f < fields_.size(); ++f)
-        if (fields_[f]->isEnabled() && !readNumber(fields_[f], f < Length ? -kHighest[f] : 0, kHighest[f]))
+    for (int f = X; f <= Width; ++f)
+        if (fields_[std::size_t(f)]->isEnabled() && !readLength(fields_[std::size_t(f)], kLowest[f], kHighest[f]))
             return false;
     return true;
 }
 
 void DecorationPage::apply()
 {
-    if (file_->text().isEmpty() && board_.getDecoration().fileName.empty())
-        return;
     const Decoration& d = board_.getDecoration();
+    if (file_->text().isEmpty()) {
+        if (!d.fileName.empty())
+            write();
+        return;
+    }
     const Point3d corner = board_.getDecorationPosition();
-    if (file_->text().toStdString() != d.fileName || number(Length) != d.width || number(Width) != d.height ||
-        number(X) != corner.x || number(Y) != corner.y)
+    if (file_->text().toStdString() != d.fileName || length(Length) != d.width || length(Width) != d.height ||
+        length(X) != corner.x || length(Y) != corner.y || transparentColour() != d.transparentColour)
         write();
 }
 
-double DecorationPage::number(Field f) const
+double DecorationPage::length(Field f)
 {
-    return QLocale::c().toDouble(fields_[f]->text().trimmed());
+    return *readLength(fields_[f], kLowest[f], kHighest[f]);
+}
+
+long DecorationPage::transparentColour() const
+{
+    return transparent_->isNone() ? -1 : long(transparent_->colour());
 }
 
 void DecorationPage::write()
 {
     board_.setDecorationFile(file_->text().toStdString());
-    board_.setDecorationSize(number(Length), number(Width));
-    board_.setDecorationPosition({number(X), number(Y), 10});
-    board_.setDecorationTransparentColour(long(transparent_->colour()));
-    board_.setModified(true);
+    try {
+        board_.loadDecoration(QtImageDecoder());
+    } catch (const UserError& error) {
+        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
+    }
+    board_.setDecorationTransparentColour(transparentColour());
+    if (file_->text().isEmpty())
+        return;  // no decoration: its size and place are kept for the next image
+    // An image named by hand without a size yet gets the size a chosen one would.
+    const CDib& image = board_.getDecorationImage();
+    if (!image.empty() && !(length(Length) > 0 && length(Width) > 0))
+        showPlacement(board_.decorationOnDeck(image.width(), image.height()));
+    board_.setDecorationSize(length(Length), length(Width));
+    board_.setDecorationPosition({length(X), length(Y), 10});
 }
 
 }  // namespace marelune

@@ -1,24 +1,28 @@
-// Only the fields the shaper touched are written.
+// Only the fields the shaper touched are written. The grid field shows the step the design view
+// draws with (in feet and inches, the whole inches it comes to).
 #include "app/properties/GridLinesPage.h"
 
 #include "board/PlancheStd.h"
+#include "plans/DesignGrid.h"
 #include "render/Scene.h"
+#include "views/LengthField.h"
 
 #include <QFormLayout>
-#include <QLineEdit>
 
 namespace marelune {
 
 GridLinesPage::GridLinesPage(PlancheStd& board, Scene& scene, QWidget* parent)
     : PropertiesPage(parent), board_(board), scene_(scene)
 {
-    grid_ = lengthField(scene.camera.transform.gridStep);
-    tailLine_ = lengthField(board.getTailRefDistance());
-    noseLine_ = lengthField(board.getNoseRefDistance());
+    const QString labels[] = {tr("Step of the grid"), tr("Position of the back line (from the tail)"),
+                              tr("Position of the front line (from the nose)")};
+    grid_ = lengthField(labels[0], DesignGrid::stepFor(scene.camera.transform.gridStep, false));
+    tailLine_ = lengthField(labels[1], board.getTailRefDistance());
+    noseLine_ = lengthField(labels[2], board.getNoseRefDistance());
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Step of the grid (in cm)"), grid_);
-    form->addRow(tr("Position of the back line (from the tail)"), tailLine_);
-    form->addRow(tr("Position of the front line (from the nose)"), noseLine_);
+    form->addRow(labels[0], grid_);
+    form->addRow(labels[1], tailLine_);
+    form->addRow(labels[2], noseLine_);
 }
 
 bool GridLinesPage::validate()

@@ -17,15 +17,15 @@ public:
     bool validate() override;
     void apply() override;
 
-    QLineEdit* gridField() const { return grid_; }
-    QLineEdit* tailLineField() const { return tailLine_; }
+    LengthField* gridField() const { return grid_; }
+    LengthField* tailLineField() const { return tailLine_; }
 
 private:
     PlancheStd& board_;
     Scene& scene_;
-    QLineEdit* grid_;
-    QLineEdit* tailLine_;
-    QLineEdit* noseLine_;
+    LengthField* grid_;
+    LengthField* tailLine_;
+    LengthField* noseLine_;
 };
 
 }  // namespace marelune

@@ -4,6 +4,7 @@
 
 #include "board/PlancheStd.h"
 #include "units/Mesure.h"
+#include "views/LengthField.h"
 #include "views/UserPrompts.h"
 
 #include <QFormLayout>
@@ -18,17 +19,20 @@ NameSizePage::NameSizePage(PlancheStd& board, QWidget* parent) : PropertiesPage(
     shaper_ = watched(new QLineEdit(QString::fromStdString(board.getAuteur()), this));
     form->addRow(tr("Name of the board"), name_);
     form->addRow(tr("Shaper"), shaper_);
-    lengths_ = {lengthField(board.getLongueur()), lengthField(board.getLargeur(), true), lengthField(board.getEpaisseur()),
-                lengthField(board.getSandwich()), lengthField(board.getRocker()), lengthField(board.getScoop())};
-    const char* labels[] = {QT_TR_NOOP("Length"),   QT_TR_NOOP("Width"),       QT_TR_NOOP("Thickness"),
-                            QT_TR_NOOP("Sandwich"), QT_TR_NOOP("Tail rocker"), QT_TR_NOOP("Nose rocker")};
-    for (std::size_t i = 0; i < lengths_.size(); ++i)
-        form->addRow(tr(labels[i]), lengths_[i]);
+    const QString labels[] = {tr("Length"), tr("Width"), tr("Thickness"), tr("Sandwich"), tr("Tail rocker"),
+                              tr("Nose rocker")};
+    const double values[] = {board.getLongueur(), board.getLargeur(),  board.getEpaisseur(),
+                             board.getSandwich(), board.getRocker(), board.getScoop()};
+    for (std::size_t i = 0; i < lengths_.size(); ++i) {
+        const StyleMesure style = i == Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+        lengths_[i] = lengthField(labels[i], values[i], style);
+        form->addRow(labels[i], lengths_[i]);
+    }
 }
 
 bool NameSizePage::validate()
 {
-    for (QLineEdit* field : lengths_)
+    for (LengthField* field : lengths_)
         if (!readLength(field))
             return false;
     return sizesConfirmed();

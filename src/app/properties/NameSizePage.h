@@ -20,7 +20,7 @@ public:
 
     // Fields in the order shown: length, width, thickness, sandwich, tail rocker, nose rocker.
     enum Field { Length, Width, Thickness, Sandwich, TailRocker, NoseRocker };
-    QLineEdit* field(Field f) const { return lengths_[f]; }
+    LengthField* field(Field f) const { return lengths_[f]; }
     QLineEdit* nameField() const { return name_; }
     QLineEdit* shaperField() const { return shaper_; }
 
@@ -30,7 +30,7 @@ private:
     PlancheStd& board_;
     QLineEdit* name_;
     QLineEdit* shaper_;
-    std::array<QLineEdit*, 6> lengths_{};
+    std::array<LengthField*, 6> lengths_{};
 };
 
 }  // namespace marelune

@@ -5,6 +5,7 @@
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"
+#include "views/LengthField.h"
 
 #include <QLineEdit>
 #include <QLocale>
@@ -42,20 +43,30 @@ QLineEdit* PropertiesPage::watched(QLineEdit* field)
     return field;
 }
 
-QLineEdit* PropertiesPage::lengthField(double cm, bool inchesOnly)
+LengthField* PropertiesPage::lengthField(const QString& name, double cm, StyleMesure style)
 {
-    const StyleMesure style = inchesOnly ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
-    return watched(new QLineEdit(QString::fromStdString(Mesure(cm).format(2, style)), this));
+    auto* field = new LengthField(this);
+    field->setName(name);
+    field->setCm(cm, 2, style);
+    watched(field);
+    return field;
 }
 
-std::optional<double> PropertiesPage::readLength(QLineEdit* field)
+std::optional<double> PropertiesPage::readLength(LengthField* field, double low, double high)
 {
+    double cm = 0;
     try {
-        return Mesure::parse(field->text().toStdString()).cm();
+        cm = field->cm();
     } catch (const UserError& error) {
         refuse(field, QString::fromUtf8(error.what()));
         return std::nullopt;
     }
+    if (cm >= low && cm <= high)
+        return cm;
+    const std::string range =
+        formatString(Str::ValueOutOfRange, {Mesure(low).format(2), Mesure(high).format(2)});
+    refuse(field, tr("%1: %2").arg(field->name(), QString::fromStdString(range)));
+    return std::nullopt;
 }
 
 std::optional<int> PropertiesPage::readInteger(QLineEdit* field, int low, int high)

@@ -6,14 +6,19 @@
 // refused entry is explained in a message box and its field gets the focus.
 #pragma once
 
+#include "units/Mesure.h"
+
 #include <QSet>
 #include <QWidget>
 
+#include <limits>
 #include <optional>
 
 class QLineEdit;
 
 namespace marelune {
+
+class LengthField;
 
 class PropertiesPage : public QWidget {
     Q_OBJECT
@@ -38,11 +43,13 @@ protected:
     // The shaper changed `control`: the page is modified and apply writes the control's value.
     void touch(const QObject* control);
     bool touched(const QObject* control) const { return touched_.contains(control); }
-    // A length field showing `cm` in the current system with 2 decimals (inches only for
-    // `inchesOnly`).
-    QLineEdit* lengthField(double cm, bool inchesOnly = false);
-    // The length typed in `field`, cm; none after showing the parser's message.
-    std::optional<double> readLength(QLineEdit* field);
+    // A length field showing `cm` in the current system with 2 decimals (`style` PoucesSeuls for
+    // lengths across the board), called `name` in its messages.
+    LengthField* lengthField(const QString& name, double cm, StyleMesure style = StyleMesure::Normal);
+    // The length typed in `field`, cm, within [low, high] cm; none after showing the parser's
+    // message or the range in the current system.
+    std::optional<double> readLength(LengthField* field, double low = -std::numeric_limits<double>::infinity(),
+                                     double high = std::numeric_limits<double>::infinity());
     // The whole number or number typed in `field` within [low, high]; none after showing the
     // range message.
     std::optional<int> readInteger(QLineEdit* field, int low, int high);
