@@ -1,7 +1,8 @@
 // The figures a shaper judges a board by, in one list that every place showing them reads: the
-// summary panel, `marelune-cli info` as text, JSON and CSV. Each measurement carries the key
-// machines read it by, the label people read it by, and how it is shown (a length in the
-// current units, across-the-board widths in inches only, or a volume in litres).
+// summary panel, `marelune-cli info` as text, JSON and CSV, the board chart. Each measurement
+// carries the key machines read it by, the label people read it by, and how it is shown (a
+// length in the current units, across-the-board widths in inches only, a volume in litres, an
+// area in cm^2 or square feet).
 #pragma once
 
 #include "units/Mesure.h"
@@ -15,15 +16,16 @@ namespace marelune {
 class PlancheStd;
 
 struct Measurement {
-    enum class Kind { Length, Volume };
+    enum class Kind { Length, Volume, Area };
 
     std::string_view key;    // stable name: JSON and CSV keys, the panel's look-up
     std::string_view label;  // what a shaper reads beside it
     Kind kind = Kind::Length;
     StyleMesure style = StyleMesure::Normal;  // lengths only
-    double value = 0;                          // cm, or cm^3 for the volume
+    double value = 0;                          // cm, cm^3 for a volume, cm^2 for an area
 
-    // The value as shown: a length with one decimal in `systeme`, a volume as "%5.1f l".
+    // The value as shown: a length with one decimal in `systeme`, a volume as "%5.1f l", an
+    // area in whole cm^2, or in square feet with two decimals in feet and inches.
     std::string formatted(SystemeMesure systeme = systemeCourant()) const;
 };
 
@@ -31,6 +33,9 @@ struct BoardSummary {
     std::string nom;
     std::string auteur;
     std::vector<Measurement> measurements;
+    // Where `measurements` starts the numbers of the shape beyond the dimensions (plan area,
+    // centres, skin area, bottom over the curve), which the summary panel keeps in its "More" part.
+    std::size_t firstShapeMeasurement = 0;
 
     // The board's measurements as they stand (the caller brings them up to date).
     static BoardSummary of(const PlancheStd& board);

@@ -20,6 +20,7 @@ const Command commands[] = {
     {"plans", marelune::cli::runPlans},
     {"import", marelune::cli::runImport},
     {"render", marelune::cli::runRender},
+    {"compare", marelune::cli::runCompare},
 };
 
 const char* const usage =
@@ -50,6 +51,10 @@ const char* const usage =
     "  render FILE OUT.png [--mode 3..8] [--size WxH] [--view top|bottom|side|front|rear|perspective]\n"
     "         [--oversample 1|2]\n"
     "               the 3D view's picture of the board as a PNG (default: mode 5, 800x600)\n"
+    "  compare A B [--json] [--step CM] [--plot OUT.png|OUT.pdf] [--units cm|mm|ft]\n"
+    "               two boards side by side: their measurements and volumes, and their width,\n"
+    "               rocker and thickness every CM (default 5) from the tail of A; --plot draws\n"
+    "               the outlines, the profiles and the differences\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"
