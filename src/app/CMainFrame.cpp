@@ -35,7 +35,8 @@ namespace marelune {
 
 namespace {
 
-constexpr int kPaneWidths[] = {20, 54, 50, 50};  // pixels
+constexpr int kPaneWidths[] = {20, 54, 50, 50, 0};  // pixels
+constexpr std::size_t kDifferencesPane = 4;            // from 0: hidden while it has nothing to say
 const QString kDefaultHelpTopic = QStringLiteral("html\\demarrage.htm");
 
 // The compiled help beside the program: in the build tree, or installed under share/ next to bin/.
@@ -51,9 +52,10 @@ QString helpFilePath()
     return {};
 }
 
+// A menu's or a menu item's text, in the user's language when a translation has it.
 QString titleOf(const char* text)
 {
-    return QString::fromUtf8(text);
+    return QCoreApplication::translate("Menu", text);
 }
 
 }  // namespace
@@ -201,6 +203,7 @@ void CMainFrame::createStatusBar()
         statusBar()->addPermanentWidget(pane);
         panes_[i] = pane;
     }
+    panes_[kDifferencesPane]->hide();
 }
 
 void CMainFrame::ShowToolbar(MenuBar bar)
@@ -217,8 +220,12 @@ void CMainFrame::ShowToolbar(MenuBar bar)
 
 void CMainFrame::setStatusPane(int pane, const QString& text)
 {
-    if (pane >= 1 && pane <= int(panes_.size()))
-        panes_[std::size_t(pane - 1)]->setText(text);
+    if (pane < 1 || pane > int(panes_.size()))
+        return;
+    const std::size_t i = std::size_t(pane - 1);
+    panes_[i]->setText(text);
+    if (i == kDifferencesPane)
+        panes_[i]->setVisible(!text.isEmpty());
 }
 
 QString CMainFrame::statusPane(int pane) const

@@ -3,6 +3,8 @@
 
 #include "platform/StringTable.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <set>
 
@@ -23,6 +25,9 @@ MenuItem viewFileMenu()
 {
     return {"&File", {{IdFileNew, "&New\tCtrl+N"}, {IdFileOpen, "&Open...\tCtrl+O"}, {IdFileSave, "Save"},
                          {IdFileSaveAs, "Save as..."}, kSeparator, {IdExport, "Export..."}, {IdExportPdf, "Export to PDF..."}, kSeparator,
+                         {IdCompareWith, QT_TRANSLATE_NOOP("Menu", "Compare with...")},
+                         {IdCompareWithSaved, QT_TRANSLATE_NOOP("Menu", "Compare with the saved version")},
+                         {IdStopComparing, QT_TRANSLATE_NOOP("Menu", "Stop comparing")}, kSeparator,
                          {IdFilePrintPreview, "Print preview..."}, {IdFilePrint, "Print"},
                          {IdFilePrintSetup, "Setup printer"}, kSeparator, {IdFileMruFirst, "Fichier récent"},
                          kSeparator, {IdAppExit, "&Exit"}}};
@@ -68,10 +73,12 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
           {"Componants", {{IdOutline, "Outline"}, {IdHull, "Hull"}, {IdThickness, "Thickness"}, {IdSlices, "Slices"},
                              kSeparator, {IdMoveSlice, "Move slice"}, {IdDeleteSlice, "Delete slice"},
                              {IdAddSlice, "Add new slice..."}}},
-          {"Mode", {{IdZoomMode, "Zoom"}, {IdRockMode, "Rock"}, {IdSelectMode, "Select"}}},
+          {"Mode", {{IdZoomMode, "Zoom"}, {IdRockMode, "Rock"}, {IdSelectMode, "Select"},
+                       {IdMeasureMode, QT_TRANSLATE_NOOP("Menu", "Measure")}}},
           {"Display", {unitPopup(), kSeparator, {IdGrid, "Grid"}, {IdGuidelines, "Guidelines"},
                           {IdCursorPosition, "Cursor position"}, kSeparator, {IdDesignBoxes, "Boxes"},
-                          {IdDecoration, "Decoration"}}},
+                          {IdDecoration, "Decoration"}, kSeparator,
+                          {IdBackgroundPicture, QT_TRANSLATE_NOOP("Menu", "Background picture...")}}},
           windowsMenu(), viewHelpMenu()}},
         {MenuBar::View3d,
          {viewFileMenu(), editMenu(), boardMenu(),
@@ -111,7 +118,7 @@ const std::map<MenuBar, std::vector<CommandId>>& toolbars()
          {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
           IdFilePrintPreview, IdFilePrint, IdDesignUndo, NoCommand,
           IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdSelectMode, IdRockMode, IdZoomMode, IdGrid, IdGuidelines, NoCommand,
+          IdSelectMode, IdRockMode, IdZoomMode, IdMeasureMode, IdGrid, IdGuidelines, NoCommand,
           IdOutline, IdHull, IdThickness, IdSlices, NoCommand,
           IdDecoration, IdBoxes, NoCommand,
           IdHelpIndex}},
@@ -160,15 +167,34 @@ const std::map<CommandId, const char*>& ownIcons()
         {IdDecoration, "decoration"}, {IdBoxes, "boxes"},              {IdRotateMode, "rotate"},
         {IdSpotLightMode, "spotlight"}, {IdWireMode, "wire"},          {IdSolidFast, "solid"},
         {IdSolidSmoothed, "smoothed"}, {IdOversampling, "oversampling"}, {IdShapeLines1, "shapelines1"},
-        {IdShapeLines2, "shapelines2"},
+        {IdShapeLines2, "shapelines2"}, {IdMeasureMode, "measure"},
     };
     return names;
+}
+
+// The prompts and tooltips of the commands added since the string table was drawn up, in the
+// table's form: the prompt, then after "\n" the tooltip.
+const std::map<CommandId, const char*>& laterPrompts()
+{
+    static const std::map<CommandId, const char*> prompts = {
+        {IdCompareWith, QT_TRANSLATE_NOOP("Command", "Draw another board behind this one, to compare them\nCompare with")},
+        {IdCompareWithSaved,
+         QT_TRANSLATE_NOOP("Command", "Draw this board as last saved behind it, to see what changed\nCompare with the saved version")},
+        {IdStopComparing, QT_TRANSLATE_NOOP("Command", "Stop drawing the board compared with\nStop comparing")},
+        {IdBackgroundPicture,
+         QT_TRANSLATE_NOOP("Command", "Trace a photo or a scan: show it under the curves, placed by two points\nBackground picture")},
+        {IdMeasureMode,
+         QT_TRANSLATE_NOOP("Command", "Measure the distance between two points; hold Ctrl to snap\nMeasure")},
+    };
+    return prompts;
 }
 
 // The text with a command's prompt and tooltip. String 32775 holds the delete-slice question
 // rather than a prompt, so the summary panel's command has a string of its own.
 QString promptString(CommandId id)
 {
+    if (const auto it = laterPrompts().find(id); it != laterPrompts().end())
+        return QCoreApplication::translate("Command", it->second);
     return QString::fromUtf8(loadString(id == IdCartouche ? int(Str::PromptCartouche) : int(id)));
 }
 

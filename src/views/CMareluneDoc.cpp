@@ -89,6 +89,7 @@ bool CMareluneDoc::OnNewDocument(const QString& templatePath)
     if (!OnOpenDocument(templatePath))
         return false;
     path_.clear();
+    pictures_.setBoardPath(path_, false);
     return true;
 }
 
@@ -105,6 +106,7 @@ bool CMareluneDoc::OnOpenDocument(const QString& path)
         return false;
     }
     path_ = path;
+    pictures_.setBoardPath(path_, false);
     loaded();
     return true;
 }
@@ -126,6 +128,7 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
     if (!OnOpenDocument(copy))
         return false;
     path_ = original;
+    pictures_.setBoardPath(path_, false);
     board_->setModified(true);
     return true;
 }
@@ -231,6 +234,7 @@ void CMareluneDoc::setPath(const QString& path)
     if (path == path_)
         return;
     path_ = path;
+    pictures_.setBoardPath(path_, true);
     emit pathChanged();
     emit titleChanged();
 }

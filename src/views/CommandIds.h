@@ -70,6 +70,11 @@ enum CommandId : int {
     IdDesignUndo = 32916,
     IdExport = 32924,
     IdExportPdf = 32930,
+    IdCompareWith = 32961,
+    IdCompareWithSaved = 32962,
+    IdStopComparing = 32963,
+    IdBackgroundPicture = 32964,
+    IdMeasureMode = 32965,
 
     // The framework's commands.
     IdFileNew = 57600,
