@@ -4,6 +4,7 @@
 #include "app/CChildFrame.h"
 #include "app/CDlgCartouche.h"
 #include "app/CDlgExport.h"
+#include "app/CDlgScale.h"
 #include "app/CHelpWindow.h"
 #include "app/CMareluneApp.h"
 #include "views/CMareluneDoc.h"
@@ -414,6 +415,10 @@ bool CMainFrame::onCommand(CommandId id)
         if (CChildFrame* child = activeChildFrame())
             CDlgExport::run(*child->document(), this);
         return true;
+    case IdScale:
+        if (CChildFrame* child = activeChildFrame())
+            CDlgScale::run(*child->document(), this);
+        return true;
     case IdProperties:
         if (CChildFrame* child = activeChildFrame()) {
             CDlgProprietes sheet(*child->document(), app_.settings(), this);
@@ -445,6 +450,7 @@ bool CMainFrame::onUpdateCommand(CommandId id, CommandState& state)
         return true;
     case IdProperties:
     case IdExport:
+    case IdScale:
         state.enabled = activeChildFrame() != nullptr;
         return true;
     case IdHelpIndex:

@@ -41,8 +41,9 @@ MenuItem editMenu()
 
 MenuItem boardMenu()
 {
-    return {"Board", {{IdProperties, "Properties"}, {IdDesignMode, "Design mode"}, {IdView3d, "3d View"},
-                         {IdPlans, "Plans"}, {IdCartouche, "Cartouche"}}};
+    return {"Board", {{IdProperties, "Properties"}, {IdScale, QT_TRANSLATE_NOOP("Menu", "Scale...")},
+                         {IdDesignMode, "Design mode"}, {IdView3d, "3d View"}, {IdPlans, "Plans"},
+                         {IdCartouche, "Cartouche"}}};
 }
 
 MenuItem windowsMenu()
@@ -185,6 +186,7 @@ const std::map<CommandId, const char*>& laterPrompts()
          QT_TRANSLATE_NOOP("Command", "Trace a photo or a scan: show it under the curves, placed by two points\nBackground picture")},
         {IdMeasureMode,
          QT_TRANSLATE_NOOP("Command", "Measure the distance between two points; hold Ctrl to snap\nMeasure")},
+        {IdScale, QT_TRANSLATE_NOOP("Command", "Take the board to a new length, width, thickness or volume\nScale")},
     };
     return prompts;
 }

@@ -18,5 +18,6 @@ int runPlans(const Arguments& args);
 int runImport(const Arguments& args);
 int runRender(const Arguments& args);
 int runCompare(const Arguments& args);
+int runScale(const Arguments& args);
 
 }  // namespace marelune::cli

@@ -21,6 +21,7 @@ const Command commands[] = {
     {"import", marelune::cli::runImport},
     {"render", marelune::cli::runRender},
     {"compare", marelune::cli::runCompare},
+    {"scale", marelune::cli::runScale},
 };
 
 const char* const usage =
@@ -55,6 +56,10 @@ const char* const usage =
     "               two boards side by side: their measurements and volumes, and their width,\n"
     "               rocker and thickness every CM (default 5) from the tail of A; --plot draws\n"
     "               the outlines, the profiles and the differences\n"
+    "  scale IN OUT [--length CM] [--width CM] [--thickness CM] [--volume L] [--thickness-only]\n"
+    "         [--scale-rocker]\n"
+    "               the board taken to a new size or volume, written as a board file; a volume\n"
+    "               is reached by the width and thickness, or the thickness alone\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"

@@ -3,6 +3,7 @@
 #include "views/CMareluneDoc.h"
 
 #include "views/UserPrompts.h"
+#include "board/BoardContents.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardExport.h"
@@ -61,6 +62,15 @@ void CMareluneDoc::OnBoardChanged(ChangeMask mask)
 {
     board_->changed(mask);
     notifyChanged(mask);
+}
+
+void CMareluneDoc::takeScaledShape(const BoardContents& contents)
+{
+    // The board's history does not hold whole-board changes yet: taking new contents starts it
+    // afresh.
+    board_->takeContents(contents);
+    board_->setModified(true);
+    OnBoardChanged(ChangeMask::everything());
 }
 
 // The board's undo tells `changed` itself, with what the record says it changes.

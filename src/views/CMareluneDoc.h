@@ -23,6 +23,7 @@
 namespace marelune {
 
 class PlancheStd;
+struct BoardContents;
 
 class CMareluneDoc : public QObject {
     Q_OBJECT
@@ -46,6 +47,9 @@ public:
     // The board changed: `mask` names what. The board drops what depends on it, the summary
     // panel is refreshed, then boardChanged is emitted so that the views repaint.
     void OnBoardChanged(ChangeMask mask);
+    // The board takes `contents`, its own shape scaled (Board > Scale): one change, which the
+    // views and the summary panel follow.
+    void takeScaledShape(const BoardContents& contents);
     // Undo and redo of the board's editing history, followed by the panel and the views.
     void undo();
     void redo();

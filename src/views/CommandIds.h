@@ -75,6 +75,7 @@ enum CommandId : int {
     IdStopComparing = 32963,
     IdBackgroundPicture = 32964,
     IdMeasureMode = 32965,
+    IdScale = 32966,
 
     // The framework's commands.
     IdFileNew = 57600,
