@@ -37,13 +37,20 @@ std::string length(double cm, int decimals = 1, StyleMesure style = StyleMesure:
     return Mesure(cm).format(decimals, style);
 }
 
-// The step (cm) of 1, 2 or 5 times a power of ten that cuts `largest` into at most four.
+bool inFeetAndInches()
+{
+    return conversionSystem(systemeCourant()) == SystemeMesure::PiedsPouces;
+}
+
+// The step (cm) of 1, 2 or 5 times a power of ten of the display unit (centimetres, or inches in
+// feet and inches) that cuts `largest` (cm) into at most four.
 double roundStep(double largest)
 {
+    const double unit = inFeetAndInches() ? 2.54 : 1;
     for (double decade = 0.1;; decade *= 10)
         for (const double m : {1.0, 2.0, 5.0})
-            if (largest <= 4 * m * decade)
-                return m * decade;
+            if (largest <= 4 * m * decade * unit)
+                return m * decade * unit;
 }
 
 // A box on the sheet and the board coordinates it shows: x to the right, y up, `sx` and `sy`
@@ -134,7 +141,7 @@ std::string boardLine(const std::string& name, const PlancheStd& board)
 {
     char volume[32];
     std::snprintf(volume, sizeof volume, "%.1f l", board.getVolume() * 0.001);
-    return name + "   " + length(board.getLongueur()) + " x " + length(board.getLargeur()) + " x " +
+    return name + "   " + length(board.getLongueur()) + " x " + length(board.getLargeur(), 1, StyleMesure::PoucesSeuls) + " x " +
            length(board.getEpaisseur()) + "   " + volume;
 }
 
@@ -196,7 +203,7 @@ void drawDifferences(DeviceContext& dc, const Panel& panel, std::span<const Comp
         dc.textOut(label.x - lineHeight / 2, label.y - lineHeight / 3, length(d, 2, StyleMesure::PoucesSeuls));
     }
     // Stations labelled every 30 cm (one foot in feet and inches) or more, ten labels at most.
-    const double unit = conversionSystem(systemeCourant()) == SystemeMesure::PiedsPouces ? 30.48 : 30;
+    const double unit = inFeetAndInches() ? 30.48 : 30;
     const double labelStep = unit * std::max(1.0, std::ceil(last / unit / 10));
     dc.setTextAlign(AlignCentre | AlignTop);
     for (double x = 0; x <= last + 1e-9; x += labelStep) {
@@ -259,8 +266,9 @@ void drawComparisonSheet(DeviceContext& dc, const ComparedBoards& boards, const 
     y = profileBox.bottom - h;
 
     dc.setTextAlign(AlignLeft | AlignTop);
-    const std::string unit(unitLabel(systemeCourant()));
-    const std::string caption = "First board minus second" + (unit.empty() ? std::string() : " (" + unit + ")") + ":";
+    // Feet and inches carry their marks; centimetres and millimetres are named.
+    const std::string unit = inFeetAndInches() ? std::string() : " (" + std::string(unitLabel(systemeCourant())) + ")";
+    const std::string caption = "First board minus second" + unit + ":";
     dc.textOut(page.left + margin, y, caption);
     int x = page.left + margin + dc.textExtent(caption).cx + 2 * h;
     for (const Series& series : kSeries) {
@@ -268,10 +276,14 @@ void drawComparisonSheet(DeviceContext& dc, const ComparedBoards& boards, const 
         x += 6 * h + dc.textExtent(series.name).cx;
     }
     y -= h * 2;
-    const double largest = largestDifference(boards.stations);
+    // Past the shorter board's nose the other has nothing to be compared with.
+    const double common = std::min(boards.a.getLongueur(), boards.b.getLongueur());
+    const auto beyond = std::find_if(boards.stations.begin(), boards.stations.end(),
+                                     [common](const ComparedStation& s) { return s.x > common + 1e-9; });
+    const std::span<const ComparedStation> shared(boards.stations.begin(), beyond);
+    const double largest = largestDifference(shared);
     const LogicalRect graphBox{left, y, right, page.bottom + margin + h * 2};
-    drawDifferences(dc, {graphBox, x0, 0, sx, (graphBox.top - graphBox.bottom) / (2.2 * largest)}, boards.stations,
-                    largest, h);
+    drawDifferences(dc, {graphBox, x0, 0, sx, (graphBox.top - graphBox.bottom) / (2.2 * largest)}, shared, largest, h);
 }
 
 }  // namespace marelune

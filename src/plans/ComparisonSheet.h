@@ -1,8 +1,8 @@
 // A sheet a customer can read that sets two boards against each other: the names and volumes of
 // both, their two outlines seen from above, their two profiles seen from the side (the heights
 // drawn larger than the lengths, as the sheet says, so that rocker and thickness read), and a
-// graph of how much wider, higher and thicker the first board is than the second along its
-// length. The first board is drawn solid in black, the second dashed in the comparison colour.
+// graph of how much wider, higher and thicker the first board is than the second along their
+// common length. The first board is drawn solid in black, the second dashed in the comparison colour.
 #pragma once
 
 #include "platform/DeviceContext.h"

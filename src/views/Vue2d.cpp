@@ -81,6 +81,11 @@ Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::D
 {
     setDrawingMode(DrawingMode::Design);
     setMouseMode(MouseMode::Select);
+    // A comparison started or stopped shows in the status bar at once, not at the next move.
+    connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
+        if (ViewHost* h = host())
+            h->setStatusPane(kDifferencesPane, differencesText());
+    });
 }
 
 void Vue2d::OnInitialUpdate()

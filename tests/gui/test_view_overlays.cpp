@@ -104,9 +104,8 @@ TEST_F(Overlays, TheComparedBoardIsDrawnDashedBehindAndTheDifferencesShowInTheSt
     EXPECT_TRUE(host.panes[5].contains(QStringLiteral(", rocker "))) << host.panes[5].toStdString();
 
     doc->stopComparing();
+    EXPECT_TRUE(host.panes[5].isEmpty()) << "cleared at once";
     EXPECT_EQ(pixelsOf(design->grab().toImage(), kComparisonRgb), 0);
-    moveMouse(*design, pixelOf(*design, {board.getLongueur() / 2, 0, 0}));
-    EXPECT_TRUE(host.panes[5].isEmpty());
 }
 
 TEST_F(Overlays, ABoardThatDoesNotLoadIsReportedAndTheComparisonShownStays)
