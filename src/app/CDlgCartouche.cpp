@@ -26,8 +26,9 @@ QLabel* caption(const char* text)
 
 // The measurements the comparison table sets side by side, by their keys in the board summary.
 constexpr std::string_view kCompared[] = {
-    "longueur",    "largeur",        "epaisseur",   "scoop",         "rocker",      "tailRefWidth", "noseRefWidth",
-    "volume",      "planArea",       "planAreaCentre", "volumeCentre", "surfaceArea", "bottomOverCurve",
+    "longueur",     "largeur",      "epaisseur", "scoop",          "rocker",       "tailRefWidth",
+    "noseRefWidth", "volume",       "planArea",  "planAreaCentre", "volumeCentre", "surfaceArea",
+    "bottomOverCurve",
 };
 
 QLabel* rightAligned(const QString& text = {})
