@@ -9,12 +9,36 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <string_view>
 #include <utility>
 
 namespace marelune {
+
+namespace {
+
+// The measurements the comparison table sets side by side, by their keys in the board summary.
+constexpr std::string_view kCompared[] = {
+    "longueur",     "largeur",      "epaisseur", "scoop",          "rocker",       "tailRefWidth",
+    "noseRefWidth", "volume",       "planArea",  "planAreaCentre", "volumeCentre", "surfaceArea",
+    "bottomOverCurve",
+};
+
+QLabel* rightAligned(const QString& text = {})
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QString shownValue(const Measurement& m)
+{
+    return QString::fromStdString(m.formatted()).trimmed();
+}
+
+}  // namespace
 
 CDlgCartouche::CDlgCartouche(QWidget* owner) : QDockWidget(owner)
 {
@@ -73,7 +97,80 @@ CDlgCartouche::CDlgCartouche(QWidget* owner) : QDockWidget(owner)
     volume->addWidget(new QLabel(tr("Volume : ")));
     volume->addWidget(addValue(Volume));
     layout->addLayout(volume);
+
+    buildMore(layout);
+    buildComparison(layout);
     layout->addStretch();
+}
+
+// The shape's further numbers, under a button that shows and hides them.
+void CDlgCartouche::buildMore(QLayout* layout)
+{
+    more_ = new QToolButton;
+    more_->setText(tr("More"));
+    more_->setCheckable(true);
+    more_->setArrowType(Qt::RightArrow);
+    more_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    more_->setAutoRaise(true);
+    layout->addWidget(more_);
+
+    moreValues_ = new QWidget;
+    auto* grid = new QGridLayout(moreValues_);
+    grid->setContentsMargins(0, 0, 0, 0);
+    const BoardSummary blank = BoardSummary::of(PlancheStd());
+    for (std::size_t i = blank.firstShapeMeasurement; i < blank.measurements.size(); ++i) {
+        const Measurement& m = blank.measurements[i];
+        const int row = int(i - blank.firstShapeMeasurement);
+        grid->addWidget(new QLabel(tr(m.label.data()) + QStringLiteral(" :")), row, 0);
+        QLabel* value = rightAligned();
+        value->setObjectName(QStringLiteral("more-%1").arg(QLatin1String(m.key.data(), qsizetype(m.key.size()))));
+        grid->addWidget(value, row, 1);
+        moreLabels_[m.key] = value;
+    }
+    moreValues_->hide();
+    layout->addWidget(moreValues_);
+    connect(more_, &QToolButton::toggled, this, [this](bool open) {
+        more_->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
+        moreValues_->setVisible(open);
+    });
+}
+
+// This board's numbers beside the other's, shown only while comparing.
+void CDlgCartouche::buildComparison(QLayout* layout)
+{
+    comparison_ = new QGroupBox;
+    auto* grid = new QGridLayout(comparison_);
+    grid->addWidget(rightAligned(tr("This board")), 0, 1);
+    grid->addWidget(rightAligned(tr("Other")), 0, 2);
+    const BoardSummary blank = BoardSummary::of(PlancheStd());
+    int row = 1;
+    for (const std::string_view key : kCompared) {
+        const Measurement& m = blank.at(key);
+        grid->addWidget(new QLabel(tr(m.label.data())), row, 0);
+        QLabel* mine = rightAligned();
+        QLabel* other = rightAligned();
+        grid->addWidget(mine, row, 1);
+        grid->addWidget(other, row, 2);
+        comparedLabels_[m.key] = {mine, other};
+        ++row;
+    }
+    comparison_->hide();
+    layout->addWidget(comparison_);
+}
+
+void CDlgCartouche::fillComparison(const PlancheStd& board, const ComparedBoard& compared)
+{
+    const bool comparing = compared.board != nullptr;
+    comparison_->setVisible(comparing);
+    if (!comparing)
+        return;
+    comparison_->setTitle(tr("Compared with %1").arg(compared.name));
+    const BoardSummary mine = BoardSummary::of(board);
+    const BoardSummary other = BoardSummary::of(*compared.board);
+    for (const auto& [key, labels] : comparedLabels_) {
+        labels.first->setText(shownValue(mine.at(key)));
+        labels.second->setText(shownValue(other.at(key)));
+    }
 }
 
 QLabel* CDlgCartouche::addValue(Field field)
@@ -84,7 +181,7 @@ QLabel* CDlgCartouche::addValue(Field field)
     return label;
 }
 
-void CDlgCartouche::fill(const PlancheStd& board)
+void CDlgCartouche::fill(const PlancheStd& board, const ComparedBoard& compared)
 {
     // The fields and the board summary's measurements they show.
     static const std::pair<Field, std::string_view> shown[] = {
@@ -109,11 +206,34 @@ void CDlgCartouche::fill(const PlancheStd& board)
         values_[field]->setText(QString::fromStdString(summary.at(key).formatted()));
     const std::string station = stationText(PlancheStd::kHullHeightStation);
     values_[StationCaption]->setText(tr("at %1").arg(QString::fromStdString(station)));
+    for (const auto& [key, label] : moreLabels_)
+        label->setText(shownValue(summary.at(key)));
+    fillComparison(board, compared);
+}
+
+void CDlgCartouche::clear()
+{
+    for (const auto& [field, label] : values_)
+        label->clear();
+    for (const auto& [key, label] : moreLabels_)
+        label->clear();
+    comparison_->hide();
 }
 
 QString CDlgCartouche::text(Field field) const
 {
     return values_.at(field)->text();
+}
+
+QString CDlgCartouche::moreText(std::string_view key) const
+{
+    return moreLabels_.at(key)->text();
+}
+
+QString CDlgCartouche::comparedText(std::string_view key, bool other) const
+{
+    const auto& labels = comparedLabels_.at(key);
+    return (other ? labels.second : labels.first)->text();
 }
 
 }  // namespace marelune

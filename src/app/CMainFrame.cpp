@@ -4,6 +4,7 @@
 #include "app/CChildFrame.h"
 #include "app/CDlgCartouche.h"
 #include "app/CDlgExport.h"
+#include "app/CDlgScale.h"
 #include "app/CHelpWindow.h"
 #include "app/CMareluneApp.h"
 #include "views/CMareluneDoc.h"
@@ -36,7 +37,8 @@ namespace marelune {
 
 namespace {
 
-constexpr int kPaneWidths[] = {20, 54, 50, 50};  // pixels
+constexpr int kPaneWidths[] = {20, 54, 50, 50, 0};  // pixels
+constexpr std::size_t kDifferencesPane = 4;            // from 0: hidden while it has nothing to say
 const QString kDefaultHelpTopic = QStringLiteral("html\\demarrage.htm");
 
 // The compiled help beside the program: in the build tree, or installed under share/ next to bin/.
@@ -205,6 +207,7 @@ void CMainFrame::createStatusBar()
         statusBar()->addPermanentWidget(pane);
         panes_[i] = pane;
     }
+    panes_[kDifferencesPane]->hide();
 }
 
 void CMainFrame::ShowToolbar(MenuBar bar)
@@ -221,8 +224,12 @@ void CMainFrame::ShowToolbar(MenuBar bar)
 
 void CMainFrame::setStatusPane(int pane, const QString& text)
 {
-    if (pane >= 1 && pane <= int(panes_.size()))
-        panes_[std::size_t(pane - 1)]->setText(text);
+    if (pane < 1 || pane > int(panes_.size()))
+        return;
+    const std::size_t i = std::size_t(pane - 1);
+    panes_[i]->setText(text);
+    if (i == kDifferencesPane)
+        panes_[i]->setVisible(!text.isEmpty());
 }
 
 QString CMainFrame::statusPane(int pane) const
@@ -476,6 +483,10 @@ bool CMainFrame::onCommand(CommandId id)
         if (CChildFrame* child = activeChildFrame())
             CDlgExport::run(*child->document(), this);
         return true;
+    case IdScale:
+        if (CChildFrame* child = activeChildFrame())
+            CDlgScale::run(*child->document(), this);
+        return true;
     case IdProperties:
         if (CChildFrame* child = activeChildFrame()) {
             CDlgProprietes sheet(*child->document(), app_.settings(), this);
@@ -516,6 +527,7 @@ bool CMainFrame::onUpdateCommand(CommandId id, CommandState& state)
         return true;
     case IdProperties:
     case IdExport:
+    case IdScale:
         state.enabled = activeChildFrame() != nullptr;
         return true;
     case IdHelpIndex:

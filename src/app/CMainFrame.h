@@ -1,7 +1,7 @@
 // The program's main window: the area where the boards' view windows live, the menu bar of the
 // active view's kind, one toolbar per view kind (only the active kind's is shown), and the
-// status bar with the prompt line and four panes where the design view writes the unit and the
-// cursor position. Every menu item, button and shortcut carries a command number that the
+// status bar with the prompt line and the panes where the design view writes the unit, the
+// cursor position and, while comparing, the differences with the other board. Every menu item, button and shortcut carries a command number that the
 // window hands to the active view, then to the application; the same chain says which commands
 // are enabled and ticked.
 #pragma once
@@ -44,7 +44,8 @@ public:
     // --- what the views and the application ask of the frame ---
     // Hides the four toolbars, then shows the one of `bar`.
     void ShowToolbar(MenuBar bar);
-    // Pane 1..4 of the status bar (widths 20, 54, 50 and 50 pixels).
+    // Pane 1..5 of the status bar (widths 20, 54, 50 and 50 pixels, then the differences with a
+    // compared board, shown only while it has a text).
     void setStatusPane(int pane, const QString& text);
     QString statusPane(int pane) const;
     void SetHelpTopic(const QString& topic) { helpTopic_ = topic; }
@@ -113,7 +114,7 @@ private:
     std::map<MenuBar, QToolBar*> toolbars_;
     MenuBar shownToolbar_ = MenuBar::NoBoard;
     std::optional<MenuBar> shownMenuBar_;
-    std::array<QLabel*, 4> panes_{};
+    std::array<QLabel*, 5> panes_{};
     QString helpTopic_;
     QPointer<CHelpWindow> help_;
     // The File menus' recent-file entries, with the placeholder shown while the list is empty.

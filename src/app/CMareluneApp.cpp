@@ -268,6 +268,12 @@ void CMareluneApp::RefreshCartouche(Planche& board)
     const auto* standard = dynamic_cast<const PlancheStd*>(&board);
     if (!standard || !mainFrame_ || !cartoucheWanted_)
         return;
+    // The board's document may compare it with another, whose numbers the panel shows beside.
+    const CMareluneDoc* owner = nullptr;
+    for (const CMareluneDoc* doc : documents_)
+        if (&doc->board() == standard)
+            owner = doc;
+    const ComparedBoard compared{owner ? owner->comparedBoard() : nullptr, owner ? owner->comparedName() : QString()};
     if (!isCartoucheShown()) {
         // Docked against the main window's right edge, beside the boards' windows rather than
         // over them, where it would hide the nose of a board drawn across its window.
@@ -275,7 +281,7 @@ void CMareluneApp::RefreshCartouche(Planche& board)
         mainFrame_->addDockWidget(Qt::RightDockWidgetArea, cartouche_);
         cartouche_->show();
     }
-    cartouche_->fill(*standard);
+    cartouche_->fill(*standard, compared);
 }
 
 void CMareluneApp::setCartoucheShown(Planche& board, bool shown)
@@ -335,14 +341,49 @@ bool CMareluneApp::onCommand(CommandId id)
         about.exec();
         return true;
     }
+    case IdCompareWith:
+        if (CMareluneDoc* doc = activeDocument()) {
+            const QString path = UserPrompts::current().openFileName(mainFrame_, tr("Compare with"), openFilter());
+            if (!path.isEmpty())
+                doc->compareWith(path, mainFrame_);
+        }
+        return true;
+    case IdCompareWithSaved:
+        if (CMareluneDoc* doc = activeDocument())
+            doc->compareWithSaved(mainFrame_);
+        return true;
+    case IdStopComparing:
+        if (CMareluneDoc* doc = activeDocument())
+            doc->stopComparing();
+        return true;
     default:
         return false;
     }
 }
 
-bool CMareluneApp::onUpdateCommand(CommandId id, CommandState&)
+bool CMareluneApp::onUpdateCommand(CommandId id, CommandState& state)
 {
-    return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup || id == IdTipOfTheDay || id == IdAppAbout;
+    const CMareluneDoc* doc = activeDocument();
+    switch (id) {
+    case IdCompareWith:
+        state.enabled = doc != nullptr;
+        return true;
+    case IdCompareWithSaved:
+        state.enabled = doc && !doc->path().isEmpty();
+        return true;
+    case IdStopComparing:
+        state.enabled = doc && doc->comparedBoard();
+        return true;
+    default:
+        return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup || id == IdTipOfTheDay ||
+               id == IdAppAbout;
+    }
+}
+
+CMareluneDoc* CMareluneApp::activeDocument() const
+{
+    const CChildFrame* frame = mainFrame_ ? mainFrame_->activeChildFrame() : nullptr;
+    return frame ? frame->document() : nullptr;
 }
 
 }  // namespace marelune

@@ -86,7 +86,7 @@ public:
     int planFontPointSize() const override { return planFontPointSize_; }
     QPrinter* printer() override;
 
-    // --- CommandTarget: New, Open and Printer setup ---
+    // --- CommandTarget: New, Open, Printer setup, and comparing the active board with another ---
     bool onCommand(CommandId id) override;
     bool onUpdateCommand(CommandId id, CommandState& state) override;
 
@@ -95,6 +95,8 @@ private:
     void adopt(CMareluneDoc* doc);
     void forget(CMareluneDoc* doc);
     CMareluneDoc* findOpen(const QString& path) const;
+    // The board of the active view window, or none.
+    CMareluneDoc* activeDocument() const;
     QWidget* createView(CMareluneDoc& doc, ViewKind kind);
     // Offers each board left unsaved by a session that crashed or was killed: recover it,
     // discard it, or decide at the next start.

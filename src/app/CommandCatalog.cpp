@@ -3,6 +3,8 @@
 
 #include "platform/StringTable.h"
 
+#include <QCoreApplication>
+
 #include <map>
 #include <set>
 
@@ -33,6 +35,10 @@ MenuItem viewFileMenu()
              {IdExport, QT_TRANSLATE_NOOP("Menu", "Export...")},
              {IdExportPdf, QT_TRANSLATE_NOOP("Menu", "Export to PDF...")},
              kSeparator,
+             {IdCompareWith, QT_TRANSLATE_NOOP("Menu", "Compare with...")},
+             {IdCompareWithSaved, QT_TRANSLATE_NOOP("Menu", "Compare with the saved version")},
+             {IdStopComparing, QT_TRANSLATE_NOOP("Menu", "Stop comparing")},
+             kSeparator,
              {IdFilePrintPreview, QT_TRANSLATE_NOOP("Menu", "Print preview...")},
              {IdFilePrint, QT_TRANSLATE_NOOP("Menu", "Print")},
              {IdFilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Setup printer")},
@@ -53,6 +59,7 @@ MenuItem boardMenu()
 {
     return {QT_TRANSLATE_NOOP("Menu", "Board"),
             {{IdProperties, QT_TRANSLATE_NOOP("Menu", "Properties")},
+             {IdScale, QT_TRANSLATE_NOOP("Menu", "Scale...")},
              {IdDesignMode, QT_TRANSLATE_NOOP("Menu", "Design mode")},
              {IdView3d, QT_TRANSLATE_NOOP("Menu", "3d View")},
              {IdPlans, QT_TRANSLATE_NOOP("Menu", "Plans")},
@@ -118,7 +125,8 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
            {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
             {IdZoomToFit, QT_TRANSLATE_NOOP("Menu", "Zoom to fit\tHome")},
             {IdRockMode, QT_TRANSLATE_NOOP("Menu", "Rock")},
-            {IdSelectMode, QT_TRANSLATE_NOOP("Menu", "Select")}}},
+            {IdSelectMode, QT_TRANSLATE_NOOP("Menu", "Select")},
+            {IdMeasureMode, QT_TRANSLATE_NOOP("Menu", "Measure")}}},
           {QT_TRANSLATE_NOOP("Menu", "Display"),
            {unitPopup(),
             kSeparator,
@@ -127,7 +135,9 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
             {IdCursorPosition, QT_TRANSLATE_NOOP("Menu", "Cursor position")},
             kSeparator,
             {IdDesignBoxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
-            {IdDecoration, QT_TRANSLATE_NOOP("Menu", "Decoration")}}},
+            {IdDecoration, QT_TRANSLATE_NOOP("Menu", "Decoration")},
+            kSeparator,
+            {IdBackgroundPicture, QT_TRANSLATE_NOOP("Menu", "Background picture...")}}},
           windowsMenu(),
           viewHelpMenu()}},
         {MenuBar::View3d,
@@ -202,7 +212,7 @@ const std::map<MenuBar, std::vector<CommandId>>& toolbars()
          {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
           IdFilePrintPreview, IdFilePrint, IdDesignUndo, NoCommand,
           IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdSelectMode, IdRockMode, IdZoomMode, IdZoomToFit, IdGrid, IdGuidelines, NoCommand,
+          IdSelectMode, IdRockMode, IdZoomMode, IdZoomToFit, IdMeasureMode, IdGrid, IdGuidelines, NoCommand,
           IdOutline, IdHull, IdThickness, IdSlices, NoCommand,
           IdDecoration, IdBoxes, NoCommand,
           IdHelpIndex}},
@@ -252,15 +262,35 @@ const std::map<CommandId, const char*>& ownIcons()
         {IdDecoration, "decoration"}, {IdBoxes, "boxes"},              {IdRotateMode, "rotate"},
         {IdSpotLightMode, "spotlight"}, {IdWireMode, "wire"},          {IdSolidFast, "solid"},
         {IdSolidSmoothed, "smoothed"}, {IdOversampling, "oversampling"}, {IdShapeLines1, "shapelines1"},
-        {IdShapeLines2, "shapelines2"},
+        {IdShapeLines2, "shapelines2"}, {IdMeasureMode, "measure"},
     };
     return names;
+}
+
+// The prompts and tooltips of the commands added since the string table was drawn up, in the
+// table's form: the prompt, then after "\n" the tooltip.
+const std::map<CommandId, const char*>& laterPrompts()
+{
+    static const std::map<CommandId, const char*> prompts = {
+        {IdCompareWith, QT_TRANSLATE_NOOP("Command", "Draw another board behind this one, to compare them\nCompare with")},
+        {IdCompareWithSaved,
+         QT_TRANSLATE_NOOP("Command", "Draw this board as last saved behind it, to see what changed\nCompare with the saved version")},
+        {IdStopComparing, QT_TRANSLATE_NOOP("Command", "Stop drawing the board compared with\nStop comparing")},
+        {IdBackgroundPicture,
+         QT_TRANSLATE_NOOP("Command", "Trace a photo or a scan: show it under the curves, placed by two points\nBackground picture")},
+        {IdMeasureMode,
+         QT_TRANSLATE_NOOP("Command", "Measure the distance between two points; hold Ctrl to snap\nMeasure")},
+        {IdScale, QT_TRANSLATE_NOOP("Command", "Take the board to a new length, width, thickness or volume\nScale")},
+    };
+    return prompts;
 }
 
 // The text with a command's prompt and tooltip. String 32775 holds the delete-slice question
 // rather than a prompt, so the summary panel's command has a string of its own.
 QString promptString(CommandId id)
 {
+    if (const auto it = laterPrompts().find(id); it != laterPrompts().end())
+        return QCoreApplication::translate("Command", it->second);
     return QString::fromUtf8(loadString(id == IdCartouche ? int(Str::PromptCartouche) : int(id)));
 }
 

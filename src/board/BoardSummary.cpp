@@ -2,7 +2,9 @@
 #include "board/BoardSummary.h"
 
 #include "board/PlancheStd.h"
+#include "board/ShapeMeasurements.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
@@ -13,11 +15,23 @@ std::string Measurement::formatted(SystemeMesure systeme) const
 {
     if (std::isnan(value))
         return "-";
-    if (kind == Kind::Length)
+    char text[400];  // room for the largest double written in full
+    switch (kind) {
+    case Kind::Length:
         return Mesure(value).format(1, style, systeme);
-    char litres[32];
-    std::snprintf(litres, sizeof litres, "%5.1f l", value * 0.001);
-    return litres;
+    case Kind::Volume:
+        std::snprintf(text, sizeof text, "%5.1f l", value * 0.001);
+        return text;
+    case Kind::Area:
+        // to_chars writes a decimal point whatever the desktop's language.
+        if (conversionSystem(systeme) == SystemeMesure::PiedsPouces) {
+            const auto end = std::to_chars(text, text + sizeof text, value / (30.48 * 30.48), std::chars_format::fixed, 2);
+            return std::string(text, end.ptr) + " sq ft";
+        }
+        const auto end = std::to_chars(text, text + sizeof text, std::round(value), std::chars_format::fixed, 0);
+        return std::string(text, end.ptr) + " cm\u00b2";
+    }
+    return {};
 }
 
 std::string Measurement::caption(SystemeMesure systeme) const
@@ -36,7 +50,8 @@ BoardSummary BoardSummary::of(const PlancheStd& board)
     const bool referencesFit = board.referenceStationsFit();
     const auto atReference = [referencesFit](double v) { return referencesFit ? v : std::nan(""); };
     constexpr StyleMesure across = StyleMesure::PoucesSeuls;  // widths read in inches alone
-    return {
+    const ShapeMeasurements shape = ShapeMeasurements::of(board);
+    BoardSummary summary{
         board.getNom(),
         board.getAuteur(),
         {
@@ -64,6 +79,17 @@ BoardSummary BoardSummary::of(const PlancheStd& board)
             {"volume", "Volume", K::Volume, normal, board.getVolume()},
         },
     };
+    summary.firstShapeMeasurement = summary.measurements.size();
+    summary.measurements.insert(
+        summary.measurements.end(),
+        {
+            {"planArea", "Plan area", K::Area, normal, shape.planArea},
+            {"planAreaCentre", "Plan area centre at", K::Length, normal, shape.planAreaCentre},
+            {"volumeCentre", "Volume centre at", K::Length, normal, shape.volumeCentre},
+            {"surfaceArea", "Surface area", K::Area, normal, shape.surfaceArea},
+            {"bottomOverCurve", "Bottom over the curve", K::Length, normal, shape.bottomOverCurve},
+        });
+    return summary;
 }
 
 const Measurement& BoardSummary::at(std::string_view key) const

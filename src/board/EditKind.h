@@ -22,6 +22,7 @@ enum class EditKind {
     RockHull,        // the hull turned about its zero point by a drag
     Wedge,           // the hull set back on z = 0
     Properties,      // what the properties sheet applied
+    Scale,           // the whole shape scaled
 };
 
 }  // namespace marelune

@@ -23,6 +23,20 @@ std::string number(double v)
     return text;
 }
 
+// A column's unit: litres for the volume, cm^2 for the areas, cm for every length.
+const char* unitOf(Measurement::Kind kind)
+{
+    switch (kind) {
+    case Measurement::Kind::Volume:
+        return " (l)";
+    case Measurement::Kind::Area:
+        return " (cm2)";
+    case Measurement::Kind::Length:
+        break;
+    }
+    return " (cm)";
+}
+
 }  // namespace
 
 std::string BoardsCsv::field(const std::string& text)
@@ -41,7 +55,7 @@ int BoardsCsv::write(std::ostream& out, const std::vector<std::string>& files, b
     const std::vector<Measurement> columns = BoardSummary::of(PlancheStd()).measurements;
     out << "file,name";
     for (const Measurement& m : columns)
-        out << "," << field(m.caption(SystemeMesure::Cm) + (m.kind == Measurement::Kind::Volume ? " (l)" : " (cm)"));
+        out << "," << field(m.caption(SystemeMesure::Cm) + unitOf(m.kind));
     out << ",error\r\n";
 
     int failed = 0;

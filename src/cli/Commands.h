@@ -17,5 +17,7 @@ int runMarks(const Arguments& args);
 int runPlans(const Arguments& args);
 int runImport(const Arguments& args);
 int runRender(const Arguments& args);
+int runCompare(const Arguments& args);
+int runScale(const Arguments& args);
 
 }  // namespace marelune::cli

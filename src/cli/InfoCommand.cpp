@@ -1,11 +1,12 @@
 // `marelune-cli info FILE... [--units cm|mm|ft] [--json | --csv]`: the board's dimensions, rocker,
-// reference measurements and volume, as a shaper reads them off the summary panel, or as JSON
-// (always cm); with --csv, one row per board for comparing a whole folder of them.
+// reference measurements, volume and the shape's further numbers (plan area, centres, skin area,
+// bottom over the curve), as a shaper reads them off the summary panel, or as JSON (always cm);
+// with --csv, one row per board for comparing a whole folder of them.
 #include "board/BoardSummary.h"
+#include "cli/BoardInfoJson.h"
 #include "cli/BoardLoading.h"
 #include "cli/BoardsCsv.h"
 #include "cli/Commands.h"
-#include "cli/FittingsJson.h"
 #include "cli/JsonWriter.h"
 #include "cli/UnitsOption.h"
 #include "qt/QtSettings.h"
@@ -52,40 +53,10 @@ std::optional<InfoOptions> parseOptions(const Arguments& args)
     return options;
 }
 
-std::vector<double> intermediateStations(const PlancheStd& board)
-{
-    std::vector<double> stations;
-    for (int i = 0; i < board.getActiveIntermediates() && i < int(board.getIntermediates().size()); ++i) {
-        const Polygone3d& section = board.getIntermediates()[std::size_t(i)];
-        stations.push_back(section.count() > 0 ? section[0].x : 0);
-    }
-    return stations;
-}
-
-std::vector<double> volumeDistribution(const PlancheStd& board)
-{
-    const int intervals = std::max(board.getActiveIntermediates() - 1, 0);
-    return {board.getVolumeDistribution().begin(), board.getVolumeDistribution().begin() + intervals};
-}
-
 void printJson(const PlancheStd& board)
 {
     JsonWriter json(std::cout);
-    json.beginObject();
-    const BoardSummary summary = BoardSummary::of(board);
-    json.field("nom", summary.nom);
-    json.field("auteur", summary.auteur);
-    for (const Measurement& m : summary.measurements)
-        json.field(m.key, m.value);
-    json.field("volumeLitres", board.getVolume() * 0.001);
-    json.field("sliceCount", board.getSliceCount());
-    json.field("intermediateSections", board.getActiveIntermediates());
-    json.key("stations");
-    json.numbers(intermediateStations(board));
-    json.key("volumeDistribution");
-    json.numbers(volumeDistribution(board));
-    writeFittings(json, board);
-    json.endObject();
+    writeBoardInfo(json, board);
     std::cout << "\n";
 }
 

@@ -4,13 +4,13 @@
 // slice:X (X in cm), profile, outline-developed or outline-projected.
 #include "cli/BoardLoading.h"
 #include "cli/Commands.h"
+#include "cli/GuiApplication.h"
 #include "plans/PlanCamera.h"
 #include "plans/ShapeStation.h"
 #include "platform/UserError.h"
 #include "qt/PagePrinter.h"
 #include "units/Mesure.h"
 
-#include <QGuiApplication>
 #include <QPageSize>
 #include <QPdfWriter>
 
@@ -81,19 +81,6 @@ std::optional<PlansOptions> parseOptions(const Arguments& args)
     if (options.file.empty() || options.output.empty() || !options.mode)
         return std::nullopt;
     return options;
-}
-
-// Fonts and the PDF painter need a Qt application; without a display it runs offscreen.
-std::unique_ptr<QGuiApplication> guiApplication()
-{
-    if (QGuiApplication::instance())
-        return nullptr;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "marelune-cli";
-    static char* argv[] = {name, nullptr};
-    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 }  // namespace

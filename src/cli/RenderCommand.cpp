@@ -5,6 +5,7 @@
 // output that cannot be written, 2 a board file that does not load.
 #include "cli/BoardLoading.h"
 #include "cli/Commands.h"
+#include "cli/GuiApplication.h"
 #include "board/Composant.h"
 #include "board/DisplayFlags.h"
 #include "plans/BoardDrawing.h"
@@ -14,7 +15,6 @@
 #include "qt/BoardSmoothing.h"
 #include "qt/QtDeviceContext.h"
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cmath>
@@ -154,13 +154,7 @@ int runRender(const Arguments& args)
                      " [--view top|bottom|side|front|rear|perspective] [--oversample 1|2]\n";
         return 1;
     }
-    // Fonts and images need a GUI application; without a display it runs offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "marelune-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
+    const auto application = guiApplication();
 
     auto loaded = loadBoard(request->board, false);
     if (!loaded)

@@ -20,6 +20,8 @@ const Command commands[] = {
     {"plans", marelune::cli::runPlans},
     {"import", marelune::cli::runImport},
     {"render", marelune::cli::runRender},
+    {"compare", marelune::cli::runCompare},
+    {"scale", marelune::cli::runScale},
 };
 
 const char* const usage =
@@ -58,6 +60,14 @@ const char* const usage =
     "  render FILE OUT.png [--mode 3..8] [--size WxH] [--view top|bottom|side|front|rear|perspective]\n"
     "         [--oversample 1|2]\n"
     "               the 3D view's picture of the board as a PNG (default: mode 5, 800x600)\n"
+    "  compare A B [--json] [--step CM] [--plot OUT.png|OUT.pdf] [--units cm|mm|ft]\n"
+    "               two boards side by side: their measurements and volumes, and their width,\n"
+    "               rocker and thickness every CM (default 5) from the tail of A; --plot draws\n"
+    "               the outlines, the profiles and the differences\n"
+    "  scale IN OUT [--length CM] [--width CM] [--thickness CM] [--volume L] [--thickness-only]\n"
+    "         [--scale-rocker]\n"
+    "               the board taken to a new size or volume, written as a board file; a volume\n"
+    "               is reached by the width and thickness, or the thickness alone\n"
     "\n"
     "Options:\n"
     "  --help       show this text\n"

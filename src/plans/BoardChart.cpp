@@ -1,6 +1,7 @@
 // The layout of the board chart.
 #include "plans/BoardChart.h"
 
+#include "board/BoardSummary.h"
 #include "board/PlancheStd.h"
 #include "plans/DrawingPens.h"
 #include "plans/GeneralPlan.h"
@@ -69,6 +70,16 @@ int drawNumbers(DeviceContext& dc, const PlancheStd& board, const LogicalRect& i
     dc.setTextAlign(AlignCentre | AlignTop);
     dc.textOut((inner.left + inner.right) / 2, y, volumeLine(board, Str::ChartVolumeLine));
     y -= lineHeight;
+    // The shape's further numbers, two to a line.
+    dc.setTextAlign(AlignLeft | AlignTop);
+    const BoardSummary summary = BoardSummary::of(board);
+    for (std::size_t i = summary.firstShapeMeasurement; i < summary.measurements.size(); ++i) {
+        const Measurement& m = summary.measurements[i];
+        const bool leftColumn = (i - summary.firstShapeMeasurement) % 2 == 0;
+        dc.textOut(leftColumn ? left : right, y, std::string(m.label) + ": " + m.formatted());
+        if (!leftColumn || i + 1 == summary.measurements.size())
+            y -= lineHeight;
+    }
     const int bottom = y;
     drawFrame(dc, {inner.left + w / 60, top + lineHeight / 2, inner.right - w / 60, bottom});
     dc.setTextAlign(AlignLeft | AlignTop);

@@ -1,5 +1,6 @@
 // The board chart handed to the customer: one upright A4 sheet with the board's name in large
-// type, the shaper, the general plan, the board's main numbers framed below it, and two pictures
+// type, the shaper, the general plan, the board's main numbers and the shape's further ones (plan
+// area, centres, skin area, bottom over the curve) framed below it, and two pictures
 // of the board seen from above: its wire frame and its shaded surface with the decoration.
 #pragma once
 

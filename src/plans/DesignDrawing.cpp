@@ -64,10 +64,9 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     Point2d drop;
     if (curve != &board.getOutline())
         drop = camera.transform.logicalToWorld(Point2d{0.0, -kCurvatureDrop}) - camera.transform.logicalToWorld(Point2d{});
-    // Flattened to 0.1 mm of the board whatever the zoom, so that fitting the view gives the same
-    // box from any zoom; the curvature of curves that fine has settled.
-    constexpr double kFittingTolerance = 0.01;  // cm
-    const Polygone3d fine = DrawnLines(board, kFittingTolerance).curve(*curve);
+    // Without a device, one logical unit stands for the screen's half pixel: the curvature of
+    // curves that fine has settled.
+    const Polygone3d fine = DrawnLines(board, 1 / camera.transform.scale).curve(*curve);
     const Polygone graph = fine.curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
     for (int i = 0; i < graph.count(); ++i) {
         const Point2d p = graph[i] + drop;

@@ -46,7 +46,7 @@ struct LogicalRect {
     bool operator==(const LogicalRect&) const = default;
 };
 
-enum class PenStyle { Solid, Dotted };
+enum class PenStyle { Solid, Dotted, Dashed };
 
 // width 0 is the thinnest line the device can draw (one pixel), whatever the scale.
 struct Pen {

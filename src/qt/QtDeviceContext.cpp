@@ -102,7 +102,17 @@ void QtDeviceContext::setPen(const Pen& pen)
 {
     pen_ = pen;
     QPen qpen(toQColor(pen.colour));
-    qpen.setStyle(pen.style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+    switch (pen.style) {
+    case PenStyle::Solid:
+        qpen.setStyle(Qt::SolidLine);
+        break;
+    case PenStyle::Dotted:
+        qpen.setStyle(Qt::DotLine);
+        break;
+    case PenStyle::Dashed:
+        qpen.setStyle(Qt::DashLine);
+        break;
+    }
     if (pen.width <= 0) {
         qpen.setWidth(0);  // cosmetic: one pixel at any resolution
         qpen.setCapStyle(Qt::FlatCap);

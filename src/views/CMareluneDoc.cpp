@@ -3,6 +3,7 @@
 #include "views/CMareluneDoc.h"
 
 #include "views/UserPrompts.h"
+#include "board/BoardContents.h"
 #include "board/PlancheStd.h"
 #include "io/AtomicFile.h"
 #include "io/BoardExport.h"
@@ -74,6 +75,13 @@ void CMareluneDoc::endEdit(ChangeMask mask)
     notifyChanged(mask);
 }
 
+void CMareluneDoc::takeScaledShape(const BoardContents& contents)
+{
+    beginEdit(EditKind::Scale);
+    board_->takeContents(contents);
+    endEdit(ChangeMask::everything());
+}
+
 void CMareluneDoc::undo()
 {
     if (session_.undo())
@@ -99,6 +107,7 @@ bool CMareluneDoc::OnNewDocument(const QString& templatePath)
     if (!OnOpenDocument(templatePath))
         return false;
     path_.clear();
+    pictures_.setBoardPath(path_, false);
     return true;
 }
 
@@ -115,6 +124,7 @@ bool CMareluneDoc::OnOpenDocument(const QString& path)
         return false;
     }
     path_ = path;
+    pictures_.setBoardPath(path_, false);
     loaded();
     return true;
 }
@@ -136,6 +146,7 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
     if (!OnOpenDocument(copy))
         return false;
     path_ = original;
+    pictures_.setBoardPath(path_, false);
     board_->setModified(true);
     return true;
 }
@@ -241,6 +252,7 @@ void CMareluneDoc::setPath(const QString& path)
     if (path == path_)
         return;
     path_ = path;
+    pictures_.setBoardPath(path_, true);
     emit pathChanged();
     emit titleChanged();
 }

@@ -1,7 +1,8 @@
 // One open board: the document that owns the board and the scene it is shown with, and that
 // knows the file it came from. It opens a board file (or the template for a new board), saves
 // it as a board file or as a VRML model, asks before a modified board is closed, and tells its
-// views and the summary panel whenever the board changes.
+// views and the summary panel whenever the board changes. It also keeps what the views show
+// beside the board: another board to compare it with, and the pictures the shaper traces.
 #pragma once
 
 #include "views/UserPrompts.h"
@@ -9,6 +10,7 @@
 #include "board/EditKind.h"
 #include "io/BoardSession.h"
 #include "render/Scene.h"
+#include "views/BackgroundPictures.h"
 #include "views/ViewKind.h"
 
 #include <QList>
@@ -18,10 +20,12 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace marelune {
 
 class PlancheStd;
+struct BoardContents;
 
 class CMareluneDoc : public QObject {
     Q_OBJECT
@@ -53,6 +57,8 @@ public:
     void endEdit(ChangeMask mask);
     // The history of edits, and undo and redo of it, followed by the panel and the views.
     const BoardSession& session() const { return session_; }
+    // The board takes `contents`, its own shape scaled (Board > Scale), as one edit.
+    void takeScaledShape(const BoardContents& contents);
     void undo();
     void redo();
 
@@ -82,12 +88,31 @@ public:
     void addView(QWidget* view);
     QList<QWidget*> views() const;
 
+    // --- another board shown behind this one, not editable ---
+    // Reads the board file (or .brd board) at `path` to compare this board with. False after
+    // showing why it could not be read; the comparison shown before then stays.
+    bool compareWith(const QString& path, QWidget* owner);
+    // Compares with this board's own file as it was last saved; false when it was never saved.
+    bool compareWithSaved(QWidget* owner);
+    void stopComparing();
+    // The board compared with (its sections and wire lines built), or none.
+    const PlancheStd* comparedBoard() const { return compared_.get(); }
+    // What the summary panel calls it: its file name.
+    const QString& comparedName() const { return comparedName_; }
+
+    // The pictures traced in the design views, kept for this board's file in the user's settings.
+    const BackgroundPictures& backgroundPictures() const { return pictures_; }
+    // Places `picture` in `component`, or removes the picture there for none.
+    void setBackgroundPicture(Composant component, const std::optional<BackgroundPicture>& picture);
+
 signals:
     void boardChanged(marelune::ChangeMask mask);
     // Saved under a new name: the recent-file list follows.
     void pathChanged();
     // The name or the saved state changed: window titles follow.
     void titleChanged();
+    // The board compared with or a background picture changed: the views draw again.
+    void overlaysChanged();
 
 private:
     // Writes the board to `target`: a board file with the scene block, or a VRML model for a
@@ -101,12 +126,16 @@ private:
     void notifyChanged(ChangeMask mask);
     // What follows a successful read: the surface and the summary panel brought up to date.
     void loaded();
+    void comparisonChanged();
 
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;
     BoardSession session_{*board_, scene_};
     QString path_;
     QList<QPointer<QWidget>> views_;
+    std::unique_ptr<PlancheStd> compared_;
+    QString comparedName_;
+    BackgroundPictures pictures_;
 };
 
 }  // namespace marelune

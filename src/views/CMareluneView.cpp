@@ -93,6 +93,8 @@ QString editName(std::optional<EditKind> kind)
         return CMareluneView::tr("wedge");
     case EditKind::Properties:
         return CMareluneView::tr("properties");
+    case EditKind::Scale:
+        return CMareluneView::tr("scale");
     }
     return {};
 }
@@ -126,6 +128,10 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
                 [this, orientation](int value) { onScrollValue(orientation, value); });
     }
     connect(&doc, &CMareluneDoc::boardChanged, this, [this] { refreshFromDocument(); });
+    connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
+        markDirty();
+        viewport()->update();
+    });
 }
 
 CMareluneView::~CMareluneView() = default;
@@ -258,6 +264,8 @@ void CMareluneView::drawContent(DeviceContext& dc)
         BoardSmoothing::run(board(), dc, camera_, drawingMode_, progress);
 }
 
+void CMareluneView::drawBackdrop(QPainter&, double) {}
+
 // The whole buffer is redrawn whenever the picture changed, even when only part of the window
 // is to be repainted: drawing just the exposed part and then calling the buffer clean would
 // leave the rest of it showing the old picture at the next repaint.
@@ -296,6 +304,7 @@ void CMareluneView::redrawBackBuffer()
         drawingBackBuffer_ = false;
     });
     camera_.transform.clipRect = dc.clipBox();
+    drawBackdrop(painter, pixelsPerInch() / 254.0);
     try {
         drawContent(dc);
     } catch (const UserError&) {
@@ -553,6 +562,7 @@ void CMareluneView::onMouseMove(const QPoint& px, Qt::MouseButtons)
 
 void CMareluneView::mousePressEvent(QMouseEvent* event)
 {
+    mouseModifiers_ = event->modifiers();
     const QPoint px = event->position().toPoint();
     if (event->button() == Qt::LeftButton)
         onLeftButtonDown(px, event->modifiers());
@@ -599,6 +609,7 @@ void CMareluneView::wheelEvent(QWheelEvent* event)
 
 void CMareluneView::mouseMoveEvent(QMouseEvent* event)
 {
+    mouseModifiers_ = event->modifiers();
     onMouseMove(event->position().toPoint(), event->buttons());
 }
 

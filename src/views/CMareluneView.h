@@ -104,6 +104,10 @@ protected:
 
     // Draws the view's picture into `dc`; the base draws the board in the view's drawing mode.
     virtual void drawContent(DeviceContext& dc);
+    // Paints what lies under the picture, straight on the back buffer's painter before
+    // drawContent: the camera is at the buffer's scale, `pixelsPerLogical` the buffer's pixels
+    // per logical unit. The base paints nothing.
+    virtual void drawBackdrop(QPainter& painter, double pixelsPerLogical);
     // The box (projected board coordinates) that the scroll bars cover: the board as drawn in
     // this view's mode, and whatever a view draws beside it.
     virtual void pictureExtent(Point2d& min, Point2d& max);
@@ -143,6 +147,8 @@ protected:
     ViewHost* host() const;
     bool realTimeRecompute() const { return realTimeRecompute_; }
     bool isDragging() const { return dragging_; }
+    // The keyboard modifiers held with the last mouse button or move.
+    Qt::KeyboardModifiers mouseModifiers() const { return mouseModifiers_; }
     void startDragging();
     bool initialised() const { return initialised_; }
 
@@ -199,6 +205,7 @@ private:
     bool dirty_ = true;
     int oversampling_ = 0;
     bool dragging_ = false;
+    Qt::KeyboardModifiers mouseModifiers_;
     bool realTimeRecompute_ = false;
     bool initialised_ = false;
     bool updatingScrollBars_ = false;

@@ -71,6 +71,12 @@ enum CommandId : int {
     IdExport = 32924,
     IdExportPdf = 32930,
     IdZoomToFit = 32990,
+    IdCompareWith = 32961,
+    IdCompareWithSaved = 32962,
+    IdStopComparing = 32963,
+    IdBackgroundPicture = 32964,
+    IdMeasureMode = 32965,
+    IdScale = 32966,
 
     // The framework's commands.
     IdFileNew = 57600,

@@ -27,7 +27,8 @@ public:
     virtual void ShowView(CMareluneDoc& doc, ViewKind kind) = 0;
     // Shows the toolbar of `bar` in place of the view-specific one shown before.
     virtual void ShowToolbar(MenuBar bar) = 0;
-    // Writes `text` into status-bar pane 1..4 (pane 0 is the prompt line).
+    // Writes `text` into status-bar pane 1..5 (pane 0 is the prompt line): the unit, X, Y and Z
+    // of the cursor, and the differences with a compared board (empty when not comparing).
     virtual void setStatusPane(int pane, const QString& text) = 0;
     // Help topic, a path inside the help file such as "html\\vue3d.htm".
     virtual void SetHelpTopic(const QString& topic) = 0;

@@ -9,19 +9,25 @@
 #include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/PlancheStd.h"
+#include "plans/BoardComparison.h"
+#include "plans/ComparisonOverlay.h"
 #include "plans/CursorReadout.h"
 #include "plans/DesignDrawing.h"
 #include "plans/DesignGrid.h"
+#include "plans/DesignSnap.h"
+#include "plans/MeasureLine.h"
 #include "render/DrawingMode.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"
 #include "views/CDlgAddSlice.h"
+#include "views/CDlgBackgroundPicture.h"
 #include "views/CDlgGuideline.h"
 #include "views/CDlgPoint.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CommandIds.h"
 #include "views/DesignCursors.h"
+#include "views/LengthText.h"
 #include "views/ViewHost.h"
 
 #include <QMenu>
@@ -38,6 +44,7 @@ constexpr double kBoxHeight = 60;
 constexpr Colour kBoxTextColour = 0xFF0000;  // blue
 constexpr double kNudgeCm = 0.1;  // one arrow key press
 constexpr qint64 kNudgeRunMs = 1000;  // presses closer than this make one step of the history
+constexpr int kDifferencesPane = 5;  // the status-bar pane of the differences with a compared board
 
 // Each component is drawn on the plane its points lie in, seen square on.
 struct ComponentView {
@@ -80,6 +87,11 @@ Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::D
 {
     setDrawingMode(DrawingMode::Design);
     setMouseMode(MouseMode::Select);
+    // A comparison started or stopped shows in the status bar at once, not at the next move.
+    connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
+        if (ViewHost* h = host())
+            h->setStatusPane(kDifferencesPane, differencesText());
+    });
 }
 
 void Vue2d::OnInitialUpdate()
@@ -154,9 +166,25 @@ void Vue2d::drawContent(DeviceContext& dc)
         drawGridAndReferences(dc);
     if (displayFlags().shows(Shown::Guides))
         GuidelinesDrawing::draw(board(), dc, camera_, displayFlags());
+    if (const PlancheStd* other = document()->comparedBoard())
+        ComparisonOverlay::drawDesign(*other, dc, camera_, displayFlags(), sliceStation());
     if (buttonHeld_ && mouseMode() == MouseMode::Select)
         CursorReadout::draw(board(), dc, camera_, component(), cursorPoint_);
     CMareluneView::drawContent(dc);
+    if (mouseMode() == MouseMode::Measure && measure_.shown())
+        drawMeasureLine(dc, camera_, measure_.from(), measure_.to(),
+                        measure_.readout(Composant(component())).toStdString());
+}
+
+void Vue2d::drawBackdrop(QPainter& painter, double pixelsPerLogical)
+{
+    document()->backgroundPictures().paint(painter, Composant(component()), camera_, pixelsPerLogical);
+}
+
+double Vue2d::sliceStation() const
+{
+    const CourbeBezier* slice = board().currentSliceCurve();
+    return slice && slice->samples().count() > 0 ? slice->samples()[0].x : 0;
 }
 
 void Vue2d::pictureExtent(Point2d& min, Point2d& max)
@@ -267,6 +295,23 @@ void Vue2d::showCursorInStatusBar()
     h->setStatusPane(2, text("X: ", cursorPoint_.x, StyleMesure::Normal));
     h->setStatusPane(3, text("Y: ", cursorPoint_.y, StyleMesure::PoucesSeuls));
     h->setStatusPane(4, text("Z: ", cursorPoint_.z, StyleMesure::Normal));
+    h->setStatusPane(kDifferencesPane, differencesText());
+}
+
+QString Vue2d::differencesText() const
+{
+    const PlancheStd* other = document()->comparedBoard();
+    if (!other)
+        return {};
+    // The slices are compared at the edited slice's station, the rest under the mouse.
+    const double x = component() == Slices ? sliceStation() : cursorPoint_.x;
+    const BoardReading mine = readingAt(board(), x);
+    const BoardReading theirs = readingAt(*other, x);
+    // The station is the one the X pane shows.
+    return tr("Minus %1: width %2, rocker %3, thickness %4")
+        .arg(document()->comparedName(), lengthText(mine.width - theirs.width, 2, StyleMesure::PoucesSeuls, true),
+             lengthText(mine.rocker - theirs.rocker, 2, StyleMesure::Normal, true),
+             lengthText(mine.thickness - theirs.thickness, 2, StyleMesure::Normal, true));
 }
 
 // --- mouse and keys ---
@@ -335,6 +380,8 @@ QCursor Vue2d::cursorFor(const Point2d& logical)
         return designCursor(DesignCursor::Zoom);
     case MouseMode::SpotLight:
         return designCursor(DesignCursor::SpotLight);
+    case MouseMode::Measure:
+        return Qt::CrossCursor;
     default:
         return Qt::ArrowCursor;
     }
@@ -350,13 +397,26 @@ QCursor Vue2d::cursorFor(const Point2d& logical)
     }
 }
 
+Point2d Vue2d::snapped(const Point2d& at, bool dragging) const
+{
+    if (!(mouseModifiers() & Qt::ControlModifier))
+        return at;
+    const double step = DesignGrid::stepFor(camera_.transform.gridStepShown, component() == Slices);
+    return DesignSnap::snap(board(), camera_, displayFlags(), step, at, dragging).at;
+}
+
 void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
 {
-    const Point2d at = pixelToLogical(px);
+    Point2d at = pixelToLogical(px);
+    if (mouseMode() == MouseMode::Measure || (isDragging() && mouseMode() == MouseMode::Select))
+        at = snapped(at, isDragging());
     lastMouse_ = at;
     cursorPoint_ = camera_.pickOnPlane(at);
     showCursorInStatusBar();
-    if (isDragging()) {
+    if (mouseMode() == MouseMode::Measure && measure_.shown() && !measure_.finished()) {
+        measure_.follow(cursorPoint_);
+        redraw();
+    } else if (isDragging()) {
         if (mouseMode() == MouseMode::Rotate && component() == Hull) {
             // A drag over the window's whole height turns the hull by 254 / (10 x 96) radian at
             // 96 pixels per inch.
@@ -411,6 +471,12 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
         beginDragEdit(EditKind::RockHull);
         startDragging();
         redraw();
+    } else if (mouseMode() == MouseMode::Measure) {
+        lastMouse_ = snapped(at, false);
+        cursorPoint_ = camera_.pickOnPlane(lastMouse_);
+        measure_.click(cursorPoint_);
+        showCursorInStatusBar();
+        redraw();
     } else {
         CMareluneView::onLeftButtonDown(px, modifiers);
     }
@@ -430,6 +496,11 @@ void Vue2d::onLeftButtonUp(const QPoint& px)
 void Vue2d::onRightButtonDown(const QPoint& px)
 {
     hideCursorBox();
+    if (mouseMode() == MouseMode::Measure) {
+        measure_.reset();  // a right click clears the measure
+        redraw();
+        return;
+    }
     if (mouseMode() != MouseMode::Select) {
         CMareluneView::onRightButtonDown(px);
         return;
@@ -713,6 +784,29 @@ void Vue2d::zoomToFit()
     redraw();
 }
 
+// The picture traced in the component shown: chosen, placed, changed or removed.
+void Vue2d::chooseBackgroundPicture()
+{
+    const Composant shown = Composant(component());
+    if (!BackgroundPictures::traceable(shown))
+        return;
+    const PlancheStd& b = board();
+    const Polygone3d& curve =
+        shown == Outline ? b.getOutline().samples() : shown == Hull ? b.getHull().samples() : b.getThicknessScaled().samples();
+    // Unless told otherwise, the picture's two points are the tail and the nose of the curve, on
+    // the centre line seen from above, on the bottom's ends seen from the side.
+    CDlgBackgroundPicture::Ends ends;
+    if (curve.count() > 0) {
+        const Point3d tail = curve[curve.indexOfMin(Axis::X)];
+        const Point3d nose = curve[curve.indexOfMax(Axis::X)];
+        ends = shown == Hull ? CDlgBackgroundPicture::Ends{{tail.x, tail.z}, {nose.x, nose.z}}
+                             : CDlgBackgroundPicture::Ends{{tail.x, 0.0}, {nose.x, 0.0}};
+    }
+    CDlgBackgroundPicture dialog(shown, document()->backgroundPictures().picture(shown), ends, this);
+    if (dialog.exec() == QDialog::Accepted)
+        document()->setBackgroundPicture(shown, dialog.result());
+}
+
 void Vue2d::wedge()
 {
     document()->beginEdit(EditKind::Wedge);
@@ -765,6 +859,16 @@ bool Vue2d::onCommand(CommandId id)
         setMouseMode(MouseMode::Rotate);
         redraw();
         return true;
+    case IdMeasureMode:
+        board().clearSelection();
+        selectionKind_ = EditResult::NothingPicked;
+        measure_.reset();
+        setMouseMode(MouseMode::Measure);
+        redraw();
+        return true;
+    case IdBackgroundPicture:
+        chooseBackgroundPicture();
+        return true;
     case IdBoxes:
         board().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
@@ -804,6 +908,12 @@ bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
     case IdRockMode:
         state.enabled = component() == Hull;
         state.checked = mouseMode() == MouseMode::Rotate;
+        return true;
+    case IdMeasureMode:
+        state.checked = mouseMode() == MouseMode::Measure;
+        return true;
+    case IdBackgroundPicture:
+        state.enabled = BackgroundPictures::traceable(Composant(component()));
         return true;
     case IdBoxes:
         state.enabled = component() == Outline && board().hasFittings();

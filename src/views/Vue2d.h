@@ -12,6 +12,12 @@
 // status bar shows the same coordinates. Tab and Shift+Tab step through the inner slices, and a
 // click in the small top view drawn over the slices picks one. Zoom to fit brings the whole
 // component back into the window.
+//
+// Under the curves it paints the picture the shaper traces, if any; behind them, dashed, the
+// board the document is compared with, and the status bar then also tells how much wider, higher
+// and thicker this board is at the mouse's station. In measure mode two clicks measure a
+// distance. Holding Ctrl snaps the mouse to control points, the curve, the grid and the guide
+// lines, while measuring and while dragging a point.
 #pragma once
 
 #include "board/ChangeMask.h"
@@ -19,6 +25,7 @@
 #include "board/EditKind.h"
 #include "geometry/Point3d.h"
 #include "views/CMareluneView.h"
+#include "views/MeasureTool.h"
 
 #include <QElapsedTimer>
 #include <QRect>
@@ -56,9 +63,12 @@ public:
     void fillContextMenu(QMenu& menu);
     // Where the cursor coordinate box was last drawn, window pixels; empty when hidden.
     QRect cursorBoxRect() const { return cursorBoxShown_ ? cursorBox_ : QRect(); }
+    // The measuring tool of measure mode.
+    const MeasureTool& measureTool() const { return measure_; }
 
 protected:
     void drawContent(DeviceContext& dc) override;
+    void drawBackdrop(QPainter& painter, double pixelsPerLogical) override;
     void pictureExtent(Point2d& min, Point2d& max) override;
     void paintEvent(QPaintEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -101,6 +111,15 @@ private:
     void hideCursorBox();
     void toggleFlag(Shown extra);
     QString helpTopic() const;
+    // The logical mouse position `at`, snapped while Ctrl is held (DesignSnap); `dragging`: a
+    // point of the curve is being moved.
+    Point2d snapped(const Point2d& at, bool dragging) const;
+    // Station (cm) of the slice being edited.
+    double sliceStation() const;
+    // This board minus the compared one at the mouse's station (the edited slice's in slice
+    // editing): width, rocker and thickness; empty when not comparing.
+    QString differencesText() const;
+    void chooseBackgroundPicture();
 
     Point3d cursorPoint_;
     Point2d lastMouse_;           // logical
@@ -123,6 +142,7 @@ private:
     bool cursorBoxShown_ = false;  // the box is on the window now
     QRect cursorBox_;              // window pixels
     QString cursorBoxText_;
+    MeasureTool measure_;
 };
 
 }  // namespace marelune

@@ -5,6 +5,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "render/DrawingMode.h"
+#include "plans/ComparisonOverlay.h"
 #include "plans/TurningBox.h"
 #include "plans/WireRenderer.h"
 #include "views/CommandIds.h"
@@ -96,6 +97,10 @@ void Vue3d::OnActivateView(bool activate)
 
 void Vue3d::drawContent(DeviceContext& dc)
 {
+    // The board compared with stands behind this one in the wire pictures.
+    const PlancheStd* other = document()->comparedBoard();
+    if (other && (drawingMode() == DrawingMode::Wire || drawingMode() == DrawingMode::WireDragging))
+        ComparisonOverlay::drawWire(*other, dc, camera_);
     CMareluneView::drawContent(dc);
     if (drawingMode() == DrawingMode::WireDragging)
         WireRenderer::drawSpotLightIndicator(dc, camera_, lighting_.position);

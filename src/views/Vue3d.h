@@ -4,7 +4,8 @@
 // re-centred after every turn. Every view shows the board at one size, which no turn takes out
 // of the window. While a drag is under way the picture is a light preview (rail
 // edge and deck line, with the spot light's direction) so that it follows the mouse; with
-// real-time recompute on, the full wire picture follows instead.
+// real-time recompute on, the full wire picture follows instead. A board the document is
+// compared with stands dashed behind this one in the wire pictures.
 #pragma once
 
 #include "views/CMareluneView.h"

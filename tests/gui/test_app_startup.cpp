@@ -62,16 +62,21 @@ TEST_F(Startup, TheStoredMeasurementSystemIsTakenBack)
     EXPECT_EQ(systemeCourant(), SystemeMesure::Mm);
 }
 
-TEST_F(Startup, TheStatusBarHasFourPanesOfTheirWidths)
+TEST_F(Startup, TheStatusBarHasFourPanesOfTheirWidthsAndOneForDifferencesWhenComparing)
 {
     ASSERT_TRUE(start());
     const QList<QLabel*> panes = frame().statusBar()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    ASSERT_EQ(panes.size(), 4);
+    ASSERT_EQ(panes.size(), 5);
     const int widths[] = {20, 54, 50, 50};
     for (int i = 0; i < 4; ++i)
         EXPECT_GE(panes[i]->width(), widths[i]) << i;
     frame().setStatusPane(2, QStringLiteral("X: 12.5"));
     EXPECT_EQ(frame().statusPane(2), QStringLiteral("X: 12.5"));
+    EXPECT_TRUE(panes[4]->isHidden()) << "nothing to compare";
+    frame().setStatusPane(5, QStringLiteral("Minus other.mrl: width +1.00"));
+    EXPECT_FALSE(panes[4]->isHidden());
+    frame().setStatusPane(5, QString());
+    EXPECT_TRUE(panes[4]->isHidden());
 }
 
 TEST_F(Startup, ABoardNamedOnTheCommandLineOpensInA3dView)

@@ -38,7 +38,6 @@ public:
     std::deque<QString> fileNames;       // for the open and save dialogs; cancelled once used up
     std::vector<QString> openFilters;    // the filters the open dialog offered
     std::deque<QColor> colours;          // for the colour dialog; cancelled once used up
-    std::vector<QString> openFilters;    // the filters the open dialog offered
 
     void message(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
     bool askOkCancel(QWidget*, const QString& text) override

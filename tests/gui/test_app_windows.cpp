@@ -197,7 +197,9 @@ TEST_F(Windows, ZoomToFitIsInTheDesignMenuToolbarAndKeys)
     ASSERT_GT(view->camera().transform.scale, fitted);
     QApplication::setActiveWindow(&frame());
     QTest::keyClick(view, Qt::Key_Home);
-    EXPECT_DOUBLE_EQ(view->camera().transform.scale, fitted);
+    // The same fit, but for the room the scroll bars take (the curvature line reaches beyond the
+    // window, and the bars are there or not depending on the zoom the fit is made from).
+    EXPECT_NEAR(view->camera().transform.scale, fitted, 0.03 * fitted);
 }
 
 TEST_F(Windows, TheOpenDialogOffersEveryBoardTheProgramReadsFirst)

@@ -229,7 +229,7 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     EXPECT_EQ(prompts.messages.size(), 1u);
     ASSERT_TRUE(board().decorationLoaded());
     EXPECT_EQ(board().getDecorationImage().width(), png.width());
-    EXPECT_DOUBLE_EQ(board().getDecoration().width, length);
+    EXPECT_NEAR(board().getDecoration().width, length, 0.005);  // as the board file keeps it
     view->onUpdateCommand(IdDecoration, drawing);
     ASSERT_TRUE(drawing.enabled);
     view->onCommand(IdDecoration);

@@ -292,7 +292,7 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
     pickOutlinePoint(*view, i);
     PlancheStd& board = doc->board();
     const CourbeBezier before = board.getOutline();
-    CDlgPoint dialog(board, view->displayFlags(), ViewPreset::Top);
+    CDlgPoint dialog(*doc, view->displayFlags(), ViewPreset::Top);
     LengthField* y = dialog.field(0, 1);
 
     y->selectAll();
@@ -305,7 +305,7 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
     QTest::keyClicks(y, "11");
     ASSERT_TRUE(dialog.apply());
     const CourbeBezier& after = board.getOutline();
-    EXPECT_NEAR(after.points[i].y, 11 * 2.54, 1e-9);
+    EXPECT_NEAR(after.points[i].y, 11 * 2.54, 1e-5);  // as the board file keeps it
     EXPECT_EQ(after.points[i].x, before.points[i].x) << "the fields left alone keep their exact values";
     for (const auto& [now, then] :
          {std::pair{after.tangent1[i] - after.points[i], before.tangent1[i] - before.points[i]},

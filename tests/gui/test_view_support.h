@@ -38,7 +38,7 @@ public:
 class FakeHost : public ViewHost {
 public:
     MenuBar toolbar = MenuBar::NoBoard;
-    QString panes[5];
+    QString panes[6];
     QString helpTopic;
     int cartoucheRefreshes = 0;
     bool cartoucheShown = false;

@@ -1,0 +1,80 @@
+// Board > Scale...: the dimensions kept in proportion while one is typed, a volume reached by the
+// width and thickness (the fields it decides greyed), a typed length that is no length refused,
+// and the board taking the scaled shape as a change the panel follows.
+#include "test_app_support.h"
+
+#include "app/CDlgScale.h"
+#include "views/LengthField.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+
+namespace marelune::test {
+namespace {
+
+class ScaleDialog : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        UserPrompts::install(&prompts);
+    }
+    void TearDown() override
+    {
+        UserPrompts::install(nullptr);
+        ViewTest::TearDown();
+    }
+
+    ScriptedPrompts prompts;
+};
+
+TEST_F(ScaleDialog, KeptProportionsFollowTheDimensionTyped)
+{
+    const PlancheStd& board = doc->board();
+    CDlgScale dialog(board);
+    dialog.keepProportions()->setChecked(true);
+    dialog.lengthField()->setCm(board.getLongueur() * 1.1);
+    emit dialog.lengthField()->editingFinished();
+    EXPECT_NEAR(dialog.widthField()->cm(), board.getLargeur() * 1.1, 0.01);
+    EXPECT_NEAR(dialog.thicknessField()->cm(), board.getEpaisseur() * 1.1, 0.01);
+    dialog.accept();
+    ASSERT_TRUE(dialog.result());
+    EXPECT_NEAR(dialog.result()->longueur, board.getLongueur() * 1.1, 0.01);
+    EXPECT_NEAR(dialog.result()->epaisseur, board.getEpaisseur() * 1.1, 0.01);
+}
+
+TEST_F(ScaleDialog, AVolumeIsReachedAndTheBoardTakesIt)
+{
+    PlancheStd& board = doc->board();
+    const double width = board.getLargeur();
+    const double litres = board.getVolume() * 0.001 * 1.1;
+    CDlgScale dialog(board);
+    dialog.volumeTarget()->setChecked(true);
+    EXPECT_FALSE(dialog.widthField()->isEnabled());
+    EXPECT_FALSE(dialog.thicknessField()->isEnabled());
+    EXPECT_TRUE(dialog.lengthField()->isEnabled());
+    dialog.volume()->setValue(litres);
+    dialog.accept();
+    ASSERT_TRUE(dialog.result());
+
+    const int refreshes = host.cartoucheRefreshes;
+    doc->takeScaledShape(*dialog.result());
+    EXPECT_NEAR(board.getVolume() * 0.001, litres, 0.05);
+    EXPECT_GT(board.getLargeur(), width);
+    EXPECT_TRUE(board.isModified());
+    EXPECT_GT(host.cartoucheRefreshes, refreshes);
+}
+
+TEST_F(ScaleDialog, ALengthThatIsNoLengthIsRefused)
+{
+    CDlgScale dialog(doc->board());
+    for (const QString& typed : {QStringLiteral("long"), QStringLiteral("-20")}) {
+        dialog.lengthField()->setText(typed);
+        dialog.accept();
+        EXPECT_FALSE(dialog.result()) << typed.toStdString();
+    }
+    EXPECT_EQ(prompts.messages.size(), 2u);
+}
+
+}  // namespace
+}  // namespace marelune::test
