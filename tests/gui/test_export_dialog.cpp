@@ -16,9 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 
 namespace marelune::test {
 namespace {
@@ -31,18 +29,6 @@ public:
         return UserPrompts::saveFileName(owner, proposed, filter);
     }
 };
-
-// Runs `act` on the modal dialog of type W once its loop runs.
-template <class W>
-void inModal(std::function<void(W&)> act)
-{
-    QTimer::singleShot(0, [act] {
-        if (auto* dialog = qobject_cast<W*>(QApplication::activeModalWidget()))
-            act(*dialog);
-        else
-            inModal<W>(act);
-    });
-}
 
 class ExportDialog : public AppTest {
 protected:

@@ -16,7 +16,10 @@
 #include "app/properties/GridLinesPage.h"
 #include "app/properties/NameSizePage.h"
 #include "app/properties/ParametersPage.h"
+#include "board/BoardSummary.h"
 #include "geometry/Boitier.h"
+#include "io/BoardFile.h"
+#include "io/BoardSession.h"
 #include "views/CommandIds.h"
 #include "views/LengthField.h"
 #include "views/Vue3d.h"
@@ -62,6 +65,7 @@ protected:
         QTest::keyClicks(field, text);
     }
     void pressApply() { QTest::mouseClick(sheet->buttons()->button(QDialogButtonBox::Apply), Qt::LeftButton); }
+    std::string fileText() const { return BoardFile::text(doc->board(), doc->scene()); }
 
     CMareluneDoc* doc = nullptr;
     std::unique_ptr<CDlgProprietes> sheet;
@@ -80,6 +84,50 @@ TEST_F(Properties, PagesComeInTheirOrderAndApplyWaitsForAnEdit)
     pressApply();
     EXPECT_FALSE(apply->isEnabled());
     EXPECT_EQ(board().getNom(), "Slalom 275");
+}
+
+// Apply writes only the fields the shaper typed in: the others, shown rounded, keep the board's
+// own values, and a drawing accuracy of 2.5 stays 2.5. What one Apply wrote is one step of the
+// history, which Undo takes back to the file's bytes.
+TEST_F(Properties, ApplyWritesOnlyWhatWasTypedAsOneStep)
+{
+    const std::string original = fileText();
+    const double thickness = board().getEpaisseur();
+    const double noseRocker = board().getScoop();
+    type(sheet->page<NameSizePage>()->nameField(), "Slalom 275");
+    type(sheet->page<ParametersPage>()->field(ParametersPage::Precision), "2.5");
+    pressApply();
+    EXPECT_EQ(board().getNom(), "Slalom 275");
+    EXPECT_EQ(board().getEpaisseur(), thickness);
+    EXPECT_EQ(board().getScoop(), noseRocker);
+    EXPECT_EQ(board().getPrecision(), 2.5);
+    EXPECT_EQ(CDlgProprietes(*doc, *settings).page<ParametersPage>()->field(ParametersPage::Precision)->text(), "2.5");
+    EXPECT_TRUE(board().isModified());
+    EXPECT_EQ(doc->session().undoDepth(), 1u);
+    EXPECT_EQ(doc->session().undoKind(), EditKind::Properties);
+
+    doc->undo();
+    EXPECT_EQ(fileText(), original);
+    EXPECT_EQ(board().getNom(), "Freeride 250");
+}
+
+// A size no board has is applied only once the shaper says so; the answer No leaves the board
+// as it was and the sheet open on the length.
+TEST_F(Properties, AnAbsurdSizeAsksBeforeItIsApplied)
+{
+    const double length = board().getLongueur();
+    type(sheet->page<NameSizePage>()->field(NameSizePage::Length), "1");
+    EXPECT_FALSE(sheet->apply());
+    ASSERT_EQ(prompts.questions.size(), 1u);
+    EXPECT_TRUE(prompts.questions[0].startsWith("A board 1.0")) << prompts.questions[0].toStdString();
+    EXPECT_EQ(board().getLongueur(), length);
+    EXPECT_FALSE(doc->session().canUndo());
+
+    prompts.answers.push_back(ScriptedPrompts::Answer::Yes);
+    ASSERT_TRUE(sheet->apply());
+    EXPECT_EQ(board().getLongueur(), 1);
+    // The stations of the reference widths would lie off a board this short: none is claimed.
+    EXPECT_EQ(BoardSummary::of(board()).at("tailRefWidth").formatted(), "-");
 }
 
 TEST_F(Properties, NameAndSizeStretchesTheBoardAndMovesTheLastSlice)

@@ -1,9 +1,11 @@
 // Editing through the design view's widgets: dragging a point (and the 3D view following),
-// undo and redo back to the same file bytes, the arrow-key nudges, Delete, the context menu's
-// enabling, rocking the hull, the point, slice and guideline dialogs, and a whole session from
-// opening a board to reopening it saved.
+// undo and redo back to the same file bytes, each gesture one step of the history, the arrow-key
+// nudges, Delete, the context menu (its enabling, Add new point on the curve), Add new slice,
+// rocking the hull, the point, slice and guideline dialogs, and a whole session from opening a
+// board to reopening it saved.
 #include "test_app_support.h"
 
+#include "board/BoardSummary.h"
 #include "board/Composant.h"
 #include "board/EditCodes.h"
 #include "io/BoardFileWriter.h"
@@ -21,6 +23,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <numbers>
@@ -65,6 +68,27 @@ protected:
     }
 
     int middleOutlinePoint() const { return doc->board().getOutline().pointCount() / 2; }
+
+    // Right-clicks `at` and chooses `item` in the context menu that opens there.
+    static void chooseInContextMenu(Vue2d& view, const QPoint& at, const QString& item)
+    {
+        QTimer::singleShot(0, [item] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            for (QAction* action : menu->actions())
+                if (action->text() == item)
+                    menu->setActiveAction(action);
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        click(view, at, Qt::RightButton);
+    }
+
+    std::string undoText(CMareluneView& view)
+    {
+        CommandState undo;
+        view.onUpdateCommand(IdEditUndo, undo);
+        return undo.text;
+    }
 
     ScriptedPrompts prompts;
 };
@@ -152,6 +176,84 @@ TEST_F(DesignEditing, ArrowKeysNudgeTheSelectedPointByAMillimetreAtAnyZoom)
         EXPECT_NEAR(after.x - before.x, c.dx, 1e-5);
         EXPECT_NEAR(std::fabs(after.y - before.y), std::fabs(c.dy), 1e-5);
     }
+}
+
+// A drag, a run of arrow presses and an Apply of the point dialog are a step each.
+TEST_F(DesignEditing, EachGestureIsOneStepOfTheHistory)
+{
+    auto view = showView<Vue2d>();
+    const std::string original = fileBytes();
+    const int i = middleOutlinePoint();
+    const QPoint from = pixelOf(*view, doc->board().getOutline().points[i]);
+    drag(*view, from, from + QPoint(0, 20));
+    sendMouse(view->viewport(), QEvent::MouseMove, from + QPoint(0, 30), Qt::NoButton, Qt::LeftButton);
+    release(*view, from + QPoint(0, 30));
+    const std::string dragged = fileBytes();
+    for (int press = 0; press < 20; ++press)
+        pressKey(*view, Qt::Key_Right);
+    const std::string nudged = fileBytes();
+    CDlgPoint dialog(*doc, view->displayFlags(), ViewPreset::Top);
+    dialog.field(0, 0)->setText(QString::number(doc->board().getOutline().points[i].x + 1));
+    ASSERT_TRUE(dialog.apply());
+    ASSERT_EQ(doc->session().undoDepth(), 3u);
+
+    EXPECT_EQ(undoText(*view), "Undo modify point");
+    view->onCommand(IdEditUndo);
+    EXPECT_EQ(fileBytes(), nudged);
+    view->onCommand(IdEditUndo);
+    EXPECT_EQ(fileBytes(), dragged) << "twenty presses, one step";
+    view->onCommand(IdEditUndo);
+    EXPECT_EQ(fileBytes(), original);
+}
+
+// A point added on the curve splits it where it was clicked: the curve stays where it was, as
+// closely as the board file keeps it (a tenth of a millimetre across the board), and the new
+// point is one step of the history.
+TEST_F(DesignEditing, AddNewPointOnTheCurveLeavesTheCurveWhereItWas)
+{
+    auto view = showView<Vue2d>();
+    const CourbeBezier before = doc->board().getOutline();
+    const double volume = doc->board().getVolume();
+    const Point3d onCurve = before.segment(before.pointCount() / 2).at(0.4);
+    click(*view, QPoint(2, 2));  // nothing selected
+    chooseInContextMenu(*view, pixelOf(*view, onCurve), "Add new point");
+
+    const CourbeBezier& after = doc->board().getOutline();
+    ASSERT_EQ(after.pointCount(), before.pointCount() + 1);
+    for (int k = 0; k < after.segmentCount(); ++k)
+        for (const double t : {0.25, 0.5, 0.75})
+            EXPECT_LT(before.nearestPlace(after.segment(k).at(t)).distance, 0.005) << "segment " << k;
+    EXPECT_NEAR(doc->board().getVolume(), volume, 0.001 * volume);
+    EXPECT_EQ(undoText(*view), "Undo add point");
+}
+
+// Add new slice is one step; a station where a slice already is is refused with a message.
+TEST_F(DesignEditing, AddNewSliceIsOneStepAndNeverDoublesASlice)
+{
+    auto view = showView<Vue2d>();
+    view->onCommand(IdSlices);
+    const std::string original = fileBytes();
+    const int slices = doc->board().getSliceCount();
+    const double volume = doc->board().getVolume();
+    const auto addAt = [&](double station) {
+        inModal<CDlgAddSlice>([station](CDlgAddSlice& dialog) {
+            dialog.field()->setText(QString::number(station));
+            dialog.accept();
+        });
+        view->onCommand(IdAddSlice);
+    };
+    addAt(100);
+    ASSERT_EQ(doc->board().getSliceCount(), slices + 1);
+    EXPECT_NEAR(doc->board().getVolume(), volume, 0.001 * volume) << "the slice is the section that was there";
+    EXPECT_EQ(undoText(*view), "Undo add slice");
+
+    addAt(100.05);
+    EXPECT_EQ(doc->board().getSliceCount(), slices + 1);
+    ASSERT_EQ(prompts.messages.size(), 1u);
+    EXPECT_TRUE(prompts.messages[0].text.startsWith("There is already a slice at")) << prompts.messages[0].text.toStdString();
+
+    view->onCommand(IdEditUndo);
+    EXPECT_EQ(fileBytes(), original);
 }
 
 TEST_F(DesignEditing, DeleteRemovesAnInnerPointAfterConfirmationAndNeverAnEnd)

@@ -15,9 +15,11 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -68,6 +70,18 @@ public:
 };
 
 // A board document opened from tests/data with the stand-in host installed.
+// Runs `act` on the modal dialog of type W once its loop runs.
+template <class W>
+void inModal(std::function<void(W&)> act)
+{
+    QTimer::singleShot(0, [act] {
+        if (auto* dialog = qobject_cast<W*>(QApplication::activeModalWidget()))
+            act(*dialog);
+        else
+            inModal<W>(act);
+    });
+}
+
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
