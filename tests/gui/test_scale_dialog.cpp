@@ -1,9 +1,11 @@
 // Board > Scale...: the dimensions kept in proportion while one is typed, a volume reached by the
 // width and thickness (the fields it decides greyed), a typed length that is no length refused,
-// and the board taking the scaled shape as a change the panel follows.
+// and the board taking the scaled shape as one step of the history, which the panel follows.
 #include "test_app_support.h"
 
 #include "app/CDlgScale.h"
+#include "io/BoardFile.h"
+#include "io/BoardSession.h"
 #include "views/LengthField.h"
 
 #include <QCheckBox>
@@ -58,11 +60,16 @@ TEST_F(ScaleDialog, AVolumeIsReachedAndTheBoardTakesIt)
     ASSERT_TRUE(dialog.result());
 
     const int refreshes = host.cartoucheRefreshes;
+    const std::string original = BoardFile::text(board, doc->scene());
     doc->takeScaledShape(*dialog.result());
     EXPECT_NEAR(board.getVolume() * 0.001, litres, 0.05);
     EXPECT_GT(board.getLargeur(), width);
     EXPECT_TRUE(board.isModified());
     EXPECT_GT(host.cartoucheRefreshes, refreshes);
+
+    ASSERT_EQ(doc->session().undoKind(), EditKind::Scale);
+    doc->undo();
+    EXPECT_EQ(BoardFile::text(board, doc->scene()), original);
 }
 
 TEST_F(ScaleDialog, ALengthThatIsNoLengthIsRefused)

@@ -139,17 +139,11 @@ TEST(BrdExport, EveryFixtureReadsBackAsTheSameBoard)
     };
     // The fish's end slices have shapes of their own, lower at the rail than their neighbours'; a
     // .brd file holds no section at the very ends, where the readers copy the nearest one, so the
-    // fish comes back fuller by 0.4 %. The gun comes back 0.6 % lighter: its sections read back
-    // with the rail lower and up to 2 mm further in, which is still to be found.
-    const auto tolerance = [](const std::string& name) {
-        if (name == "retrofish_v1.mrl")
-            return 0.01;
-        return name.starts_with("gun_v41") ? 0.007 : 0.005;
-    };
+    // fish comes back fuller by 0.4 %.
     std::vector<Case> cases;
     for (const std::string& name : test::goodFixtures())
-        cases.push_back({name, tolerance(name)});
-    cases.push_back({"gun_v41-painted.mrl", tolerance("gun_v41-painted.mrl")});
+        cases.push_back({name, name == "retrofish_v1.mrl" ? 0.01 : 0.005});
+    cases.push_back({"gun_v41-painted.mrl"});
     for (const char* more : {"brd/shortboard.brd", "brd/square_tail.brd",
                              "brd/guides_and_scalars.brd", "shapes/shortboard.mrl", "shapes/longboard.mrl",
                              "shapes/freeride_v4.mrl", "shapes/egg_v3.mrl", "shapes/fish_v1.mrl"})
@@ -160,6 +154,10 @@ TEST(BrdExport, EveryFixtureReadsBackAsTheSameBoard)
         std::istringstream text(brdText(*board));
         PlancheStd back;
         back.takeContents(BrdMapping::map(BrdFileReader::read(text), "back"));
+        // A .brd file has no place for how finely the surface is computed; the shape is compared
+        // at the original's (the volume's sum moves by a few tenths of a percent with them).
+        back.setIntermediateSlices(board->getIntermediateSlices());
+        back.setPrecision(board->getPrecision());
         back.recompute(Recompute::Sections);
         EXPECT_NEAR(back.getLongueur(), board->getLongueur(), 0.05);
         EXPECT_NEAR(back.getLargeur(), board->getLargeur(), 0.05);
