@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
@@ -32,6 +33,15 @@ inline CliRun runCli(const std::string& arguments, bool withErrors = false)
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::filesystem::remove_all(settings);
     return run;
+}
+
+// The number after "key": in a JSON text of ours (flat numbers only); -1e300 when the key is not there.
+inline double jsonNumber(const std::string& json, const std::string& key)
+{
+    const std::size_t at = json.find("\"" + key + "\":");
+    if (at == std::string::npos)
+        return -1e300;
+    return std::strtod(json.c_str() + at + key.size() + 3, nullptr);
 }
 
 // A board of the test fixtures, by its name under tests/data.

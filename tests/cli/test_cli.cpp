@@ -16,17 +16,9 @@
 namespace {
 
 using marelune::test::CliRun;
+using marelune::test::jsonNumber;
 using marelune::test::runCli;
 using marelune::test::testBoard;
-
-// The number after "key": in a JSON text of ours (flat numbers only).
-double jsonNumber(const std::string& json, const std::string& key)
-{
-    const std::size_t at = json.find("\"" + key + "\":");
-    if (at == std::string::npos)
-        return -1e300;
-    return std::strtod(json.c_str() + at + key.size() + 3, nullptr);
-}
 
 TEST(Cli, HelpAndVersion)
 {

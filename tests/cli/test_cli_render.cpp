@@ -2,6 +2,7 @@
 // one carrying fittings) in every shaded mode, compared with the pictures kept in
 // tests/data/golden (made by scripts/render-golden.sh), and its refusals of wrong use.
 #include "cli/CliRunner.h"
+#include "support/PixelDifference.h"
 
 #include <QImage>
 
@@ -14,22 +15,6 @@ namespace marelune::test {
 namespace {
 
 const std::string kData = MARELUNE_TEST_DATA;
-
-// Number of pixels where some channel differs by more than one level; -1 when the sizes differ.
-int pixelsApart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            apart += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                     std::abs(qBlue(p) - qBlue(q)) > 1;
-        }
-    return apart;
-}
 
 TEST(CliRender, EveryShadedModeMatchesItsGoldenPicture)
 {

@@ -12,14 +12,9 @@
 namespace {
 
 using marelune::test::CliRun;
+using marelune::test::jsonNumber;
 using marelune::test::runCli;
 using marelune::test::testBoard;
-
-double jsonNumber(const std::string& json, const std::string& key)
-{
-    const std::size_t at = json.find("\"" + key + "\":");
-    return at == std::string::npos ? -1e300 : std::strtod(json.c_str() + at + key.size() + 3, nullptr);
-}
 
 class CliScale : public testing::Test {
 protected:

@@ -79,6 +79,23 @@ private:
     }
 };
 
+// A view test whose questions and dialogs get the scripted answers.
+class PromptedViewTest : public ViewTest {
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        UserPrompts::install(&prompts);
+    }
+    void TearDown() override
+    {
+        UserPrompts::install(nullptr);
+        ViewTest::TearDown();
+    }
+
+    ScriptedPrompts prompts;
+};
+
 class AppTest : public ::testing::Test {
 protected:
     void SetUp() override

@@ -30,6 +30,17 @@ public:
     }
 };
 
+// Types `name` in the file dialog, in `folder`, and presses Enter.
+void typeFileName(QFileDialog& files, const QString& folder, const QString& name)
+{
+    files.setDirectory(folder);
+    auto* field = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr);
+    field->clear();
+    QTest::keyClicks(field, name);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 class ExportDialog : public AppTest {
 protected:
     void SetUp() override
@@ -82,12 +93,7 @@ TEST_F(ExportDialog, WritesTheFileNamedInTheSaveDialog)
                 dialog.curves()->setCurrentIndex(c.lines);
             inModal<QFileDialog>([&](QFileDialog& files) {
                 proposed = files.selectedFiles().value(0);
-                files.setDirectory(folder.path());
-                auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->clear();
-                QTest::keyClicks(name, c.typed);
-                QTest::keyClick(name, Qt::Key_Return);
+                typeFileName(files, folder.path(), c.typed);
             });
             QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
@@ -144,14 +150,7 @@ TEST_F(ExportDialog, WritesShopFilesWithTheirOwnSettings)
             dialog.cut()->setCurrentIndex(c.cut);
             dialog.kerf()->setValue(c.kerf);
             dialog.feed()->setValue(c.feed);
-            inModal<QFileDialog>([&](QFileDialog& files) {
-                files.setDirectory(folder.path());
-                auto* name = files.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-                ASSERT_NE(name, nullptr);
-                name->clear();
-                QTest::keyClicks(name, c.typed);
-                QTest::keyClick(name, Qt::Key_Return);
-            });
+            inModal<QFileDialog>([&](QFileDialog& files) { typeFileName(files, folder.path(), c.typed); });
             QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
         frame().action(IdExport)->trigger();

@@ -14,21 +14,7 @@
 namespace marelune::test {
 namespace {
 
-class ScaleDialog : public ViewTest {
-protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        UserPrompts::install(&prompts);
-    }
-    void TearDown() override
-    {
-        UserPrompts::install(nullptr);
-        ViewTest::TearDown();
-    }
-
-    ScriptedPrompts prompts;
-};
+using ScaleDialog = PromptedViewTest;
 
 TEST_F(ScaleDialog, KeptProportionsFollowTheDimensionTyped)
 {

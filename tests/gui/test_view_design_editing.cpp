@@ -32,26 +32,8 @@
 namespace marelune::test {
 namespace {
 
-class DesignEditing : public ViewTest {
+class DesignEditing : public PromptedViewTest {
 protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        UserPrompts::install(&prompts);
-    }
-    void TearDown() override
-    {
-        UserPrompts::install(nullptr);
-        ViewTest::TearDown();
-    }
-
-    // Where board point p shows in the view, in window pixels.
-    static QPoint pixelOf(const CMareluneView& view, const Point3d& p)
-    {
-        const Camera& camera = view.camera();
-        return view.logicalToPixel(camera.transform.worldToLogical(camera.project(p, true)));
-    }
-
     std::string fileBytes()
     {
         std::ostringstream out;
@@ -89,8 +71,6 @@ protected:
         view.onUpdateCommand(IdEditUndo, undo);
         return undo.text;
     }
-
-    ScriptedPrompts prompts;
 };
 
 TEST_F(DesignEditing, DraggingAnOutlinePointChangesTheBoardAndThe3dPicture)

@@ -35,29 +35,17 @@ int pixelsOf(const QImage& picture, QRgb colour)
     return count;
 }
 
-class Overlays : public ViewTest {
+class Overlays : public PromptedViewTest {
 protected:
     void SetUp() override
     {
-        ViewTest::SetUp();
-        UserPrompts::install(&prompts);
+        PromptedViewTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         // A board file of the test's own, so that the pictures kept for it stay the test's.
         const QString copy = folder.filePath(QStringLiteral("board.mrl"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl"), copy));
         doc = std::make_unique<CMareluneDoc>();
         ASSERT_TRUE(doc->OnOpenDocument(copy));
-    }
-    void TearDown() override
-    {
-        UserPrompts::install(nullptr);
-        ViewTest::TearDown();
-    }
-
-    static QPoint pixelOf(const CMareluneView& view, const Point3d& p)
-    {
-        const Camera& camera = view.camera();
-        return view.logicalToPixel(camera.transform.worldToLogical(camera.project(p, true)));
     }
 
     // The document's own board made `factor` times wider, saved beside it.
@@ -85,7 +73,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    ScriptedPrompts prompts;
 };
 
 TEST_F(Overlays, TheComparedBoardIsDrawnDashedBehindAndTheDifferencesShowInTheStatusBar)

@@ -70,6 +70,13 @@ public:
 };
 
 // A board document opened from tests/data with the stand-in host installed.
+// Where board point p shows in the view, in window pixels.
+inline QPoint pixelOf(const CMareluneView& view, const Point3d& p)
+{
+    const Camera& camera = view.camera();
+    return view.logicalToPixel(camera.transform.worldToLogical(camera.project(p, true)));
+}
+
 // Runs `act` on the modal dialog of type W once its loop runs.
 template <class W>
 void inModal(std::function<void(W&)> act)

@@ -1,16 +1,20 @@
-// Helpers of the board file tests: fixtures as bytes, a board read from bytes, and the text of
-// a board written back.
+// Helpers of the board file tests: fixtures as bytes, a board read from bytes, a fixture opened as
+// the program opens it, and the text of a board written back.
 #pragma once
 
 #include "board/PlancheStd.h"
 #include "io/BoardFileReader.h"
 #include "io/BoardFileWriter.h"
+#include "io/BrdFile.h"
 #include "io/SceneBlock.h"
 #include "render/Scene.h"
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -87,6 +91,21 @@ inline std::string joinLines(const std::vector<std::string>& lines)
     for (std::size_t i = 0; i < lines.size(); ++i)
         out += (i ? "\r\n" : "") + lines[i];
     return out;
+}
+
+// The board of a fixture as the program opens it (a board file, or a .brd board), its sections
+// computed.
+inline std::unique_ptr<PlancheStd> openedFixture(const std::string& name)
+{
+    auto board = std::make_unique<PlancheStd>();
+    if (BrdFile::isBrdName(name)) {
+        BrdFile::load(dataPath(name).string(), *board);
+    } else {
+        Scene scene;
+        EXPECT_GT(readBoard(readBytes(dataPath(name)), *board, scene).boardLines, 0) << name;
+    }
+    board->recompute(Recompute::Sections);
+    return board;
 }
 
 }  // namespace marelune::test

@@ -5,7 +5,6 @@
 
 #include "board/BoardContents.h"
 #include "io/BoardExport.h"
-#include "io/BoardFile.h"
 #include "io/BrdExport.h"
 #include "io/BrdFile.h"
 #include "io/BrdFileReader.h"
@@ -117,20 +116,6 @@ TEST(BrdExport, HandMadeBoardIsWrittenLineByLine)
     EXPECT_FALSE(board.isModified());
 }
 
-// The board of a fixture as the program opens it: a board file, or a .brd board.
-std::unique_ptr<PlancheStd> opened(const std::string& name)
-{
-    auto board = std::make_unique<PlancheStd>();
-    if (BrdFile::isBrdName(name)) {
-        BrdFile::load(dataPath(name).string(), *board);
-    } else {
-        Scene scene;
-        BoardFile::load(dataPath(name).string(), *board, scene);
-    }
-    board->recompute(Recompute::Sections);
-    return board;
-}
-
 TEST(BrdExport, EveryFixtureReadsBackAsTheSameBoard)
 {
     struct Case {
@@ -150,7 +135,7 @@ TEST(BrdExport, EveryFixtureReadsBackAsTheSameBoard)
         cases.push_back({more});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.board);
-        const auto board = opened(c.board);
+        const auto board = test::openedFixture(c.board);
         std::istringstream text(brdText(*board));
         PlancheStd back;
         back.takeContents(BrdMapping::map(BrdFileReader::read(text), "back"));
@@ -177,7 +162,7 @@ TEST(BrdExport, NamesWhatTheFormatHasNoPlaceFor)
                           {"gun_v41-painted.mrl", false, true},
                           {"windsurf_v4.mrl", true, true}};
     for (const Case& c : cases) {
-        const BrdExport::LeftOut left = BrdExport::leftOut(*opened(c.board));
+        const BrdExport::LeftOut left = BrdExport::leftOut(*test::openedFixture(c.board));
         EXPECT_EQ(left.fittings, c.fittings) << c.board;
         EXPECT_EQ(left.decoration, c.decoration) << c.board;
         EXPECT_EQ(left.any(), c.fittings || c.decoration) << c.board;

@@ -73,19 +73,6 @@ Extent extentOf(const std::vector<Point2d>& points)
     return e;
 }
 
-std::unique_ptr<PlancheStd> opened(const std::string& name)
-{
-    auto board = std::make_unique<PlancheStd>();
-    if (BrdFile::isBrdName(name)) {
-        BrdFile::load(dataPath(name).string(), *board);
-    } else {
-        Scene scene;
-        EXPECT_GT(test::readBoard(test::readBytes(dataPath(name)), *board, scene).boardLines, 0);
-    }
-    board->recompute(Recompute::Sections);
-    return board;
-}
-
 TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
 {
     struct Case {
@@ -110,7 +97,7 @@ TEST(CutFile, IsOneClosedPathRoundTheTrueCurveOffsetByHalfTheKerf)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.board) + " " + std::string(cutShapeName(c.shape)));
-        const auto board = opened(c.board);
+        const auto board = test::openedFixture(c.board);
         ExportOptions options;
         options.cut = {c.shape, c.kerf, 450};
         std::ostringstream out(std::ios::binary);

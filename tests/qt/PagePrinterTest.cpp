@@ -4,6 +4,7 @@
 #include "plans/PlanCamera.h"
 #include "qt/PagePrinter.h"
 #include "platform/UserError.h"
+#include "support/PixelDifference.h"
 
 #include <QImage>
 #include <QPainter>
@@ -66,21 +67,6 @@ TEST(PagePrinter, AProfileTilesAtTrueScaleOverA4Pages)
     EXPECT_NEAR(at10 - at2, 80 / 25.4 * 72, 0.57);
 }
 
-// Pixels where some channel differs by more than one level; -1 when the sizes differ.
-int pixelsApart(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size())
-        return -1;
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            apart += std::abs(qRed(p) - qRed(q)) > 1 || std::abs(qGreen(p) - qGreen(q)) > 1 ||
-                     std::abs(qBlue(p) - qBlue(q)) > 1;
-        }
-    return apart;
-}
 
 // The page of the shortboard's projected outline that holds its nose, at 100 dpi: the outline
 // and its skin line run smooth round the nose instead of in chords of several centimetres.
