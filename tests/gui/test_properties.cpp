@@ -160,6 +160,10 @@ TEST_F(Properties, EachPageWritesItsValues)
     colours->boardShine()->setValue(25);
     // Grid and lines.
     type(sheet->page<GridLinesPage>()->tailLineField(), "40");
+    EXPECT_EQ(sheet->page<GridLinesPage>()->noseLineField()->text().toStdString(),
+              Mesure(std::fabs(board().getNoseRefDistance())).format(2))
+        << "the distance from the nose, as the panel shows it";
+    type(sheet->page<GridLinesPage>()->noseLineField(), "35");
     // Boxes: no more front straps, a mast foot of a new size.
     auto* boxes = sheet->page<BoxesPage>();
     boxes->count(BoxesPage::FrontStraps)->setValue(0);
@@ -180,6 +184,7 @@ TEST_F(Properties, EachPageWritesItsValues)
     EXPECT_EQ(board().getCouleur(), rgb(10, 20, 30));
     EXPECT_EQ(board().getCoefReflexion(), 25);
     EXPECT_DOUBLE_EQ(board().getTailRefDistance(), 40);
+    EXPECT_DOUBLE_EQ(board().getNoseRefDistance(), -35) << "walked back from the nose";
     EXPECT_EQ(board().getFrontPairCount(), 0);
     ASSERT_NE(board().getPiedDeMat(), nullptr);
     EXPECT_DOUBLE_EQ(board().getPiedDeMat()->longueur, 25);

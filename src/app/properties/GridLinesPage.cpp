@@ -1,5 +1,6 @@
 // Only the fields the shaper touched are written. The grid field shows the step the design view
-// draws with (in feet and inches, the whole inches it comes to).
+// draws with (in feet and inches, the whole inches it comes to). The front line is shown as the
+// distance from the nose it is, though the board keeps it negative (walked back from the nose).
 #include "app/properties/GridLinesPage.h"
 
 #include "board/PlancheStd.h"
@@ -8,6 +9,8 @@
 #include "views/LengthField.h"
 
 #include <QFormLayout>
+
+#include <cmath>
 
 namespace marelune {
 
@@ -18,7 +21,7 @@ GridLinesPage::GridLinesPage(PlancheStd& board, Scene& scene, QWidget* parent)
                               tr("Position of the front line (from the nose)")};
     grid_ = lengthField(labels[0], DesignGrid::stepFor(scene.camera.transform.gridStep, false));
     tailLine_ = lengthField(labels[1], board.getTailRefDistance());
-    noseLine_ = lengthField(labels[2], board.getNoseRefDistance());
+    noseLine_ = lengthField(labels[2], std::fabs(board.getNoseRefDistance()));
     auto* form = new QFormLayout(this);
     form->addRow(labels[0], grid_);
     form->addRow(labels[1], tailLine_);
@@ -37,7 +40,7 @@ void GridLinesPage::apply()
     if (touched(tailLine_))
         board_.setTailRefDistance(*readLength(tailLine_));
     if (touched(noseLine_))
-        board_.setNoseRefDistance(*readLength(noseLine_));
+        board_.setNoseRefDistance(-std::fabs(*readLength(noseLine_)));
 }
 
 }  // namespace marelune

@@ -19,6 +19,7 @@ public:
 
     LengthField* gridField() const { return grid_; }
     LengthField* tailLineField() const { return tailLine_; }
+    LengthField* noseLineField() const { return noseLine_; }
 
 private:
     PlancheStd& board_;
