@@ -86,7 +86,7 @@ void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, MouseMode m
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
     setMouseMode(mouseMode);
-    board().ensure(mode);
+    bringUpToDate();
     if (isFullScale(mode)) {
         setAutoFit(false);
         if (mode == DrawingMode::FullScaleProfile)

@@ -112,8 +112,7 @@ void Vue3d::chooseDrawingMode(DrawingMode mode)
 {
     setDrawingMode(mode);
     setOversampling(0);
-    markDirty();
-    viewport()->update();
+    bringUpToDate();
 }
 
 bool Vue3d::onCommand(CommandId id)
