@@ -154,7 +154,7 @@ public:
     Colour getFittingsColour() const { return fittingsColour; }
     void setFittingsColour(Colour c);
     int getFittingsCoef() const { return fittingsCoef; }
-    void setFittingsCoef(int k) { fittingsCoef = k; }
+    void setFittingsCoef(int k);  // 0..40, the highlight of every fitting in use
     Boitier* createFitting(TypeBoitier kind);  // none for the pair kinds
     // Gives the fitting of `kind`, or every strap of a footstrap set, these
     // dimensions (cm); nothing when the board has none of that kind.
@@ -228,6 +228,9 @@ public:
 private:
     // Tests set up boards piece by piece, derived data and its bits included.
     friend struct BoardTestAccess;
+
+    // The mast foot, the fin box and the footstrap pairs in use.
+    std::vector<Boitier*> fittingsInUse();
 
     // --- the steps that build derived data, each bringing what it needs up first; callers
     // outside the board go through ensure, recompute and setMeshLevel ---
