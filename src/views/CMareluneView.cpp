@@ -20,6 +20,7 @@
 
 #include <QPrinter>
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -334,6 +335,9 @@ void CMareluneView::redrawBackBuffer()
     const int dotsPerMetre = int(std::lround(pixelsPerInch() / 0.0254));
     backBuffer_.setDotsPerMeterX(dotsPerMetre);
     backBuffer_.setDotsPerMeterY(dotsPerMetre);
+    QElapsedTimer clock;
+    clock.start();
+    const auto timed = qScopeGuard([this, &clock] { lastFrameMs_ = clock.nsecsElapsed() / 1e6; });
     const Colour background = backgroundColour();
     backBuffer_.fill(QColor(redOf(background), greenOf(background), blueOf(background)));
     dirty_ = false;

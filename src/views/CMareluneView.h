@@ -159,6 +159,8 @@ protected:
     ViewHost* host() const;
     bool realTimeRecompute() const { return realTimeRecompute_; }
     bool isDragging() const { return dragging_; }
+    // How long the last drawing of the picture took, milliseconds.
+    double lastFrameMilliseconds() const { return lastFrameMs_; }
     // The keyboard modifiers held with the last mouse button or move.
     Qt::KeyboardModifiers mouseModifiers() const { return mouseModifiers_; }
     void startDragging();
@@ -218,6 +220,7 @@ private:
     double zoomFactor_ = 1.2;
     bool dirty_ = true;
     int oversampling_ = 0;
+    double lastFrameMs_ = 0;
     bool dragging_ = false;
     Qt::KeyboardModifiers mouseModifiers_;
     bool realTimeRecompute_ = false;
