@@ -1,7 +1,7 @@
 // The 3D view's shaded pictures of the template board at 1920 x 1080 from the perspective preset,
 // drawn into a Qt back buffer as the view draws them: the fast solid, the smoothed solid (all
-// cores, then one thread), the smoothed solid oversampled twice with its smoothing pass, and
-// the cell mesh build with its corner normals.
+// cores, then one thread), the smoothed solid oversampled twice with its smoothing pass, the
+// cell mesh build with its corner normals, and the board turned frame by frame.
 #include "board/PlancheStd.h"
 #include "io/BoardFile.h"
 #include "plans/BoardDrawing.h"
@@ -15,6 +15,9 @@
 #include <QImage>
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <numbers>
 
 namespace marelune {
 namespace {
@@ -79,6 +82,42 @@ BENCHMARK(BM_Draw)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
+
+// p turned by `angle` (radians) about the vertical through `centre`.
+Point3d turnedAbout(const Point3d& p, const Point3d& centre, double angle)
+{
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    const Point3d d = p - centre;
+    return centre + Point3d{c * d.x - s * d.y, s * d.x + c * d.y, d.z};
+}
+
+// The 3D view's turn of a shaded board (argument: drawing mode), one frame per iteration: the
+// eye and the light go round the target by a degree, then the picture is drawn as the view
+// draws it, every component and fitting shown. The board itself needs nothing for a turn.
+void BM_Turn(benchmark::State& state)
+{
+    Setup s;
+    const DrawingMode mode = DrawingMode(state.range(0));
+    SilentProgress silent;
+    s.board.ensure(mode, silent);
+    QImage image = backBuffer(1);
+    Camera camera = s.scene.camera;
+    Eclairage lighting = s.scene.eclairage;
+    constexpr double kStep = std::numbers::pi / 180;
+    for (auto _ : state) {
+        camera.eye = turnedAbout(camera.eye, camera.target, kStep);
+        camera.updateAngles();
+        lighting.position = turnedAbout(lighting.position, camera.target, kStep);
+        image.fill(Qt::white);
+        QtDeviceContext dc(image);
+        camera.transform.clipRect = dc.clipBox();
+        BoardDrawing::draw(s.board, dc, camera, mode, MouseMode::Rotate, DisplayFlags::allComponents(), "Arial", 80,
+                           RenderOptions{lighting, &silent});
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Turn)->Arg(5)->Arg(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_BuildMesh(benchmark::State& state)
 {

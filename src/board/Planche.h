@@ -93,7 +93,9 @@ public:
     // --- appearance ---
     Colour getCouleur() const { return couleur; }
     virtual void setCouleur(Colour c);
-    virtual int pickSurface(const Segment3d& ray) = 0;  // render-surface facet hit by a view ray, or -1
+    // Render-surface facet hit by a view ray, or -1; also -1 while the cell mesh is not built
+    // (a view showing what needs it brings it up to date first).
+    virtual int pickSurface(const Segment3d& ray) const = 0;
     int getCoefReflexion() const { return coefReflexion; }
     virtual void setCoefReflexion(int k);  // 0..40
 
@@ -153,7 +155,7 @@ public:
                                double sectionStation = -1) = 0;
     virtual Point3d dimensionsBox() const = 0;  // (longueur, largeur, scoop), for the camera presets
 
-    virtual HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags);
+    virtual HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const;
 
     // --- slices and guides ---
     virtual bool addSlice(double x) = 0;  // x strictly between the first and the last station
@@ -165,11 +167,14 @@ public:
     virtual void deleteRepere(int i);
 
     virtual Boitier* fittingAt(const Camera& view, const Point2d& cursor) = 0;
-    virtual bool isOnSurface(const Camera& view, const Point2d& cursor) = 0;
+    virtual bool isOnSurface(const Camera& view, const Point2d& cursor) const = 0;
 
-    // Brings up to date the derived data that drawing `mode` shows; a caller runs it before it
-    // draws the board (BoardDrawing), which reads the board as it stands and changes nothing.
+    // Brings up to date the derived data that drawing `mode` shows; a caller runs it when the
+    // board or its choice of picture changed, before it draws the board (BoardDrawing), which
+    // reads the board as it stands and changes nothing.
     virtual void ensure(DrawingMode mode) = 0;
+    // Whether everything drawing `mode` shows is up to date, so that ensure would build nothing.
+    virtual bool isReadyFor(DrawingMode mode) const = 0;
     // Makes the curve of the component shown current and finds its control point nearest the
     // cursor.
     virtual CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags) = 0;

@@ -17,6 +17,8 @@ void PlancheStd::ensure(DrawingMode mode)
 
 void PlancheStd::ensure(DrawingMode mode, Progress& progress)
 {
+    if (isReadyFor(mode))
+        return;
     if (!(computed & BaseCurvesFitted))
         fitBaseCurves();
     if (!(computed & IntermediatesBuilt))
@@ -33,6 +35,42 @@ void PlancheStd::ensure(DrawingMode mode, Progress& progress)
     const bool needsCuts = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksShapeLines;
     if (needsCuts && !(computed & AngleCutsBuilt))
         buildAngleCuts();
+}
+
+// The same steps as ensure, asked without building anything.
+bool PlancheStd::isReadyFor(DrawingMode mode) const
+{
+    const auto built = [this](int bits) { return (computed & bits) == bits; };
+    if (!built(BaseCurvesFitted | IntermediatesBuilt))
+        return false;
+    const bool chart = mode == DrawingMode::BoardChart;
+    if ((mode == DrawingMode::Wire || chart) && !built(ShapeLinesBuilt))
+        return false;
+    switch (chart ? DrawingMode::Decoration : mode) {
+    case DrawingMode::SolidFast:
+        if (fineMode || !built(MeshNormal))
+            return false;
+        break;
+    case DrawingMode::SolidSmoothed:
+    case DrawingMode::Decoration:
+        if (!built(RenderSurfaceBuilt))
+            return false;
+        break;
+    case DrawingMode::ShapeLines1:
+        if (fineMode || !built(ShapeSolid1Built))
+            return false;
+        break;
+    case DrawingMode::ShapeLines2:
+        if (fineMode || !built(ShapeSolid2Built))
+            return false;
+        break;
+    default:
+        break;
+    }
+    if (mode < DrawingMode::GeneralPlan)
+        return true;
+    const bool needsCuts = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksShapeLines;
+    return built(CoreSectionsBuilt) && (!needsCuts || built(AngleCutsBuilt));
 }
 
 }  // namespace marelune

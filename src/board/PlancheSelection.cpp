@@ -150,7 +150,7 @@ void Planche::clearSelection()
     deselectGuide();
 }
 
-HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const
 {
     const double tolerance = pickTolerance(view);
     if (selectedCurve && selectedCurve->pointCount() > 0) {

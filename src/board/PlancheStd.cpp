@@ -166,16 +166,32 @@ void PlancheStd::setSandwich(double v)
         modified = true;
 }
 
+std::vector<Boitier*> PlancheStd::fittingsInUse()
+{
+    std::vector<Boitier*> fittings;
+    for (Boitier* fitting : {piedDeMat.get(), aileron.get()})
+        if (fitting)
+            fittings.push_back(fitting);
+    for (int k = 0; k < frontPairCount; ++k)
+        fittings.push_back(footstrapsAvant[std::size_t(k)].get());
+    for (int k = 0; k < rearPairCount; ++k)
+        fittings.push_back(footstrapsArriere[std::size_t(k)].get());
+    return fittings;
+}
+
 void PlancheStd::setFittingsColour(Colour c)
 {
     fittingsColour = c;
-    for (Boitier* fitting : {piedDeMat.get(), aileron.get()})
-        if (fitting)
-            fitting->setAllColours(c);
-    for (int k = 0; k < frontPairCount; ++k)
-        footstrapsAvant[std::size_t(k)]->setAllColours(c);
-    for (int k = 0; k < rearPairCount; ++k)
-        footstrapsArriere[std::size_t(k)]->setAllColours(c);
+    for (Boitier* fitting : fittingsInUse())
+        fitting->setAllColours(c);
+}
+
+// Each fitting shades with its own highlight exponent, as the strips and cells with the board's.
+void PlancheStd::setFittingsCoef(int k)
+{
+    fittingsCoef = k;
+    for (Boitier* fitting : fittingsInUse())
+        fitting->reflexion = k;
 }
 
 void PlancheStd::recompute(Recompute level)

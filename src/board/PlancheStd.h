@@ -68,7 +68,7 @@ public:
     void setLargeur(double v) override;
     void setLongueur(double v) override;
     void setCouleur(Colour c) override;
-    int pickSurface(const Segment3d& ray) override;
+    int pickSurface(const Segment3d& ray) const override;
     void setCoefReflexion(int k) override;
     void setNoseRefDistance(double d) override;
     double getNoseRefDistance() const override { return noseRefDistance; }
@@ -105,12 +105,14 @@ public:
     Point2d drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                         double sectionStation = -1) const;
     Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
-    HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
+    HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const override;
     bool addSlice(double x) override;
     void deleteCurrentSlice() override;
     Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
-    bool isOnSurface(const Camera& view, const Point2d& cursor) override;
+    const Boitier* fittingAt(const Camera& view, const Point2d& cursor) const;
+    bool isOnSurface(const Camera& view, const Point2d& cursor) const override;
     void ensure(DrawingMode mode) override;
+    bool isReadyFor(DrawingMode mode) const override;
     CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
     int componentOf(const CourbeBezier* curve) const override;
 
@@ -152,7 +154,7 @@ public:
     Colour getFittingsColour() const { return fittingsColour; }
     void setFittingsColour(Colour c);
     int getFittingsCoef() const { return fittingsCoef; }
-    void setFittingsCoef(int k) { fittingsCoef = k; }
+    void setFittingsCoef(int k);  // 0..40, the highlight of every fitting in use
     Boitier* createFitting(TypeBoitier kind);  // none for the pair kinds
     // Gives the fitting of `kind`, or every strap of a footstrap set, these
     // dimensions (cm); nothing when the board has none of that kind.
@@ -226,6 +228,9 @@ public:
 private:
     // Tests set up boards piece by piece, derived data and its bits included.
     friend struct BoardTestAccess;
+
+    // The mast foot, the fin box and the footstrap pairs in use.
+    std::vector<Boitier*> fittingsInUse();
 
     // --- the steps that build derived data, each bringing what it needs up first; callers
     // outside the board go through ensure, recompute and setMeshLevel ---

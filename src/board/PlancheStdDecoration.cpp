@@ -32,12 +32,10 @@ bool insideCell(const Maille& cell, const Point3d& q)
 
 }  // namespace
 
-int PlancheStd::pickSurface(const Segment3d& ray)
+int PlancheStd::pickSurface(const Segment3d& ray) const
 {
-    if (!(computed & RenderSurfaceBuilt)) {
-        SilentProgress silent;
-        buildMesh(silent);
-    }
+    if (!(computed & RenderSurfaceBuilt))
+        return -1;
     const double reach = norm(ray.second - ray.first);
     for (const Maille& cell : mesh_.cells) {
         if (norm(cell.normal) == 0 || dot(cell.normal, ray.direction) == 0)
@@ -50,7 +48,7 @@ int PlancheStd::pickSurface(const Segment3d& ray)
     return -1;
 }
 
-bool PlancheStd::isOnSurface(const Camera& view, const Point2d& cursor)
+bool PlancheStd::isOnSurface(const Camera& view, const Point2d& cursor) const
 {
     constexpr double kReach = 100;  // cm above the picked point
     const Point3d p = view.pickOnPlane(cursor);

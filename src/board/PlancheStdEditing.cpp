@@ -108,7 +108,7 @@ int PlancheStd::componentOf(const CourbeBezier* curve) const
     return sliceIndexOf(curve) >= 0 ? Slices : 0;
 }
 
-HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const
 {
     if (flags.shows(Shown::Fittings)) {
         if (const Boitier* fitting = fittingAt(view, cursor))

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace marelune {
 
@@ -255,6 +256,11 @@ void PlancheStd::seatFittings()
 }
 
 Boitier* PlancheStd::fittingAt(const Camera& view, const Point2d& cursor)
+{
+    return const_cast<Boitier*>(std::as_const(*this).fittingAt(view, cursor));
+}
+
+const Boitier* PlancheStd::fittingAt(const Camera& view, const Point2d& cursor) const
 {
     const Point3d p = view.pickOnPlane(cursor);
     for (Boitier* fitting : {piedDeMat.get(), aileron.get()})

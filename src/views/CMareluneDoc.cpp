@@ -161,6 +161,8 @@ void CMareluneDoc::loaded()
     if (ViewHost* host = ViewHost::instance())
         host->RefreshCartouche(*board_);
     viewKind = ViewKind::View3d;
+    // Views already showing the document (a board read again into it) build what they show.
+    emit boardChanged(ChangeMask::everything());
 }
 
 bool CMareluneDoc::save(QWidget* owner)

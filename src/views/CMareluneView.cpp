@@ -10,6 +10,7 @@
 #include "plans/BoardDrawing.h"
 #include "qt/BoardSmoothing.h"
 #include "qt/QtDeviceContext.h"
+#include "platform/Progress.h"
 #include "qt/QtProgress.h"
 #include "units/SystemeMesure.h"
 #include "views/CommandIds.h"
@@ -19,6 +20,7 @@
 
 #include <QPrinter>
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,6 +29,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QSignalBlocker>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -220,6 +223,7 @@ void CMareluneView::showEvent(QShowEvent* event)
 {
     QAbstractScrollArea::showEvent(event);
     OnInitialUpdate();
+    bringUpToDate();
 }
 
 void CMareluneView::refreshFromDocument()
@@ -230,8 +234,54 @@ void CMareluneView::refreshFromDocument()
     background_ = scene.background;
     camera_.transform.gridStep = scene.camera.transform.gridStep;
     camera_.transform.gridStepShown = camera_.transform.gridStep;
+    bringUpToDate();
+}
+
+// --- derived data ---
+
+void CMareluneView::ensureDerivedData(Progress& progress)
+{
+    board().ensure(drawingMode_, progress);
+}
+
+bool CMareluneView::isReadyToDraw() const
+{
+    return board().isReadyFor(drawingMode_);
+}
+
+void CMareluneView::bringUpToDate()
+{
     markDirty();
     viewport()->update();
+    if (!isVisible())
+        return;  // showEvent brings it up to date
+    if (BoardDrawing::isDrawing() || buildingDerivedData_) {
+        queueBringUpToDate();
+        return;
+    }
+    buildingDerivedData_ = true;
+    const auto done = qScopeGuard([] { buildingDerivedData_ = false; });
+    QtProgress progress(this);
+    try {
+        ensureDerivedData(progress);
+    } catch (const UserError&) {
+        // The command that changed the board reports its own errors; the view keeps what it
+        // could build and draws that.
+    }
+    // A repaint let through by the progress window kept the old picture.
+    markDirty();
+    viewport()->update();
+}
+
+void CMareluneView::queueBringUpToDate()
+{
+    if (bringUpToDateQueued_)
+        return;
+    bringUpToDateQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        bringUpToDateQueued_ = false;
+        bringUpToDate();
+    });
 }
 
 void CMareluneView::startDragging()
@@ -256,12 +306,13 @@ void CMareluneView::drawContent(DeviceContext& dc)
         face = h->planFontFace();
         pointSize = h->planFontPointSize();
     }
-    QtProgress progress(this);
-    board().ensure(drawingMode_, progress);
+    // A paint lets no window event through: it takes milliseconds, and a progress window
+    // would let the board be rebuilt or another picture drawn under it.
+    SilentProgress silent;
     BoardDrawing::draw(board(), dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize,
-                 RenderOptions{lighting_, &progress});
+                       RenderOptions{lighting_, &silent});
     if (oversampling_ > 0)
-        BoardSmoothing::run(board(), dc, camera_, drawingMode_, progress);
+        BoardSmoothing::run(board(), dc, camera_, drawingMode_, silent);
 }
 
 void CMareluneView::drawBackdrop(QPainter&, double) {}
@@ -271,8 +322,9 @@ void CMareluneView::drawBackdrop(QPainter&, double) {}
 // leave the rest of it showing the old picture at the next repaint.
 void CMareluneView::redrawBackBuffer()
 {
-    // A repaint asked for while a drawing lets window events through keeps the old picture.
-    if (BoardDrawing::isDrawing() || drawingBackBuffer_)
+    // A repaint let through while a build or a printed drawing shows its progress keeps the old
+    // picture.
+    if (BoardDrawing::isDrawing() || buildingDerivedData_)
         return;
     const int k = std::max(oversampling_, 1);
     const QSize size = viewport()->size() * k;
@@ -283,6 +335,9 @@ void CMareluneView::redrawBackBuffer()
     const int dotsPerMetre = int(std::lround(pixelsPerInch() / 0.0254));
     backBuffer_.setDotsPerMeterX(dotsPerMetre);
     backBuffer_.setDotsPerMeterY(dotsPerMetre);
+    QElapsedTimer clock;
+    clock.start();
+    const auto timed = qScopeGuard([this, &clock] { lastFrameMs_ = clock.nsecsElapsed() / 1e6; });
     const Colour background = backgroundColour();
     backBuffer_.fill(QColor(redOf(background), greenOf(background), blueOf(background)));
     dirty_ = false;
@@ -296,13 +351,9 @@ void CMareluneView::redrawBackBuffer()
     QtDeviceContext dc(painter);
     dc.setBrush(background);
     dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
-    drawingBackBuffer_ = true;
     camera_.transform.scaleAll(k);
-    // However the drawing ends, the camera is back at the window's scale and views may draw again.
-    const auto restore = qScopeGuard([this, k] {
-        camera_.transform.scaleAll(1.0 / k);
-        drawingBackBuffer_ = false;
-    });
+    // However the drawing ends, the camera is back at the window's scale.
+    const auto restore = qScopeGuard([this, k] { camera_.transform.scaleAll(1.0 / k); });
     camera_.transform.clipRect = dc.clipBox();
     drawBackdrop(painter, pixelsPerInch() / 254.0);
     try {
@@ -317,8 +368,14 @@ void CMareluneView::redrawBackBuffer()
 void CMareluneView::paintEvent(QPaintEvent* event)
 {
     const int k = std::max(oversampling_, 1);
-    if (dirty_ || backBuffer_.size() != viewport()->size() * k)
-        redrawBackBuffer();
+    if (dirty_ || backBuffer_.size() != viewport()->size() * k) {
+        // A picture whose data is not built yet (something changed the board without telling
+        // the views) keeps the old one until the data is built outside the paint.
+        if (isReadyToDraw())
+            redrawBackBuffer();
+        else
+            queueBringUpToDate();
+    }
     QPainter painter(viewport());
     const QRect area = event->rect();
     // Shrinking drops pixels (no filtering): the picture was smoothed before.

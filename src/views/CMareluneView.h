@@ -31,6 +31,7 @@ namespace marelune {
 
 class CMareluneDoc;
 class DeviceContext;
+class Progress;
 class PlancheStd;
 class ViewHost;
 
@@ -87,8 +88,14 @@ public:
     void updateScrollBars();
     // Brings the pixel `px` of the window to its centre and enlarges by `factor`.
     void zoomAt(const QPoint& px, double factor);
-    // Takes the document's light colour, intensity, background colour and grid value again.
+    // Takes the document's light colour, intensity, background colour and grid value again, and
+    // brings the picture's data up to date with the changed board.
     void refreshFromDocument();
+    // Builds what the view's picture needs that the board does not hold up to date (after a
+    // change of the board, of the drawing mode or of what is shown), with its progress window,
+    // then repaints. Painting only draws what is built; a hidden view waits until it is shown,
+    // and one asked while a picture is drawn or a board built tries again once that is over.
+    void bringUpToDate();
     // What Print, Print preview and Export to PDF send to the page: the board brought up to date
     // for the drawing mode, this view's camera, modes, flags and the plan font.
     PrintJob printJob();
@@ -102,7 +109,12 @@ signals:
 protected:
     CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent);
 
+    // Builds what the picture needs (bringUpToDate); the base: what the drawing mode shows.
+    virtual void ensureDerivedData(Progress& progress);
+    // Whether everything the picture needs is built, so that it can be drawn now.
+    virtual bool isReadyToDraw() const;
     // Draws the view's picture into `dc`; the base draws the board in the view's drawing mode.
+    // It only reads what bringUpToDate built.
     virtual void drawContent(DeviceContext& dc);
     // Paints what lies under the picture, straight on the back buffer's painter before
     // drawContent: the camera is at the buffer's scale, `pixelsPerLogical` the buffer's pixels
@@ -147,6 +159,8 @@ protected:
     ViewHost* host() const;
     bool realTimeRecompute() const { return realTimeRecompute_; }
     bool isDragging() const { return dragging_; }
+    // How long the last drawing of the picture took, milliseconds.
+    double lastFrameMilliseconds() const { return lastFrameMs_; }
     // The keyboard modifiers held with the last mouse button or move.
     Qt::KeyboardModifiers mouseModifiers() const { return mouseModifiers_; }
     void startDragging();
@@ -183,6 +197,8 @@ private:
     };
 
     void redrawBackBuffer();
+    // bringUpToDate once the running drawing or build is over; one call queued at a time.
+    void queueBringUpToDate();
     // How far the page is scrolled, logical units (0 without a page of its own).
     Point2d pageScroll() const;
     void setScrollAxis(Qt::Orientation orientation, int content, int page, int position);
@@ -204,14 +220,16 @@ private:
     double zoomFactor_ = 1.2;
     bool dirty_ = true;
     int oversampling_ = 0;
+    double lastFrameMs_ = 0;
     bool dragging_ = false;
     Qt::KeyboardModifiers mouseModifiers_;
     bool realTimeRecompute_ = false;
     bool initialised_ = false;
     bool updatingScrollBars_ = false;
-    // Set while any view draws its back buffer: the progress window lets repaints through then,
-    // and a nested drawing must not rebuild the board's mesh under the running one.
-    static inline bool drawingBackBuffer_ = false;
+    // Set while any view builds a board's derived data: its progress window lets repaints and
+    // timers through, and no picture may be drawn nor another build start under it.
+    static inline bool buildingDerivedData_ = false;
+    bool bringUpToDateQueued_ = false;
     QImage backBuffer_;
     ScrollAxis horizontal_;
     ScrollAxis vertical_;

@@ -86,6 +86,7 @@ void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, MouseMode m
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
     setMouseMode(mouseMode);
+    // Choosing a sheet is the change: what it shows is built before the page is fitted to it.
     board().ensure(mode);
     if (isFullScale(mode)) {
         setAutoFit(false);

@@ -626,7 +626,14 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
 void Vue2d::toggleFlag(Shown extra)
 {
     setDisplayFlags(displayFlags().toggled(extra));
-    redraw();
+    bringUpToDate();
+}
+
+void Vue2d::ensureDerivedData(Progress& progress)
+{
+    CMareluneView::ensureDerivedData(progress);
+    if (displayFlags().shows(Shown::Decoration))
+        board().ensure(DrawingMode::Decoration, progress);
 }
 
 bool Vue2d::commandEnabled(CommandId id) const

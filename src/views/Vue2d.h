@@ -67,6 +67,9 @@ public:
     const MeasureTool& measureTool() const { return measure_; }
 
 protected:
+    // The design picture's data, and the cell mesh while the decoration is shown: picking the
+    // decoration finds the surface under the mouse.
+    void ensureDerivedData(Progress& progress) override;
     void drawContent(DeviceContext& dc) override;
     void drawBackdrop(QPainter& painter, double pixelsPerLogical) override;
     void pictureExtent(Point2d& min, Point2d& max) override;

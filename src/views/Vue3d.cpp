@@ -95,6 +95,14 @@ void Vue3d::OnActivateView(bool activate)
             h->SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
 }
 
+void Vue3d::ensureDerivedData(Progress& progress)
+{
+    // First: the fast solid is built at the normal mesh level, which a later build keeps.
+    if (turnsShaded(drawingMode()))
+        board().ensure(DrawingMode::SolidFast, progress);
+    CMareluneView::ensureDerivedData(progress);
+}
+
 void Vue3d::drawContent(DeviceContext& dc)
 {
     // The board compared with stands behind this one in the wire pictures.
@@ -112,8 +120,7 @@ void Vue3d::chooseDrawingMode(DrawingMode mode)
 {
     setDrawingMode(mode);
     setOversampling(0);
-    markDirty();
-    viewport()->update();
+    bringUpToDate();
 }
 
 bool Vue3d::onCommand(CommandId id)
@@ -219,10 +226,30 @@ void Vue3d::startDrag(const QPoint& px)
     eyeAtStart_ = frameAround(camera_.eye, camera_.target);
     lightAtStart_ = frameAround(lighting_.position, camera_.target);
     savedDrawingMode_ = drawingMode();
-    setDrawingMode(realTimeRecompute() ? DrawingMode::Wire : DrawingMode::WireDragging);
+    savedOversampling_ = oversampling();
+    if (turningShaded()) {
+        // Turned at the window's size; the oversampled picture comes back on release.
+        setOversampling(0);
+        turningFrames_ = {};
+        if (savedOversampling_ == 0)
+            turningFrames_.chosen = lastFrameMilliseconds();
+        setDrawingMode(turningPicture(savedDrawingMode_, turningFrames_, dragWire()));
+    } else {
+        setDrawingMode(dragWire());
+    }
     startDragging();
     markDirty();
     viewport()->update();
+}
+
+DrawingMode Vue3d::dragWire() const
+{
+    return realTimeRecompute() ? DrawingMode::Wire : DrawingMode::WireDragging;
+}
+
+bool Vue3d::turningShaded() const
+{
+    return mouseMode() == MouseMode::Rotate && turnsShaded(savedDrawingMode_);
 }
 
 // The eye moves on its sphere: the mouse's travel, scaled up, is laid off across the view
@@ -279,6 +306,10 @@ void Vue3d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             rotateTo(px);
         else if (mouseMode() == MouseMode::SpotLight)
             moveLightTo(px);
+        if (turningShaded()) {
+            recordTurningFrame(turningFrames_, savedDrawingMode_, drawingMode(), lastFrameMilliseconds());
+            setDrawingMode(turningPicture(savedDrawingMode_, turningFrames_, dragWire()));
+        }
         markDirty();
         viewport()->update();
     }
@@ -289,6 +320,7 @@ void Vue3d::onLeftButtonUp(const QPoint& px)
 {
     if (isDragging()) {
         setDrawingMode(savedDrawingMode_);
+        setOversampling(savedOversampling_);
         markDirty();
         viewport()->update();
     }

@@ -8,6 +8,7 @@
 // compared with stands dashed behind this one in the wire pictures.
 #pragma once
 
+#include "render/TurningPicture.h"
 #include "views/CMareluneView.h"
 
 namespace marelune {
@@ -27,6 +28,8 @@ public:
     bool automaticCentring() const { return automaticCentring_; }
 
 protected:
+    // The picture's data, and the fast solid that stands in for a smoothed one while it turns.
+    void ensureDerivedData(Progress& progress) override;
     void drawContent(DeviceContext& dc) override;
     // The board's reach from the target, whichever way it is turned (TurningBox).
     void fittedBox(Point2d& min, Point2d& max) override;
@@ -50,6 +53,11 @@ private:
     void rotateTo(const QPoint& px);
     void moveLightTo(const QPoint& px);
     void chooseDrawingMode(DrawingMode mode);
+    // The wire picture of a drag: the full wire frame when the shaper asked for real-time
+    // recompute, the light preview otherwise.
+    DrawingMode dragWire() const;
+    // Whether the drag turns a shaded board, which then stays shaded (TurningPicture).
+    bool turningShaded() const;
 
     static constexpr double kRotationGain = 80;
     bool automaticCentring_ = false;
@@ -57,6 +65,8 @@ private:
     Frame eyeAtStart_;
     Frame lightAtStart_;
     DrawingMode savedDrawingMode_ = DrawingMode::Wire;
+    int savedOversampling_ = 0;
+    TurningFrames turningFrames_;
     int oversamplingFactor_ = 1;  // flips between 1 and 2 at each Oversampling command
 };
 

@@ -72,6 +72,10 @@ TEST(CellMesh, SurfacePickFindsTheBoardFromAboveAndNothingBesideIt)
 {
     auto board = loadedBoard("gun_v41.mrl");
     const double middle = board->getLongueur() / 2;
+    // Picking reads the mesh as it stands: none built, nothing found, and nothing built.
+    EXPECT_EQ(board->pickSurface(Segment3d({middle, 0, -5}, {middle, 0, 95})), -1);
+    EXPECT_FALSE(board->builtState() & RenderSurfaceBuilt);
+    board->ensure(DrawingMode::SolidSmoothed);
     EXPECT_GE(board->pickSurface(Segment3d({middle, 0, -5}, {middle, 0, 95})), 0);
     EXPECT_EQ(board->pickSurface(Segment3d({middle, 200, -5}, {middle, 200, 95})), -1);
     EXPECT_EQ(board->pickSurface(Segment3d({-50, 0, -5}, {-50, 0, 95})), -1) << "behind the tail";

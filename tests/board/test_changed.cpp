@@ -196,6 +196,32 @@ TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
     }
 }
 
+// The views draw only once the board says a picture's data is ready, and build it when it is
+// not: every mode must be ready after its ensure, and stale again after what makes it stale.
+TEST(Ready, EveryModeIsReadyAfterItsEnsureAndStaleAfterAnEditOrAMeshLevelChange)
+{
+    for (int m = int(DrawingMode::None); m <= int(DrawingMode::FullScaleOutlineProjected); ++m) {
+        const DrawingMode mode = DrawingMode(m);
+        SCOPED_TRACE(m);
+        auto board = boxBoard();
+        EXPECT_FALSE(board->isReadyFor(mode));
+        board->ensure(mode);
+        EXPECT_TRUE(board->isReadyFor(mode));
+        const int built = board->builtState();
+        board->ensure(mode);
+        EXPECT_EQ(board->builtState(), built) << "a ready mode builds nothing";
+        board->changed(Hull);
+        EXPECT_EQ(board->isReadyFor(mode), (board->builtState() | built) == board->builtState());
+        board->ensure(mode);
+        board->setMeshLevel(true);
+        if (mode >= DrawingMode::SolidFast && mode <= DrawingMode::ShapeLines2) {
+            EXPECT_FALSE(board->isReadyFor(mode)) << "the 3D solids are drawn at the normal level";
+        }
+        board->ensure(mode);
+        EXPECT_TRUE(board->isReadyFor(mode));
+    }
+}
+
 TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
 {
     auto board = builtBoard();

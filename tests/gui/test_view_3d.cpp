@@ -141,12 +141,14 @@ TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
 namespace marelune::test {
 namespace {
 
-// While a shaded board is turned the view shows the light preview, so the mouse never waits for
-// the solid; on release the solid comes back, seen from the new side.
-TEST_F(View3d, TurningASolidShowsTheLightPreviewAndTheSolidOnRelease)
+// A shaded board stays shaded while it is turned: the smoothed solid while its frames are quick
+// enough, the fast solid otherwise (TurningPicture), drawn at the window's size even when the
+// shaper oversamples; on release the chosen picture comes back, seen from the new side.
+TEST_F(View3d, TurningASolidKeepsItShadedAndTheChosenPictureComesBackOnRelease)
 {
     auto view = showView<Vue3d>(400, 250);
     ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
+    ASSERT_TRUE(view->onCommand(IdOversampling));
     view->grab();
     const QImage solid = view->backBuffer();
     const int solidInk = inkedPixels(solid);
@@ -154,13 +156,19 @@ TEST_F(View3d, TurningASolidShowsTheLightPreviewAndTheSolidOnRelease)
     const QPoint end(230, 110);
 
     drag(*view, start, end);
-    EXPECT_EQ(view->drawingMode(), DrawingMode::WireDragging);
+    EXPECT_TRUE(view->drawingMode() == DrawingMode::SolidSmoothed || view->drawingMode() == DrawingMode::SolidFast)
+        << int(view->drawingMode());
     view->grab();
-    EXPECT_GT(inkedPixels(view->backBuffer()), 50);
-    EXPECT_LT(inkedPixels(view->backBuffer()), solidInk / 4) << "lines only while dragging";
+    EXPECT_EQ(view->backBuffer().size(), view->viewport()->size()) << "not oversampled while turning";
+    EXPECT_GT(inkedPixels(view->backBuffer()), solidInk / 8) << "a solid while dragging, not lines";
+    sendMouse(view->viewport(), QEvent::MouseMove, end + QPoint(5, 0), Qt::NoButton, Qt::LeftButton);
+    EXPECT_NE(view->drawingMode(), DrawingMode::Wire);
 
     release(*view, end);
     EXPECT_EQ(view->drawingMode(), DrawingMode::SolidSmoothed);
+    CommandState oversampled;
+    view->onUpdateCommand(IdOversampling, oversampled);
+    EXPECT_TRUE(oversampled.checked);
     view->grab();
     EXPECT_GT(inkedPixels(view->backBuffer()), solidInk / 2);
     EXPECT_NE(view->backBuffer(), solid) << "seen from the new side";

@@ -8,6 +8,7 @@
 #include "board/BoardSummary.h"
 #include "board/Composant.h"
 #include "board/EditCodes.h"
+#include "board/EtatCalcul.h"
 #include "io/BoardFileWriter.h"
 #include "views/CDlgAddSlice.h"
 #include "views/CDlgGuideline.h"
@@ -17,6 +18,7 @@
 #include "views/LengthField.h"
 #include "views/Vue2d.h"
 #include "views/Vue3d.h"
+#include "support/BoardTestAccess.h"
 
 #include <QMenu>
 #include <QPushButton>
@@ -461,6 +463,47 @@ TEST_F(DesignEditing, DecorationFrameIsOfferedOverTheOutlineOnceItsImageIsLoaded
     ASSERT_TRUE(painted->onCommand(IdHull));
     painted->onUpdateCommand(IdDecoration, state);
     EXPECT_FALSE(state.enabled) << "the frame belongs to the outline";
+}
+
+// What a picture or a pick needs is built when the board, the drawing mode or what is shown
+// changes; a repaint or a mouse move only reads the board, and a picture whose data went stale
+// behind the views' back keeps its old pixels until the data is built outside the paint.
+TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
+{
+    ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
+    PlancheStd& board = doc->board();
+    auto design = showView<Vue2d>();
+    ASSERT_TRUE(design->onCommand(IdOutline));
+    ASSERT_TRUE(design->onCommand(IdDecoration));
+    ASSERT_TRUE(board.builtState() & RenderSurfaceBuilt) << "showing the decoration built the surface it is picked on";
+    const QPoint middle = pixelOf(*design, {board.getLongueur() / 2, 0, 0});
+    EXPECT_EQ(board.hitTest(design->camera(), design->pixelToLogical(middle), design->displayFlags()),
+              HitCode::HitPoint);
+
+    auto solid = showView<Vue3d>();
+    ASSERT_TRUE(solid->onCommand(IdSolidSmoothed));
+    const QImage shaded = solid->grab().toImage();
+    ASSERT_GT(inkedPixels(shaded), 1000);
+
+    int& built = BoardTestAccess::built(board);
+    built &= ~RenderSurfaceBuilt;
+    const int stale = built;
+    solid->markDirty();
+    EXPECT_EQ(solid->grab().toImage(), shaded) << "the old picture stays";
+    for (const QPoint at : {middle, middle + QPoint(40, 5), middle - QPoint(60, 3)})
+        moveMouse(*design, at);
+    design->markDirty();
+    design->grab();
+    EXPECT_EQ(board.builtState(), stale) << "nothing was built by painting or hovering";
+    EXPECT_EQ(board.hitTest(design->camera(), design->pixelToLogical(middle), design->displayFlags()),
+              HitCode::NothingUnderCursor)
+        << "a pick refuses the stale surface";
+
+    QApplication::processEvents();
+    EXPECT_TRUE(board.builtState() & RenderSurfaceBuilt) << "the stale picture asked for its data";
+
+    doc->OnBoardChanged(Outline);
+    EXPECT_TRUE(board.isReadyFor(DrawingMode::SolidSmoothed)) << "the change built what the views show";
 }
 
 TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)

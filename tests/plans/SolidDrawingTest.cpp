@@ -2,6 +2,7 @@
 // thread paints, Stop leaves a usable board, and the flat-shaded pictures fill what they should.
 #include "board/BoardFixtures.h"
 #include "board/EtatCalcul.h"
+#include "geometry/Boitier.h"
 #include "geometry/Facettes.h"
 #include "plans/BoardDrawing.h"
 #include "plans/MeshDrawing.h"
@@ -39,9 +40,11 @@ struct Picture {
     std::vector<Colour> pixels;
     int painted = 0;  // pixels that are not the white the device starts with
     int polygons = 0;  // filled by the device (the flat-shaded pictures)
+    std::vector<Colour> fills;  // their colours, in drawing order
 };
 
-Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progress, ViewPreset preset)
+Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progress, ViewPreset preset,
+              DisplayFlags flags = DisplayFlags())
 {
     RecordingDeviceContext dc(kWidth, kHeight, 254);
     Scene scene;
@@ -49,10 +52,12 @@ Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progre
     scene.eclairage.position = scene.camera.target + Point3d{0, 0, 150};
     SilentProgress silent;
     board.ensure(mode, silent);
-    BoardDrawing::draw(board, dc, scene.camera, mode, MouseMode::None, DisplayFlags(), "Arial", 80,
+    BoardDrawing::draw(board, dc, scene.camera, mode, MouseMode::None, flags, "Arial", 80,
                        RenderOptions{scene.eclairage, &progress, workers});
     Picture picture;
     picture.polygons = int(dc.of(Recorded::Polygon).size());
+    for (const Recorded& polygon : dc.of(Recorded::Polygon))
+        picture.fills.push_back(polygon.brush);
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             picture.pixels.push_back(dc.pixel(x, y));
@@ -222,6 +227,31 @@ TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
                        RenderOptions{Eclairage{}, &never, 1});
     EXPECT_EQ(never.opened, 0);
     EXPECT_GT(never.pumps, 0) << "the loop still looks for Stop";
+}
+
+// The fittings' shine (Board > Properties > Colors) is their highlight in the shaded pictures,
+// apart from the board's own.
+TEST(SolidDrawing, TheFittingsShineChangesTheFittingsAndNotTheBoard)
+{
+    auto board = loadedBoard("windsurf_v4.mrl");
+    ASSERT_TRUE(board->hasFittings());
+    const DisplayFlags withFittings = DisplayFlags().with(Shown::Fittings);
+    for (const DrawingMode mode : {DrawingMode::SolidFast, DrawingMode::SolidSmoothed}) {
+        SCOPED_TRACE(int(mode));
+        SilentProgress silent;
+        // The pixels of the smoothed surface and the colours of the flat-shaded faces.
+        const auto picture = [&](int shine, DisplayFlags flags) {
+            board->setFittingsCoef(shine);
+            // Seen from above under a light above: the fittings' tops catch the highlight.
+            const Picture p = paint(*board, mode, 1, silent, ViewPreset::Top, flags);
+            return std::pair(p.pixels, p.fills);
+        };
+        const auto mat = picture(0, withFittings);
+        EXPECT_NE(picture(40, withFittings), mat);
+        const auto boardOnly = picture(0, DisplayFlags());
+        EXPECT_EQ(picture(40, DisplayFlags()), boardOnly) << "the board keeps its own shine";
+        board->forEachFitting([](const Boitier& fitting) { EXPECT_EQ(fitting.reflexion, 40); });
+    }
 }
 
 TEST(SolidDrawing, ShapeLineSolidsHoldFiveOrSevenFacetsPerPairOfSections)
