@@ -55,7 +55,7 @@ CMareluneDoc::~CMareluneDoc() = default;
 QString CMareluneDoc::title() const
 {
     // The framework's word, in the user's language when Qt's translations have it.
-    return path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName();
+    return path().isEmpty() ? tr("Untitled") : QFileInfo(path()).fileName();
 }
 
 void CMareluneDoc::OnBoardChanged(ChangeMask mask)
@@ -106,8 +106,8 @@ bool CMareluneDoc::OnNewDocument(const QString& templatePath)
 {
     if (!OnOpenDocument(templatePath))
         return false;
-    path_.clear();
-    pictures_.setBoardPath(path_, false);
+    board_->setFilePath({});
+    pictures_.setBoardPath(path(), false);
     return true;
 }
 
@@ -123,8 +123,7 @@ bool CMareluneDoc::OnOpenDocument(const QString& path)
         prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
         return false;
     }
-    path_ = path;
-    pictures_.setBoardPath(path_, false);
+    pictures_.setBoardPath(path, false);
     loaded();
     return true;
 }
@@ -145,8 +144,8 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
 {
     if (!OnOpenDocument(copy))
         return false;
-    path_ = original;
-    pictures_.setBoardPath(path_, false);
+    board_->setFilePath(original.toStdString());
+    pictures_.setBoardPath(original, false);
     board_->setModified(true);
     return true;
 }
@@ -167,14 +166,14 @@ void CMareluneDoc::loaded()
 
 bool CMareluneDoc::save(QWidget* owner)
 {
-    if (path_.isEmpty())
+    if (path().isEmpty())
         return saveAs(owner);
-    return writeTo(path_, owner, UserPrompts::Icon::Plain);
+    return writeTo(path(), owner, UserPrompts::Icon::Plain);
 }
 
 bool CMareluneDoc::saveAs(QWidget* owner)
 {
-    const QString proposed = path_.isEmpty() ? QString() : QFileInfo(path_).completeBaseName();
+    const QString proposed = path().isEmpty() ? QString() : QFileInfo(path()).completeBaseName();
     const QString chosen = UserPrompts::current().saveFileName(
         owner, proposed, QString::fromUtf8(loadString(Str::FilterBoardOrVrml)));
     if (chosen.isEmpty())
@@ -184,11 +183,16 @@ bool CMareluneDoc::saveAs(QWidget* owner)
 
 bool CMareluneDoc::saveUnder(const QString& target, QWidget* owner, UserPrompts::Icon icon)
 {
+    const QString before = path();
     if (!writeTo(target, owner, icon))
         return false;
-    // A VRML export leaves the document as it was; any other name now holds the board.
-    if (!isVrmlName(target))
-        setPath(target);
+    // A VRML export leaves the document as it was; any other name now holds the board (the
+    // board took it as it was saved).
+    if (path() != before) {
+        pictures_.setBoardPath(path(), true);
+        emit pathChanged();
+        emit titleChanged();
+    }
     return true;
 }
 
@@ -197,7 +201,7 @@ bool CMareluneDoc::SaveModified(QWidget* owner)
     if (!board_->isModified())
         return true;
     UserPrompts& prompts = UserPrompts::current();
-    const QString name = path_.isEmpty() ? title() : path_;
+    const QString name = path().isEmpty() ? title() : path();
     switch (prompts.askYesNoCancel(owner, tableText(Str::AskSaveChanges, name))) {
     case UserPrompts::Answer::Cancel:
         return false;
@@ -206,7 +210,7 @@ bool CMareluneDoc::SaveModified(QWidget* owner)
     case UserPrompts::Answer::Yes:
         break;
     }
-    QString target = path_;
+    QString target = path();
     if (target.isEmpty()) {
         target = prompts.saveFileName(owner, QString(), QString::fromUtf8(loadString(Str::FilterBoard)));
         if (target.isEmpty())
@@ -249,14 +253,9 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
     return true;
 }
 
-void CMareluneDoc::setPath(const QString& path)
+QString CMareluneDoc::path() const
 {
-    if (path == path_)
-        return;
-    path_ = path;
-    pictures_.setBoardPath(path_, true);
-    emit pathChanged();
-    emit titleChanged();
+    return QString::fromStdString(board_->getFilePath());
 }
 
 void CMareluneDoc::addView(QWidget* view)

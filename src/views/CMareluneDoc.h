@@ -38,8 +38,9 @@ public:
     Scene& scene() { return scene_; }
     const Scene& scene() const { return scene_; }
 
-    // Full path of the board file; empty while the board has never been saved.
-    const QString& path() const { return path_; }
+    // Full path of the board file; empty while the board has never been saved. The board keeps
+    // it (its decoration's file may be named relative to it).
+    QString path() const;
     // What window titles show: the file name, or "Untitled" (in the user's language) for a new board.
     QString title() const;
 
@@ -121,7 +122,6 @@ private:
     bool writeTo(const QString& target, QWidget* owner, UserPrompts::Icon icon);
     // writeTo, after which `target` is the document's file unless it was a VRML export.
     bool saveUnder(const QString& target, QWidget* owner, UserPrompts::Icon icon);
-    void setPath(const QString& path);
     // The board changed and recomputed: the summary panel, the views and the titles follow.
     void notifyChanged(ChangeMask mask);
     // What follows a successful read: the surface and the summary panel brought up to date.
@@ -131,7 +131,6 @@ private:
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;
     BoardSession session_{*board_, scene_};
-    QString path_;
     QList<QPointer<QWidget>> views_;
     std::unique_ptr<PlancheStd> compared_;
     QString comparedName_;

@@ -40,7 +40,7 @@ bool CMareluneDoc::compareWith(const QString& path, QWidget* owner)
 
 bool CMareluneDoc::compareWithSaved(QWidget* owner)
 {
-    return !path_.isEmpty() && compareWith(path_, owner);
+    return !path().isEmpty() && compareWith(path(), owner);
 }
 
 void CMareluneDoc::stopComparing()
