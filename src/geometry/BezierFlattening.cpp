@@ -9,26 +9,16 @@ namespace marelune {
 
 namespace {
 
-struct Segment {
-    Point3d p0, p1, p2, p3;
-
-    Point3d at(double t) const
-    {
-        const double u = 1 - t;
-        return p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
-    }
-
-    // Wang's bound: n equal steps in t keep the chords within 3/4 * max|second difference| / n^2
-    // of a cubic, so n = sqrt(3/4 * max / tolerance) steps are enough.
-    int steps(double tolerance) const
-    {
-        const double bend = std::max(norm(p0 - p1 * 2 + p2), norm(p1 - p2 * 2 + p3));
-        const double wanted = 0.75 * bend / tolerance;
-        if (!(wanted > 1))  // also a NaN from a degenerate curve or tolerance
-            return 1;
-        return int(std::min(std::ceil(std::sqrt(wanted)), double(kMostStepsPerSegment)));
-    }
-};
+// Wang's bound: n equal steps in t keep the chords within 3/4 * max|second difference| / n^2 of a
+// cubic, so n = sqrt(3/4 * max / tolerance) steps are enough.
+int stepsFor(const CourbeBezier::Segment& s, double tolerance)
+{
+    const double bend = std::max(norm(s.p0 - s.p1 * 2 + s.p2), norm(s.p1 - s.p2 * 2 + s.p3));
+    const double wanted = 0.75 * bend / tolerance;
+    if (!(wanted > 1))  // also a NaN from a degenerate curve or tolerance
+        return 1;
+    return int(std::min(std::ceil(std::sqrt(wanted)), double(kMostStepsPerSegment)));
+}
 
 }  // namespace
 
@@ -45,14 +35,12 @@ Polygone3d flattenedCurve(const CourbeBezier& curve, double tolerance)
         return line;
     }
     const bool openEnds = curve.open() || curve.symetrique() != Mirror::None;
-    const int count = openEnds ? n - 1 : n;
-    std::vector<Segment> segments;
+    std::vector<CourbeBezier::Segment> segments;
     std::vector<int> steps;
     int total = 1;  // the final point
-    for (int i = 0; i < count; ++i) {
-        const int j = i + 1 < n ? i + 1 : 0;
-        segments.push_back({points[i], curve.tangent2[i], curve.tangent1[j], points[j]});
-        steps.push_back(segments.back().steps(tolerance));
+    for (int i = 0; i < curve.segmentCount(); ++i) {
+        segments.push_back(curve.segment(i));
+        steps.push_back(stepsFor(segments.back(), tolerance));
         total += steps.back();
     }
     line.resize(total);

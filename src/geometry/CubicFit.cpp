@@ -1,6 +1,8 @@
 // Schneider's curve fitting, on the samples of a section.
 #include "geometry/CubicFit.h"
 
+#include "geometry/CourbeBezier.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -25,8 +27,7 @@ Point3d unit(const Point3d& v)
 
 Point3d bezier(const Cubic& c, double t)
 {
-    const double u = 1 - t;
-    return c[0] * (u * u * u) + c[1] * (3 * u * u * t) + c[2] * (3 * u * t * t) + c[3] * (t * t * t);
+    return CourbeBezier::Segment{c[0], c[1], c[2], c[3]}.at(t);
 }
 
 Point3d firstDerivative(const Cubic& c, double t)
