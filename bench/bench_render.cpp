@@ -66,8 +66,8 @@ void BM_Draw(benchmark::State& state)
         Camera camera = s.scene.camera;
         camera.transform.scaleAll(k);
         camera.transform.clipRect = dc.clipBox();
-        BoardDrawing::draw(s.board, dc, camera, mode, MouseMode::None, DisplayFlags(), "Arial", 80,
-                     RenderOptions{s.scene.eclairage, &silent, int(state.range(1))});
+        BoardDrawing::draw(s.board, dc, camera, mode,
+                           {.render = RenderOptions{s.scene.eclairage, &silent, int(state.range(1))}});
         if (state.range(2) > 0)
             BoardSmoothing::run(s.board, dc, camera, mode, silent);
     }
@@ -112,8 +112,9 @@ void BM_Turn(benchmark::State& state)
         image.fill(Qt::white);
         QtDeviceContext dc(image);
         camera.transform.clipRect = dc.clipBox();
-        BoardDrawing::draw(s.board, dc, camera, mode, MouseMode::Rotate, DisplayFlags::allComponents(), "Arial", 80,
-                           RenderOptions{lighting, &silent});
+        BoardDrawing::draw(s.board, dc, camera, mode,
+            {.mouseMode = MouseMode::Rotate, .displayFlags = DisplayFlags::allComponents(),
+             .render = RenderOptions{lighting, &silent}});
     }
     state.counters["frames_per_second"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

@@ -27,13 +27,12 @@ using marelune::SceneBlock;
 bool readFile(const std::string& bytes, PlancheStd& board, Scene& scene)
 {
     std::istringstream in(bytes, std::ios::binary);
-    int lines = 0;
     try {
-        lines = BoardFileReader::read(in, board);
+        const marelune::ReadResult boardPart = BoardFileReader::read(in, board);
+        return boardPart.ok() && SceneBlock::read(in, scene, boardPart.line()).ok();
     } catch (const marelune::UserError&) {
         return false;
     }
-    return lines > 0 && SceneBlock::read(in, scene, lines) > 0;
 }
 
 std::string writeFile(const PlancheStd& board, const Scene& scene)

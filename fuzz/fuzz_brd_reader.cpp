@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BoardFileWriter::write(saved, board);
     std::istringstream reopen(saved.str(), std::ios::binary);
     PlancheStd reopened;
-    if (BoardFileReader::read(reopen, reopened) <= 0)
+    if (!BoardFileReader::read(reopen, reopened).ok())
         std::abort();  // an imported board the program saves but cannot open again
     board.ensure(marelune::DrawingMode::SolidFast);
     board.ensure(marelune::DrawingMode::ShapeLines1);

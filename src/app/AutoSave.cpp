@@ -55,7 +55,7 @@ void AutoSave::watch(CMareluneDoc* doc)
                                                QStringLiteral(".mrl")));
     // A save makes the copy needless; an export to VRML leaves the board modified and the copy kept.
     connect(doc, &CMareluneDoc::titleChanged, this, [this, doc] {
-        if (!doc->board().isModified())
+        if (!doc->isModified())
             removeCopy(doc);
     });
     connect(doc, &QObject::destroyed, this, [this, doc] { forget(doc); });
@@ -70,7 +70,7 @@ void AutoSave::forget(CMareluneDoc* doc)
 void AutoSave::saveNow()
 {
     for (CMareluneDoc* doc : copies_.keys()) {
-        if (doc->board().isModified())
+        if (doc->isModified())
             save(doc);
         else
             removeCopy(doc);

@@ -58,7 +58,7 @@ void CChildFrame::updateTitle()
     const QString caption = boardView ? boardView->caption() : QString();
     const QString shows = caption.isEmpty() ? QString() : QStringLiteral(" - ") + caption;
     setWindowTitle(doc_->title() + QStringLiteral("[*]") + shows);
-    setWindowModified(doc_->board().isModified());
+    setWindowModified(doc_->isModified());
 }
 
 }  // namespace marelune

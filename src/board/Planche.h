@@ -131,6 +131,13 @@ public:
         filePath = path;
         modified = false;
     }
+    // The board was just read from a recovery copy of `path`: that is its file, and the board
+    // is modified, since what the copy holds has not been saved there yet.
+    void recoveredFrom(const std::string& path)
+    {
+        filePath = path;
+        modified = true;
+    }
 
     // --- editing in the design view; cursor in logical units of the view, y up ---
     virtual EditResult dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags);
@@ -142,7 +149,6 @@ public:
     // Makes inner slice `i` the current one; any number outside 1 .. sliceCount - 2 changes nothing.
     CourbeBezier* selectSlice(int i);
     bool isModified() const { return modified; }
-    void setModified(bool b) { modified = b; }
 
     // --- derived data ---
     virtual void recompute(Recompute level) = 0;

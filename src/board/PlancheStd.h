@@ -121,10 +121,15 @@ public:
     // their control data, the selection goes, nothing derived is computed, and the board is
     // loaded and not modified.
     void takeContents(const BoardContents& contents);
+    // The same, for a board read from another format: not saved in its own yet, so modified.
+    void importContents(const BoardContents& contents);
     // The same board, its contents replaced by what its own file text gives back (after an edit,
     // or when an edit is undone): nothing derived is computed, and the selection, the file path and
     // the modified mark stay (a selection that no longer exists is dropped).
     void reloadContents(const BoardContents& contents);
+    // The same board given other contents by a command (a scale, an undo, a redo): as
+    // reloadContents, and the board is modified.
+    void replaceContents(const BoardContents& contents);
     // What a file holds of the board as it stands: the curves' control data, the settings, the
     // fittings, decoration and guides; nothing derived.
     BoardContents contents() const;

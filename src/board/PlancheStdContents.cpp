@@ -23,6 +23,12 @@ void PlancheStd::takeContents(const BoardContents& c)
     loaded = true;
 }
 
+void PlancheStd::importContents(const BoardContents& c)
+{
+    takeContents(c);
+    modified = true;
+}
+
 // The curves and fittings are rebuilt in place: a selected curve is still the same curve, and a
 // selected fitting is found again in its new place.
 void PlancheStd::reloadContents(const BoardContents& c)
@@ -31,6 +37,12 @@ void PlancheStd::reloadContents(const BoardContents& c)
     assignContents(c);
     selectedFitting = fittingInSlot(fitting);
     keepSelectionInBoard();
+}
+
+void PlancheStd::replaceContents(const BoardContents& c)
+{
+    reloadContents(c);
+    modified = true;
 }
 
 void PlancheStd::keepSelectionInBoard()

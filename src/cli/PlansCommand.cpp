@@ -100,16 +100,16 @@ int runPlans(const Arguments& args)
         return 2;
     PlancheStd& board = *loaded->board;
     try {
-        if (!options->station.empty())
-            setShapeStation(Mesure::parse(options->station, SystemeMesure::Cm).cm());
+        const double chosen = options->station.empty() ? -1 : Mesure::parse(options->station, SystemeMesure::Cm).cm();
         board.ensure(*options->mode);
         QPdfWriter pdf(QString::fromStdString(options->output));
         pdf.setTitle(QString::fromStdString(board.getNom()));
         PagePrinter::setUpPdf(pdf, options->paper, *options->mode);
         const QRectF area = pdf.pageLayout().paintRect(QPageLayout::Millimeter);
         const LogicalSize page{int(area.width() * 10), int(area.height() * 10)};
-        const double station = shapeStationFor(board.getLongueur());
-        PrintJob job{&board, planCamera(board, *options->mode, page, station), *options->mode};
+        PrintJob job{&board, planCamera(board, *options->mode, page, shapeStationOn(chosen, board.getLongueur())),
+                     *options->mode};
+        job.options.station = chosen;
         const int pages = PagePrinter::print(job, pdf);
         std::cout << pages << (pages == 1 ? " page" : " pages") << " written to " << options->output << "\n";
     } catch (const UserError& e) {

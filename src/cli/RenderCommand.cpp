@@ -108,7 +108,7 @@ QImage render(const RenderRequest& request, LoadedBoard& loaded)
     light.position = {camera.target.x, camera.target.y, kLightDistance};
     camera.applyPreset(request.preset, board.dimensionsBox(), kLightDistance, light);
 
-    const double logicalPerPixel = 254.0 / kPixelsPerInch;
+    const double logicalPerPixel = kLogicalPerInch / kPixelsPerInch;
     ViewTransform& t = camera.transform;
     t.setDeviceSize(request.width * logicalPerPixel, request.height * logicalPerPixel, true);
     Point2d min;
@@ -133,8 +133,8 @@ QImage render(const RenderRequest& request, LoadedBoard& loaded)
         SilentProgress silent;
         board.ensure(request.mode, silent);
         const DisplayFlags shown = DisplayFlags::allComponents().with(Shown::Fittings);
-        BoardDrawing::draw(board, dc, camera, request.mode, MouseMode::None, shown, "Arial", 80,
-                           RenderOptions{light, &silent});
+        BoardDrawing::draw(board, dc, camera, request.mode,
+                           {.displayFlags = shown, .render = RenderOptions{light, &silent}});
         if (request.oversample > 0)
             BoardSmoothing::run(board, dc, camera, request.mode, silent);
         t.scaleAll(1.0 / k);

@@ -42,15 +42,15 @@ std::ifstream BoardFile::open(const std::string& path)
 std::vector<std::string> BoardFile::load(const std::string& path, PlancheStd& board, Scene& scene)
 {
     std::ifstream file = open(path);
-    const int boardLines = BoardFileReader::read(file, board);
-    if (boardLines == 0)
+    const ReadResult boardPart = BoardFileReader::read(file, board);
+    if (boardPart.status() == ReadResult::Status::NotABoardFile)
         throw UserError(formatString(Str::FileIncompatible, {path}));
-    if (boardLines < 0)
-        badLine(path, -boardLines);
+    if (!boardPart.ok())
+        badLine(path, boardPart.line());
     board.setFilePath(path);
-    const int lines = SceneBlock::read(file, scene, boardLines);
-    if (lines < 0)
-        badLine(path, -lines);
+    const ReadResult scenePart = SceneBlock::read(file, scene, boardPart.line());
+    if (!scenePart.ok())
+        badLine(path, scenePart.line());
 
     std::vector<std::string> warnings;
     const std::string image = decorationPath(path, board.getDecoration().fileName);

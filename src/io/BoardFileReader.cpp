@@ -176,27 +176,27 @@ Contents readContents(LineReader& lines, double version)
 
 }  // namespace
 
-int BoardFileReader::read(std::istream& file, BoardContents& contents)
+ReadResult BoardFileReader::read(std::istream& file, BoardContents& contents)
 {
     LineReader lines(file);
     const std::optional<double> version = readVersion(lines);
     if (!version)
-        return 0;
+        return ReadResult::notABoardFile();
     try {
         contents = readContents(lines, *version);
-        return lines.lineNumber();
+        return ReadResult::readThrough(lines.lineNumber());
     } catch (const LineReader::Failure& failure) {
-        return -failure.line;
+        return ReadResult::badLine(failure.line);
     }
 }
 
-int BoardFileReader::read(std::istream& file, PlancheStd& board)
+ReadResult BoardFileReader::read(std::istream& file, PlancheStd& board)
 {
     BoardContents contents;
-    const int lines = read(file, contents);
-    if (lines > 0)
+    const ReadResult result = read(file, contents);
+    if (result.ok())
         board.takeContents(contents);
-    return lines;
+    return result;
 }
 
 }  // namespace marelune

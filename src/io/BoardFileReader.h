@@ -9,6 +9,8 @@
 // the read with its number and leaves the board as it was.
 #pragma once
 
+#include "io/ReadResult.h"
+
 #include <istream>
 
 namespace marelune {
@@ -19,11 +21,10 @@ class PlancheStd;
 class BoardFileReader {
 public:
     // Reads the board part from the start of `file`, leaving the stream at the line after it
-    // (the scene block, if any). Returns the number of lines read, minus the number of the bad
-    // line, or 0 for a file that is not a board file at all (its first line is not "Marelune V").
-    static int read(std::istream& file, BoardContents& contents);
+    // (the scene block, if any). A file whose first line is not "Marelune V" is not a board file.
+    static ReadResult read(std::istream& file, BoardContents& contents);
     // The same, the board taking what was read (takeContents); a bad line leaves it as it was.
-    static int read(std::istream& file, PlancheStd& board);
+    static ReadResult read(std::istream& file, PlancheStd& board);
 };
 
 }  // namespace marelune

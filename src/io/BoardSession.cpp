@@ -26,6 +26,18 @@ std::string BoardSession::text() const
     return BoardFile::text(board_, scene_);
 }
 
+std::string BoardSession::sceneText() const
+{
+    std::ostringstream out;
+    SceneBlock::write(out, scene_);
+    return out.str();
+}
+
+bool BoardSession::modified() const
+{
+    return board_.isModified() || sceneModified_;
+}
+
 void BoardSession::opened()
 {
     undo_.clear();
@@ -33,6 +45,7 @@ void BoardSession::opened()
     open_.reset();
     depth_ = 0;
     lastJoinable_ = false;
+    sceneModified_ = false;
     settle();
 }
 
@@ -48,15 +61,18 @@ void BoardSession::settle()
     }
 }
 
-bool BoardSession::reload(const std::string& fileText)
+bool BoardSession::reload(const std::string& fileText, Reload how)
 {
     std::istringstream in(fileText, std::ios::binary);
     BoardContents contents;
-    const int boardLines = BoardFileReader::read(in, contents);
+    const ReadResult boardPart = BoardFileReader::read(in, contents);
     Scene scene = scene_;
-    if (boardLines <= 0 || SceneBlock::read(in, scene, boardLines) < 0)
+    if (!boardPart.ok() || !SceneBlock::read(in, scene, boardPart.line()).ok())
         return false;
-    board_.reloadContents(contents);
+    if (how == Reload::Restoring)
+        board_.replaceContents(contents);
+    else
+        board_.reloadContents(contents);
     scene_ = scene;
     board_.recompute(Recompute::Sections);
     return true;
@@ -68,6 +84,7 @@ void BoardSession::beginEdit(EditKind kind, Join join)
         return;
     joining_ = join == Join::WithLast && lastJoinable_ && !undo_.empty() && undo_.back().kind == kind;
     open_ = Step{kind, text()};
+    sceneBeforeEdit_ = sceneText();
 }
 
 bool BoardSession::endEdit(ChangeMask changes)
@@ -80,11 +97,12 @@ bool BoardSession::endEdit(ChangeMask changes)
     if (text() == before.text)
         return false;
     settle();
+    if (sceneText() != sceneBeforeEdit_)
+        sceneModified_ = true;
     if (!joining_)
         undo_.push_back(std::move(before));
     redo_.clear();
     lastJoinable_ = true;
-    board_.setModified(true);
     return true;
 }
 
@@ -105,10 +123,12 @@ bool BoardSession::travel(std::vector<Step>& from, std::vector<Step>& to)
     Step step = std::move(from.back());
     from.pop_back();
     to.push_back({step.kind, text()});
-    reload(step.text);
+    const std::string sceneBefore = sceneText();
+    reload(step.text, Reload::Restoring);
     settle();
     lastJoinable_ = false;
-    board_.setModified(true);
+    if (sceneText() != sceneBefore)
+        sceneModified_ = true;
     return true;
 }
 

@@ -43,10 +43,17 @@ public:
     void beginEdit(EditKind kind, Join join = Join::New);
     // Closes the edit: the board is told what the edit changed (`changes`, as the views name
     // what they edit) and settles. When its file text differs from before the edit, the step
-    // goes on the history, what could be redone is dropped and the board is marked modified.
-    // Returns whether the board changed.
+    // goes on the history and what could be redone is dropped. Returns whether the board or its
+    // scene changed.
     bool endEdit(ChangeMask changes);
     bool editing() const { return depth_ > 0; }
+
+    // Whether the board or the scene it is shown with changed since it was opened or saved: the
+    // board keeps its own mark, the session the scene's (its lights, colours and grid are
+    // saved with the board).
+    bool modified() const;
+    // The board and its scene were just written to the board's file.
+    void saved() { sceneModified_ = false; }
 
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
@@ -55,7 +62,7 @@ public:
     std::optional<EditKind> undoKind() const;
     std::optional<EditKind> redoKind() const;
     // The board and scene put back as they were before the newest step (after the step last
-    // undone, for redo), marked modified; false when there was nothing to take.
+    // undone, for redo), the board modified; false when there was nothing to take.
     bool undo();
     bool redo();
 
@@ -66,11 +73,15 @@ private:
     };
 
     std::string text() const;
+    std::string sceneText() const;
     // Builds the surface and brings the board to a text that reads back to itself.
     void settle();
+    // How a reloaded text stands to the board: the same board settling, or another state of it
+    // that a step puts back (and so a change).
+    enum class Reload { Settling, Restoring };
     // The board and scene as `text` gives them back, surface built; false (and nothing changed)
     // for a text that does not read.
-    bool reload(const std::string& text);
+    bool reload(const std::string& text, Reload how = Reload::Settling);
     // Moves the newest step of `from` onto `to` as the board stands, and goes back to it.
     bool travel(std::vector<Step>& from, std::vector<Step>& to);
 
@@ -79,9 +90,11 @@ private:
     std::vector<Step> undo_;  // oldest first
     std::vector<Step> redo_;  // the step undone last at the back
     std::optional<Step> open_;   // the edit under way, with the text from before it
+    std::string sceneBeforeEdit_;  // the scene's text from before it
     int depth_ = 0;              // edits opened and not yet closed
     bool joining_ = false;       // the open edit continues the newest step
     bool lastJoinable_ = false;  // the newest step may be continued
+    bool sceneModified_ = false;  // the scene changed since it was opened or saved
 };
 
 }  // namespace marelune

@@ -28,7 +28,7 @@ void BrdFile::load(const std::string& path, PlancheStd& board)
     std::ifstream file = BoardFile::open(path);
     try {
         const BoardContents contents = BrdMapping::map(BrdFileReader::read(file), fs::path(path).stem().string());
-        board.takeContents(contents);
+        board.importContents(contents);
     } catch (const BrdFileReader::Failure& failure) {
         if (failure.kind == BrdFileReader::Failure::Kind::Encrypted)
             throw UserError(formatString(Str::BrdEncrypted, {path}));
@@ -36,7 +36,6 @@ void BrdFile::load(const std::string& path, PlancheStd& board)
     } catch (const BrdMapping::Unusable&) {
         throw UserError(formatString(Str::BrdUnusable, {path}));
     }
-    board.setModified(true);
 }
 
 }  // namespace marelune

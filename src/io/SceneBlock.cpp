@@ -26,13 +26,13 @@ constexpr double kMinGridStep = 0.0001;
 
 }  // namespace
 
-int SceneBlock::read(std::istream& file, Scene& scene, int linesBefore)
+ReadResult SceneBlock::read(std::istream& file, Scene& scene, int linesBefore)
 {
     LineReader lines(file, linesBefore);
     try {
-        return read(lines, scene);
+        return ReadResult::readThrough(read(lines, scene));
     } catch (const LineReader::Failure& failure) {
-        return -failure.line;
+        return ReadResult::badLine(failure.line);
     }
 }
 

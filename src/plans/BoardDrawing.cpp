@@ -1,5 +1,4 @@
-// The drawing entry: the pens and font of one drawing, the guard against nested drawings and the
-// choice of picture by drawing mode.
+// The drawing entry: the font of one drawing and the choice of picture by drawing mode.
 #include "plans/BoardDrawing.h"
 
 #include "board/EditCodes.h"
@@ -26,20 +25,6 @@
 namespace marelune {
 
 namespace {
-
-// Number of drawings under way in the process; only the window thread draws.
-int drawingsRunning = 0;
-
-// Holds the counter up for one drawing, and lets it down even when the drawing throws, so that a
-// failed picture does not leave every later repaint blank.
-class DrawingGuard {
-public:
-    DrawingGuard() { ++drawingsRunning; }
-    ~DrawingGuard() { --drawingsRunning; }
-    DrawingGuard(const DrawingGuard&) = delete;
-    DrawingGuard& operator=(const DrawingGuard&) = delete;
-};
-
 
 // The sheet title of modes 9 to 15.
 int sheetTitle(DrawingMode mode)
@@ -69,11 +54,10 @@ LogicalRect sheetPage(const Camera& camera, DrawingMode mode)
 }
 
 void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode mode,
-               const RenderOptions& render)
+               const RenderOptions& render, double station)
 {
     const std::string title(loadString(sheetTitle(mode)));
     const LogicalRect inner = drawSheetFrame(dc, board, sheetPage(camera, mode), title);
-    const double station = shapeStationFor(board.getLongueur());
     switch (mode) {
     case DrawingMode::GeneralPlan: drawGeneralPlan(dc, board, camera, inner, true); break;
     case DrawingMode::ShapePlansCheck: drawShapePlansCheck(dc, board, camera, inner, station); break;
@@ -87,27 +71,20 @@ void drawSheet(const PlancheStd& board, DeviceContext& dc, const Camera& camera,
 
 }  // namespace
 
-bool BoardDrawing::isDrawing()
-{
-    return drawingsRunning > 0;
-}
-
 void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
-                        MouseMode mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
-                        const RenderOptions& render)
+                        const DrawingOptions& options)
 {
-    if (isDrawing())
-        return;
-    DrawingGuard guard;
-    FontScope font(dc, Font{fontFace, fontPointSize / 10.0});
+    FontScope font(dc, Font{options.fontFace, options.fontPointSize / 10.0});
+    const RenderOptions& render = options.render;
+    const double station = shapeStationOn(options.station, board.getLongueur());
     const Scene scene{camera, render.lighting};
     SilentProgress silent;
     Progress& progress = render.progress ? *render.progress : silent;
-    const bool withFittings = displayFlags.shows(Shown::Fittings);
+    const bool withFittings = options.displayFlags.shows(Shown::Fittings);
 
     switch (drawingMode) {
     case DrawingMode::Design:
-        DesignDrawing(board, dc, camera, mouseMode, displayFlags).draw();
+        DesignDrawing(board, dc, camera, options.mouseMode, options.displayFlags).draw();
         break;
     case DrawingMode::WireDragging:
         WireRenderer::drawPreview(board, dc, camera);
@@ -139,13 +116,13 @@ void BoardDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera
     case DrawingMode::MarksOutline:
     case DrawingMode::MarksSlices:
     case DrawingMode::MarksShapeLines:
-        drawSheet(board, dc, camera, drawingMode, render);
+        drawSheet(board, dc, camera, drawingMode, render, station);
         break;
     case DrawingMode::FullScaleSlice:
     case DrawingMode::FullScaleProfile:
     case DrawingMode::FullScaleOutlineDeveloped:
     case DrawingMode::FullScaleOutlineProjected:
-        drawFullScale(dc, board, camera, drawingMode, shapeStationFor(board.getLongueur()));
+        drawFullScale(dc, board, camera, drawingMode, station);
         break;
     default:
         break;

@@ -1,11 +1,7 @@
 // The one place every picture of a board is drawn from, on screen or on paper. A view hands over
-// its device context, its camera, what it shows (the drawing mode), what the mouse does and its
-// display flags; this picks the picture for the mode, draws it in the plan font, then lets the
-// selection overlay mark what the shaper has picked.
-//
-// Drawing can take long (the 3D modes), and the progress dialog lets window events through
-// meanwhile; a repaint that arrives then must not start a second drawing into the same buffer,
-// so a process-wide counter turns every nested call into a no-op.
+// its device context, its camera, what it shows (the drawing mode) and its drawing options; this
+// picks the picture for the mode, draws it in the plan font, then lets the selection overlay mark
+// what the shaper has picked.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -21,21 +17,28 @@ class Camera;
 class DeviceContext;
 class PlancheStd;
 
+// What a picture needs beyond the board, the camera and the drawing mode.
+struct DrawingOptions {
+    MouseMode mouseMode = MouseMode::None;
+    // What the view shows; the design picture reads its component and extras, the 3D pictures
+    // the fittings only.
+    DisplayFlags displayFlags;
+    std::string fontFace = "Arial";
+    int fontPointSize = 80;  // tenths of a point: 80 draws the plan texts at 8 pt
+    // The slice station (cm from the tail) of the shape plans, the slice marks and the
+    // full-scale slice; negative: mid-length (ShapeStation.h).
+    double station = -1;
+    RenderOptions render;
+};
+
 class BoardDrawing {
 public:
     // Reads the board and changes nothing; the caller brings derived data up to date first
     // (PlancheStd::ensure).
     // drawingMode: design, the 3D pictures (2 to 8), and the plan sheets, marks and full-scale
     // drawings (9 to 19).
-    // displayFlags: what the view shows; the design picture reads its component and extras, the
-    // 3D pictures the fittings only.
-    // fontPointSize: tenths of a point (80 draws the plan texts at 8 pt).
     static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DrawingMode drawingMode,
-                     MouseMode mouseMode, DisplayFlags displayFlags, const std::string& fontFace, int fontPointSize,
-                     const RenderOptions& render = {});
-
-    // True while a drawing is running anywhere in the program.
-    static bool isDrawing();
+                     const DrawingOptions& options);
 };
 
 }  // namespace marelune

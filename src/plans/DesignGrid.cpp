@@ -21,7 +21,7 @@ constexpr int kMaxLinesPerAxis = 2000;  // a finer grid would be a grey wash, no
 // The view's small font: 26 logical units (2.6 mm) high.
 Font smallFont()
 {
-    return Font{"Arial", 26 * 72.0 / 254.0};
+    return Font{"Arial", 26 * 72.0 / kLogicalPerInch};
 }
 
 // Selects the small font and a text colour for one drawing and restores the font and alignment.

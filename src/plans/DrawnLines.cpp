@@ -10,10 +10,6 @@
 
 namespace marelune {
 
-namespace {
-constexpr double kLogicalPerInch = 254;
-}
-
 double drawingTolerance(const DeviceContext& dc, const ViewTransform& view)
 {
     const int ppi = std::max(std::min(dc.pixelsPerInchX(), dc.pixelsPerInchY()), 1);

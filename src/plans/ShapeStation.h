@@ -1,14 +1,14 @@
 // The station (cm from the tail) of the slice the shape plans, the slice marks and the full-scale
-// slice show. One for the whole program, shared by every plans view, so that the shaper keeps the
-// station chosen on one sheet when moving to the next.
+// slice show. The document keeps the one the shaper chose, so that it stays as the shaper moves
+// from sheet to sheet; drawings are handed it in their options.
 #pragma once
 
 namespace marelune {
 
-// Negative until a station has been chosen.
-double shapeStation();
-void setShapeStation(double cm);
-// The station to start from for a board of `length` cm: the chosen one, or mid-length.
-double shapeStationFor(double length);
+// The chosen station, or mid-length on a board of `length` cm while none is chosen (negative).
+inline double shapeStationOn(double chosen, double length)
+{
+    return chosen < 0 ? length / 2 : chosen;
+}
 
 }  // namespace marelune

@@ -25,6 +25,9 @@ constexpr int redOf(Colour c) { return int(c & 0xff); }
 constexpr int greenOf(Colour c) { return int(c >> 8 & 0xff); }
 constexpr int blueOf(Colour c) { return int(c >> 16 & 0xff); }
 
+// Logical units in an inch (25.4 mm of 0.1 mm), to and from device pixels and typographic points.
+constexpr double kLogicalPerInch = 254.0;
+
 struct LogicalPoint {
     int x = 0;
     int y = 0;

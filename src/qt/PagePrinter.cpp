@@ -32,7 +32,7 @@ LogicalSize printableArea(const QPagedPaintDevice& device)
 // A line of the plan font, logical units: its size in points, 254/72 units each, and some lead.
 int lineHeight(const PrintJob& job)
 {
-    return int(std::lround(job.fontPointSize / 10.0 * 254 / 72 * 1.2));
+    return int(std::lround(job.options.fontPointSize / 10.0 * kLogicalPerInch / 72 * 1.2));
 }
 
 // How a job lies on pages of one printable size. A full-scale drawing is drawn through its own
@@ -46,7 +46,7 @@ public:
             camera_ = sheetCameraForPage(job.camera, job.mode, page);
             return;
         }
-        camera_ = planCamera(*job.board, job.mode, page, shapeStationFor(job.board->getLongueur()));
+        camera_ = planCamera(*job.board, job.mode, page, station());
         tiles_ = tilePages(camera_.transform.worldWidth, camera_.transform.worldHeight, page, lineHeight(job));
     }
 
@@ -66,8 +66,8 @@ public:
         {
             // The frame shows this page's tile alone: the neighbouring tiles, and the title the
             // drawing writes at the page's corner, stay off the lines at the head and the foot.
-            const double x = painter.device()->logicalDpiX() / 254.0;
-            const double y = painter.device()->logicalDpiY() / 254.0;
+            const double x = painter.device()->logicalDpiX() / kLogicalPerInch;
+            const double y = painter.device()->logicalDpiY() / kLogicalPerInch;
             painter.save();
             painter.setClipRect(QRectF(0, tiles_->headHeight * y, tiles_->frame.cx * x, tiles_->frame.cy * y));
             QtDeviceContext dc(painter);
@@ -75,16 +75,16 @@ public:
         }
         painter.restore();
         QtDeviceContext dc(painter);
-        dc.setFont(Font{job_.fontFace, job_.fontPointSize / 10.0});
-        drawPageMarks(dc, *tiles_, page, fullScaleTitle(job_.mode, shapeStationFor(job_.board->getLongueur())));
+        dc.setFont(Font{job_.options.fontFace, job_.options.fontPointSize / 10.0});
+        drawPageMarks(dc, *tiles_, page, fullScaleTitle(job_.mode, station()));
     }
 
 private:
     void drawBoard(DeviceContext& dc, const Camera& camera) const
     {
-        BoardDrawing::draw(*job_.board, dc, camera, job_.mode, job_.mouseMode, job_.displayFlags, job_.fontFace,
-                           job_.fontPointSize);
+        BoardDrawing::draw(*job_.board, dc, camera, job_.mode, job_.options);
     }
+    double station() const { return shapeStationOn(job_.options.station, job_.board->getLongueur()); }
 
     const PrintJob& job_;
     Camera camera_;

@@ -4,13 +4,10 @@
 // so that the pages trimmed to their frames assemble edge to edge into the template.
 #pragma once
 
-#include "board/DisplayFlags.h"
+#include "plans/BoardDrawing.h"
 #include "plans/PageTiling.h"
 #include "render/Camera.h"
 #include "render/DrawingMode.h"
-#include "render/MouseMode.h"
-
-#include <string>
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -27,10 +24,7 @@ struct PrintJob {
     PlancheStd* board = nullptr;  // brought up to date for the mode (ensure)
     Camera camera;                // the view's, for a sheet; a full-scale drawing prints through its own
     DrawingMode mode = DrawingMode::GeneralPlan;
-    MouseMode mouseMode = MouseMode::None;
-    DisplayFlags displayFlags = DisplayFlags::all();
-    std::string fontFace = "Arial";
-    int fontPointSize = 80;
+    DrawingOptions options{.displayFlags = DisplayFlags::all()};
 };
 
 class PagePrinter {

@@ -81,7 +81,7 @@ void QtDeviceContext::begin()
 
 QPointF QtDeviceContext::toDevice(int x, int y) const
 {
-    return {std::round(double(x) * dpiX_ / 254.0), std::round(-double(y) * dpiY_ / 254.0)};
+    return {std::round(double(x) * dpiX_ / kLogicalPerInch), std::round(-double(y) * dpiY_ / kLogicalPerInch)};
 }
 
 QRectF QtDeviceContext::toDevice(const LogicalRect& box) const
@@ -118,7 +118,7 @@ void QtDeviceContext::setPen(const Pen& pen)
         qpen.setCapStyle(Qt::FlatCap);
     } else {
         // A wide pen keeps its width on paper; on a coarse screen it never falls below a pixel.
-        qpen.setWidthF(std::max(1.0, std::round(pen.width * dpiX_ / 254.0)));
+        qpen.setWidthF(std::max(1.0, std::round(pen.width * dpiX_ / kLogicalPerInch)));
         qpen.setCapStyle(Qt::RoundCap);
         qpen.setJoinStyle(Qt::RoundJoin);
     }
@@ -181,7 +181,8 @@ LogicalSize QtDeviceContext::textExtent(std::string_view utf8) const
 {
     const QFontMetricsF metrics(qfont_, &device_);
     const double width = metrics.horizontalAdvance(toQString(utf8));
-    return {int(std::lround(width * 254.0 / dpiX_)), int(std::lround(metrics.height() * 254.0 / dpiY_))};
+    return {int(std::lround(width * kLogicalPerInch / dpiX_)),
+            int(std::lround(metrics.height() * kLogicalPerInch / dpiY_))};
 }
 
 void QtDeviceContext::moveTo(int x, int y)
@@ -288,7 +289,7 @@ LogicalRect QtDeviceContext::clipBox() const
 
 LogicalPoint QtDeviceContext::deviceToLogical(int px, int py) const
 {
-    return {int(std::lround(px * 254.0 / dpiX_)), int(std::lround(-py * 254.0 / dpiY_))};
+    return {int(std::lround(px * kLogicalPerInch / dpiX_)), int(std::lround(-py * kLogicalPerInch / dpiY_))};
 }
 
 bool QtDeviceContext::isPrinter() const
@@ -298,7 +299,8 @@ bool QtDeviceContext::isPrinter() const
 
 LogicalSize QtDeviceContext::pageSize() const
 {
-    return {int(std::lround(device_.width() * 254.0 / dpiX_)), int(std::lround(device_.height() * 254.0 / dpiY_))};
+    return {int(std::lround(device_.width() * kLogicalPerInch / dpiX_)),
+            int(std::lround(device_.height() * kLogicalPerInch / dpiY_))};
 }
 
 }  // namespace marelune

@@ -162,8 +162,8 @@ void ViewTransform::setPixelMetrics(const DeviceContext& dc)
     const LogicalPoint origin = dc.deviceToLogical(0, 0);
     pixelOriginX = origin.x;
     pixelOriginY = origin.y;
-    logicalPerPixelX = 254.0 / dc.pixelsPerInchX();
-    logicalPerPixelY = 254.0 / dc.pixelsPerInchY();
+    logicalPerPixelX = kLogicalPerInch / dc.pixelsPerInchX();
+    logicalPerPixelY = kLogicalPerInch / dc.pixelsPerInchY();
     const Point2d pixel = logicalToWorld({logicalPerPixelX, logicalPerPixelY}) - logicalToWorld({0.0, 0.0});
     pixelWorldSizeX = pixel.x;
     pixelWorldSizeY = pixel.y;

@@ -78,7 +78,7 @@ void CMareluneDoc::endEdit(ChangeMask mask)
 void CMareluneDoc::takeScaledShape(const BoardContents& contents)
 {
     beginEdit(EditKind::Scale);
-    board_->takeContents(contents);
+    board_->replaceContents(contents);
     endEdit(ChangeMask::everything());
 }
 
@@ -144,9 +144,8 @@ bool CMareluneDoc::OnRecoverDocument(const QString& copy, const QString& origina
 {
     if (!OnOpenDocument(copy))
         return false;
-    board_->setFilePath(original.toStdString());
+    board_->recoveredFrom(original.toStdString());
     pictures_.setBoardPath(original, false);
-    board_->setModified(true);
     return true;
 }
 
@@ -198,7 +197,7 @@ bool CMareluneDoc::saveUnder(const QString& target, QWidget* owner, UserPrompts:
 
 bool CMareluneDoc::SaveModified(QWidget* owner)
 {
-    if (!board_->isModified())
+    if (!isModified())
         return true;
     UserPrompts& prompts = UserPrompts::current();
     const QString name = path().isEmpty() ? title() : path();
@@ -220,7 +219,7 @@ bool CMareluneDoc::SaveModified(QWidget* owner)
         return false;
     // A name ending in ".wrl" wrote a VRML model, which cannot be opened again as a board: the
     // board is still unsaved, so it stays open rather than being lost.
-    return !board_->isModified();
+    return !isModified();
 }
 
 bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::Icon icon)
@@ -238,6 +237,7 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
             const std::string imageName = board_->keepDecorationFoundFrom(path);
             try {
                 BoardFile::save(path, *board_, scene_);
+                session_.saved();
             } catch (...) {
                 board_->setDecorationFile(imageName);
                 throw;

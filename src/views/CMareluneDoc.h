@@ -58,6 +58,12 @@ public:
     void endEdit(ChangeMask mask);
     // The history of edits, and undo and redo of it, followed by the panel and the views.
     const BoardSession& session() const { return session_; }
+    // The board or the scene it is shown with changed since the board was opened or saved.
+    bool isModified() const { return session_.modified(); }
+    // The slice station (cm from the tail) the plans show, chosen once for all the board's
+    // sheets; negative until one is chosen (mid-length).
+    double shapeStation() const { return shapeStation_; }
+    void setShapeStation(double cm) { shapeStation_ = cm; }
     // The board takes `contents`, its own shape scaled (Board > Scale), as one edit.
     void takeScaledShape(const BoardContents& contents);
     void undo();
@@ -131,6 +137,7 @@ private:
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;
     BoardSession session_{*board_, scene_};
+    double shapeStation_ = -1;
     QList<QPointer<QWidget>> views_;
     std::unique_ptr<PlancheStd> compared_;
     QString comparedName_;

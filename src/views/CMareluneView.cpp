@@ -159,7 +159,7 @@ double CMareluneView::pixelsPerInch() const
 
 Point2d CMareluneView::pixelToLogical(const QPoint& px) const
 {
-    const double k = 254.0 / pixelsPerInch();
+    const double k = kLogicalPerInch / pixelsPerInch();
     const Point2d scroll = pageScroll();
     return {px.x() * k + scroll.x, -px.y() * k - scroll.y};
 }
@@ -180,18 +180,18 @@ void CMareluneView::scrollPageHome()
 
 QPoint CMareluneView::logicalToPixel(const Point2d& logical) const
 {
-    const double k = pixelsPerInch() / 254.0;
+    const double k = pixelsPerInch() / kLogicalPerInch;
     return {int(std::lround(logical.x * k)), int(std::lround(-logical.y * k))};
 }
 
 double CMareluneView::clientWidth() const
 {
-    return viewport()->width() * 254.0 / pixelsPerInch();
+    return viewport()->width() * kLogicalPerInch / pixelsPerInch();
 }
 
 double CMareluneView::clientHeight() const
 {
-    return viewport()->height() * 254.0 / pixelsPerInch();
+    return viewport()->height() * kLogicalPerInch / pixelsPerInch();
 }
 
 // --- life of the view ---
@@ -255,7 +255,7 @@ void CMareluneView::bringUpToDate()
     viewport()->update();
     if (!isVisible())
         return;  // showEvent brings it up to date
-    if (BoardDrawing::isDrawing() || buildingDerivedData_) {
+    if (buildingDerivedData_) {
         queueBringUpToDate();
         return;
     }
@@ -298,19 +298,26 @@ Colour CMareluneView::backgroundColour() const
     return toColour(palette().color(QPalette::Base));
 }
 
+DrawingOptions CMareluneView::drawingOptions() const
+{
+    DrawingOptions options{mouseMode_, displayFlags_};
+    if (ViewHost* h = host()) {
+        options.fontFace = h->planFontFace();
+        options.fontPointSize = h->planFontPointSize();
+    }
+    options.station = document()->shapeStation();
+    options.render.lighting = lighting_;
+    return options;
+}
+
 void CMareluneView::drawContent(DeviceContext& dc)
 {
-    std::string face = "Arial";
-    int pointSize = 80;
-    if (ViewHost* h = host()) {
-        face = h->planFontFace();
-        pointSize = h->planFontPointSize();
-    }
     // A paint lets no window event through: it takes milliseconds, and a progress window
     // would let the board be rebuilt or another picture drawn under it.
     SilentProgress silent;
-    BoardDrawing::draw(board(), dc, camera_, drawingMode_, mouseMode_, displayFlags_, face, pointSize,
-                       RenderOptions{lighting_, &silent});
+    DrawingOptions options = drawingOptions();
+    options.render.progress = &silent;
+    BoardDrawing::draw(board(), dc, camera_, drawingMode_, options);
     if (oversampling_ > 0)
         BoardSmoothing::run(board(), dc, camera_, drawingMode_, silent);
 }
@@ -322,9 +329,8 @@ void CMareluneView::drawBackdrop(QPainter&, double) {}
 // leave the rest of it showing the old picture at the next repaint.
 void CMareluneView::redrawBackBuffer()
 {
-    // A repaint let through while a build or a printed drawing shows its progress keeps the old
-    // picture.
-    if (BoardDrawing::isDrawing() || buildingDerivedData_)
+    // A repaint let through while a build shows its progress keeps the old picture.
+    if (buildingDerivedData_)
         return;
     const int k = std::max(oversampling_, 1);
     const QSize size = viewport()->size() * k;
@@ -345,7 +351,8 @@ void CMareluneView::redrawBackBuffer()
     // move with what is drawn through the camera.
     QPainter painter(&backBuffer_);
     const Point2d scroll = pageScroll();
-    const QPointF shift(scroll.x * k * pixelsPerInch() / 254.0, scroll.y * k * pixelsPerInch() / 254.0);
+    const double pixelsPerLogical = k * pixelsPerInch() / kLogicalPerInch;
+    const QPointF shift(scroll.x * pixelsPerLogical, scroll.y * pixelsPerLogical);
     painter.translate(-shift);
     painter.setClipRect(QRectF(shift, QSizeF(size)));
     QtDeviceContext dc(painter);
@@ -355,7 +362,7 @@ void CMareluneView::redrawBackBuffer()
     // However the drawing ends, the camera is back at the window's scale.
     const auto restore = qScopeGuard([this, k] { camera_.transform.scaleAll(1.0 / k); });
     camera_.transform.clipRect = dc.clipBox();
-    drawBackdrop(painter, pixelsPerInch() / 254.0);
+    drawBackdrop(painter, pixelsPerInch() / kLogicalPerInch);
     try {
         drawContent(dc);
     } catch (const UserError&) {
@@ -429,7 +436,8 @@ void CMareluneView::fitView(bool printing)
 
 void CMareluneView::fittedBox(Point2d& min, Point2d& max)
 {
-    board().viewExtent(camera_, min, max, drawingMode_, shapeStationFor(board().getLongueur()));
+    const double station = shapeStationOn(document()->shapeStation(), board().getLongueur());
+    board().viewExtent(camera_, min, max, drawingMode_, station);
 }
 
 void CMareluneView::fitToClient()
@@ -749,12 +757,7 @@ void CMareluneView::chooseUnit(int systeme)
 PrintJob CMareluneView::printJob()
 {
     board().ensure(drawingMode_);
-    PrintJob job{&board(), camera_, drawingMode_, mouseMode_, displayFlags_};
-    if (ViewHost* h = host()) {
-        job.fontFace = h->planFontFace();
-        job.fontPointSize = h->planFontPointSize();
-    }
-    return job;
+    return PrintJob{&board(), camera_, drawingMode_, drawingOptions()};
 }
 
 void CMareluneView::printOrPreview(bool print)

@@ -99,6 +99,9 @@ public:
     // What Print, Print preview and Export to PDF send to the page: the board brought up to date
     // for the drawing mode, this view's camera, modes, flags and the plan font.
     PrintJob printJob();
+    // How the view draws its picture: its mouse mode, display flags, the plans' font and station,
+    // its light.
+    DrawingOptions drawingOptions() const;
 
     // The picture must be drawn again before it is shown; `update` asks for a repaint.
     void markDirty() { dirty_ = true; }

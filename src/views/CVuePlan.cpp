@@ -74,10 +74,11 @@ void CVuePlan::OnActivateView(bool activate)
 
 bool CVuePlan::askStation()
 {
-    const auto station = CDlgSlicePosition::askStation(this, shapeStationFor(board().getLongueur()));
+    const auto station =
+        CDlgSlicePosition::askStation(this, shapeStationOn(document()->shapeStation(), board().getLongueur()));
     if (!station)
         return false;
-    setShapeStation(*station);
+    document()->setShapeStation(*station);
     return true;
 }
 

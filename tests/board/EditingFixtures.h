@@ -70,7 +70,7 @@ inline void loadFixture(const std::string& name, PlancheStd& board)
 {
     std::ifstream in(std::filesystem::path(MARELUNE_TEST_DATA) / name, std::ios::binary);
     ASSERT_TRUE(in) << name;
-    ASSERT_GT(BoardFileReader::read(in, board), 0) << name;
+    ASSERT_TRUE(BoardFileReader::read(in, board).ok()) << name;
     board.recompute(Recompute::Sections);
 }
 

@@ -1,6 +1,7 @@
 // Closing boards and quitting: the save question, its three answers, and Quit stopping at a
 // board whose closing was refused.
 #include "test_app_support.h"
+#include "support/BoardTestAccess.h"
 
 #include "views/CommandIds.h"
 
@@ -56,7 +57,7 @@ TEST_F(Closing, AModifiedBoardAsksAndFollowsTheAnswer)
         EXPECT_EQ(contents(path) != before, c.saved) << int(c.answer);
         if (!c.closes) {
             EXPECT_EQ(activeChild()->document(), doc);
-            doc->board().setModified(false);
+            BoardTestAccess::modified(doc->board()) = false;
             ASSERT_TRUE(closeFrame(activeChild()));
         }
     }
@@ -128,8 +129,8 @@ TEST_F(Closing, ASaveThatFailsOrOnlyExportsKeepsTheBoardOpen)
 
         EXPECT_FALSE(closeFrame(activeChild())) << target.toStdString();
         EXPECT_TRUE(app->documents().contains(doc));
-        EXPECT_TRUE(doc->board().isModified());
-        doc->board().setModified(false);
+        EXPECT_TRUE(doc->isModified());
+        BoardTestAccess::modified(doc->board()) = false;
         ASSERT_TRUE(closeFrame(activeChild()));
     }
     ASSERT_FALSE(prompts.messages.empty());

@@ -45,7 +45,7 @@ TEST_F(Documents, NewShowsTheTemplateBoardUntitledInA3dView)
     EXPECT_TRUE(doc.path().isEmpty());
     EXPECT_EQ(doc.title(), QStringLiteral("Untitled"));
     EXPECT_EQ(doc.board().getNom(), "Shortboard 6'0");
-    EXPECT_FALSE(doc.board().isModified());
+    EXPECT_FALSE(doc.isModified());
     EXPECT_GT(doc.board().getVolume(), 0);
     ASSERT_NE(activeChild(), nullptr);
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
@@ -110,7 +110,7 @@ TEST_F(Documents, OpeningABoardAlreadyOpenOnlyActivatesIt)
     EXPECT_EQ(app->documents().size(), 2);
     EXPECT_EQ(frame().childFrames().size(), 2);
     EXPECT_EQ(activeChild()->document(), first);
-    EXPECT_TRUE(first->board().isModified());  // not read again over the shaper's changes
+    EXPECT_TRUE(first->isModified());  // not read again over the shaper's changes
 }
 
 TEST_F(Documents, ABadFileIsReportedWithItsLineAndCreatesNoDocument)
@@ -146,7 +146,7 @@ TEST_F(Documents, SaveAsThenReopenGivesTheSameBoard)
     ASSERT_EQ(prompts.proposedNames.size(), 1u);
     EXPECT_EQ(prompts.proposedNames[0], QStringLiteral("windsurf_v4"));
     EXPECT_EQ(doc->path(), copy);
-    EXPECT_FALSE(doc->board().isModified());
+    EXPECT_FALSE(doc->isModified());
     EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("copy.mrl[*]"));
     EXPECT_EQ(app->recentFiles().files().value(0), RecentFileList::canonical(copy));
 
@@ -158,7 +158,7 @@ TEST_F(Documents, SaveAsThenReopenGivesTheSameBoard)
     EXPECT_EQ(reopened.scene().eclairage.position, doc->scene().eclairage.position);
     // The file keeps two decimals: the volume computed again agrees to a fraction of a percent.
     EXPECT_NEAR(reopened.board().getVolume(), doc->board().getVolume(), doc->board().getVolume() * 0.002);
-    EXPECT_FALSE(reopened.board().isModified());
+    EXPECT_FALSE(reopened.isModified());
 }
 
 TEST_F(Documents, SaveOfAnUntitledBoardAsksForAName)
@@ -181,7 +181,7 @@ TEST_F(Documents, SaveOfAnUntitledBoardAsksForAName)
     modify(*doc);
     frame().action(IdFileSave)->trigger();
     EXPECT_EQ(prompts.proposedNames.size(), 1u);
-    EXPECT_FALSE(doc->board().isModified());
+    EXPECT_FALSE(doc->isModified());
     EXPECT_TRUE(contents(target).contains("(changed)"));
 }
 
@@ -200,7 +200,7 @@ TEST_F(Documents, AFailedSaveKeepsTheBoardUnsavedAndThePreviousFile)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_EQ(prompts.messages[0].text, QStringLiteral("File %1 missing or protected").arg(unwritable));
     EXPECT_EQ(doc->path(), path);
-    EXPECT_TRUE(doc->board().isModified());
+    EXPECT_TRUE(doc->isModified());
     EXPECT_EQ(contents(path), before);
 }
 
@@ -218,7 +218,7 @@ TEST_F(Documents, SaveAsVrmlLeavesTheDocumentAsItWas)
     // Whether this build writes the model or says it cannot, the board stays the document's.
     EXPECT_EQ(doc->path(), path);
     EXPECT_EQ(doc->title(), QStringLiteral("gun_v41.mrl"));
-    EXPECT_TRUE(doc->board().isModified());
+    EXPECT_TRUE(doc->isModified());
     EXPECT_EQ(app->recentFiles().files().value(0), RecentFileList::canonical(path));
 }
 

@@ -15,7 +15,7 @@ TEST_F(ImportTest, BrdBoardOpensAsANewUnsavedBoard)
     ASSERT_NE(doc, nullptr);
     EXPECT_TRUE(doc->path().isEmpty());
     EXPECT_EQ(doc->title(), QStringLiteral("Untitled"));
-    EXPECT_TRUE(doc->board().isModified());
+    EXPECT_TRUE(doc->isModified());
     EXPECT_GT(doc->board().getVolume(), 0);
 
     const QString saved = folder.filePath(QStringLiteral("shortboard.mrl"));
@@ -23,7 +23,7 @@ TEST_F(ImportTest, BrdBoardOpensAsANewUnsavedBoard)
     ASSERT_TRUE(doc->save(nullptr));
     EXPECT_EQ(prompts.proposedNames.size(), 1u) << "the first save asks for a name";
     EXPECT_EQ(doc->path(), saved);
-    EXPECT_FALSE(doc->board().isModified());
+    EXPECT_FALSE(doc->isModified());
 }
 
 TEST_F(ImportTest, BrdThatCannotBeImportedLeavesNoDocument)

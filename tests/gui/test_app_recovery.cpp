@@ -58,7 +58,7 @@ TEST_F(RecoveryTest, BoardOfAKilledSessionIsRecoveredAsEdited)
     ASSERT_EQ(app->documents().size(), 1);
     CMareluneDoc& doc = *app->documents().front();
     EXPECT_DOUBLE_EQ(doc.board().getScoop(), 15);
-    EXPECT_TRUE(doc.board().isModified());
+    EXPECT_TRUE(doc.isModified());
     EXPECT_EQ(doc.path(), board);  // Save goes to the board's own file
     EXPECT_EQ(bytes(board), saved);  // which the copies never touched
 }

@@ -110,7 +110,7 @@ TEST_F(ExportDialog, WritesTheFileNamedInTheSaveDialog)
             EXPECT_FALSE(written.contains(text)) << text.toStdString();
     }
     EXPECT_FALSE(QFile::exists(folder.filePath("outline.mrl")));
-    EXPECT_FALSE(doc->board().isModified());
+    EXPECT_FALSE(doc->isModified());
     EXPECT_TRUE(saveDialog.messages.empty());
 }
 
@@ -166,7 +166,7 @@ TEST_F(ExportDialog, WritesShopFilesWithTheirOwnSettings)
         for (const QByteArray& text : c.present)
             EXPECT_TRUE(written.contains(text)) << text.toStdString();
     }
-    EXPECT_FALSE(windsurf->board().isModified());
+    EXPECT_FALSE(windsurf->isModified());
     EXPECT_EQ(saveDialog.messages.size(), messages);
 }
 

@@ -3,6 +3,7 @@
 // nothing; every length field reads the chosen unit, and the decoration page loads and shows
 // its picture; and the help, tip of the day and about box of the ? menu.
 #include "test_app_support.h"
+#include "support/BoardTestAccess.h"
 
 #include "app/CAboutDlg.h"
 #include "app/CDlgExport.h"
@@ -49,7 +50,7 @@ protected:
         setSystemeCourant(SystemeMesure::Cm);  // lengths typed in centimetres
         doc = app->OpenDocumentFile(copyOfFixture("windsurf_v4.mrl"));
         ASSERT_NE(doc, nullptr);
-        board().setModified(false);
+        BoardTestAccess::modified(board()) = false;
         prompts.messages.clear();  // the missing decoration image's warning
         sheet = std::make_unique<CDlgProprietes>(*doc, *settings);
     }
@@ -232,6 +233,18 @@ TEST_F(Properties, ABadEntryKeepsTheSheetOpenAndWritesNothing)
         EXPECT_NE(board().getNom(), "Renamed");
         EXPECT_FALSE(board().isModified());
     }
+}
+
+// The background is saved with the board: changing only it still asks to be saved.
+TEST_F(Properties, AChangeOfTheSceneAloneNeedsSaving)
+{
+    prompts.colours.push_back(QColor(10, 20, 30));
+    QTest::mouseClick(sheet->page<ColoursPage>()->background()->changeButton(), Qt::LeftButton);
+    pressApply();
+    EXPECT_FALSE(board().isModified());
+    EXPECT_TRUE(doc->isModified());
+    ASSERT_TRUE(doc->save(nullptr));
+    EXPECT_FALSE(doc->isModified());
 }
 
 TEST_F(Properties, CancelLeavesTheBoardUntouched)

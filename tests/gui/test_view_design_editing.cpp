@@ -90,7 +90,7 @@ TEST_F(DesignEditing, DraggingAnOutlinePointChangesTheBoardAndThe3dPicture)
     const Point3d moved = doc->board().getOutline().points[i];
     EXPECT_NEAR(moved.x, start.x, 0.5);
     EXPECT_GT(std::fabs(moved.y - start.y), 1.0);
-    EXPECT_TRUE(doc->board().isModified());
+    EXPECT_TRUE(doc->isModified());
     EXPECT_NE(view3d->grab().toImage(), before3d) << "the 3D view follows the edit";
     EXPECT_GT(host.cartoucheRefreshes, 0) << "the summary panel follows the edit";
 }
@@ -524,7 +524,7 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     const CourbeBezier edited = doc->board().getOutline();
     ASSERT_GT(std::fabs(edited.points[i].y - original.y), 1.0);
     ASSERT_TRUE(doc->save(nullptr));
-    EXPECT_FALSE(doc->board().isModified());
+    EXPECT_FALSE(doc->isModified());
 
     // The board on screen is the board the file gives back, to the last bit.
     CMareluneDoc reopened;

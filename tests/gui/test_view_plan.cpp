@@ -2,7 +2,6 @@
 // Print preview of a full-scale drawing showing the tiled pages, and a full-scale drawing printed
 // at scale 1 whatever the view's zoom and scroll.
 #include "plans/PlanCamera.h"
-#include "plans/ShapeStation.h"
 #include "test_view_support.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CVuePlan.h"
@@ -40,14 +39,7 @@ void whenShown(std::function<void(W&)> act)
     });
 }
 
-class PlanViewTest : public ViewTest {
-protected:
-    void TearDown() override
-    {
-        setShapeStation(-1);
-        ViewTest::TearDown();
-    }
-};
+using PlanViewTest = ViewTest;
 
 TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
 {
@@ -81,7 +73,7 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
     whenShown<CDlgSlicePosition>([](CDlgSlicePosition& dialog) { dialog.reject(); });
     view->onCommand(IdFullScaleSlices);
     EXPECT_EQ(view->drawingMode(), DrawingMode::GeneralPlan);
-    EXPECT_LT(shapeStation(), 0);
+    EXPECT_LT(view->document()->shapeStation(), 0);
 
     whenShown<CDlgSlicePosition>([](CDlgSlicePosition& dialog) {
         dialog.findChild<QLineEdit*>()->setText("80");
@@ -89,7 +81,7 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
     });
     view->onCommand(IdFullScaleSlices);
     EXPECT_EQ(view->drawingMode(), DrawingMode::FullScaleSlice);
-    EXPECT_DOUBLE_EQ(shapeStation(), 80);
+    EXPECT_DOUBLE_EQ(view->document()->shapeStation(), 80);
 }
 
 // Pixels of `a` from row `from` on that differ from `b` moved up by `shift` rows.

@@ -47,18 +47,18 @@ inline const std::vector<std::string>& goodFixtures()
 }
 
 // What reading a whole file (board part, then scene block) gave.
-struct ReadResult {
-    int boardLines = 0;  // BoardFileReader's result
-    int sceneLines = 0;  // SceneBlock's result, when the board part read
+struct FileRead {
+    ReadResult board = ReadResult::notABoardFile();
+    ReadResult scene = ReadResult::notABoardFile();  // read only when the board part read
 };
 
-inline ReadResult readBoard(const std::string& bytes, PlancheStd& board, Scene& scene)
+inline FileRead readBoard(const std::string& bytes, PlancheStd& board, Scene& scene)
 {
     std::istringstream in(bytes, std::ios::binary);
-    ReadResult r;
-    r.boardLines = BoardFileReader::read(in, board);
-    if (r.boardLines > 0)
-        r.sceneLines = SceneBlock::read(in, scene, r.boardLines);
+    FileRead r;
+    r.board = BoardFileReader::read(in, board);
+    if (r.board.ok())
+        r.scene = SceneBlock::read(in, scene, r.board.line());
     return r;
 }
 
@@ -102,7 +102,7 @@ inline std::unique_ptr<PlancheStd> openedFixture(const std::string& name)
         BrdFile::load(dataPath(name).string(), *board);
     } else {
         Scene scene;
-        EXPECT_GT(readBoard(readBytes(dataPath(name)), *board, scene).boardLines, 0) << name;
+        EXPECT_TRUE(readBoard(readBytes(dataPath(name)), *board, scene).board.ok()) << name;
     }
     board->recompute(Recompute::Sections);
     return board;

@@ -4,6 +4,7 @@
 
 #include "board/Composant.h"
 #include "io/BoardFile.h"
+#include "support/BoardTestAccess.h"
 #include "platform/UserError.h"
 
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST(BoardFileSave, SavingWritesTheBoardAndTheSceneAndLeavesNothingElse)
     ScratchFolder folder;
     Document doc;
     BoardFile::load(dataPath("gun_v41.mrl").string(), doc.board, doc.scene);
-    doc.board.setModified(true);
+    BoardTestAccess::modified(doc.board) = true;
     const std::string path = (folder / "gun.mrl").string();
     BoardFile::save(path, doc.board, doc.scene);
     EXPECT_EQ(readBytes(path), readBytes(dataPath("gun_v41.mrl")));
@@ -181,7 +182,7 @@ TEST(BoardFileSave, APathThatCannotBeWrittenReports1540AndChangesNothing)
     fs::create_directory(folder / "a-folder");
     Document doc;
     BoardFile::load(dataPath("template.mrl").string(), doc.board, doc.scene);
-    doc.board.setModified(true);
+    BoardTestAccess::modified(doc.board) = true;
     const std::string paths[] = {"/dev/full/board.mrl", (folder / "no-such-folder" / "board.mrl").string(),
                                  (folder / "a-folder").string()};
     for (const std::string& path : paths) {
@@ -225,7 +226,7 @@ TEST(BoardFileSave, ASaveThatRunsOutOfSpaceKeepsThePreviousFile)
     const std::string previous = readBytes(path);
 
     doc.board.changeNom("A longer board that will not fit");
-    doc.board.setModified(true);
+    BoardTestAccess::modified(doc.board) = true;
     std::string message;
     {
         const FileSizeLimit limit(1000);

@@ -20,7 +20,7 @@ using test::readBytes;
 struct Loaded {
     PlancheStd board;
     Scene scene;
-    test::ReadResult result;
+    test::FileRead result;
 };
 
 std::unique_ptr<Loaded> loadFixture(const std::string& name)
@@ -41,7 +41,7 @@ constexpr auto A = TangentType::Angular;
 TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
 {
     const auto l = loadFixture("retrofish_v1.mrl");
-    ASSERT_GT(l->result.boardLines, 0);
+    ASSERT_TRUE(l->result.board.ok());
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.getNom(), "Retro fish 5'6");
     EXPECT_EQ(b.getLongueur(), double(167.60f));
@@ -60,7 +60,7 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
     EXPECT_TRUE(b.getDecoration().fileName.empty());
     EXPECT_EQ(b.getRepereCount(), 0);
     // No scene block: the scene keeps its values, and the count stays that of the board part.
-    EXPECT_EQ(l->result.sceneLines, l->result.boardLines);
+    EXPECT_EQ(l->result.scene.line(), l->result.board.line());
     EXPECT_EQ(l->scene.background, Scene().background);
     EXPECT_TRUE(b.isLoaded());
     EXPECT_FALSE(b.isModified());
@@ -70,20 +70,20 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
 TEST(BoardFileVersions, Version3SkipsTheOldBackgroundAndReadsTheScene)
 {
     const auto l = loadFixture("minimal_v3.mrl");
-    ASSERT_GT(l->result.boardLines, 0);
+    ASSERT_TRUE(l->result.board.ok());
     EXPECT_DOUBLE_EQ(l->board.getRocker(), 5.00);
     EXPECT_EQ(l->board.getCouleur(), 255u);
     EXPECT_EQ(l->board.getCoefReflexion(), 20);
     EXPECT_EQ(l->board.getFittingsCoef(), 20);
     EXPECT_EQ(l->board.getSliceCount(), 5);
-    EXPECT_GT(l->result.sceneLines, l->result.boardLines);
+    EXPECT_GT(l->result.scene.line(), l->result.board.line());
     EXPECT_EQ(l->scene.background, 0xFFFFFFu);
 }
 
 TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
 {
     const auto l = loadFixture("windsurf_v4.mrl");
-    ASSERT_GT(l->result.boardLines, 0);
+    ASSERT_TRUE(l->result.board.ok());
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.getCoefReflexion(), 12);
     EXPECT_EQ(b.getSandwich(), double(0.35f));
@@ -126,7 +126,7 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
 TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
 {
     const auto l = loadFixture("windsurf_v4.mrl");
-    ASSERT_GT(l->result.boardLines, 0);
+    ASSERT_TRUE(l->result.board.ok());
     const PlancheStd& b = l->board;
     struct Case {
         const char* field;
@@ -148,7 +148,7 @@ TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
 TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
 {
     const auto l = loadFixture("gun_v41.mrl");
-    ASSERT_GT(l->result.boardLines, 0);
+    ASSERT_TRUE(l->result.board.ok());
     const PlancheStd& b = l->board;
     EXPECT_EQ(b.getNom(), "Gun 7'6 \u00ab Pipeline \u00bb");
     EXPECT_EQ(b.getAuteur(), "J\u00e9r\u00f4me C\u00f4t\u00e9");
@@ -189,14 +189,14 @@ TEST(BoardFileVersions, LineCountsCoverTheWholeFile)
     for (const std::string& name : test::goodFixtures()) {
         const std::string bytes = readBytes(dataPath(name));
         const auto l = loadFixture(name);
-        EXPECT_EQ(l->result.sceneLines, int(test::splitLines(bytes).size())) << name;
+        EXPECT_EQ(l->result.scene.line(), int(test::splitLines(bytes).size())) << name;
     }
 }
 
 TEST(BoardFileVersions, TheTemplateIsAShortboardOfShortboardVolume)
 {
     const auto l = loadFixture("template.mrl");
-    ASSERT_GT(l->result.boardLines, 0);
+    ASSERT_TRUE(l->result.board.ok());
     EXPECT_NEAR(l->board.getLongueur(), 6 * 30.48, 0.01);
     l->board.recompute(Recompute::Sections);
     EXPECT_GE(l->board.getVolume() / 1000, 25.0);
@@ -224,7 +224,7 @@ TEST(BoardFileIdentity, QuotesAndBlanksAtTheEndsGoQuotesInsideStay)
         lines[1] = c.line;
         PlancheStd board;
         Scene scene;
-        ASSERT_GT(readBoard(test::joinLines(lines), board, scene).boardLines, 0) << c.line;
+        ASSERT_TRUE(readBoard(test::joinLines(lines), board, scene).board.ok()) << c.line;
         EXPECT_EQ(board.getNom(), c.name) << c.line;
     }
 }
@@ -264,12 +264,13 @@ TEST_P(BoardFileEdits, FailAtTheEditedLineOrLoad)
         lines.resize(std::size_t(at - 1));
     PlancheStd board;
     Scene scene;
-    const int result = readBoard(test::joinLines(lines), board, scene).boardLines;
+    const ReadResult result = readBoard(test::joinLines(lines), board, scene).board;
     if (e.refused) {
-        EXPECT_EQ(result, -at);
+        EXPECT_EQ(result.status(), ReadResult::Status::BadLine);
+        EXPECT_EQ(result.line(), at);
         EXPECT_FALSE(board.isLoaded()) << "a refused file leaves the board untouched";
     } else {
-        EXPECT_GT(result, 0);
+        EXPECT_TRUE(result.ok());
     }
 }
 
@@ -328,7 +329,7 @@ TEST(BoardFileOptionalBlocks, AGuideThatDoesNotReadStopsTheGuidesAndKeepsTheCoun
     PlancheStd board;
     Scene scene;
     const auto r = readBoard(test::joinLines(lines), board, scene);
-    ASSERT_GT(r.boardLines, 0);
+    ASSERT_TRUE(r.board.ok());
     EXPECT_EQ(board.getRepereCount(), 3);
     EXPECT_EQ(board.getRepere(0).element, DisplayFlags(Outline));
     // The guides not read stay at the origin with no element, so they are never drawn.
@@ -336,7 +337,7 @@ TEST(BoardFileOptionalBlocks, AGuideThatDoesNotReadStopsTheGuidesAndKeepsTheCoun
     EXPECT_EQ(board.getRepere(1).element, DisplayFlags());
     EXPECT_EQ(board.getRepere(2).element, DisplayFlags());
     // What follows the broken guide is not a scene block: the scene keeps its values.
-    EXPECT_EQ(r.sceneLines, r.boardLines);
+    EXPECT_EQ(r.scene.line(), r.board.line());
     EXPECT_EQ(scene.background, Scene().background);
 }
 
@@ -347,10 +348,10 @@ TEST(BoardFileOptionalBlocks, AFileThatEndsAfterTheDecorationPositionHasNoGuides
     PlancheStd board;
     Scene scene;
     const auto r = readBoard(test::joinLines(lines), board, scene);
-    EXPECT_EQ(r.boardLines, int(lines.size()));
+    EXPECT_EQ(r.board.line(), int(lines.size()));
     EXPECT_EQ(board.getRepereCount(), 0);
     EXPECT_EQ(board.getDecorationPosition(), (Point3d{90, -12.5, 0}));
-    EXPECT_EQ(r.sceneLines, r.boardLines);
+    EXPECT_EQ(r.scene.line(), r.board.line());
 }
 
 TEST(BoardFileOptionalBlocks, BlankLinesAndLineFeedsAloneReadLikeCrLf)
@@ -365,7 +366,7 @@ TEST(BoardFileOptionalBlocks, BlankLinesAndLineFeedsAloneReadLikeCrLf)
     PlancheStd board;
     Scene scene;
     const auto r = readBoard(lf, board, scene);
-    EXPECT_EQ(r.sceneLines, int(test::splitLines(bytes).size()) + 3);
+    EXPECT_EQ(r.scene.line(), int(test::splitLines(bytes).size()) + 3);
     EXPECT_EQ(board.getAuteur(), "J\u00e9r\u00f4me C\u00f4t\u00e9");
     EXPECT_EQ(scene.camera.transform.gridStep, 5.0);
 }
@@ -379,7 +380,9 @@ TEST(BoardFileMagic, AnythingButTheMagicLineIsNotABoardFile)
     for (const char* first : firstLines) {
         PlancheStd board;
         Scene scene;
-        EXPECT_EQ(readBoard(std::string(first) + "\r\nNom : \"x\"", board, scene).boardLines, 0) << first;
+        EXPECT_EQ(readBoard(std::string(first) + "\r\nNom : \"x\"", board, scene).board.status(),
+                  ReadResult::Status::NotABoardFile)
+            << first;
         EXPECT_FALSE(board.isLoaded()) << first;
     }
 }
@@ -404,8 +407,9 @@ TEST(BoardFileScene, ABadSceneLineFailsAtItsLine)
         PlancheStd board;
         Scene scene;
         const auto r = readBoard(test::joinLines(edited), board, scene);
-        EXPECT_GT(r.boardLines, 0);
-        EXPECT_EQ(r.sceneLines, -at) << c.replacement;
+        EXPECT_TRUE(r.board.ok());
+        EXPECT_EQ(r.scene.status(), ReadResult::Status::BadLine) << c.replacement;
+        EXPECT_EQ(r.scene.line(), at) << c.replacement;
         EXPECT_EQ(scene.background, Scene().background) << "a bad scene block leaves the scene as it was";
     }
 }

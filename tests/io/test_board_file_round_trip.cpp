@@ -22,8 +22,8 @@ std::string rewritten(const std::string& bytes)
     PlancheStd board;
     Scene scene;
     const auto r = readBoard(bytes, board, scene);
-    EXPECT_GT(r.boardLines, 0);
-    EXPECT_GE(r.sceneLines, r.boardLines);
+    EXPECT_TRUE(r.board.ok());
+    EXPECT_TRUE(r.scene.ok());
     return writeBoard(board, scene);
 }
 
@@ -109,7 +109,7 @@ TEST(BoardFileRoundTrip, ACommaDecimalLocaleChangesNothing)
     const std::string original = readBytes(dataPath("gun_v41.mrl"));
     PlancheStd board;
     Scene scene;
-    ASSERT_GT(readBoard(original, board, scene).boardLines, 0);
+    ASSERT_TRUE(readBoard(original, board, scene).board.ok());
     EXPECT_EQ(board.getLongueur(), double(228.60f));
     EXPECT_DOUBLE_EQ(scene.eclairage.intensity, 0.75);
     EXPECT_EQ(writeBoard(board, scene), original);

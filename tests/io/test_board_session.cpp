@@ -41,9 +41,9 @@ struct OpenBoard {
     static std::unique_ptr<OpenBoard> fromText(const std::string& text)
     {
         auto open = std::make_unique<OpenBoard>();
-        const test::ReadResult read = test::readBoard(text, open->board, open->scene);
-        EXPECT_GT(read.boardLines, 0);
-        EXPECT_GT(read.sceneLines, 0);
+        const test::FileRead read = test::readBoard(text, open->board, open->scene);
+        EXPECT_TRUE(read.board.ok());
+        EXPECT_TRUE(read.scene.ok());
         open->session.opened();
         return open;
     }
@@ -160,10 +160,11 @@ TEST(BoardSession, EveryKindOfEditIsOneStepThatUndoAndRedoTakeToTheByte)
         SCOPED_TRACE(int(c.kind));
         const auto open = OpenBoard::fromFile("template.mrl");
         const std::string before = open->text();
+        ASSERT_FALSE(open->board.isModified());
         open->edit(c.kind, c.changes, c.change);
         const std::string after = open->text();
         ASSERT_NE(after, before);
-        EXPECT_TRUE(open->board.isModified());
+        EXPECT_TRUE(open->board.isModified()) << "the board's own operation marks it";
         ASSERT_EQ(open->session.undoDepth(), 1u);
         EXPECT_EQ(open->session.undoKind(), c.kind);
 
@@ -323,6 +324,28 @@ void randomEdit(OpenBoard& open, std::mt19937& rng)
         });
         break;
     }
+}
+
+// The board marks its own changes; the scene it is saved with (lights, background, grid) is the
+// session's to follow. Undo and redo change the board, whatever the step changed.
+TEST(BoardSession, ASavedBoardIsModifiedAgainByASceneEditAnUndoOrARedo)
+{
+    const auto open = OpenBoard::fromFile("template.mrl");
+    open->edit(EditKind::Properties, ChangeMask(), [&](PlancheStd&) { open->scene.background = 0x102030; });
+    EXPECT_FALSE(open->board.isModified());
+    EXPECT_TRUE(open->session.modified());
+
+    open->board.savedAs("/boards/template.mrl");
+    open->session.saved();
+    EXPECT_FALSE(open->session.modified());
+    ASSERT_TRUE(open->session.undo());
+    EXPECT_TRUE(open->board.isModified());
+
+    open->board.savedAs("/boards/template.mrl");
+    open->session.saved();
+    ASSERT_TRUE(open->session.redo());
+    EXPECT_TRUE(open->session.modified());
+    EXPECT_EQ(open->scene.background, Colour(0x102030));
 }
 
 TEST(BoardSession, AfterAnyEditsTheReopenedBoardIsTheEditedOneAndUndoGivesBackTheOriginalBytes)

@@ -278,7 +278,7 @@ TEST(BrdImport, ImportedBoardSavesAndReadsBackAsOurs)
     BoardFileWriter::write(text, board);
     PlancheStd back(false);
     Scene scene;
-    ASSERT_GT(test::readBoard(text.str(), back, scene).boardLines, 0);
+    ASSERT_TRUE(test::readBoard(text.str(), back, scene).board.ok());
     back.recompute(Recompute::Sections);
     EXPECT_NEAR(back.getVolume(), board.getVolume(), board.getVolume() * 0.005);
 }

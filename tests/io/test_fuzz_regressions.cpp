@@ -17,18 +17,18 @@ TEST(FuzzRegressions, EveryInputIsReadOrRefusedCleanly)
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         PlancheStd board;
         Scene scene;
-        test::ReadResult r;
+        test::FileRead r;
         try {
             r = test::readBoard(test::readBytes(entry.path()), board, scene);
         } catch (const UserError&) {
             continue;
         }
-        if (r.boardLines < 0 || r.sceneLines < 0)
+        if (!r.board.ok() || !r.scene.ok())
             continue;
         const std::string once = test::writeBoard(board, scene);
         PlancheStd again;
         Scene againScene;
-        ASSERT_GT(test::readBoard(once, again, againScene).boardLines, 0) << entry.path();
+        ASSERT_TRUE(test::readBoard(once, again, againScene).board.ok()) << entry.path();
         EXPECT_EQ(test::writeBoard(again, againScene), once) << entry.path();
     }
 }

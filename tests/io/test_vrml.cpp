@@ -261,7 +261,7 @@ TEST(WriteVrml, BuildsTheNormalMeshOnlyWhenNoneIsBuilt)
     Scene scene;
     BoardFile::load(test::dataPath("template.mrl").string(), board, scene);
     board.recompute(Recompute::Sections);
-    board.setModified(true);
+    BoardTestAccess::modified(board) = true;
     ASSERT_FALSE(board.builtState() & (MeshNormal | MeshFine));
     vrmlOf(board);
     EXPECT_TRUE(board.builtState() & MeshNormal);

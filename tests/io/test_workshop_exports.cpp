@@ -50,7 +50,7 @@ std::unique_ptr<PlancheStd> loadBoard(const std::string& name)
 {
     auto board = std::make_unique<PlancheStd>();
     Scene scene;
-    EXPECT_GT(test::readBoard(readBytes(dataPath(name)), *board, scene).boardLines, 0) << name;
+    EXPECT_TRUE(test::readBoard(readBytes(dataPath(name)), *board, scene).board.ok()) << name;
     board->recompute(Recompute::Sections);
     return board;
 }

@@ -26,7 +26,8 @@ protected:
     {
         board->ensure(DrawingMode::BoardChart);
         const Camera camera = planCamera(*board, DrawingMode::BoardChart, {2100, 2970}, 100);
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::BoardChart, MouseMode::Select, DisplayFlags::all(), "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::BoardChart,
+            {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags::all()});
     }
 
     std::unique_ptr<PlancheStd> board = computedBoard();

@@ -1,5 +1,4 @@
-// The drawing entry: its guard against nested drawings, the plan font, the wire pictures of the
-// 3D view and the selection overlay.
+// The drawing entry: the plan font, the wire pictures of the 3D view and the selection overlay.
 #include "board/Composant.h"
 #include "board/DisplayFlags.h"
 #include "geometry/Boitier.h"
@@ -12,14 +11,13 @@
 
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 
 namespace marelune::test {
 namespace {
 
 constexpr DisplayFlags kWholeBoard = DisplayFlags::allComponents();
 
-// A recorder that runs `hook` at its first polyline: a repaint arriving in the middle of a drawing.
+// A recorder that runs `hook` at its first polyline, to look at the context in mid-drawing.
 class InterruptingContext : public RecordingDeviceContext {
 public:
     std::function<void()> hook;
@@ -31,41 +29,6 @@ public:
     }
 };
 
-TEST(BoardDrawing, ANestedDrawingDoesNothingAndTheNextOneDraws)
-{
-    auto board = computedBoard();
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
-    InterruptingContext outer;
-    RecordingDeviceContext inner;
-    bool drawingDuringHook = false;
-    outer.hook = [&] {
-        drawingDuringHook = BoardDrawing::isDrawing();
-        BoardDrawing::draw(*board, inner, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80);
-    };
-    BoardDrawing::draw(*board, outer, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80);
-    EXPECT_TRUE(drawingDuringHook);
-    EXPECT_TRUE(inner.calls.empty());
-    EXPECT_FALSE(outer.calls.empty());
-    EXPECT_FALSE(BoardDrawing::isDrawing());
-
-    RecordingDeviceContext next;
-    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80);
-    EXPECT_FALSE(next.calls.empty());
-}
-
-TEST(BoardDrawing, AFailedDrawingDoesNotBlankEveryLaterOne)
-{
-    auto board = computedBoard();
-    const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
-    InterruptingContext failing;
-    failing.hook = [] { throw std::runtime_error("device lost"); };
-    EXPECT_THROW(BoardDrawing::draw(*board, failing, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80), std::runtime_error);
-    EXPECT_FALSE(BoardDrawing::isDrawing());
-    RecordingDeviceContext next;
-    BoardDrawing::draw(*board, next, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80);
-    EXPECT_FALSE(next.calls.empty());
-}
-
 TEST(BoardDrawing, DrawsInThePlanFontAndPutsThePreviousFontBack)
 {
     auto board = computedBoard();
@@ -74,7 +37,9 @@ TEST(BoardDrawing, DrawsInThePlanFontAndPutsThePreviousFontBack)
     dc.setFont(Font{"Courier", 12});
     Font during;
     dc.hook = [&] { during = dc.font(); };
-    BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, MouseMode::Select, Outline, "Liberation Sans", 95);
+    BoardDrawing::draw(*board, dc, camera, DrawingMode::Design,
+        {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Outline), .fontFace = "Liberation Sans",
+         .fontPointSize = 95});
     EXPECT_EQ(during.face, "Liberation Sans");
     EXPECT_DOUBLE_EQ(during.pointSize, 9.5);
     EXPECT_EQ(dc.font().face, "Courier");
@@ -89,7 +54,8 @@ TEST(WireDrawing, WireModeDrawsEveryIntermediateSectionAndTheFilledShapeLines)
         auto board = computedBoard(shape);
         const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::Wire);
         RecordingDeviceContext dc;
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire,
+            {.mouseMode = MouseMode::Rotate, .displayFlags = kWholeBoard});
         // Lines 0 to 3 run from the deck centre to the rail edge; 4 to 6 stay unfilled.
         EXPECT_EQ(dc.of(Recorded::Polyline).size(), std::size_t(intermediates + 4)) << intermediates;
     }
@@ -109,9 +75,11 @@ TEST(WireDrawing, WireModeDrawsWhatEnsureBuiltAndFittingsOnlyWithTheBoxesFlag)
     board->ensure(DrawingMode::Wire);
 
     RecordingDeviceContext without;
-    BoardDrawing::draw(*board, without, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard, "Arial", 80);
+    BoardDrawing::draw(*board, without, camera, DrawingMode::Wire,
+        {.mouseMode = MouseMode::Rotate, .displayFlags = kWholeBoard});
     RecordingDeviceContext with;
-    BoardDrawing::draw(*board, with, camera, DrawingMode::Wire, MouseMode::Rotate, kWholeBoard.with(Shown::Fittings), "Arial", 80);
+    BoardDrawing::draw(*board, with, camera, DrawingMode::Wire,
+        {.mouseMode = MouseMode::Rotate, .displayFlags = kWholeBoard.with(Shown::Fittings)});
     EXPECT_GT(without.of(Recorded::Polyline).size(), 10u) << "sections drawn after building the shape lines";
     EXPECT_GT(with.calls.size(), without.calls.size());
 }
@@ -121,7 +89,8 @@ TEST(WireDrawing, PreviewWhileDraggingIsTheRailEdgeAndTheDeck)
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::WireDragging);
     RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging, MouseMode::Rotate, kWholeBoard, "Arial", 80);
+    BoardDrawing::draw(*board, dc, camera, DrawingMode::WireDragging,
+        {.mouseMode = MouseMode::Rotate, .displayFlags = kWholeBoard});
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points.size(), std::size_t(2 * board->getRailEdge().count() + 1)) << "both halves, closed";
@@ -173,7 +142,8 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
         BoardTestAccess::selectedTangent1(*board) = c.tangent1;
         BoardTestAccess::selectedTangent2(*board) = c.tangent2;
         RecordingDeviceContext dc;
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, MouseMode::Select, Outline, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design,
+            {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Outline)});
         bool filled = false;
         for (const Recorded& m : markersOf(dc, c.radius))
             filled = filled || m.brush == c.brush;
@@ -181,7 +151,8 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
     }
     BoardTestAccess::selectedPoint(*board) = -1;
     RecordingDeviceContext nothing;
-    BoardDrawing::draw(*board, nothing, camera, DrawingMode::Design, MouseMode::Select, Outline, "Arial", 80);
+    BoardDrawing::draw(*board, nothing, camera, DrawingMode::Design,
+        {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Outline)});
     EXPECT_TRUE(markersOf(nothing, 12).empty());
 }
 

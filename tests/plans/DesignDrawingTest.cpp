@@ -21,7 +21,7 @@ void drawDesign(PlancheStd& board, RecordingDeviceContext& dc, const Camera& cam
                 MouseMode mouseMode = MouseMode::Select)
 {
     dc.setPen(kBlack);
-    BoardDrawing::draw(board, dc, camera, DrawingMode::Design, mouseMode, flags, "Arial", 80);
+    BoardDrawing::draw(board, dc, camera, DrawingMode::Design, {.mouseMode = mouseMode, .displayFlags = flags});
 }
 
 TEST(DesignDrawing, OutlineIsAClosedMirroredPolylineWithItsMarkersAndCurvature)

@@ -60,7 +60,8 @@ TEST(GoldenDrawing, EachDesignComponentOfTheTemplate)
         const Camera camera = fittedCamera(*board, c.preset);
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design, MouseMode::Select, c.component, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Design,
+            {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(c.component)});
         expectGolden(c.golden, callsAsText(dc));
     }
 }
@@ -74,7 +75,8 @@ TEST(GoldenDrawing, WireViewOfTwoBoards)
         RecordingDeviceContext dc;
         dc.setPen(Pen{PenStyle::Solid, 0, 0x000000});
         const DisplayFlags withFittings = DisplayFlags::allComponents().with(Shown::Fittings);
-        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire, MouseMode::Rotate, withFittings, "Arial", 80);
+        BoardDrawing::draw(*board, dc, camera, DrawingMode::Wire,
+            {.mouseMode = MouseMode::Rotate, .displayFlags = withFittings});
         expectGolden(std::string("wire-") + name + ".txt", callsAsText(dc));
     }
 }

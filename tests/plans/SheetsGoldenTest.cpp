@@ -4,7 +4,6 @@
 #include "plans/BoardDrawing.h"
 #include "plans/PlanCamera.h"
 #include "plans/PlansFixtures.h"
-#include "plans/ShapeStation.h"
 
 #include <gtest/gtest.h>
 
@@ -50,11 +49,9 @@ TEST_P(SheetsGolden, DrawsAsRecorded)
     board->setSandwich(0.5);
     board->recompute(Recompute::Sections);
     board->ensure(mode);
-    setShapeStation(100);
     const Camera camera = planCamera(*board, mode, {1900, 2770}, 100);
     RecordingDeviceContext dc;
-    BoardDrawing::draw(*board, dc, camera, mode, MouseMode::None, DisplayFlags::all(), "Arial", 80);
-    setShapeStation(-1);
+    BoardDrawing::draw(*board, dc, camera, mode, {.displayFlags = DisplayFlags::all(), .station = 100});
     const std::string recorded = asText(dc);
     const std::string path = std::string(MARELUNE_TEST_DATA "/golden/") + name + ".txt";
     const char* update = std::getenv("MARELUNE_UPDATE_GOLDEN");

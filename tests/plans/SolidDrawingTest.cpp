@@ -52,8 +52,8 @@ Picture paint(PlancheStd& board, DrawingMode mode, int workers, Progress& progre
     scene.eclairage.position = scene.camera.target + Point3d{0, 0, 150};
     SilentProgress silent;
     board.ensure(mode, silent);
-    BoardDrawing::draw(board, dc, scene.camera, mode, MouseMode::None, flags, "Arial", 80,
-                       RenderOptions{scene.eclairage, &progress, workers});
+    BoardDrawing::draw(board, dc, scene.camera, mode,
+        {.displayFlags = flags, .render = RenderOptions{scene.eclairage, &progress, workers}});
     Picture picture;
     picture.polygons = int(dc.of(Recorded::Polygon).size());
     for (const Recorded& polygon : dc.of(Recorded::Polygon))
@@ -223,8 +223,8 @@ TEST(SolidDrawing, EveryShadedModeFillsTheBoardAndAPrinterGetsNoProgressWindow)
     printer.printer = true;
     StoppingProgress never(1 << 30);
     const Camera camera = fittedCamera(*board, ViewPreset::Perspective, DrawingMode::SolidFast, kWidth, kHeight);
-    BoardDrawing::draw(*board, printer, camera, DrawingMode::SolidFast, MouseMode::None, DisplayFlags(), "Arial", 80,
-                       RenderOptions{Eclairage{}, &never, 1});
+    BoardDrawing::draw(*board, printer, camera, DrawingMode::SolidFast,
+        {.render = RenderOptions{Eclairage{}, &never, 1}});
     EXPECT_EQ(never.opened, 0);
     EXPECT_GT(never.pumps, 0) << "the loop still looks for Stop";
 }

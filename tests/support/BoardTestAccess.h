@@ -10,6 +10,7 @@ namespace marelune {
 
 struct BoardTestAccess {
     static int& built(PlancheStd& b) { return b.computed; }  // EtatCalcul bits
+    static bool& modified(PlancheStd& b) { return b.modified; }
     static double& longueur(PlancheStd& b) { return b.longueur; }
     static double& largeur(PlancheStd& b) { return b.largeur; }
     static double& epaisseur(PlancheStd& b) { return b.epaisseur; }

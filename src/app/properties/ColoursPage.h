@@ -22,6 +22,7 @@ public:
 
     ColourSwatch* boardColour() const { return board_; }
     QSlider* boardShine() const { return boardShine_; }
+    ColourSwatch* background() const { return background_; }
 
 private:
     PlancheStd& boardModel_;
