@@ -188,7 +188,7 @@ TEST(QtDeviceContext, SmoothingInBandsGivesOnePictureForAnyNumberOfWorkers)
     const auto smoothed = [&](int workers) {
         QImage image = noise.copy();
         QtDeviceContext dc(image);
-        EXPECT_TRUE(dc.rowsFromThreads());
+        EXPECT_TRUE(dc.pixelMemory());
         SilentProgress silent;
         PixelSmoothing::smooth(dc, {3, 2, 90, 58}, silent, false, workers);
         return image;
@@ -201,7 +201,7 @@ TEST(QtDeviceContext, SmoothingInBandsGivesOnePictureForAnyNumberOfWorkers)
     QImage image = noise.copy();
     QPainter clipped(&image);
     clipped.setClipRect(QRect(10, 20, 30, 40));
-    EXPECT_FALSE(QtDeviceContext(clipped).rowsFromThreads()) << "a clip goes through the painter";
+    EXPECT_FALSE(QtDeviceContext(clipped).pixelMemory()) << "a clip goes through the painter";
 }
 
 TEST(QtDeviceContext, LentPainterKeepsItsStateAndItsClip)
