@@ -99,19 +99,18 @@ struct Painting {
 void paintBetween(int x0, int n, int row, Colour a, Colour b, PixelCanvas& canvas)
 {
     struct Ramp {
-        int value;
+        int start;
         int step;
+        int at(int i) const { return (start + step * i) >> 16; }
     };
     const auto ramp = [n](int from, int to) { return Ramp{(from << 16) + 0x8000, ((to - from) << 16) / n}; };
-    Ramp red = ramp(redOf(a), redOf(b));
-    Ramp green = ramp(greenOf(a), greenOf(b));
-    Ramp blue = ramp(blueOf(a), blueOf(b));
-    for (int i = 1; i < n; ++i) {
-        red.value += red.step;
-        green.value += green.step;
-        blue.value += blue.step;
-        canvas.set(x0 + i, row, rgb(red.value >> 16, green.value >> 16, blue.value >> 16));
-    }
+    const Ramp red = ramp(redOf(a), redOf(b));
+    const Ramp green = ramp(greenOf(a), greenOf(b));
+    const Ramp blue = ramp(blueOf(a), blueOf(b));
+    canvas.setEach(x0 + 1, x0 + n - 1, row, [&](int px) {
+        const int i = px - x0;
+        return rgb(red.at(i), green.at(i), blue.at(i));
+    });
 }
 
 // Whether no channel of a and b differs by more than `levels`.

@@ -3,6 +3,7 @@
 
 #include "render/Scene.h"
 
+#include <array>
 #include <cmath>
 
 namespace marelune {
@@ -55,20 +56,24 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
     constexpr double kNear = 0.0001;  // cm, as in Maille::shadeAt
 
     // Each edge's normal is its corner normals blended by where the foot of q falls between
-    // them, weighted by the inverse of q's distance from the edge. The weights are not divided by
-    // their sum, as only the blended normal's direction matters; when q lies on an edge (or
-    // two), those edges alone decide.
-    Point3d blended;
+    // them, weighted by the inverse of q's distance from the edge; when q lies on an edge (or
+    // two), those edges alone decide. Edge i's term is (startWeight·n0 + endWeight·n1) / scale_i
+    // with scale_i = (startWeight + endWeight)·distance. Only the blended normal's direction
+    // matters, so the sum is taken times the four scales: each term is multiplied by the other
+    // three scales instead of divided by its own, which needs no division at all.
+    std::array<Point3d, 4> term;
+    std::array<double, 4> scale{};
     Point3d onEdges;
     bool onAnEdge = false;
-    for (const Edge& edge : edges_) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Edge& edge = edges_[i];
         const Point3d p = q - edge.start;
         const double s = dot(p, edge.direction);  // the foot, measured from the edge's start
         const double fromStart = std::fabs(s);
         const double fromEnd = std::fabs(edge.length - s);
         const double distance = norm(p - edge.direction * s);
-        // The inverse-distance weights of the foot between the two corners, each over q's
-        // distance from the edge: one division for the lot.
+        // The inverse-distance weights of the foot between the two corners, not divided by
+        // their sum.
         double startWeight = 1;
         double endWeight = 0;
         if (fromStart > kNear && fromEnd <= kNear) {
@@ -78,16 +83,19 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
             startWeight = fromEnd;
             endWeight = fromStart;
         }
+        term[i] = edge.startNormal * startWeight + edge.endNormal * endWeight;
+        scale[i] = startWeight + endWeight;
         if (distance > kNear) {
-            const double scale = 1 / ((startWeight + endWeight) * distance);
-            blended += edge.startNormal * (startWeight * scale) + edge.endNormal * (endWeight * scale);
+            scale[i] *= distance;
         } else {
-            const double scale = 1 / (startWeight + endWeight);
-            onEdges += edge.startNormal * (startWeight * scale) + edge.endNormal * (endWeight * scale);
+            onEdges += term[i] / scale[i];
             onAnEdge = true;
         }
     }
-    const Point3d& n = onAnEdge ? onEdges : blended;
+    const Point3d n = onAnEdge ? onEdges
+                               : term[0] * (scale[1] * scale[2] * scale[3]) + term[1] * (scale[0] * scale[2] * scale[3]) +
+                                     term[2] * (scale[0] * scale[1] * scale[3]) +
+                                     term[3] * (scale[0] * scale[1] * scale[2]);
 
     // The lighting formula with the cosines from dot products: r, the light mirrored about the
     // normal's line, has the light vector's length.

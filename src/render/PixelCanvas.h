@@ -7,6 +7,7 @@
 
 #include "platform/DeviceContext.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,6 +31,20 @@ public:
     {
         if (px >= left_ && px < left_ + width_ && py >= top_ && py < top_ + height_)
             row(py)[px - left_] = inMemory_ ? memoryPixel(colour) : colour;
+    }
+
+    // Paints device pixels px0 .. px1 of row py with colourAt(px); those outside the canvas are
+    // dropped without asking their colour.
+    template <typename ColourAt>
+    void setEach(int px0, int px1, int py, const ColourAt& colourAt)
+    {
+        px0 = std::max(px0, left_);
+        px1 = std::min(px1, left_ + width_ - 1);
+        if (py < top_ || py >= top_ + height_)
+            return;
+        std::uint32_t* line = row(py) - left_;
+        for (int px = px0; px <= px1; ++px)
+            line[px] = inMemory_ ? memoryPixel(colourAt(px)) : colourAt(px);
     }
 
     // Writes every painted pixel of the canvas's own to the device, each row as runs of equal

@@ -50,16 +50,20 @@ static_assert(fifthIsExact());
 void meanOfCrosses(const std::uint32_t* above, const std::uint32_t* here, const std::uint32_t* below,
                    std::span<std::uint32_t> out, std::uint32_t top)
 {
+    // Five sums of a byte stay below 0x800, so the outer channels are summed side by side in one
+    // integer (bits 0-15 and 16-31) and green in another.
+    constexpr std::uint32_t kOuter = 0xFF00FF;
+    constexpr std::uint32_t kGreen = 0xFF00;
     for (std::size_t x = 0; x < out.size(); ++x) {
-        const std::uint32_t c[5] = {here[x + 1], here[x], here[x + 2], above[x + 1], below[x + 1]};
-        // Five sums of a byte stay below 0x800, so the outer channels are summed side by side in
-        // one integer (bits 0-15 and 16-31) and green in another.
-        std::uint32_t outer = 0;
-        std::uint32_t green = 0;
-        for (const std::uint32_t k : c) {
-            outer += k & 0xFF00FF;
-            green += k & 0xFF00;
-        }
+        const std::uint32_t left = here[x];
+        const std::uint32_t centre = here[x + 1];
+        const std::uint32_t right = here[x + 2];
+        const std::uint32_t up = above[x + 1];
+        const std::uint32_t down = below[x + 1];
+        const std::uint32_t outer = (left & kOuter) + (centre & kOuter) + (right & kOuter) + (up & kOuter) +
+                                    (down & kOuter);
+        const std::uint32_t green = (left & kGreen) + (centre & kGreen) + (right & kGreen) + (up & kGreen) +
+                                    (down & kGreen);
         out[x] = top | fifth(outer & 0xFFFF) | fifth(green >> 8) << 8 | fifth(outer >> 16) << 16;
     }
 }
