@@ -11,6 +11,7 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygonF>
+#include <QRegion>
 
 #include <algorithm>
 #include <cassert>
@@ -229,16 +230,20 @@ void QtDeviceContext::horizontalRun(int px0, int px1, int py, Colour colour)
     painter_.fillRect(QRect(px0, py, px1 - px0 + 1, 1), toQColor(colour));
 }
 
-// A 32-bit image painted without a clip, a transform or a blending mode that would change what
-// fillRect writes. The painter writes into the image's own memory without detaching it, so the
-// renderer does the same: the pointer comes from constScanLine, which never detaches.
+// A 32-bit image painted without a transform, a clip that leaves part of it out (the views clip
+// their back buffer to all of it) or a blending mode that would change what fillRect writes. The
+// painter writes into the image's own memory without detaching it, so the renderer does the
+// same: the pointer comes from constScanLine, which never detaches.
 std::optional<PixelMemory> QtDeviceContext::pixelMemory()
 {
-    const bool direct = image_ &&
-                        (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32) &&
-                        !painter_.hasClipping() && painter_.worldTransform().isIdentity() &&
-                        painter_.opacity() == 1.0 && painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!direct || image_->width() == 0 || image_->height() == 0)
+    if (!image_ || image_->width() == 0 || image_->height() == 0)
+        return std::nullopt;
+    const bool wholeImage =
+        !painter_.hasClipping() || QRegion(image_->rect()).subtracted(painter_.clipRegion()).isEmpty();
+    const bool direct = (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32) &&
+                        wholeImage && painter_.worldTransform().isIdentity() && painter_.opacity() == 1.0 &&
+                        painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!direct)
         return std::nullopt;
     auto* first = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image_->constScanLine(0)));
     return PixelMemory{first, std::ptrdiff_t(image_->bytesPerLine() / 4), image_->width(), image_->height()};

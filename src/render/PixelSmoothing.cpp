@@ -29,43 +29,22 @@ PixelBox PixelSmoothing::boxAround(const ViewTransform& transform, const Point2d
 
 namespace {
 
-// x / 5 for the sums of five bytes, as a product and a shift, which the compiler can do for
-// several pixels at once where it would not divide.
-constexpr std::uint32_t fifth(std::uint32_t x)
-{
-    return (x * 0xCCCDu) >> 18;
-}
-
-constexpr bool fifthIsExact()
-{
-    for (std::uint32_t x = 0; x <= 5 * 255; ++x)
-        if (fifth(x) != x / 5)
-            return false;
-    return true;
-}
-static_assert(fifthIsExact());
-
 // out[x] becomes the per-channel integer mean of here[x + 1] and its left, right, upper and
-// lower neighbours, red, green and blue alike in either order, with bits 24-31 set to `top`.
+// lower neighbours, with bits 24-31 set to `top`. It runs byte by byte, red, green and blue alike
+// in either order, which the compiler does many at a time: a sum of five bytes fits in 16 bits,
+// and dividing that by 5 is a product.
 void meanOfCrosses(const std::uint32_t* above, const std::uint32_t* here, const std::uint32_t* below,
                    std::span<std::uint32_t> out, std::uint32_t top)
 {
-    // Five sums of a byte stay below 0x800, so the outer channels are summed side by side in one
-    // integer (bits 0-15 and 16-31) and green in another.
-    constexpr std::uint32_t kOuter = 0xFF00FF;
-    constexpr std::uint32_t kGreen = 0xFF00;
-    for (std::size_t x = 0; x < out.size(); ++x) {
-        const std::uint32_t left = here[x];
-        const std::uint32_t centre = here[x + 1];
-        const std::uint32_t right = here[x + 2];
-        const std::uint32_t up = above[x + 1];
-        const std::uint32_t down = below[x + 1];
-        const std::uint32_t outer = (left & kOuter) + (centre & kOuter) + (right & kOuter) + (up & kOuter) +
-                                    (down & kOuter);
-        const std::uint32_t green = (left & kGreen) + (centre & kGreen) + (right & kGreen) + (up & kGreen) +
-                                    (down & kGreen);
-        out[x] = top | fifth(outer & 0xFFFF) | fifth(green >> 8) << 8 | fifth(outer >> 16) << 16;
-    }
+    const auto* up = reinterpret_cast<const unsigned char*>(above + 1);
+    const auto* row = reinterpret_cast<const unsigned char*>(here);
+    const auto* down = reinterpret_cast<const unsigned char*>(below + 1);
+    auto* mean = reinterpret_cast<unsigned char*>(out.data());
+    const std::size_t bytes = 4 * out.size();
+    for (std::size_t i = 0; i < bytes; ++i)
+        mean[i] = static_cast<unsigned char>(std::uint16_t(row[i] + row[i + 4] + row[i + 8] + up[i] + down[i]) / 5);
+    for (std::uint32_t& pixel : out)
+        pixel = (pixel & 0xFFFFFF) | top;
 }
 
 }  // namespace
