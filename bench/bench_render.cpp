@@ -1,7 +1,8 @@
 // The 3D view's shaded pictures of the template board at 1920 x 1080 from the perspective preset,
-// drawn into a Qt back buffer as the view draws them: the fast solid, the smoothed solid (all
-// cores, then one thread), the smoothed solid oversampled twice with its smoothing pass, the
-// cell mesh build with its corner normals, and the board turned frame by frame.
+// drawn into a Qt back buffer as the view draws them, through a painter clipped to the buffer:
+// the fast solid, the smoothed solid (all cores, then one thread), the smoothed solid oversampled
+// twice with its smoothing pass, the cell mesh build with its corner normals, and the board
+// turned frame by frame.
 #include "board/PlancheStd.h"
 #include "io/BoardFile.h"
 #include "plans/BoardDrawing.h"
@@ -13,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -62,7 +64,9 @@ void BM_Draw(benchmark::State& state)
     QImage image = backBuffer(k);
     for (auto _ : state) {
         image.fill(Qt::white);
-        QtDeviceContext dc(image);
+        QPainter painter(&image);
+        painter.setClipRect(image.rect());  // as the view clips its back buffer to the window
+        QtDeviceContext dc(painter);
         Camera camera = s.scene.camera;
         camera.transform.scaleAll(k);
         camera.transform.clipRect = dc.clipBox();
@@ -110,7 +114,9 @@ void BM_Turn(benchmark::State& state)
         camera.updateAngles();
         lighting.position = turnedAbout(lighting.position, camera.target, kStep);
         image.fill(Qt::white);
-        QtDeviceContext dc(image);
+        QPainter painter(&image);
+        painter.setClipRect(image.rect());
+        QtDeviceContext dc(painter);
         camera.transform.clipRect = dc.clipBox();
         BoardDrawing::draw(s.board, dc, camera, mode,
             {.mouseMode = MouseMode::Rotate, .displayFlags = DisplayFlags::allComponents(),

@@ -1,5 +1,6 @@
 // Painting the cell mesh: the cells seen from the eye are projected once, then the workers
-// paint their rows of every cell in mesh order, and the canvas goes to the device.
+// paint their rows of every cell in mesh order into the canvas (the device's own memory where it
+// has one).
 #include "plans/MeshDrawing.h"
 
 #include "board/PlancheStd.h"
@@ -64,13 +65,13 @@ std::vector<ProjectedCell> projectedCells(const CellMesh& mesh, const Scene& sce
 
 // The canvas: the device pixels the cells' boxes cover, a pixel wider on each side for the
 // rounding of span ends, within the area being repainted.
-PixelCanvas canvasFor(const std::vector<ProjectedCell>& cells, const DeviceContext& dc, const ViewTransform& t)
+PixelCanvas canvasFor(const std::vector<ProjectedCell>& cells, DeviceContext& dc, const ViewTransform& t)
 {
     const LogicalRect clip = dc.clipBox();
     const PixelPoint topLeft = t.logicalToPixel({double(clip.left), double(clip.top)});
     const PixelPoint bottomRight = t.logicalToPixel({double(clip.right), double(clip.bottom)});
     if (cells.empty())
-        return PixelCanvas(topLeft.x, topLeft.y, 0, 0);
+        return PixelCanvas(dc, topLeft.x, topLeft.y, 0, 0);
     int left = cells.front().leftColumn, right = cells.front().rightColumn;
     int top = cells.front().upperRow, bottom = cells.front().lowerRow;
     for (const ProjectedCell& p : cells) {
@@ -83,7 +84,7 @@ PixelCanvas canvasFor(const std::vector<ProjectedCell>& cells, const DeviceConte
     right = std::min(right + 1, bottomRight.x);
     top = std::max(top, topLeft.y);
     bottom = std::min(bottom, bottomRight.y);
-    return PixelCanvas(left, top, right - left + 1, bottom - top + 1);
+    return PixelCanvas(dc, left, top, right - left + 1, bottom - top + 1);
 }
 
 struct Painting {
@@ -98,19 +99,18 @@ struct Painting {
 void paintBetween(int x0, int n, int row, Colour a, Colour b, PixelCanvas& canvas)
 {
     struct Ramp {
-        int value;
+        int start;
         int step;
+        int at(int i) const { return (start + step * i) >> 16; }
     };
     const auto ramp = [n](int from, int to) { return Ramp{(from << 16) + 0x8000, ((to - from) << 16) / n}; };
-    Ramp red = ramp(redOf(a), redOf(b));
-    Ramp green = ramp(greenOf(a), greenOf(b));
-    Ramp blue = ramp(blueOf(a), blueOf(b));
-    for (int i = 1; i < n; ++i) {
-        red.value += red.step;
-        green.value += green.step;
-        blue.value += blue.step;
-        canvas.set(x0 + i, row, rgb(red.value >> 16, green.value >> 16, blue.value >> 16));
-    }
+    const Ramp red = ramp(redOf(a), redOf(b));
+    const Ramp green = ramp(greenOf(a), greenOf(b));
+    const Ramp blue = ramp(blueOf(a), blueOf(b));
+    canvas.setEach(x0 + 1, x0 + n - 1, row, [&](int px) {
+        const int i = px - x0;
+        return rgb(red.at(i), green.at(i), blue.at(i));
+    });
 }
 
 // Whether no channel of a and b differs by more than `levels`.
@@ -253,8 +253,6 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
     const int bands = workers > 0 ? workers : BandWorkers::defaultCount();
     const long long total = static_cast<long long>(cells.size()) * bands;
     std::atomic<long long> done{0};
-    // Where the device allows it, each worker hands its own finished rows to it.
-    const bool rowsFromWorkers = dc.rowsFromThreads();
     ProgressSteps steps(progress, std::string(loadString(Str::PhongSmoothing)), !dc.isPrinter());
     BandWorkers::run(
         bands,
@@ -267,14 +265,9 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
                 paintCell(cell, painting, band, bands, canvas);
                 done.fetch_add(1, std::memory_order_relaxed);
             }
-            if (rowsFromWorkers)
-                for (int row = canvas.top(); row < canvas.top() + canvas.height(); ++row)
-                    if (BandWorkers::owns(band, bands, row))
-                        canvas.writeRowTo(dc, row);
         },
         [&] { return steps.step(total > 0 ? int(100 * done.load() / total) : 100); });
-    if (!rowsFromWorkers)
-        canvas.writeTo(dc);
+    canvas.writeTo(dc);
 }
 
 }  // namespace marelune

@@ -4,7 +4,9 @@
 // Pixel operations (read, write, runs) work in device pixels, for the software renderer.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +22,12 @@ constexpr Colour rgb(int red, int green, int blue)
 }
 // Not a colour (the top byte of a colour is zero): in a row of pixels, "leave this one as it is".
 constexpr Colour kKeepPixel = 0xFFFFFFFF;
+
+// A colour as an opaque pixel of a picture in memory (0xFFRRGGBB): red and blue change places.
+constexpr std::uint32_t memoryPixel(Colour c)
+{
+    return 0xFF000000 | (c & 0xFF00) | (c >> 16 & 0xFF) | (c & 0xFF) << 16;
+}
 
 constexpr int redOf(Colour c) { return int(c & 0xff); }
 constexpr int greenOf(Colour c) { return int(c >> 8 & 0xff); }
@@ -38,6 +46,16 @@ struct LogicalSize {
     int cx = 0;
     int cy = 0;
     bool operator==(const LogicalSize&) const = default;
+};
+
+// Pixels 0xAARRGGBB in memory, `height` rows of `width`, row py starting `stride` pixels after
+// row py - 1. The renderer writes opaque pixels (memoryPixel) and reads red, green and blue.
+struct PixelMemory {
+    std::uint32_t* pixels = nullptr;
+    std::ptrdiff_t stride = 0;
+    int width = 0;
+    int height = 0;
+    std::uint32_t* row(int py) const { return pixels + py * stride; }
 };
 
 // left < right; top > bottom in the y-up logical frame.
@@ -119,9 +137,10 @@ public:
     // pixels in memory does better.
     virtual void readRow(int px0, int py, std::span<Colour> out) const;
     virtual void writeRow(int px0, int py, std::span<const Colour> colours);
-    // Whether several threads may call readRow and writeRow at once, each on rows of its own: true
-    // for a picture held in memory, false where rows go through a shared painter.
-    virtual bool rowsFromThreads() const { return false; }
+    // The picture's own pixels where the renderer may read and write them in memory, several
+    // threads at once on rows of their own, and get what the device would have drawn; none where
+    // pixels go through a shared painter (paper, a clip, a transform).
+    virtual std::optional<PixelMemory> pixelMemory() { return std::nullopt; }
 
     virtual LogicalRect clipBox() const = 0;
     virtual LogicalPoint deviceToLogical(int px, int py) const = 0;

@@ -11,6 +11,7 @@
 #include <QPaintDevice>
 #include <QPen>
 #include <QPolygonF>
+#include <QRegion>
 
 #include <algorithm>
 #include <cassert>
@@ -34,13 +35,6 @@ QPaintDevice& activeDevice(QPainter& painter)
 QString toQString(std::string_view utf8)
 {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
-// 0x00BBGGRR from 0xAARRGGBB and back (bits 24-31 go through): the order of the channels in a
-// Colour and in a 32-bit image, in a form the compiler can do for several pixels at once.
-std::uint32_t swapRedAndBlue(std::uint32_t c)
-{
-    return (c & 0xFF00FF00) | (c >> 16 & 0xFF) | (c & 0xFF) << 16;
 }
 
 }  // namespace
@@ -237,45 +231,23 @@ void QtDeviceContext::horizontalRun(int px0, int px1, int py, Colour colour)
     painter_.fillRect(QRect(px0, py, px1 - px0 + 1, 1), toQColor(colour));
 }
 
-bool QtDeviceContext::directPixels() const
+// A 32-bit image painted without a transform, a clip that leaves part of it out (the views clip
+// their back buffer to all of it) or a blending mode that would change what fillRect writes. The
+// painter writes into the image's own memory without detaching it, so the renderer does the
+// same: the pointer comes from constScanLine, which never detaches.
+std::optional<PixelMemory> QtDeviceContext::pixelMemory()
 {
-    return image_ && (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32) &&
-           !painter_.hasClipping() && painter_.worldTransform().isIdentity() && painter_.opacity() == 1.0 &&
-           painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
-}
-
-// The painter writes into the image's own memory without detaching it, so these do the same:
-// the row pointers come from constScanLine, which never detaches.
-void QtDeviceContext::readRow(int px0, int py, std::span<Colour> out) const
-{
-    if (!directPixels() || py < 0 || py >= image_->height()) {
-        DeviceContext::readRow(px0, py, out);
-        return;
-    }
-    const auto* line = reinterpret_cast<const QRgb*>(image_->constScanLine(py));
-    const int from = std::clamp(-px0, 0, int(out.size()));
-    const int to = std::clamp(image_->width() - px0, from, int(out.size()));
-    std::fill(out.begin(), out.begin() + from, Colour(0xFFFFFF));
-    for (int i = from; i < to; ++i)
-        out[std::size_t(i)] = swapRedAndBlue(line[px0 + i]) & 0xFFFFFF;
-    std::fill(out.begin() + to, out.end(), Colour(0xFFFFFF));
-}
-
-void QtDeviceContext::writeRow(int px0, int py, std::span<const Colour> colours)
-{
-    if (!directPixels()) {
-        DeviceContext::writeRow(px0, py, colours);
-        return;
-    }
-    if (py < 0 || py >= image_->height())
-        return;
-    auto* line = reinterpret_cast<QRgb*>(const_cast<uchar*>(image_->constScanLine(py)));
-    const int from = std::max(px0, 0);
-    const int to = std::min(px0 + int(colours.size()), image_->width());
-    for (int x = from; x < to; ++x) {
-        const Colour c = colours[std::size_t(x - px0)];
-        line[x] = c == kKeepPixel ? line[x] : 0xFF000000 | swapRedAndBlue(c);
-    }
+    if (!image_ || image_->width() == 0 || image_->height() == 0)
+        return std::nullopt;
+    const bool wholeImage =
+        !painter_.hasClipping() || QRegion(image_->rect()).subtracted(painter_.clipRegion()).isEmpty();
+    const bool direct = (image_->format() == QImage::Format_RGB32 || image_->format() == QImage::Format_ARGB32) &&
+                        wholeImage && painter_.worldTransform().isIdentity() && painter_.opacity() == 1.0 &&
+                        painter_.compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!direct)
+        return std::nullopt;
+    auto* first = reinterpret_cast<std::uint32_t*>(const_cast<uchar*>(image_->constScanLine(0)));
+    return PixelMemory{first, std::ptrdiff_t(image_->bytesPerLine() / 4), image_->width(), image_->height()};
 }
 
 LogicalRect QtDeviceContext::clipBox() const

@@ -54,10 +54,8 @@ public:
     Colour pixel(int px, int py) const override;
     void setPixel(int px, int py, Colour colour) override;
     void horizontalRun(int px0, int px1, int py, Colour colour) override;
-    // Straight into the image's memory when the painter would write the same bytes there.
-    void readRow(int px0, int py, std::span<Colour> out) const override;
-    void writeRow(int px0, int py, std::span<const Colour> colours) override;
-    bool rowsFromThreads() const override { return directPixels(); }
+    // The image's memory when the painter would write the same bytes there.
+    std::optional<PixelMemory> pixelMemory() override;
 
     LogicalRect clipBox() const override;
     LogicalPoint deviceToLogical(int px, int py) const override;
@@ -68,9 +66,6 @@ public:
 
 private:
     void begin();
-    // The image's pixels can be read and written directly: a 32-bit image painted without a clip,
-    // a transform or a blending mode that would change what fillRect writes.
-    bool directPixels() const;
     QPointF toDevice(int x, int y) const;
     QRectF toDevice(const LogicalRect& box) const;
     QPolygonF toDevice(std::span<const LogicalPoint> points) const;

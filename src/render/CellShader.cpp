@@ -3,21 +3,32 @@
 
 #include "render/Scene.h"
 
+#include <array>
 #include <cmath>
 
 namespace marelune {
+
+namespace {
+constexpr double kNear = 0.0001;  // cm, as in Maille::shadeAt
+}  // namespace
 
 CellShader::CellShader(const Maille& cell, const Scene& scene)
 {
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        Edge& edge = edges_[std::size_t(i)];
-        edge.start = cell[i];
-        edge.length = norm(cell[j] - cell[i]);
-        if (edge.length > 0)
-            edge.direction = (cell[j] - cell[i]) / edge.length;
-        edge.startNormal = cell.vertexNormals[std::size_t(i)];
-        edge.endNormal = cell.vertexNormals[std::size_t(j)];
+        const Point3d start = cell[i];
+        const double length = norm(cell[j] - start);
+        const Point3d direction = length > 0 ? (cell[j] - start) / length : Point3d{};
+        const Point3d& startNormal = cell.vertexNormals[std::size_t(i)];
+        const Point3d& endNormal = cell.vertexNormals[std::size_t(j)];
+        EdgePair& e = edges_[std::size_t(i / 2)];
+        const int lane = i % 2;
+        e.startX[lane] = start.x, e.startY[lane] = start.y, e.startZ[lane] = start.z;
+        e.dirX[lane] = direction.x, e.dirY[lane] = direction.y, e.dirZ[lane] = direction.z;
+        e.length[lane] = length;
+        e.startNormalX[lane] = startNormal.x, e.startNormalY[lane] = startNormal.y;
+        e.startNormalZ[lane] = startNormal.z;
+        e.endNormalX[lane] = endNormal.x, e.endNormalY[lane] = endNormal.y, e.endNormalZ[lane] = endNormal.z;
     }
 
     const Eclairage& light = scene.eclairage;
@@ -50,44 +61,62 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
     }
 }
 
+CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point3d& q)
+{
+    const Lanes zero = {};
+    const Lanes one = zero + 1;
+    const Lanes near = zero + kNear;
+    const Lanes px = q.x - edge.startX;  // q from each edge's start
+    const Lanes py = q.y - edge.startY;
+    const Lanes pz = q.z - edge.startZ;
+    const Lanes s = px * edge.dirX + py * edge.dirY + pz * edge.dirZ;  // the foot, from the start
+    const Lanes fromStart = s < zero ? -s : s;
+    const Lanes fromEndSigned = edge.length - s;
+    const Lanes fromEnd = fromEndSigned < zero ? -fromEndSigned : fromEndSigned;
+    const Lanes rx = px - edge.dirX * s;  // q from its foot
+    const Lanes ry = py - edge.dirY * s;
+    const Lanes rz = pz - edge.dirZ * s;
+    const Lanes squared = rx * rx + ry * ry + rz * rz;
+    const Lanes distance = {std::sqrt(squared[0]), std::sqrt(squared[1])};
+    // The inverse-distance weights of the foot between the two corners, not divided by their sum.
+    const Lanes startWeight = fromStart > near ? (fromEnd <= near ? zero : fromEnd) : one;
+    const Lanes endWeight = fromStart > near ? (fromEnd <= near ? one : fromStart) : zero;
+    const Lanes sum = startWeight + endWeight;
+    return {.termX = edge.startNormalX * startWeight + edge.endNormalX * endWeight,
+            .termY = edge.startNormalY * startWeight + edge.endNormalY * endWeight,
+            .termZ = edge.startNormalZ * startWeight + edge.endNormalZ * endWeight,
+            .scale = distance > near ? sum * distance : sum,
+            .distance = distance};
+}
+
 std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
 {
-    constexpr double kNear = 0.0001;  // cm, as in Maille::shadeAt
-
     // Each edge's normal is its corner normals blended by where the foot of q falls between
-    // them, weighted by the inverse of q's distance from the edge. The weights are not divided by
-    // their sum, as only the blended normal's direction matters; when q lies on an edge (or
-    // two), those edges alone decide.
-    Point3d blended;
+    // them, weighted by the inverse of q's distance from the edge; when q lies on an edge (or
+    // two), those edges alone decide. Edge i's term is (startWeight·n0 + endWeight·n1) / scale_i
+    // with scale_i = (startWeight + endWeight)·distance. Only the blended normal's direction
+    // matters, so the sum is taken times the four scales: each term is multiplied by the other
+    // three scales instead of divided by its own, which needs no division at all.
+    const PairBlend blends[] = {blend(edges_[0], q), blend(edges_[1], q)};
+    const auto term = [&](int i) {
+        const PairBlend& b = blends[i / 2];
+        return Point3d{b.termX[i % 2], b.termY[i % 2], b.termZ[i % 2]};
+    };
+    const auto scaleOf = [&](int i) { return blends[i / 2].scale[i % 2]; };
+    const auto distanceOf = [&](int i) { return blends[i / 2].distance[i % 2]; };
     Point3d onEdges;
     bool onAnEdge = false;
-    for (const Edge& edge : edges_) {
-        const Point3d p = q - edge.start;
-        const double s = dot(p, edge.direction);  // the foot, measured from the edge's start
-        const double fromStart = std::fabs(s);
-        const double fromEnd = std::fabs(edge.length - s);
-        const double distance = norm(p - edge.direction * s);
-        // The inverse-distance weights of the foot between the two corners, each over q's
-        // distance from the edge: one division for the lot.
-        double startWeight = 1;
-        double endWeight = 0;
-        if (fromStart > kNear && fromEnd <= kNear) {
-            startWeight = 0;
-            endWeight = 1;
-        } else if (fromStart > kNear) {
-            startWeight = fromEnd;
-            endWeight = fromStart;
-        }
-        if (distance > kNear) {
-            const double scale = 1 / ((startWeight + endWeight) * distance);
-            blended += edge.startNormal * (startWeight * scale) + edge.endNormal * (endWeight * scale);
-        } else {
-            const double scale = 1 / (startWeight + endWeight);
-            onEdges += edge.startNormal * (startWeight * scale) + edge.endNormal * (endWeight * scale);
+    for (int i = 0; i < 4; ++i) {
+        if (!(distanceOf(i) > kNear)) {
+            onEdges += term(i) / scaleOf(i);
             onAnEdge = true;
         }
     }
-    const Point3d& n = onAnEdge ? onEdges : blended;
+    const Point3d n = onAnEdge ? onEdges
+                               : term(0) * (scaleOf(1) * scaleOf(2) * scaleOf(3)) +
+                                     term(1) * (scaleOf(0) * scaleOf(2) * scaleOf(3)) +
+                                     term(2) * (scaleOf(0) * scaleOf(1) * scaleOf(3)) +
+                                     term(3) * (scaleOf(0) * scaleOf(1) * scaleOf(2));
 
     // The lighting formula with the cosines from dot products: r, the light mirrored about the
     // normal's line, has the light vector's length.

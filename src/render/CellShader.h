@@ -32,14 +32,27 @@ public:
     std::optional<Colour> shade(const Point3d& q, Colour base) const;
 
 private:
-    struct Edge {
-        Point3d start;      // corner i
-        Point3d direction;  // unit, towards corner i + 1; zero for a collapsed edge
-        double length = 0;
-        Point3d startNormal;  // the corner normals at its two ends
-        Point3d endNormal;
+    // Two numbers, one per edge, worked on side by side (the compiler's vector extension: the
+    // machine's vector instructions where it has them, plain code elsewhere).
+    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
+    // Two of the edges coordinate by coordinate, one in each lane.
+    struct EdgePair {
+        Lanes startX, startY, startZ;  // corner i
+        Lanes dirX, dirY, dirZ;        // unit, towards corner i + 1; zero for a collapsed edge
+        Lanes length;
+        Lanes startNormalX, startNormalY, startNormalZ;  // the corner normals at its two ends
+        Lanes endNormalX, endNormalY, endNormalZ;
     };
-    std::array<Edge, 4> edges_;
+    // What a pair of edges gives a point: each edge's blended corner normal (times the weights'
+    // sum), its scale and the point's distance from it.
+    struct PairBlend {
+        Lanes termX, termY, termZ;
+        Lanes scale;
+        Lanes distance;
+    };
+    static PairBlend blend(const EdgePair& pair, const Point3d& q);
+
+    std::array<EdgePair, 2> edges_{};  // edges 0 and 1, then 2 and 3
     ShadingInputs light_;
     Point3d origin_;
     Point3d stepX_;

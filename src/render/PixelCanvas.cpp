@@ -2,45 +2,46 @@
 #include "render/PixelCanvas.h"
 
 #include <algorithm>
+#include <span>
+#include <tuple>
+#include <utility>
 
 namespace marelune {
 
-PixelCanvas::PixelCanvas(int left, int top, int width, int height)
-    : left_(left), top_(top), width_(std::max(width, 0)), height_(std::max(height, 0)),
-      pixels_(std::size_t(width_) * std::size_t(height_), kKeepPixel)
+namespace {
+
+// The part of [from, from + size) within [0, limit): its start and its size.
+std::pair<int, int> within(int from, int size, int limit)
 {
+    const int start = std::clamp(from, 0, limit);
+    return {start, std::clamp(from + size, start, limit) - start};
 }
 
-void PixelCanvas::setRun(int px0, int px1, int py, Colour colour)
-{
-    px0 = std::max(px0, left_);
-    px1 = std::min(px1, left_ + width_ - 1);
-    if (px0 > px1 || !containsRow(py))
-        return;
-    std::uint32_t* line = pixels_.data() + std::size_t(py - top_) * std::size_t(width_);
-    std::fill(line + (px0 - left_), line + (px1 - left_) + 1, colour);
-}
+}  // namespace
 
-bool PixelCanvas::painted(int px, int py, Colour& colour) const
+PixelCanvas::PixelCanvas(DeviceContext& dc, int left, int top, int width, int height)
+    : left_(left), top_(top), width_(std::max(width, 0)), height_(std::max(height, 0))
 {
-    if (px < left_ || px >= left_ + width_ || !containsRow(py))
-        return false;
-    const std::uint32_t value = pixels_[std::size_t(py - top_) * std::size_t(width_) + std::size_t(px - left_)];
-    if (value == kKeepPixel)
-        return false;
-    colour = value;
-    return true;
+    const std::optional<PixelMemory> memory = dc.pixelMemory();
+    inMemory_ = memory.has_value();
+    if (inMemory_) {
+        std::tie(left_, width_) = within(left_, width_, memory->width);
+        std::tie(top_, height_) = within(top_, height_, memory->height);
+        first_ = memory->row(top_) + left_;
+        stride_ = memory->stride;
+    } else {
+        own_.assign(std::size_t(width_) * std::size_t(height_), kKeepPixel);
+        first_ = own_.data();
+        stride_ = width_;
+    }
 }
 
 void PixelCanvas::writeTo(DeviceContext& dc) const
 {
+    if (inMemory_)
+        return;
     for (int py = top_; py < top_ + height_; ++py)
-        writeRowTo(dc, py);
-}
-
-void PixelCanvas::writeRowTo(DeviceContext& dc, int py) const
-{
-    dc.writeRow(left_, py, std::span(pixels_).subspan(std::size_t(py - top_) * std::size_t(width_), std::size_t(width_)));
+        dc.writeRow(left_, py, std::span<const Colour>(row(py), std::size_t(width_)));
 }
 
 }  // namespace marelune

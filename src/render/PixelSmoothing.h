@@ -27,8 +27,9 @@ public:
                               int height);
     // Writes every pixel strictly inside the box as the per-channel integer mean of itself and its
     // left, right, upper and lower neighbours as they were before, row by row, holding three rows
-    // of the picture at a time. Where the device allows it, `workers` threads (0: one per core)
-    // filter bands of rows at once; the picture is the same for any number. Reports to
+    // of the picture at a time. Where the device holds its picture in memory, `workers` threads
+    // (0: one per core) filter bands of rows there at once; the picture is the same for any
+    // number. Reports to
     // `progress` unless `shown` is false; Stop ends it where it stands (at the first look:
     // nothing written).
     static void smooth(DeviceContext& dc, const PixelBox& box, Progress& progress, bool shown, int workers = 0);

@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPdfWriter>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -174,8 +176,10 @@ TEST(QtDeviceContext, PixelsAndRunsReadBackAsWritten)
     EXPECT_EQ(dc.pixel(50, 0), white);
 }
 
-// The oversampled picture's smoothing shares its rows out among threads only on an image in
-// memory, and the bands meet without a seam: any number of workers gives the same picture.
+// The oversampled picture's smoothing works in place and shares its rows out among threads only
+// on an image in memory (clipped to all of it at most); the bands meet without a seam, so any
+// number of workers gives the same picture, and it is the picture the filter gives row by row
+// through the painter.
 TEST(QtDeviceContext, SmoothingInBandsGivesOnePictureForAnyNumberOfWorkers)
 {
     QImage noise = paper(97, 61, 96);
@@ -188,7 +192,7 @@ TEST(QtDeviceContext, SmoothingInBandsGivesOnePictureForAnyNumberOfWorkers)
     const auto smoothed = [&](int workers) {
         QImage image = noise.copy();
         QtDeviceContext dc(image);
-        EXPECT_TRUE(dc.rowsFromThreads());
+        EXPECT_TRUE(dc.pixelMemory());
         SilentProgress silent;
         PixelSmoothing::smooth(dc, {3, 2, 90, 58}, silent, false, workers);
         return image;
@@ -199,9 +203,21 @@ TEST(QtDeviceContext, SmoothingInBandsGivesOnePictureForAnyNumberOfWorkers)
         EXPECT_EQ(smoothed(workers), one) << workers << " workers";
 
     QImage image = noise.copy();
-    QPainter clipped(&image);
-    clipped.setClipRect(QRect(10, 20, 30, 40));
-    EXPECT_FALSE(QtDeviceContext(clipped).rowsFromThreads()) << "a clip goes through the painter";
+    {
+        QPainter wholeClip(&image);
+        wholeClip.setClipRect(image.rect());
+        EXPECT_TRUE(QtDeviceContext(wholeClip).pixelMemory()) << "a view clips its back buffer to all of it";
+    }
+    {
+        // The clip leaves out a corner the filter does not reach.
+        QPainter clipped(&image);
+        clipped.setClipRegion(QRegion(image.rect()).subtracted(QRect(0, 0, 1, 1)));
+        QtDeviceContext dc(clipped);
+        EXPECT_FALSE(dc.pixelMemory()) << "a clip that leaves pixels out goes through the painter";
+        SilentProgress silent;
+        PixelSmoothing::smooth(dc, {3, 2, 90, 58}, silent, false, 2);
+    }
+    EXPECT_EQ(image, one);
 }
 
 TEST(QtDeviceContext, LentPainterKeepsItsStateAndItsClip)
