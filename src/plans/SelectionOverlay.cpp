@@ -29,11 +29,11 @@ void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera&
         return;
     curve->drawHandles(dc, camera, i, 12, 10);
     if (board.getSelectedTangent1() == i)
-        fillMarker(dc, camera, curve->tangent1[i], 10, 0x00FF00);
+        fillMarker(dc, camera, curve->tangent1()[i], 10, 0x00FF00);
     else if (board.getSelectedTangent2() == i)
-        fillMarker(dc, camera, curve->tangent2[i], 10, 0xFF0000);
+        fillMarker(dc, camera, curve->tangent2()[i], 10, 0xFF0000);
     else
-        fillMarker(dc, camera, curve->points[i], 12, 0x0000FF);
+        fillMarker(dc, camera, curve->points()[i], 12, 0x0000FF);
 }
 
 }  // namespace

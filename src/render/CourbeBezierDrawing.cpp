@@ -9,15 +9,15 @@ namespace marelune {
 
 void CourbeBezier::drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const
 {
-    points.drawMarkers(dc, camera, radius);
+    points_.drawMarkers(dc, camera, radius);
 }
 
 void CourbeBezier::drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const
 {
     const ViewTransform& view = camera.transform;
-    const Point2d point = camera.projectMarker(dc, points[i], radius1, true);
-    const Point2d handle1 = camera.project(tangent1[i], true);
-    const Point2d handle2 = camera.project(tangent2[i], true);
+    const Point2d point = camera.projectMarker(dc, points_[i], radius1, true);
+    const Point2d handle1 = camera.project(tangent1_[i], true);
+    const Point2d handle2 = camera.project(tangent2_[i], true);
     view.drawSegment(dc, point, handle1);
     view.drawSegment(dc, point, handle2);
     {
