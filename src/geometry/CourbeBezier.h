@@ -58,7 +58,6 @@ public:
     void resampleRange(int m, int start, int end);
 
     void move(int i, const Point3d& d);  // the point with both its handles
-    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;  // at the control points
 
     // Transforms of the samples and the control data alike; they do not resample.
     void translate(const Point3d& v);
@@ -117,9 +116,6 @@ public:
     // Casteljau): a Continuous point goes in between, its handles and those of the segment's ends
     // shortened to match. Returns the new point's index.
     int splitAt(int segment, double t);
-
-    // Control point i marked with radius1, its handles joined to it and marked with radius2.
-    void drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const;
 
 private:
     // Resamples after an edit unless a batch is open.
