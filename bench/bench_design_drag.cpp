@@ -40,7 +40,7 @@ struct DragScene {
         PlancheStd& board = doc.board();
         const int i = board.getOutline().pointCount() / 2;
         const Camera& camera = design->camera();
-        from = camera.transform.worldToLogical(camera.project(board.getOutline().points[i], true));
+        from = camera.transform.worldToLogical(camera.project(board.getOutline().points()[i], true));
         bool redraw = false;
         board.selectAt(camera, from, design->displayFlags(), redraw);
     }

@@ -18,14 +18,15 @@ CourbeBezier outline(double precision)
     constexpr int n = 10;
     CourbeBezier curve(n, precision);
     curve.setShape(false, Mirror::AboutY, PlaneXY);
-    curve.autoRecompute = false;
-    for (int i = 0; i < n; ++i) {
-        const double x = 230.0 * i / (n - 1);
-        const Point3d p{x, 28 * std::sin(3.14159 * i / (n - 1)), 0};
-        const Point3d step{230.0 / (n - 1) / 3, 0, 0};
-        curve.setPoint(i, p, p - step, p + step, TangentType::Continuous);
+    {
+        const CourbeBezier::Batch batch(curve);
+        for (int i = 0; i < n; ++i) {
+            const double x = 230.0 * i / (n - 1);
+            const Point3d p{x, 28 * std::sin(3.14159 * i / (n - 1)), 0};
+            const Point3d step{230.0 / (n - 1) / 3, 0, 0};
+            curve.setPoint(i, p, p - step, p + step, TangentType::Continuous);
+        }
     }
-    curve.resample();
     return curve;
 }
 

@@ -24,9 +24,9 @@ void BaseCurvesFit::fitHull(CourbeBezier& hull) const
     if (extentX > 0)
         hull.scaleBy({fitRatio(longueur, extentX), 1, 1});
 
-    const int lowest = hull.points.indexOfMin(Axis::Z);  // the rocker bends the hull about its lowest control point
+    const int lowest = hull.points().indexOfMin(Axis::Z);  // the rocker bends the hull about its lowest control point
     const int n = hull.pointCount();
-    hull.autoRecompute = false;
+    const CourbeBezier::Batch batch(hull);
 
     const Point3d tail = samples[samples.indexOfMin(Axis::X)];
     // The nose rocker is measured at the hull's nose end, so its end is what gets scaled to it;
@@ -35,17 +35,15 @@ void BaseCurvesFit::fitHull(CourbeBezier& hull) const
 
     if (tail.z > 0) {
         for (int j = 0; j <= lowest; ++j)
-            hull.move(j, {0, 0, hull.points[j].z * (rocker / tail.z - 1)});
+            hull.move(j, {0, 0, hull.points()[j].z * (rocker / tail.z - 1)});
     } else if (tail.x > 0) {
         for (int j = 0; j < lowest; ++j)
-            hull.move(j, {0, 0, (tail.x - hull.points[j].x) * (rocker - tail.z) / tail.x});
+            hull.move(j, {0, 0, (tail.x - hull.points()[j].x) * (rocker - tail.z) / tail.x});
     }
     if (noseHeight > 0) {
         for (int j = lowest + 1; j < n; ++j)
-            hull.move(j, {0, 0, hull.points[j].z * (scoop / noseHeight - 1)});
+            hull.move(j, {0, 0, hull.points()[j].z * (scoop / noseHeight - 1)});
     }
-    hull.resample();
-    hull.autoRecompute = true;
 }
 
 void BaseCurvesFit::apply(CourbeBezier& hull, CourbeBezier& thickness, CourbeBezier& outline) const

@@ -8,27 +8,24 @@ CurveControl CurveControl::of(const CourbeBezier& curve)
     CurveControl c;
     const int n = curve.pointCount();
     for (int i = 0; i < n; ++i) {
-        const std::size_t k = std::size_t(i);
-        c.points.push_back(curve.points[i]);
-        c.handles1.push_back(curve.tangent1[i]);
-        c.handles2.push_back(curve.tangent2[i]);
-        c.types.push_back(k < curve.tangentTypes.size() ? curve.tangentTypes[k] : TangentType{});
+        const ControlPoint p = curve.controlPoint(i);
+        c.points.push_back(p.position);
+        c.handles1.push_back(p.handle1);
+        c.handles2.push_back(p.handle2);
+        c.types.push_back(p.type);
     }
     return c;
 }
 
 CourbeBezier CurveControl::build(double precision, bool open, Mirror symetrique, PlaneCode plan) const
 {
-    const int n = int(points.size());
-    CourbeBezier curve(n, precision);
+    CourbeBezier curve(int(points.size()), precision);
     curve.setShape(open, symetrique, plan);
-    curve.autoRecompute = false;
-    for (int i = 0; i < n; ++i) {
-        const std::size_t k = std::size_t(i);
-        curve.setPoint(i, points[k], handles1[k], handles2[k], types[k]);
+    {
+        const CourbeBezier::Batch batch(curve);
+        for (std::size_t k = 0; k < points.size(); ++k)
+            curve.setPoint(int(k), points[k], handles1[k], handles2[k], types[k]);
     }
-    curve.resample();
-    curve.autoRecompute = true;
     return curve;
 }
 

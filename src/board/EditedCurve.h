@@ -12,7 +12,7 @@ namespace marelune {
 inline Point3d onCurvePlane(const CourbeBezier& curve, Point3d p)
 {
     if (curve.plan() == PlaneYZ && curve.pointCount() > 0)
-        p.x = curve.points[0].x;
+        p.x = curve.points()[0].x;
     return p;
 }
 

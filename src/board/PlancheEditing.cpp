@@ -44,7 +44,7 @@ EditResult Planche::dragSelection(const Camera& view, const Point2d& cursor, Dis
             if (end && flags.shows(Thickness))
                 return EditResult::NothingPicked;
             if (end && (flags.shows(Outline) || flags.shows(Hull)))
-                to.x = selectedCurve->points[i].x;
+                to.x = selectedCurve->points()[i].x;
             movePoint(i, to);
             return EditResult::PointDragged;
         }
@@ -86,7 +86,7 @@ void Planche::moveTangent2(int i, const Point3d& h)
 void Planche::setPointType(int i, TangentType type)
 {
     if (editablePoint(i))
-        selectedCurve->tangentTypes[std::size_t(i)] = type;
+        selectedCurve->setTangentType(i, type);
 }
 
 // The outline and the slices hold one half of a mirrored shape (y >= 0): a click on the other

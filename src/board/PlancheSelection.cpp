@@ -113,8 +113,8 @@ EditResult Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayF
     // the same distance, handle 2 wins.
     if (curve == previousCurve && hasControlPoint(curve, previousPoint)) {
         const Point3d q = onCurvePlane(*curve, p);
-        const double d1 = norm(curve->tangent1[previousPoint] - q);
-        const double d2 = norm(curve->tangent2[previousPoint] - q);
+        const double d1 = norm(curve->tangent1()[previousPoint] - q);
+        const double d2 = norm(curve->tangent2()[previousPoint] - q);
         if (d2 < tolerance && d2 <= d1) {
             selectedTangent2 = previousPoint;
             selectedTangent1 = -1;
@@ -156,10 +156,10 @@ HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags
     if (selectedCurve && selectedCurve->pointCount() > 0) {
         const CourbeBezier& curve = *selectedCurve;
         const Point3d p = onCurvePlane(curve, view.pickOnPlane(cursor));
-        if (nearestDistance(curve.points, p) < tolerance)
+        if (nearestDistance(curve.points(), p) < tolerance)
             return HitCode::HitPoint;
         if (hasControlPoint(selectedCurve, selectedPoint) &&
-            (norm(curve.tangent1[selectedPoint] - p) < tolerance || norm(curve.tangent2[selectedPoint] - p) < tolerance))
+            (norm(curve.tangent1()[selectedPoint] - p) < tolerance || norm(curve.tangent2()[selectedPoint] - p) < tolerance))
             return HitCode::HitPoint;
     }
     if (flags.shows(Shown::Guides)) {
@@ -177,11 +177,11 @@ HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags
 Point2d Planche::selectedPosition(const Camera& view) const
 {
     if (hasControlPoint(selectedCurve, selectedTangent2))
-        return logicalOf(view, selectedCurve->tangent2[selectedTangent2]);
+        return logicalOf(view, selectedCurve->tangent2()[selectedTangent2]);
     if (hasControlPoint(selectedCurve, selectedTangent1))
-        return logicalOf(view, selectedCurve->tangent1[selectedTangent1]);
+        return logicalOf(view, selectedCurve->tangent1()[selectedTangent1]);
     if (hasControlPoint(selectedCurve, selectedPoint))
-        return logicalOf(view, selectedCurve->points[selectedPoint]);
+        return logicalOf(view, selectedCurve->points()[selectedPoint]);
     if (selectedRepere >= 0 && selectedRepere < repereCount)
         return logicalOf(view, reperes[std::size_t(selectedRepere)].position);
     if (decorationSelected)

@@ -79,17 +79,10 @@ void PlancheStd::setPrecision(double p)
 {
     if (!assignIfDifferent(precision, p))
         return;
-    const auto resample = [p](CourbeBezier& curve) {
-        curve.precision = p;
-        if (curve.pointCount() > 0)
-            curve.resample();
-    };
-    resample(hull);
-    resample(thickness);
-    resample(thicknessScaled);
-    resample(outline);
+    for (CourbeBezier* curve : {&hull, &thickness, &thicknessScaled, &outline})
+        curve->setPrecision(p);
     for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
-        resample(slices[std::size_t(i)]);
+        slices[std::size_t(i)].setPrecision(p);
     computed = 0;
 }
 

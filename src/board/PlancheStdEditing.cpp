@@ -70,7 +70,7 @@ CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, Dis
     if (!curve || curve->pointCount() == 0)
         return {};
     double distance2 = 0;
-    const int nearest = curve->points.nearestPoint(onCurvePlane(*curve, picked), &distance2);
+    const int nearest = curve->points().nearestPoint(onCurvePlane(*curve, picked), &distance2);
     selectedCurve = curve;
     return {curve, nearest, std::sqrt(distance2)};
 }

@@ -15,7 +15,7 @@ int SliceConformer::railEdgeSample(const CourbeBezier& slice, int carre)
     if (slice.samples().count() == 0 || slice.pointCount() == 0)
         return 0;
     const int control = std::clamp(carre, 0, slice.pointCount() - 1);
-    return slice.samples().nearestPoint(slice.points[control]);
+    return slice.samples().nearestPoint(slice.points()[control]);
 }
 
 // Every inner slice gets b + 1 samples from its first sample to its rail edge and r + 1 from

@@ -32,14 +32,14 @@ SliceTracer::SliceTracer(std::vector<Point3d> section, int railSample, const Cou
         int sample = rail ? railSample
                      : i == 0 ? 0
                      : last   ? n - 1
-                              : int(std::lround(double(model.samples().nearestPoint(model.points[i])) * (n - 1) /
+                              : int(std::lround(double(model.samples().nearestPoint(model.points()[i])) * (n - 1) /
                                                 modelSamples));
         if (!knots_.empty() && sample <= knots_.back().sample) {
             if (!last && !rail)
                 continue;
             knots_.pop_back();  // the rail edge and the end win over a point crowded onto them
         }
-        knots_.push_back({sample, model.tangentTypes[std::size_t(i)], rail});
+        knots_.push_back({sample, model.tangentType(i), rail});
     }
 }
 
@@ -93,7 +93,7 @@ CourbeBezier SliceTracer::trace(double precision, int below, int above, int& rai
     std::vector<Knot> knots = knots_;
     CourbeBezier slice = build(knots, precision, railPoint);
     for (int added = 0; added < kMostAddedPoints; ++added) {
-        const int rail = slice.samples().nearestPoint(slice.points[railPoint]);
+        const int rail = slice.samples().nearestPoint(slice.points()[railPoint]);
         const bool fewBelow = rail < below;
         if (!fewBelow && slice.samples().count() - rail - 1 >= above)
             break;

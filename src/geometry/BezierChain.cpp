@@ -50,8 +50,8 @@ BezierChain chainOf(const CourbeBezier& curve, Point2d (*flatten)(const Point3d&
 {
     BezierChain chain;
     for (int i = 0; i < curve.pointCount(); ++i)
-        chain.push_back({flatten(curve.points[i]), flatten(curve.tangent1[i]), flatten(curve.tangent2[i]),
-                         curve.tangentTypes[std::size_t(i)] != TangentType::Angular});
+        chain.push_back({flatten(curve.points()[i]), flatten(curve.tangent1()[i]), flatten(curve.tangent2()[i]),
+                         curve.tangentType(i) != TangentType::Angular});
     return chain;
 }
 

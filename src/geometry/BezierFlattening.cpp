@@ -24,7 +24,7 @@ int stepsFor(const CourbeBezier::Segment& s, double tolerance)
 
 Polygone3d flattenedCurve(const CourbeBezier& curve, double tolerance)
 {
-    const Polygone3d& points = curve.points;
+    const Polygone3d& points = curve.points();
     const int n = points.count();
     Polygone3d line(0, curve.open(), curve.symetrique());
     line.plan = curve.plan();

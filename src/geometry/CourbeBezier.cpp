@@ -8,12 +8,12 @@
 
 namespace marelune {
 
-CourbeBezier::CourbeBezier(int n, double precision_)
-    : points(n, true, Mirror::None),
-      tangent1(n, true, Mirror::None),
-      tangent2(n, true, Mirror::None),
-      tangentTypes(std::size_t(std::max(n, 0)), TangentType::Continuous),
-      precision(precision_),
+CourbeBezier::CourbeBezier(int n, double precision)
+    : points_(n, true, Mirror::None),
+      tangent1_(n, true, Mirror::None),
+      tangent2_(n, true, Mirror::None),
+      tangentTypes_(std::size_t(std::max(n, 0)), TangentType::Continuous),
+      precision_(precision),
       samples_(0, true, Mirror::None)
 {
 }
@@ -25,7 +25,20 @@ void CourbeBezier::setShape(bool open_, Mirror symetrique_, PlaneCode plan_)
     samples_.plan = plan_;
 }
 
+void CourbeBezier::setPrecision(double precision)
+{
+    precision_ = precision;
+    if (pointCount() > 0)
+        edited();
+}
+
 void CourbeBezier::resampleRange(int m, int start, int end) { samples_.resampleRange(m, start, end); }
+
+void CourbeBezier::edited()
+{
+    if (batchDepth_.open == 0)
+        resample();
+}
 
 namespace {
 
@@ -44,16 +57,16 @@ constexpr double kMostSamplesPerSegment = 1e6;
 
 void CourbeBezier::resample()
 {
-    const int n = points.count();
+    const int n = points_.count();
     Polygone3d& out = samples_;
     if (n <= 1) {
         out.resize(1);
-        out[0] = points[0];
+        out[0] = points_[0];
         return;
     }
     const bool openEnds = open() || symetrique() != Mirror::None;
     const int segments = openEnds ? n - 1 : n;
-    const double polygonLength = points.lengthBetween(0, n - 1);
+    const double polygonLength = points_.lengthBetween(0, n - 1);
 
     // Samples of segment i: more for a segment long against the whole control polygon and for
     // handles turning away from the chord and from each other; at least 4, scaled by precision.
@@ -61,12 +74,12 @@ void CourbeBezier::resample()
         if (polygonLength == 0)
             return 1;
         const int j = i + 1 < n ? i + 1 : 0;
-        const Point3d r = tangent2[i] - points[i];
-        const Point3d s = tangent1[j] - points[j];
-        const Point3d c = points[j] - points[i];
-        const Point3d h = tangent1[j] - tangent2[i];
+        const Point3d r = tangent2_[i] - points_[i];
+        const Point3d s = tangent1_[j] - points_[j];
+        const Point3d c = points_[j] - points_[i];
+        const Point3d h = tangent1_[j] - tangent2_[i];
         const double bend = 4 - cosAbs(r, s) - cosAbs(r, c) - cosAbs(s, c) - cosAbs(r, h);
-        const double w = std::min((10 * norm(c) / polygonLength + bend) * precision, kMostSamplesPerSegment);
+        const double w = std::min((10 * norm(c) / polygonLength + bend) * precision_, kMostSamplesPerSegment);
         return std::max(int(w), 4);
     };
 
@@ -80,10 +93,10 @@ void CourbeBezier::resample()
     int at = 0;
     for (int i = 0; i < segments; ++i) {
         const int j = i + 1 < n ? i + 1 : 0;
-        const Point3d& p0 = points[i];
-        const Point3d& p1 = tangent2[i];
-        const Point3d& p2 = tangent1[j];
-        const Point3d& p3 = points[j];
+        const Point3d& p0 = points_[i];
+        const Point3d& p1 = tangent2_[i];
+        const Point3d& p2 = tangent1_[j];
+        const Point3d& p3 = points_[j];
         const int w = samplesOf(i);
         double t = 0;
         for (int k = 0; k < w; ++k, t += 1.0 / w) {
@@ -92,39 +105,39 @@ void CourbeBezier::resample()
             out[at++] = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
         }
     }
-    out[total - 1] = openEnds ? points[n - 1] : points[0];
+    out[total - 1] = openEnds ? points_[n - 1] : points_[0];
 }
 
 void CourbeBezier::translate(const Point3d& v)
 {
     samples_.translate(v);
-    points.translate(v);
-    tangent1.translate(v);
-    tangent2.translate(v);
+    points_.translate(v);
+    tangent1_.translate(v);
+    tangent2_.translate(v);
 }
 
 void CourbeBezier::untranslate(const Point3d& v)
 {
     samples_.untranslate(v);
-    points.untranslate(v);
-    tangent1.untranslate(v);
-    tangent2.untranslate(v);
+    points_.untranslate(v);
+    tangent1_.untranslate(v);
+    tangent2_.untranslate(v);
 }
 
 void CourbeBezier::scaleBy(const Point3d& s)
 {
     samples_.scaleBy(s);
-    points.scaleBy(s);
-    tangent1.scaleBy(s);
-    tangent2.scaleBy(s);
+    points_.scaleBy(s);
+    tangent1_.scaleBy(s);
+    tangent2_.scaleBy(s);
 }
 
 void CourbeBezier::rotateXZ(const Point3d& centre, double angle)
 {
     samples_.rotateXZ(centre, angle);
-    points.rotateXZ(centre, angle);
-    tangent1.rotateXZ(centre, angle);
-    tangent2.rotateXZ(centre, angle);
+    points_.rotateXZ(centre, angle);
+    tangent1_.rotateXZ(centre, angle);
+    tangent2_.rotateXZ(centre, angle);
 }
 
 }  // namespace marelune

@@ -2,31 +2,50 @@
 // half slice. Each control point carries an incoming handle (tangent1), an outgoing handle
 // (tangent2) and a tangent type; between consecutive points the curve is a cubic Bezier
 // segment. The curve also keeps its dense samples, which every measure, drawing, mesh and file
-// downstream works on; they are recomputed after each edit while `autoRecompute` is set. The
+// downstream works on. The control data change only through the operations below, and each of
+// them brings the samples back in step (a `Batch` lets several edits share one resampling). The
 // samples are only ever read through `samples()`: a curve is not a point list.
 #pragma once
 
+#include "geometry/ControlPoint.h"
 #include "geometry/Polygone3d.h"
 
 #include <vector>
 
 namespace marelune {
 
-enum class TangentType : int { Continuous = 0, Angular = 1, Symmetric = 2 };
-
 class CourbeBezier {
 public:
     CourbeBezier() : CourbeBezier(0, 1.0) {}
+    // n control points at the origin, all Continuous, and no samples until the first resampling.
     CourbeBezier(int n, double precision);
 
-    Polygone3d points;    // control points, n entries
-    Polygone3d tangent1;  // incoming handle of each point, absolute position
-    Polygone3d tangent2;  // outgoing handle of each point, absolute position
-    std::vector<TangentType> tangentTypes;
-    double precision = 1.0;  // multiplier of the per-segment sample count
-    bool autoRecompute = true;
+    // Defers the resampling of every edit of `curve` while it lives and resamples once when it
+    // ends (the outermost one, when batches nest). Edits in a batch leave the samples stale: read
+    // them only after it.
+    class Batch {
+    public:
+        explicit Batch(CourbeBezier& curve) : curve_(curve) { ++curve_.batchDepth_.open; }
+        ~Batch()
+        {
+            if (--curve_.batchDepth_.open == 0)
+                curve_.resample();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
 
-    int pointCount() const { return points.count(); }
+    private:
+        CourbeBezier& curve_;
+    };
+
+    // --- the control data, 0 <= i < pointCount() ---
+    int pointCount() const { return points_.count(); }
+    const Polygone3d& points() const { return points_; }      // the control points' positions
+    const Polygone3d& tangent1() const { return tangent1_; }  // each point's incoming handle
+    const Polygone3d& tangent2() const { return tangent2_; }  // each point's outgoing handle
+    TangentType tangentType(int i) const { return tangentTypes_[std::size_t(i)]; }
+    ControlPoint controlPoint(int i) const { return {points_[i], tangent1_[i], tangent2_[i], tangentType(i)}; }
+    double precision() const { return precision_; }  // multiplier of the per-segment sample count
 
     // The dense samples, which carry the curve's shape flags: open, mirrored half, plane.
     const Polygone3d& samples() const { return samples_; }
@@ -39,7 +58,6 @@ public:
     void resampleRange(int m, int start, int end);
 
     void move(int i, const Point3d& d);  // the point with both its handles
-    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;  // at the control points
 
     // Transforms of the samples and the control data alike; they do not resample.
     void translate(const Point3d& v);
@@ -53,12 +71,19 @@ public:
     // Moves the control points and their handles along x so that the range `from` maps onto [a, b].
     void rescaleControlX(double a, double b, RescaleFrom from);
 
+    // Stores the point as given, applying no tangent rule.
     void setPoint(int i, const Point3d& position, const Point3d& handle1, const Point3d& handle2, TangentType type);
+    void setPoint(int i, const ControlPoint& point);
+    // The rule for the next handle drag; the curve's shape and samples stay as they are.
+    void setTangentType(int i, TangentType type);
+    // Samples the curve again with `precision` (1..20) once it has control points.
+    void setPrecision(double precision);
     void setTangent1(int i, const Point3d& h);  // then the point's tangent rule sets handle 2
     void setTangent2(int i, const Point3d& h);  // then the point's tangent rule sets handle 1
     void moveTo(int i, const Point3d& position);
     int insertPoint(const Point3d& position, TangentType type);  // index of the new point
     int removePoint(int i);                                      // i, or -1 when fewer than 3 points
+    // Samples the control data afresh; undoes resampleRange.
     void resample();
 
     // --- the curve itself, segment by segment, rather than its samples ---
@@ -92,15 +117,29 @@ public:
     // shortened to match. Returns the new point's index.
     int splitAt(int segment, double t);
 
-    // Control point i marked with radius1, its handles joined to it and marked with radius2.
-    void drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const;
-
 private:
+    // Resamples after an edit unless a batch is open.
+    void edited();
     // Stores handle `h` of point i (handle 2 when `second`, else handle 1) and lets the point's
     // tangent rule set the other one; no resampling.
     void storeHandle(int i, const Point3d& h, bool second);
     void applyTangentRule(int i, const Point3d& moved, Point3d& other) const;
 
+    // The number of open batches. It belongs to the object being edited: a copy starts with
+    // none, and assigning another curve keeps this one's.
+    struct BatchDepth {
+        int open = 0;
+        BatchDepth() = default;
+        BatchDepth(const BatchDepth&) {}
+        BatchDepth& operator=(const BatchDepth&) { return *this; }
+    };
+
+    Polygone3d points_;
+    Polygone3d tangent1_;
+    Polygone3d tangent2_;
+    std::vector<TangentType> tangentTypes_;
+    double precision_ = 1.0;
+    BatchDepth batchDepth_;
     Polygone3d samples_;
 };
 

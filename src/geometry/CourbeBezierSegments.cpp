@@ -63,7 +63,7 @@ Point3d CourbeBezier::Segment::at(double t) const
 
 int CourbeBezier::segmentCount() const
 {
-    const int n = points.count();
+    const int n = points_.count();
     if (n < 2)
         return 0;
     return open() || symetrique() != Mirror::None ? n - 1 : n;
@@ -71,15 +71,15 @@ int CourbeBezier::segmentCount() const
 
 CourbeBezier::Segment CourbeBezier::segment(int i) const
 {
-    const int j = i + 1 < points.count() ? i + 1 : 0;
-    return {points[i], tangent2[i], tangent1[j], points[j]};
+    const int j = i + 1 < points_.count() ? i + 1 : 0;
+    return {points_[i], tangent2_[i], tangent1_[j], points_[j]};
 }
 
 CourbeBezier::Bounds CourbeBezier::bounds() const
 {
-    if (points.count() == 0)
+    if (points_.count() == 0)
         return {};
-    Bounds box{points[0], points[0]};
+    Bounds box{points_[0], points_[0]};
     const auto take = [&box](const Point3d& p) {
         box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y), std::min(box.min.z, p.z)};
         box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y), std::max(box.max.z, p.z)};
@@ -138,22 +138,21 @@ CourbeBezier::Place CourbeBezier::nearestPlace(const Point3d& p) const
 int CourbeBezier::splitAt(int i, double t)
 {
     const Segment s = segment(i);
-    const int j = i + 1 < points.count() ? i + 1 : 0;
+    const int j = i + 1 < points_.count() ? i + 1 : 0;
     const Point3d a = lerp(s.p0, s.p1, t);
     const Point3d b = lerp(s.p1, s.p2, t);
     const Point3d c = lerp(s.p2, s.p3, t);
     const Point3d d = lerp(a, b, t);
     const Point3d e = lerp(b, c, t);
     const Point3d m = lerp(d, e, t);
-    tangent2[i] = a;
-    tangent1[j] = c;
+    tangent2_[i] = a;
+    tangent1_[j] = c;
     const int k = i + 1;
-    points.insertAt(k, m);
-    tangent1.insertAt(k, d);
-    tangent2.insertAt(k, e);
-    tangentTypes.insert(tangentTypes.begin() + k, TangentType::Continuous);
-    if (autoRecompute)
-        resample();
+    points_.insertAt(k, m);
+    tangent1_.insertAt(k, d);
+    tangent2_.insertAt(k, e);
+    tangentTypes_.insert(tangentTypes_.begin() + k, TangentType::Continuous);
+    edited();
     return k;
 }
 

@@ -7,6 +7,7 @@
 #include "plans/DecorationFrame.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
+#include "render/CourbeBezierDrawing.h"
 #include "plans/WireRenderer.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ void DesignDrawing::drawOutline()
 {
     const Polygone3d outline = lines_.outline();
     outline.draw(dc_, camera_, Projection::Absolute);
-    board_.getOutline().drawMarkers(dc_, camera_, kMarkerRadius);
+    drawControlMarkers(dc_, camera_, board_.getOutline(), kMarkerRadius);
     outline.drawCurvature(dc_, camera_, kCurvatureScale);
     drawFittingsWhenShown();
     if (flags_.shows(Shown::Decoration))
@@ -131,7 +132,7 @@ void DesignDrawing::drawHull()
     }
     const Polygone3d hull = lines_.hull();
     hull.draw(dc_, camera_, Projection::Absolute);
-    board_.getHull().drawMarkers(dc_, camera_, kMarkerRadius);
+    drawControlMarkers(dc_, camera_, board_.getHull(), kMarkerRadius);
     drawCurvatureBelow(hull, dc_, camera_);
 }
 
@@ -150,7 +151,7 @@ void DesignDrawing::drawThickness()
         hull.draw(dc_, camera_, Projection::Absolute);
     }
     const Polygone3d thickness = lines_.thicknessScaled();
-    board_.getThicknessScaled().drawMarkers(dc_, camera_, kMarkerRadius);
+    drawControlMarkers(dc_, camera_, board_.getThicknessScaled(), kMarkerRadius);
     thickness.draw(dc_, camera_, Projection::Absolute);
     drawCurvatureBelow(thickness, dc_, camera_);
 }
@@ -170,7 +171,7 @@ void DesignDrawing::drawSlices()
     if (current) {
         PenScope pen(dc_, pens::kSolidBlack);
         lines_.curve(*current).draw(dc_, camera_, Projection::Absolute);
-        current->drawMarkers(dc_, camera_, kMarkerRadius);
+        drawControlMarkers(dc_, camera_, *current, kMarkerRadius);
     }
     drawMiniatureTopView();
 }

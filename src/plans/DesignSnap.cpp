@@ -82,7 +82,7 @@ DesignSnap::Result DesignSnap::snap(const PlancheStd& board, const Camera& camer
         const bool moving = dragging && curve == board.getSelectedCurve();
         for (int i = 0; i < curve->pointCount(); ++i)
             if (!(moving && i == board.getSelectedPoint()))
-                points.offer(logical(curve->points[i]), Target::ControlPoint);
+                points.offer(logical(curve->points()[i]), Target::ControlPoint);
         const Polygone3d& samples = curve->samples();
         for (int i = 0; !moving && i + 1 < samples.count(); ++i)
             lines.offer(nearestOnSegment(cursor, logical(samples[i]), logical(samples[i + 1])), Target::Curve);

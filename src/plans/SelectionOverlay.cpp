@@ -8,6 +8,7 @@
 #include "render/DrawingMode.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
+#include "render/CourbeBezierDrawing.h"
 
 namespace marelune {
 
@@ -27,13 +28,13 @@ void drawSelectedPoint(const PlancheStd& board, DeviceContext& dc, const Camera&
     const int i = board.getSelectedPoint();
     if (!curve || i < 0 || i >= curve->pointCount())
         return;
-    curve->drawHandles(dc, camera, i, 12, 10);
+    drawHandles(dc, camera, *curve, i, 12, 10);
     if (board.getSelectedTangent1() == i)
-        fillMarker(dc, camera, curve->tangent1[i], 10, 0x00FF00);
+        fillMarker(dc, camera, curve->tangent1()[i], 10, 0x00FF00);
     else if (board.getSelectedTangent2() == i)
-        fillMarker(dc, camera, curve->tangent2[i], 10, 0xFF0000);
+        fillMarker(dc, camera, curve->tangent2()[i], 10, 0xFF0000);
     else
-        fillMarker(dc, camera, curve->points[i], 12, 0x0000FF);
+        fillMarker(dc, camera, curve->points()[i], 12, 0x0000FF);
 }
 
 }  // namespace

@@ -1,23 +1,25 @@
 // The control data of a curve on the design view: a marker at each control point, and for the
 // selected point its two handles, joined to it and marked in green (handle 1) and blue (handle 2).
-#include "geometry/CourbeBezier.h"
+#include "render/CourbeBezierDrawing.h"
 
+#include "geometry/CourbeBezier.h"
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
 
 namespace marelune {
 
-void CourbeBezier::drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const
+void drawControlMarkers(DeviceContext& dc, const Camera& camera, const CourbeBezier& curve, double radius)
 {
-    points.drawMarkers(dc, camera, radius);
+    curve.points().drawMarkers(dc, camera, radius);
 }
 
-void CourbeBezier::drawHandles(DeviceContext& dc, const Camera& camera, int i, double radius1, double radius2) const
+void drawHandles(DeviceContext& dc, const Camera& camera, const CourbeBezier& curve, int i, double radius1,
+                 double radius2)
 {
     const ViewTransform& view = camera.transform;
-    const Point2d point = camera.projectMarker(dc, points[i], radius1, true);
-    const Point2d handle1 = camera.project(tangent1[i], true);
-    const Point2d handle2 = camera.project(tangent2[i], true);
+    const Point2d point = camera.projectMarker(dc, curve.points()[i], radius1, true);
+    const Point2d handle1 = camera.project(curve.tangent1()[i], true);
+    const Point2d handle2 = camera.project(curve.tangent2()[i], true);
     view.drawSegment(dc, point, handle1);
     view.drawSegment(dc, point, handle2);
     {

@@ -113,7 +113,7 @@ CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, Q
         group->addButton(b, t);
         typeLayout->addWidget(b);
     }
-    typeButton(valid ? curve->tangentTypes[std::size_t(index_)] : TangentType::Continuous)->setChecked(true);
+    typeButton(valid ? curve->tangentType(index_) : TangentType::Continuous)->setChecked(true);
     connect(group, &QButtonGroup::idClicked, this, [this] { enableFields(); });
 
     auto* body = new QVBoxLayout;
@@ -132,7 +132,7 @@ void CDlgPoint::showCurve()
     if (!curve || index_ < 0 || index_ >= curve->pointCount())
         return;
     for (int c = 0; c < 3; ++c) {
-        const Point3d& p = c == 0 ? curve->points[index_] : c == 1 ? curve->tangent1[index_] : curve->tangent2[index_];
+        const Point3d& p = c == 0 ? curve->points()[index_] : c == 1 ? curve->tangent1()[index_] : curve->tangent2()[index_];
         for (int a = 0; a < 3; ++a)
             field(c, a)->setCm(coordinate(p, a), 2, styleOf(a));
     }
@@ -170,7 +170,7 @@ void CDlgPoint::alignHandle(int handle, bool level)
     const int axis = level ? (seenFromAbove(preset_) ? kY : kZ) : (seenFromAnEnd(preset_) ? kY : kX);
     typeButton(TangentType::Angular)->setChecked(true);
     enableFields();
-    field(handle, axis)->setCm(coordinate(curve->points[index_], axis), 3, styleOf(axis));
+    field(handle, axis)->setCm(coordinate(curve->points()[index_], axis), 3, styleOf(axis));
     handleToApply_ = handle;
 }
 

@@ -23,15 +23,15 @@ inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open,
     const int n = int(points.size());
     CourbeBezier curve(n, precision);
     curve.setShape(open, symetrique, plan);
-    curve.autoRecompute = false;
-    for (int i = 0; i < n; ++i) {
-        const Point3d& p = points[std::size_t(i)];
-        const Point3d h1 = i > 0 ? p + (points[std::size_t(i - 1)] - p) / 3 : p;
-        const Point3d h2 = i + 1 < n ? p + (points[std::size_t(i + 1)] - p) / 3 : p;
-        curve.setPoint(i, p, h1, h2, TangentType::Angular);
+    {
+        const CourbeBezier::Batch batch(curve);
+        for (int i = 0; i < n; ++i) {
+            const Point3d& p = points[std::size_t(i)];
+            const Point3d h1 = i > 0 ? p + (points[std::size_t(i - 1)] - p) / 3 : p;
+            const Point3d h2 = i + 1 < n ? p + (points[std::size_t(i + 1)] - p) / 3 : p;
+            curve.setPoint(i, p, h1, h2, TangentType::Angular);
+        }
     }
-    curve.resample();
-    curve.autoRecompute = true;
     return curve;
 }
 

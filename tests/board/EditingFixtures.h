@@ -99,23 +99,13 @@ inline Point2d logicalAt(const Camera& view, const Point3d& p)
 }
 
 // Everything the shaper edits in one curve: its control points, handles and tangent types.
-struct ControlData {
-    std::vector<Point3d> points;
-    std::vector<Point3d> handles1;
-    std::vector<Point3d> handles2;
-    std::vector<TangentType> types;
-    bool operator==(const ControlData&) const = default;
-};
+using ControlData = std::vector<ControlPoint>;
 
 inline ControlData controlData(const CourbeBezier& curve)
 {
     ControlData d;
-    for (int i = 0; i < curve.pointCount(); ++i) {
-        d.points.push_back(curve.points[i]);
-        d.handles1.push_back(curve.tangent1[i]);
-        d.handles2.push_back(curve.tangent2[i]);
-    }
-    d.types.assign(curve.tangentTypes.begin(), curve.tangentTypes.begin() + curve.pointCount());
+    for (int i = 0; i < curve.pointCount(); ++i)
+        d.push_back(curve.controlPoint(i));
     return d;
 }
 

@@ -156,7 +156,7 @@ TEST(SurfaceParameters, AccuracyResamplesEveryCurve)
     board->setPrecision(3);
     EXPECT_GT(board->getHull().samples().count(), hullSamples);
     EXPECT_GT(board->getSlices()[1].samples().count(), sliceSamples);
-    EXPECT_EQ(board->getOutline().precision, 3);
+    EXPECT_EQ(board->getOutline().precision(), 3);
     board->recompute(Recompute::MeshStrips);
     EXPECT_NEAR(board->getIntermediates()[4].sectionArea(), 50 * 6, 1e-9);
 }

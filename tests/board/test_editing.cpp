@@ -68,7 +68,7 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         BoardTestAccess::selectedPoint(*board) = c.index;
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->dragSelection(view, logicalAt(view, c.to), c.component), c.result);
-        expectNear(curve.points[c.index], c.expected);
+        expectNear(curve.points()[c.index], c.expected);
         EXPECT_EQ(board->isModified(), c.result == EditResult::PointDragged);
     }
 }
@@ -81,9 +81,9 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     BoardTestAccess::selectedPoint(*board) = BoardTestAccess::selectedTangent1(*board) = 1;
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), EditResult::PointDragged);
-    expectNear(board->getOutline().tangent1[1], {50, 16, 0});
-    expectNear(board->getOutline().tangent2[1], {50, 23, 0});  // continuous: opposite, same length
-    expectNear(board->getOutline().points[1], {50, 20, 0});
+    expectNear(board->getOutline().tangent1()[1], {50, 16, 0});
+    expectNear(board->getOutline().tangent2()[1], {50, 23, 0});  // continuous: opposite, same length
+    expectNear(board->getOutline().points()[1], {50, 20, 0});
 
     board->clearSelection();
     board->addRepere(Repere({10, 10, 0}, StyleRepere::Croix, Outline));
@@ -137,8 +137,8 @@ TEST(InsertPointAt, PutsAContinuousPointWhereClickedAwayFromTheCurveAndSelectsIt
         const Camera view = designView(c.component, 70);
         EXPECT_EQ(board->insertPointAt(view, logicalAt(view, c.click), c.component), c.index);
         ASSERT_EQ(curve.pointCount(), before + 1);
-        expectNear(curve.points[c.index], c.expected);
-        EXPECT_EQ(curve.tangentTypes[std::size_t(c.index)], TangentType::Continuous);
+        expectNear(curve.points()[c.index], c.expected);
+        EXPECT_EQ(curve.tangentType(c.index), TangentType::Continuous);
         EXPECT_EQ(board->getSelectedCurve(), &curve);
         EXPECT_EQ(board->getSelectedPoint(), c.index);
         EXPECT_TRUE(board->isModified());
@@ -192,8 +192,8 @@ TEST(InsertPointAt, AClickOnTheCurveSplitsItWithoutMovingIt)
         const CourbeBezier& after = *board.getSelectedCurve();
         ASSERT_EQ(after.pointCount(), before.pointCount() + 1);
         EXPECT_EQ(board.getSelectedPoint(), k);
-        EXPECT_EQ(after.tangentTypes[std::size_t(k)], TangentType::Continuous);
-        EXPECT_LT(before.nearestPlace(after.points[k]).distance, 1e-3);
+        EXPECT_EQ(after.tangentType(k), TangentType::Continuous);
+        EXPECT_LT(before.nearestPlace(after.points()[k]).distance, 1e-3);
         EXPECT_LT(largestStray(before, after), 1e-3) << "a hundredth of a millimetre";
     }
 }
@@ -243,8 +243,8 @@ TEST(SetPointType, ChangesThePointItNamesWhicheverIsSelected)
     BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
     BoardTestAccess::selectedPoint(*board) = 0;  // another point is selected
     board->setPointType(1, TangentType::Symmetric);
-    EXPECT_EQ(board->getHull().tangentTypes[1], TangentType::Symmetric);
-    EXPECT_EQ(board->getHull().tangentTypes[0], TangentType::Angular);
+    EXPECT_EQ(board->getHull().tangentType(1), TangentType::Symmetric);
+    EXPECT_EQ(board->getHull().tangentType(0), TangentType::Angular);
     EXPECT_TRUE(board->isModified());
 }
 
@@ -337,7 +337,7 @@ TEST(AddSlice, TracesTheSectionTheBoardHasThereAndChangesNothingOfTheShape)
             EXPECT_GE(slice.samples()[i].z, -1e-9) << "sample " << i;
         }
         for (int i = 0; i < slice.pointCount(); ++i)
-            for (const Point3d& p : {slice.points[i], slice.tangent1[i], slice.tangent2[i]})
+            for (const Point3d& p : {slice.points()[i], slice.tangent1()[i], slice.tangent2()[i]})
                 EXPECT_GE(p.z, -0.01) << "point " << i << ": no handle under the bottom";
     }
 }
@@ -443,7 +443,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
         for (int i = 0; i < board->getSliceCount(); ++i) {
             const CourbeBezier& slice = board->getSlices()[std::size_t(i)];
             EXPECT_NEAR(slice.samples()[0].x, c.stations[std::size_t(i)], 1e-9) << "slice " << i;
-            EXPECT_NEAR(slice.points[2].x, c.stations[std::size_t(i)], 1e-9) << "control data moves too";
+            EXPECT_NEAR(slice.points()[2].x, c.stations[std::size_t(i)], 1e-9) << "control data moves too";
         }
     }
 

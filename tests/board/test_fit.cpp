@@ -34,7 +34,7 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
         BoardTestAccess::fitBaseCurves(*board);
         EXPECT_NEAR(board->getHull().samples().last().z, c.scoop, 1e-9);
         EXPECT_NEAR(board->getHull().samples()[0].z, c.rocker, 1e-9);
-        EXPECT_NEAR(board->getHull().points[1].z, 0, 1e-12);
+        EXPECT_NEAR(board->getHull().points()[1].z, 0, 1e-12);
         EXPECT_NEAR(board->getScoop(), c.scoop, 1e-9);
         EXPECT_NEAR(board->getRocker(), c.rocker, 1e-9);
         EXPECT_NEAR(board->zeroPointStation(), 100, 1e-9);
@@ -125,8 +125,8 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     EXPECT_EQ(a.samples().count(), b.samples().count());
     EXPECT_EQ(BoardTestAccess::carreSample(*board)[1], BoardTestAccess::carreSample(*board)[2]);
     // The rail-edge samples are still the rail-edge control points.
-    EXPECT_EQ(a.samples()[BoardTestAccess::carreSample(*board)[1]], a.points[2]);
-    EXPECT_EQ(b.samples()[BoardTestAccess::carreSample(*board)[2]], b.points[2]);
+    EXPECT_EQ(a.samples()[BoardTestAccess::carreSample(*board)[1]], a.points()[2]);
+    EXPECT_EQ(b.samples()[BoardTestAccess::carreSample(*board)[2]], b.points()[2]);
 }
 
 }  // namespace

@@ -36,15 +36,15 @@ inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool op
     const bool closed = !open && symetrique == Mirror::None;
     CourbeBezier curve(n, precision);
     curve.setShape(open, symetrique, plan);
-    curve.autoRecompute = false;
-    for (int i = 0; i < n; ++i) {
-        const Point3d previous = i > 0 ? p[std::size_t(i - 1)] : closed ? p.back() : p[0] * 2 - p[1];
-        const Point3d next = i + 1 < n ? p[std::size_t(i + 1)] : closed ? p.front() : p.back() * 2 - p[std::size_t(n - 2)];
-        const Point3d& at = p[std::size_t(i)];
-        curve.setPoint(i, at, at + (previous - at) / 3, at + (next - at) / 3, type);
+    {
+        const CourbeBezier::Batch batch(curve);
+        for (int i = 0; i < n; ++i) {
+            const Point3d previous = i > 0 ? p[std::size_t(i - 1)] : closed ? p.back() : p[0] * 2 - p[1];
+            const Point3d next = i + 1 < n ? p[std::size_t(i + 1)] : closed ? p.front() : p.back() * 2 - p[std::size_t(n - 2)];
+            const Point3d& at = p[std::size_t(i)];
+            curve.setPoint(i, at, at + (previous - at) / 3, at + (next - at) / 3, type);
+        }
     }
-    curve.resample();
-    curve.autoRecompute = true;
     return curve;
 }
 

@@ -17,11 +17,9 @@ using test::straightCurve;
 TEST(Sampling, CountsAndEnds)
 {
     CourbeBezier bent(2, 1);
-    bent.autoRecompute = false;
     // Both handles stand up square to the chord: the cosine bracket is 3, 10 |c| / L is 10.
     bent.setPoint(0, {0, 0, 0}, {0, 0, -1}, {0, 0, 1}, TangentType::Angular);
     bent.setPoint(1, {4, 0, 0}, {4, 0, 1}, {4, 0, -1}, TangentType::Angular);
-    bent.resample();
 
     const Point3d same{1, 1, 1};
     struct Case {
@@ -51,7 +49,7 @@ TEST(Sampling, CountsAndEnds)
         curve.resample();
         EXPECT_EQ(curve.samples().count(), c.samples) << c.name;
         EXPECT_EQ(curve.samples().last(), c.last) << c.name;
-        EXPECT_EQ(curve.samples()[0], curve.points[0]) << c.name;
+        EXPECT_EQ(curve.samples()[0], curve.points()[0]) << c.name;
     }
 }
 
@@ -60,12 +58,11 @@ TEST(Sampling, SamplesFollowTheSegments)
     const CourbeBezier line = straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneGeneral, 0.4);
     expectNear(line.samples()[2], {4, 0, 0});  // t = 0.5 on a chord run at uniform speed
     const CourbeBezier twoSegments = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
-    EXPECT_EQ(twoSegments.samples()[4], twoSegments.points[1]);  // a segment's first sample is its start point
+    EXPECT_EQ(twoSegments.samples()[4], twoSegments.points()[1]);  // a segment's first sample is its start point
 
     CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneGeneral, 20);
     const int grown = fine.samples().capacity();
-    fine.precision = 1;
-    fine.resample();
+    fine.setPrecision(1);
     EXPECT_EQ(fine.samples().count(), 11);
     EXPECT_EQ(fine.samples().capacity(), grown);  // the storage is reused, never shrunk
 }
@@ -75,12 +72,12 @@ CourbeBezier threePoints(TangentType middle, Mirror symetrique, TangentType ends
 {
     CourbeBezier curve(3, 1);
     curve.setShape(symetrique == Mirror::None, symetrique, PlaneGeneral);
-    curve.autoRecompute = false;
-    curve.setPoint(0, {0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, ends);
-    curve.setPoint(1, {10, 0, 0}, {7, 0, 0}, {13, 0, 0}, middle);
-    curve.setPoint(2, {20, 0, 0}, {17, 0, 0}, {23, 0, 0}, ends);
-    curve.resample();
-    curve.autoRecompute = true;
+    {
+        const CourbeBezier::Batch batch(curve);
+        curve.setPoint(0, {{0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, ends});
+        curve.setPoint(1, {{10, 0, 0}, {7, 0, 0}, {13, 0, 0}, middle});
+        curve.setPoint(2, {{20, 0, 0}, {17, 0, 0}, {23, 0, 0}, ends});
+    }
     return curve;
 }
 
@@ -123,30 +120,49 @@ TEST(TangentRules, TheOtherHandleFollowsTheType)
         else
             curve.setTangent2(c.point, c.handle);
         SCOPED_TRACE(c.name);
-        expectNear(c.first ? curve.tangent1[c.point] : curve.tangent2[c.point], c.handle);
-        expectNear(c.first ? curve.tangent2[c.point] : curve.tangent1[c.point], c.other, 1e-12);
+        expectNear(c.first ? curve.tangent1()[c.point] : curve.tangent2()[c.point], c.handle);
+        expectNear(c.first ? curve.tangent2()[c.point] : curve.tangent1()[c.point], c.other, 1e-12);
     }
 }
 
 TEST(Editing, MovingPointsCarriesTheirHandles)
 {
     CourbeBezier slice = straightCurve({{50, 0, 4}, {50, 3, 2}, {50, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
-    const Point3d handle = slice.tangent2[0];
+    const Point3d handle = slice.tangent2()[0];
     slice.move(0, {1, 2, 3});  // an end of a mirrored half stays on the centre plane
-    EXPECT_EQ(slice.points[0], (Point3d{51, 0, 7}));
-    EXPECT_EQ(slice.tangent2[0], handle + Point3d({1, 0, 3}));
-    EXPECT_EQ(slice.samples()[0], slice.points[0]);
+    EXPECT_EQ(slice.points()[0], (Point3d{51, 0, 7}));
+    EXPECT_EQ(slice.tangent2()[0], handle + Point3d({1, 0, 3}));
+    EXPECT_EQ(slice.samples()[0], slice.points()[0]);
 
     slice.move(1, {0, 1, 1});  // an inner point moves freely
-    EXPECT_EQ(slice.points[1], (Point3d{50, 4, 3}));
+    EXPECT_EQ(slice.points()[1], (Point3d{50, 4, 3}));
     slice.moveTo(1, {50, 2, 2});
-    EXPECT_EQ(slice.points[1], (Point3d{50, 2, 2}));
+    EXPECT_EQ(slice.points()[1], (Point3d{50, 2, 2}));
 
-    slice.autoRecompute = false;
+    const CourbeBezier outside = slice;
     const std::vector<Point3d> samples = test::pointsOf(slice.samples());
-    slice.move(1, {0, 5, 0});
-    EXPECT_EQ(test::pointsOf(slice.samples()), samples);  // suspended: stored, not resampled
-    EXPECT_EQ(slice.points[1], (Point3d{50, 7, 2}));
+    {
+        const CourbeBezier::Batch batch(slice);
+        slice.move(1, {0, 5, 0});
+        {
+            const CourbeBezier::Batch inner(slice);
+            slice.setTangent2(1, {50, 8, 3});
+        }
+        EXPECT_EQ(test::pointsOf(slice.samples()), samples) << "stored, not resampled, until the outer batch ends";
+        EXPECT_EQ(slice.points()[1], (Point3d{50, 7, 2}));
+
+        CourbeBezier copy = slice;
+        copy.move(1, {0, 1, 0});
+        EXPECT_NE(test::pointsOf(copy.samples()), samples) << "a copy is outside the batch";
+    }
+    EXPECT_NE(test::pointsOf(slice.samples()), samples);
+    CourbeBezier fresh = slice;
+    fresh.resample();
+    EXPECT_EQ(test::pointsOf(slice.samples()), test::pointsOf(fresh.samples())) << "resampled once the batch ended";
+
+    slice = outside;  // assigned while no batch is open: edits resample again
+    slice.move(1, {0, 1, 0});
+    EXPECT_NE(test::pointsOf(slice.samples()), test::pointsOf(outside.samples()));
 }
 
 TEST(Editing, InsertingPoints)
@@ -157,17 +173,16 @@ TEST(Editing, InsertingPoints)
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({-1, 0, 0.5}, TangentType::Angular), 0);  // before the first point
         EXPECT_EQ(curve.pointCount(), 4);
-        EXPECT_EQ(curve.tangentTypes[0], TangentType::Angular);
+        EXPECT_EQ(curve.tangentType(0), TangentType::Angular);
         EXPECT_EQ(curve.samples()[0], (Point3d{-1, 0, 0.5}));
     }
     {
         // 1 cm before the next point: v doubles from 1 to 4 cm, the handle sits 0.8 cm on.
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({9, 0, 0}, TangentType::Continuous), 1);
-        EXPECT_EQ(curve.points[1], (Point3d{9, 0, 0}));
-        expectNear(curve.tangent2[1], {9.8, 0, 0});
-        expectNear(curve.tangent1[1], {8.2, 0, 0});  // continuous: same length, opposite
-        EXPECT_EQ(curve.tangentTypes.size(), 4u);
+        EXPECT_EQ(curve.points()[1], (Point3d{9, 0, 0}));
+        expectNear(curve.tangent2()[1], {9.8, 0, 0});
+        expectNear(curve.tangent1()[1], {8.2, 0, 0});  // continuous: same length, opposite
         EXPECT_GE(curve.samples().indexOf({9, 0, 0}), 0);  // the curve passes through it
         EXPECT_EQ(curve.removePoint(1), 1);
         EXPECT_EQ(curve.pointCount(), 3);
@@ -176,17 +191,17 @@ TEST(Editing, InsertingPoints)
         // On top of the next point: no direction, a fixed handle 0.8 cm along the plane's first axis.
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({10, 0, 0}, TangentType::Angular), 1);
-        expectNear(curve.tangent2[1], {10.8, 0, 0});
+        expectNear(curve.tangent2()[1], {10.8, 0, 0});
         CourbeBezier slice = straightCurve({{5, 0, 4}, {5, 3, 2}, {5, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
         const int k = slice.insertPoint({5, 3, 2}, TangentType::Angular);
-        expectNear(slice.tangent2[k], {5, 3.8, 2});
+        expectNear(slice.tangent2()[k], {5, 3.8, 2});
     }
     {
         // Near the closing segment of a closed curve: the point goes after the last one.
         CourbeBezier square = straightCurve({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, Mirror::None,
                                             PlaneXY);
         EXPECT_EQ(square.insertPoint({0, 5, 0}, TangentType::Angular), 4);
-        EXPECT_EQ(square.points[3], (Point3d{0, 10, 0}));
+        EXPECT_EQ(square.points()[3], (Point3d{0, 10, 0}));
         EXPECT_GE(square.samples().indexOf({0, 5, 0}), 0);
     }
 }
@@ -200,7 +215,6 @@ TEST(Editing, RemovingPoints)
     CourbeBezier three = straightCurve({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
     EXPECT_EQ(three.removePoint(2), 2);
     EXPECT_EQ(three.pointCount(), 2);
-    EXPECT_EQ(three.tangentTypes.size(), 2u);
     EXPECT_EQ(three.samples().last(), (Point3d{10, 0, 0}));
 }
 
@@ -222,15 +236,15 @@ TEST(Editing, RescaleControlX)
     };
     for (const Case& c : cases) {
         CourbeBezier curve = straightCurve({{c.xs[0], 0, 0}, {c.xs[1], 1, 0}, {c.xs[2], 0, 1}});
-        const double handleOffset = curve.tangent2[1].x - curve.points[1].x;
+        const double handleOffset = curve.tangent2()[1].x - curve.points()[1].x;
         curve.rescaleControlX(c.a, c.b, c.mode);
         for (int i = 0; i < 3; ++i)
-            EXPECT_NEAR(curve.points[i].x, c.expected[std::size_t(i)], 1e-12) << c.name << ", point " << i;
+            EXPECT_NEAR(curve.points()[i].x, c.expected[std::size_t(i)], 1e-12) << c.name << ", point " << i;
         const double k = c.mode == From::SampledRange   ? (c.b - c.a) / (c.xs[2] - c.xs[0])
                          : c.mode == From::ControlRange ? (c.xs[2] == c.xs[0] ? 1 : (c.b - c.a) / (c.xs[2] - c.xs[0]))
                                                         : (c.b - c.a) / c.a;
-        EXPECT_NEAR(curve.tangent2[1].x - curve.points[1].x, handleOffset * k, 1e-12) << c.name;
-        EXPECT_EQ(curve.samples()[0], curve.points[0]) << c.name;
+        EXPECT_NEAR(curve.tangent2()[1].x - curve.points()[1].x, handleOffset * k, 1e-12) << c.name;
+        EXPECT_EQ(curve.samples()[0], curve.points()[0]) << c.name;
     }
 }
 
@@ -239,30 +253,27 @@ TEST(Copies, AssignAndTransforms)
     CourbeBezier small = straightCurve({{0, 0, 0}, {10, 0, 0}});
     CourbeBezier big = straightCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}}, false, Mirror::AboutY,
                                      PlaneXY, 3, TangentType::Symmetric);
-    big.autoRecompute = false;
     small = big;
     EXPECT_EQ(small.pointCount(), 5);
-    EXPECT_EQ(small.tangentTypes.size(), 5u);
-    EXPECT_EQ(small.tangentTypes[4], TangentType::Symmetric);
+    EXPECT_EQ(small.controlPoint(4), big.controlPoint(4));
     EXPECT_EQ(test::pointsOf(small.samples()), test::pointsOf(big.samples()));
     EXPECT_EQ(small.symetrique(), Mirror::AboutY);
-    EXPECT_EQ(small.precision, 3);
-    EXPECT_FALSE(small.autoRecompute);
+    EXPECT_EQ(small.precision(), 3);
 
     CourbeBezier copy(big);
-    copy.points[0] = {9, 9, 9};
-    EXPECT_EQ(big.points[0], (Point3d{0, 0, 0}));  // deep
+    copy.moveTo(0, {9, 0, 9});
+    EXPECT_EQ(big.points()[0], (Point3d{0, 0, 0}));  // deep
 
     const int samples = copy.samples().count();
     const Point3d firstSample = copy.samples()[1];
     copy.translate({1, 2, 3});
     EXPECT_EQ(copy.samples().count(), samples);
     EXPECT_EQ(copy.samples()[1], firstSample + Point3d({1, 2, 3}));
-    EXPECT_EQ(copy.tangent1[2], big.tangent1[2] + Point3d({1, 2, 3}));
+    EXPECT_EQ(copy.tangent1()[2], big.tangent1()[2] + Point3d({1, 2, 3}));
     copy.untranslate({1, 2, 3});
     copy.scaleBy({1, -1, 1});
-    EXPECT_EQ(copy.points[1], (Point3d{1, -1, 0}));
-    EXPECT_DOUBLE_EQ(copy.tangent2[1].y, -big.tangent2[1].y);
+    EXPECT_EQ(copy.points()[1], (Point3d{1, -1, 0}));
+    EXPECT_DOUBLE_EQ(copy.tangent2()[1].y, -big.tangent2()[1].y);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "geometry/CourbeBezier.h"
 #include "geometry/Polygone.h"
 #include "geometry/Polygone3d.h"
+#include "render/CourbeBezierDrawing.h"
 
 #include "CurveTestSupport.h"
 #include "support/RecordingDeviceContext.h"
@@ -76,7 +77,7 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
     EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.samples().count());
 
     RecordingDeviceContext controls;
-    hull.drawMarkers(controls, test::sideCamera(), 3);
+    drawControlMarkers(controls, test::sideCamera(), hull, 3);
     const auto circles = controls.of(Recorded::Ellipse);
     ASSERT_EQ(circles.size(), 3u);
     EXPECT_EQ(circles[1].points, (std::vector<LogicalPoint>{{97, 23}, {103, 17}}));  // round (100, 20)
@@ -95,7 +96,7 @@ TEST(Drawing, HandlesInGreenAndBluePensRestored)
     RecordingDeviceContext dc;
     const Pen current{PenStyle::Dotted, 0, rgb(1, 2, 3)};
     dc.setPen(current);
-    hull.drawHandles(dc, test::sideCamera(), 1, 6, 4);
+    drawHandles(dc, test::sideCamera(), hull, 1, 6, 4);
 
     const Pen green{PenStyle::Solid, 1, rgb(0, 255, 0)};
     const Pen blue{PenStyle::Solid, 1, rgb(0, 0, 255)};

@@ -13,20 +13,16 @@
 namespace marelune::test {
 namespace {
 
-struct ControlPoint {
-    Point3d at, handle1, handle2;
-};
-
 CourbeBezier curveOf(std::initializer_list<ControlPoint> points, bool open, Mirror symetrique, PlaneCode plan)
 {
     CourbeBezier curve(int(points.size()), 1);
     curve.setShape(open, symetrique, plan);
-    curve.autoRecompute = false;
-    int i = 0;
-    for (const ControlPoint& p : points)
-        curve.setPoint(i++, p.at, p.handle1, p.handle2, TangentType::Angular);
-    curve.resample();
-    curve.autoRecompute = true;
+    {
+        const CourbeBezier::Batch batch(curve);
+        int i = 0;
+        for (const ControlPoint& p : points)
+            curve.setPoint(i++, p);
+    }
     return curve;
 }
 
@@ -49,8 +45,8 @@ double deviation(const CourbeBezier& curve, const Polygone3d& line)
         for (int k = 0; k <= 400; ++k) {
             const double t = k / 400.0;
             const double u = 1 - t;
-            const Point3d p = curve.points[i] * (u * u * u) + curve.tangent2[i] * (3 * u * u * t) +
-                              curve.tangent1[j] * (3 * u * t * t) + curve.points[j] * (t * t * t);
+            const Point3d p = curve.points()[i] * (u * u * u) + curve.tangent2()[i] * (3 * u * u * t) +
+                              curve.tangent1()[j] * (3 * u * t * t) + curve.points()[j] * (t * t * t);
             double nearest = std::numeric_limits<double>::max();
             for (int s = 0; s + 1 < line.count(); ++s)
                 nearest = std::min(nearest, distanceToSegment(p, line[s], line[s + 1]));
@@ -84,9 +80,9 @@ TEST(Flattening, EveryChordStaysWithinTheToleranceOfTheTrueCurve)
             EXPECT_EQ(line.open, curve->open());
             EXPECT_EQ(line.symetrique, curve->symetrique());
             EXPECT_EQ(line.plan, curve->plan());
-            EXPECT_EQ(line[0], curve->points[0]);
+            EXPECT_EQ(line[0], curve->points()[0]);
             const bool closed = !curve->open() && curve->symetrique() == Mirror::None;
-            EXPECT_EQ(line.last(), closed ? curve->points[0] : curve->points.last());
+            EXPECT_EQ(line.last(), closed ? curve->points()[0] : curve->points().last());
         }
     }
     // The board's own samples of the outline stray much further: what the drawings used to show.

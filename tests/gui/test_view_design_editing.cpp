@@ -46,7 +46,7 @@ protected:
     // Clicks control point i of the outline, which selects it.
     void pickOutlinePoint(Vue2d& view, int i)
     {
-        click(view, pixelOf(view, doc->board().getOutline().points[i]));
+        click(view, pixelOf(view, doc->board().getOutline().points()[i]));
         ASSERT_EQ(view.selectionKind(), EditResult::PointPicked);
         ASSERT_EQ(doc->board().getSelectedPoint(), i);
     }
@@ -81,13 +81,13 @@ TEST_F(DesignEditing, DraggingAnOutlinePointChangesTheBoardAndThe3dPicture)
     auto view3d = showView<Vue3d>();
     const QImage before3d = view3d->grab().toImage();
     const int i = middleOutlinePoint();
-    const Point3d start = doc->board().getOutline().points[i];
+    const Point3d start = doc->board().getOutline().points()[i];
     const QPoint from = pixelOf(*design, start);
 
     drag(*design, from, from + QPoint(0, 40));
     release(*design, from + QPoint(0, 40));
 
-    const Point3d moved = doc->board().getOutline().points[i];
+    const Point3d moved = doc->board().getOutline().points()[i];
     EXPECT_NEAR(moved.x, start.x, 0.5);
     EXPECT_GT(std::fabs(moved.y - start.y), 1.0);
     EXPECT_TRUE(doc->isModified());
@@ -99,7 +99,7 @@ TEST_F(DesignEditing, UndoAndRedoGiveBackTheFileBytesExactly)
 {
     auto view = showView<Vue2d>();
     const std::string original = fileBytes();
-    const QPoint from = pixelOf(*view, doc->board().getOutline().points[middleOutlinePoint()]);
+    const QPoint from = pixelOf(*view, doc->board().getOutline().points()[middleOutlinePoint()]);
     drag(*view, from, from + QPoint(7, 30));
     sendMouse(view->viewport(), QEvent::MouseMove, from + QPoint(9, 45), Qt::NoButton, Qt::LeftButton);
     release(*view, from + QPoint(9, 45));
@@ -148,10 +148,10 @@ TEST_F(DesignEditing, ArrowKeysNudgeTheSelectedPointByAMillimetreAtAnyZoom)
     pickOutlinePoint(*view, i);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "key " << c.key << " repeat " << c.repeat);
-        const Point3d before = doc->board().getOutline().points[i];
+        const Point3d before = doc->board().getOutline().points()[i];
         QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, QString(), false, ushort(c.repeat));
         QApplication::sendEvent(view.get(), &event);
-        const Point3d after = doc->board().getOutline().points[i];
+        const Point3d after = doc->board().getOutline().points()[i];
         // The view's y runs across the board; up on the screen is away from the centre line on
         // the half the outline is edited on. The board keeps what its file gives back: a
         // length as the file's reader takes it, to a few millionths of a centimetre.
@@ -166,7 +166,7 @@ TEST_F(DesignEditing, EachGestureIsOneStepOfTheHistory)
     auto view = showView<Vue2d>();
     const std::string original = fileBytes();
     const int i = middleOutlinePoint();
-    const QPoint from = pixelOf(*view, doc->board().getOutline().points[i]);
+    const QPoint from = pixelOf(*view, doc->board().getOutline().points()[i]);
     drag(*view, from, from + QPoint(0, 20));
     sendMouse(view->viewport(), QEvent::MouseMove, from + QPoint(0, 30), Qt::NoButton, Qt::LeftButton);
     release(*view, from + QPoint(0, 30));
@@ -175,7 +175,7 @@ TEST_F(DesignEditing, EachGestureIsOneStepOfTheHistory)
         pressKey(*view, Qt::Key_Right);
     const std::string nudged = fileBytes();
     CDlgPoint dialog(*doc, view->displayFlags(), ViewPreset::Top);
-    dialog.field(0, 0)->setText(QString::number(doc->board().getOutline().points[i].x + 1));
+    dialog.field(0, 0)->setText(QString::number(doc->board().getOutline().points()[i].x + 1));
     ASSERT_TRUE(dialog.apply());
     ASSERT_EQ(doc->session().undoDepth(), 3u);
 
@@ -315,8 +315,8 @@ TEST_F(DesignEditing, AFullHeightDragInRockModeTurnsTheHullByAQuarterRadian)
     view->onCommand(IdRockMode);
     const CourbeBezier& hull = doc->board().getHull();
     const auto chordAngle = [&] {
-        const Point3d a = hull.points[0];
-        const Point3d b = hull.points[hull.pointCount() - 1];
+        const Point3d a = hull.points()[0];
+        const Point3d b = hull.points()[hull.pointCount() - 1];
         return std::atan2(b.z - a.z, b.x - a.x);
     };
     const double before = chordAngle();
@@ -347,22 +347,17 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
     EXPECT_FALSE(dialog.field(0, 2)->isEnabled()) << "Z cannot be seen from above";
     dialog.levelButton(1)->click();
     EXPECT_TRUE(dialog.typeButton(TangentType::Angular)->isChecked());
-    EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(before.points[i].y).format(3));
+    EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(before.points()[i].y).format(3));
 
-    dialog.field(0, 0)->setText(QString::number(before.points[i].x + 2));
+    dialog.field(0, 0)->setText(QString::number(before.points()[i].x + 2));
     ASSERT_TRUE(dialog.apply());
-    dialog.field(0, 1)->setText(QString::number(before.points[i].y + 1));
+    dialog.field(0, 1)->setText(QString::number(before.points()[i].y + 1));
     ASSERT_TRUE(dialog.apply());
-    EXPECT_NEAR(board.getOutline().points[i].x, before.points[i].x + 2, 0.005) << "as typed, to the hundredth";
+    EXPECT_NEAR(board.getOutline().points()[i].x, before.points()[i].x + 2, 0.005) << "as typed, to the hundredth";
     dialog.reject();
     ASSERT_EQ(board.getOutline().pointCount(), before.pointCount());
-    for (int k = 0; k < before.pointCount(); ++k) {
-        for (const auto& [now, then] : {std::pair{board.getOutline().points[k], before.points[k]},
-                                        std::pair{board.getOutline().tangent1[k], before.tangent1[k]},
-                                        std::pair{board.getOutline().tangent2[k], before.tangent2[k]}})
-            EXPECT_TRUE(now.x == then.x && now.y == then.y && now.z == then.z) << "point " << k;
-    }
-    EXPECT_EQ(board.getOutline().tangentTypes, before.tangentTypes);
+    for (int k = 0; k < before.pointCount(); ++k)
+        EXPECT_TRUE(board.getOutline().controlPoint(k) == before.controlPoint(k)) << "point " << k;
 }
 
 // In feet and inches a number alone is inches; a text that is no length is refused with the
@@ -389,13 +384,13 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
     QTest::keyClicks(y, "11");
     ASSERT_TRUE(dialog.apply());
     const CourbeBezier& after = board.getOutline();
-    EXPECT_NEAR(after.points[i].y, 11 * 2.54, 1e-5);  // as the board file keeps it
-    EXPECT_EQ(after.points[i].x, before.points[i].x) << "the fields left alone keep their exact values";
+    EXPECT_NEAR(after.points()[i].y, 11 * 2.54, 1e-5);  // as the board file keeps it
+    EXPECT_EQ(after.points()[i].x, before.points()[i].x) << "the fields left alone keep their exact values";
     for (const auto& [now, then] :
-         {std::pair{after.tangent1[i] - after.points[i], before.tangent1[i] - before.points[i]},
-          std::pair{after.tangent2[i] - after.points[i], before.tangent2[i] - before.points[i]}})
+         {std::pair{after.tangent1()[i] - after.points()[i], before.tangent1()[i] - before.points()[i]},
+          std::pair{after.tangent2()[i] - after.points()[i], before.tangent2()[i] - before.points()[i]}})
         EXPECT_NEAR(norm(now - then), 0, 1e-9) << "a handle stays where it was relative to its point";
-    EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(after.tangent1[i].y).format(2))
+    EXPECT_EQ(dialog.field(1, 1)->text().toStdString(), Mesure(after.tangent1()[i].y).format(2))
         << "the fields show where the handles went";
     setSystemeCourant(SystemeMesure::Cm);
 }
@@ -418,18 +413,18 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     EXPECT_DOUBLE_EQ(add.position(), 100);
 
     CDlgSlicePosition move(board);
-    const double station = board.currentSliceCurve()->points[0].x;
+    const double station = board.currentSliceCurve()->points()[0].x;
     EXPECT_TRUE(move.caption().startsWith(QStringLiteral("Slice %1 : x = ").arg(board.getCurrentSlice())));
     move.field()->setText(QString::number(board.getLongueur() + 50));
     move.accept();
     EXPECT_NE(move.result(), QDialog::Accepted);
     EXPECT_EQ(prompts.messages.size(), 2u) << "a slice stays between its neighbours";
-    EXPECT_DOUBLE_EQ(board.currentSliceCurve()->points[0].x, station);
+    EXPECT_DOUBLE_EQ(board.currentSliceCurve()->points()[0].x, station);
     move.field()->setText(QString::number(station + 1));
     move.accept();
     EXPECT_EQ(move.result(), QDialog::Accepted);
     // The field holds the station as typed, to the file's precision.
-    EXPECT_NEAR(board.currentSliceCurve()->points[0].x, station + 1, 1e-5);
+    EXPECT_NEAR(board.currentSliceCurve()->points()[0].x, station + 1, 1e-5);
 
     CDlgGuideline guide(Repere({10, 20, 0}, StyleRepere::Croix, Outline));
     guide.field(1)->setText(QStringLiteral("7'"));
@@ -516,13 +511,13 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     ASSERT_TRUE(doc->OnOpenDocument(path));
     auto view = showView<Vue2d>();
     const int i = middleOutlinePoint();
-    const Point3d original = doc->board().getOutline().points[i];
+    const Point3d original = doc->board().getOutline().points()[i];
     const QPoint from = pixelOf(*view, original);
     drag(*view, from, from + QPoint(0, 25));
     release(*view, from + QPoint(0, 25));
     pressKey(*view, Qt::Key_Right);
     const CourbeBezier edited = doc->board().getOutline();
-    ASSERT_GT(std::fabs(edited.points[i].y - original.y), 1.0);
+    ASSERT_GT(std::fabs(edited.points()[i].y - original.y), 1.0);
     ASSERT_TRUE(doc->save(nullptr));
     EXPECT_FALSE(doc->isModified());
 
@@ -532,7 +527,7 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     const CourbeBezier& outline = reopened.board().getOutline();
     ASSERT_EQ(outline.pointCount(), edited.pointCount());
     for (int k = 0; k < edited.pointCount(); ++k)
-        EXPECT_EQ(outline.points[k], edited.points[k]) << "point " << k;
+        EXPECT_EQ(outline.points()[k], edited.points()[k]) << "point " << k;
     EXPECT_EQ(reopened.board().getVolume(), doc->board().getVolume());
 }
 

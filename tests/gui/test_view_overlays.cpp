@@ -202,8 +202,8 @@ TEST_F(Overlays, TwoClicksMeasureAndCtrlSnapsThemOnTheControlPoints)
     auto view = showView<Vue2d>(900, 500);
     view->onCommand(IdMeasureMode);
     const CourbeBezier& outline = doc->board().getOutline();
-    const Point3d tail = outline.points[0];
-    const Point3d nose = outline.points[outline.pointCount() - 1];
+    const Point3d tail = outline.points()[0];
+    const Point3d nose = outline.points()[outline.pointCount() - 1];
 
     const QPoint off(4, -3);
     sendMouse(view->viewport(), QEvent::MouseButtonPress, pixelOf(*view, tail) + off, Qt::LeftButton, Qt::LeftButton,
@@ -236,15 +236,15 @@ TEST_F(Overlays, CtrlPutsADraggedPointExactlyOnTheGrid)
     const double step = view->camera().transform.gridStepShown;
     const CourbeBezier& outline = doc->board().getOutline();
     const int i = outline.pointCount() / 2;
-    const QPoint from = pixelOf(*view, outline.points[i]);
-    const Point3d target{std::round(outline.points[i].x / step) * step + step, 2 * step, 0};
+    const QPoint from = pixelOf(*view, outline.points()[i]);
+    const Point3d target{std::round(outline.points()[i].x / step) * step + step, 2 * step, 0};
     const QPoint to = pixelOf(*view, target) + QPoint(3, 2);
     sendMouse(view->viewport(), QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     sendMouse(view->viewport(), QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::ControlModifier);
     sendMouse(view->viewport(), QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, Qt::ControlModifier);
     // On the grid as the saved board gives it back (its outline follows the width it keeps).
-    EXPECT_NEAR(outline.points[i].x, target.x, 0.005);
-    EXPECT_NEAR(outline.points[i].y, target.y, 0.005);
+    EXPECT_NEAR(outline.points()[i].x, target.x, 0.005);
+    EXPECT_NEAR(outline.points()[i].y, target.y, 0.005);
 }
 
 }  // namespace

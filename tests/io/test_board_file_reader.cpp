@@ -32,7 +32,10 @@ std::unique_ptr<Loaded> loadFixture(const std::string& name)
 
 std::vector<TangentType> typesOf(const CourbeBezier& c)
 {
-    return c.tangentTypes;
+    std::vector<TangentType> types;
+    for (int i = 0; i < c.pointCount(); ++i)
+        types.push_back(c.tangentType(i));
+    return types;
 }
 
 constexpr auto C = TangentType::Continuous;
@@ -135,9 +138,9 @@ TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
     };
     const Case cases[] = {
         {"Sandwich", b.getSandwich(), 0.3499999940395355},
-        {"thickness profile X", b.getThickness().points[1].x, 0.41999998688697815},
-        {"thickness profile Z", b.getThickness().points[0].z, 4.619999885559082},
-        {"slice row Y", b.getSlices()[2].points[2].y, 31.389999389648438},
+        {"thickness profile X", b.getThickness().points()[1].x, 0.41999998688697815},
+        {"thickness profile Z", b.getThickness().points()[0].z, 4.619999885559082},
+        {"slice row Y", b.getSlices()[2].points()[2].y, 31.389999389648438},
         {"fitting angle (double)", b.getRearPairs()[0]->angle, 0.05},
         {"guide position (double)", b.getRepere(0).position.x, 130.0},
     };
@@ -163,11 +166,11 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
 
     // The slices lie in the plane of their station, control points and handles alike.
     const CourbeBezier& s = b.getSlices()[3];
-    EXPECT_EQ(s.points[0].x, double(102.87f));
+    EXPECT_EQ(s.points()[0].x, double(102.87f));
     for (int i = 0; i < s.pointCount(); ++i) {
-        EXPECT_EQ(s.points[i].x, s.points[0].x);
-        EXPECT_EQ(s.tangent1[i].x, s.points[0].x);
-        EXPECT_EQ(s.tangent2[i].x, s.points[0].x);
+        EXPECT_EQ(s.points()[i].x, s.points()[0].x);
+        EXPECT_EQ(s.tangent1()[i].x, s.points()[0].x);
+        EXPECT_EQ(s.tangent2()[i].x, s.points()[0].x);
     }
     EXPECT_EQ(b.getHull().plan(), PlaneXZ);
     EXPECT_EQ(b.getOutline().symetrique(), Mirror::AboutY);

@@ -50,7 +50,7 @@ TEST(BoardFileRoundTrip, OlderVersionsGainTheirImpliedValues)
     readBoard(rewritten(readBytes(dataPath("retrofish_v1.mrl"))), board, scene);
     EXPECT_EQ(board.getCoefReflexion(), 20);
     EXPECT_EQ(board.getRocker(), 0.0);
-    EXPECT_EQ(board.getSlices()[1].tangentTypes[1], TangentType::Angular);
+    EXPECT_EQ(board.getSlices()[1].tangentType(1), TangentType::Angular);
 }
 
 // A guide keeps the flags of the view it was made in, extras included: the file stores them as a

@@ -75,9 +75,9 @@ bool pick(PlancheStd& board, Composant component, int i)
     const CourbeBezier* curve = board.getSelectedCurve();
     if (!curve || i >= curve->pointCount())
         return false;
-    const Camera view = designView(component, curve->points[i].x);
+    const Camera view = designView(component, curve->points()[i].x);
     bool redraw = false;
-    return board.selectAt(view, logicalAt(view, curve->points[i]), component, redraw) == EditResult::PointPicked &&
+    return board.selectAt(view, logicalAt(view, curve->points()[i]), component, redraw) == EditResult::PointPicked &&
            board.getSelectedPoint() == i;
 }
 
@@ -85,7 +85,7 @@ bool pick(PlancheStd& board, Composant component, int i)
 void drag(PlancheStd& board, Composant component, const Point3d& by)
 {
     const CourbeBezier& curve = *board.getSelectedCurve();
-    const Point3d start = curve.points[board.getSelectedPoint()];
+    const Point3d start = curve.points()[board.getSelectedPoint()];
     const Camera view = designView(component, start.x);
     for (int step = 1; step <= 3; ++step)
         board.dragSelection(view, logicalAt(view, start + by * (step / 3.0)), component);
@@ -126,7 +126,7 @@ TEST(BoardSession, EveryKindOfEditIsOneStepThatUndoAndRedoTakeToTheByte)
          [](PlancheStd& b) {
              ASSERT_TRUE(pick(b, Hull, 1));
              b.setPointType(1, TangentType::Angular);
-             b.moveTangent1(1, b.getHull().tangent1[1] + Point3d{-5, 0, 1});
+             b.moveTangent1(1, b.getHull().tangent1()[1] + Point3d{-5, 0, 1});
          }},
         {EditKind::InsertPoint, Outline,
          [](PlancheStd& b) {
@@ -193,7 +193,7 @@ TEST(BoardSession, TwoDragsAreTwoStepsAndARunOfArrowPressesIsOne)
     // Twenty presses on one point, each continuing the run: one step.
     for (int n = 0; n < 20; ++n) {
         open->edit(EditKind::MovePoint, Outline,
-                   [](PlancheStd& b) { b.movePoint(2, b.getOutline().points[2] + Point3d{0.1, 0, 0}); },
+                   [](PlancheStd& b) { b.movePoint(2, b.getOutline().points()[2] + Point3d{0.1, 0, 0}); },
                    n == 0 ? BoardSession::Join::New : BoardSession::Join::WithLast);
     }
     EXPECT_EQ(open->session.undoDepth(), 3u);
@@ -201,9 +201,9 @@ TEST(BoardSession, TwoDragsAreTwoStepsAndARunOfArrowPressesIsOne)
     EXPECT_EQ(open->text(), afterDrags);
 
     // A run is not continued across an undo, nor by an edit of another kind.
-    open->edit(EditKind::MovePoint, Outline, [](PlancheStd& b) { b.movePoint(2, b.getOutline().points[2] + Point3d{0.1, 0, 0}); },
+    open->edit(EditKind::MovePoint, Outline, [](PlancheStd& b) { b.movePoint(2, b.getOutline().points()[2] + Point3d{0.1, 0, 0}); },
                BoardSession::Join::WithLast);
-    open->edit(EditKind::MoveHandle, Outline, [](PlancheStd& b) { b.moveTangent2(2, b.getOutline().tangent2[2] + Point3d{1, 0, 0}); },
+    open->edit(EditKind::MoveHandle, Outline, [](PlancheStd& b) { b.moveTangent2(2, b.getOutline().tangent2()[2] + Point3d{1, 0, 0}); },
                BoardSession::Join::WithLast);
     EXPECT_EQ(open->session.undoDepth(), 4u);
     while (open->session.undo())
@@ -271,7 +271,7 @@ void randomEdit(OpenBoard& open, std::mt19937& rng)
             for (int n = 0; n < 4; ++n)
                 open.edit(EditKind::MovePoint, component,
                           [&](PlancheStd& board) {
-                              board.movePoint(inner, board.getSelectedCurve()->points[inner] + step * 0.1);
+                              board.movePoint(inner, board.getSelectedCurve()->points()[inner] + step * 0.1);
                           },
                           n == 0 ? BoardSession::Join::New : BoardSession::Join::WithLast);
         }

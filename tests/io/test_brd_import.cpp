@@ -56,8 +56,8 @@ TEST(BrdImport, FixturesLoadAsNewModifiedBoardsThatFittingLeavesAsTheyAre)
 
         // Eight real sections between the two placeholders, and a slice at each end.
         ASSERT_EQ(board.getSliceCount(), 10);
-        EXPECT_EQ(board.getSlices()[0].points[0].x, 0);
-        EXPECT_EQ(board.getSlices()[9].points[0].x, 183);
+        EXPECT_EQ(board.getSlices()[0].points()[0].x, 0);
+        EXPECT_EQ(board.getSlices()[9].points()[0].x, 183);
 
         board.recompute(Recompute::Sections);
         const Dimensions fitted = dimensionsOf(board);
@@ -138,8 +138,8 @@ TEST(BrdImport, OutlineIsDevelopedAlongTheRocker)
     ASSERT_GT(developed, 80.05);
     bool found = false;
     for (int i = 0; i < board.getOutline().pointCount(); ++i) {
-        if (std::abs(board.getOutline().points[i].y - 24.5) < 1e-9) {
-            EXPECT_NEAR(board.getOutline().points[i].x, developed, 0.02);
+        if (std::abs(board.getOutline().points()[i].y - 24.5) < 1e-9) {
+            EXPECT_NEAR(board.getOutline().points()[i].x, developed, 0.02);
             found = true;
         }
     }
@@ -154,15 +154,15 @@ TEST(BrdImport, SquareTailGetsAStraightEdgeToTheCentreLine)
     const PlancheStd& board = *ownedBoard;
     const CourbeBezier& outline = board.getOutline();
     ASSERT_GE(outline.pointCount(), 3);
-    EXPECT_EQ(outline.points[0].x, 0);
-    EXPECT_EQ(outline.points[0].y, 0);
-    EXPECT_EQ(outline.points[1].x, 0);
-    EXPECT_EQ(outline.points[1].y, 12);
-    EXPECT_EQ(outline.tangentTypes[0], TangentType::Angular);
-    EXPECT_EQ(outline.tangentTypes[1], TangentType::Angular);
+    EXPECT_EQ(outline.points()[0].x, 0);
+    EXPECT_EQ(outline.points()[0].y, 0);
+    EXPECT_EQ(outline.points()[1].x, 0);
+    EXPECT_EQ(outline.points()[1].y, 12);
+    EXPECT_EQ(outline.tangentType(0), TangentType::Angular);
+    EXPECT_EQ(outline.tangentType(1), TangentType::Angular);
     // The edge is straight: the handles between the two corners lie on it.
-    EXPECT_EQ(outline.tangent2[0].x, 0);
-    EXPECT_EQ(outline.tangent1[1].x, 0);
+    EXPECT_EQ(outline.tangent2()[0].x, 0);
+    EXPECT_EQ(outline.tangent1()[1].x, 0);
 }
 
 TEST(BrdImport, RailEdgeIsWhereTheSectionTurnsUp)

@@ -337,10 +337,10 @@ std::vector<Point2d> controlOf(const CourbeBezier& curve, Point2d (*plane)(const
     std::vector<Point2d> points;
     for (int i = 0; i < curve.pointCount(); ++i) {
         if (i > 0)
-            points.push_back(plane(curve.tangent1[i]) * 10.0);
-        points.push_back(plane(curve.points[i]) * 10.0);
+            points.push_back(plane(curve.tangent1()[i]) * 10.0);
+        points.push_back(plane(curve.points()[i]) * 10.0);
         if (i + 1 < curve.pointCount())
-            points.push_back(plane(curve.tangent2[i]) * 10.0);
+            points.push_back(plane(curve.tangent2()[i]) * 10.0);
     }
     if (mirrored)
         for (std::size_t i = points.size() - 1; i-- > 0;)

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Snapping, AControlPointBeatsTheCurveAndTheGridAndNothingOutOfReachMoves)
 {
-    const Point3d corner = board->getOutline().points[0];
+    const Point3d corner = board->getOutline().points()[0];
     const Point2d near = logical(corner) + Point2d{12, -9};
     const DesignSnap::Result onPoint = snap(near, DisplayFlags(Outline).with(Shown::Grid));
     EXPECT_EQ(onPoint.target, Target::ControlPoint);
@@ -84,7 +84,7 @@ TEST_F(Snapping, GuidesCatchOnlyInTheirComponentAndWhileShown)
 TEST_F(Snapping, ADraggedPointCatchesNeitherItselfNorItsOwnCurve)
 {
     const int last = board->getOutline().pointCount() - 1;
-    const Point3d end = board->getOutline().points[last];
+    const Point3d end = board->getOutline().points()[last];
     bool redraw = false;
     board->selectAt(camera, logical(end), Outline, redraw);
     ASSERT_EQ(board->getSelectedPoint(), last);
