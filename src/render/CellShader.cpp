@@ -61,7 +61,7 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
     }
 }
 
-CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point3d& q)
+inline CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point3d& q)
 {
     const Lanes zero = {};
     const Lanes one = zero + 1;
@@ -128,15 +128,13 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
     const double nn = dot(n, n);
     const double ll = dot(l, l);
     const double nl = dot(n, l);
-    const double nl2 = nn * ll;
-    const double diffuse = ((nl2 == 0 ? 1.0 : nl / std::sqrt(nl2)) + 1) / 2;
-    double reflectedCos = 0;
-    if (light_.reflexion > 0) {
-        const double ee = dot(e, e);
-        const double re = (nn > 0 ? 2 * nl * ne / nn : 0) - dot(l, e);  // r·e with r = 2(l·n̂)n̂ - l
-        const double le2 = ll * ee;
-        reflectedCos = le2 == 0 ? 1.0 : re / std::sqrt(le2);
-    }
+    const double re = (nn > 0 ? 2 * nl * ne / nn : 0) - dot(l, e);  // r·e with r = 2(l·n̂)n̂ - l
+    // The two cosines (n, l) and (r, e) side by side; a zero vector counts as cosine 1.
+    const Lanes products = {nn * ll, ll * dot(e, e)};
+    const Lanes roots = {std::sqrt(products[0]), std::sqrt(products[1])};
+    const Lanes cosines = products == 0 ? Lanes{} + 1 : Lanes{nl, re} / roots;
+    const double diffuse = (cosines[0] + 1) / 2;
+    const double reflectedCos = light_.reflexion > 0 ? cosines[1] : 0;
     return litColour(diffuse, reflectedCos, base, light_);
 }
 
