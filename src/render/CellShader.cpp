@@ -61,7 +61,7 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
     }
 }
 
-CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point3d& q)
+inline CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point3d& q)
 {
     const Lanes zero = {};
     const Lanes one = zero + 1;
@@ -102,21 +102,30 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
         const PairBlend& b = blends[i / 2];
         return Point3d{b.termX[i % 2], b.termY[i % 2], b.termZ[i % 2]};
     };
-    const auto scaleOf = [&](int i) { return blends[i / 2].scale[i % 2]; };
     const auto distanceOf = [&](int i) { return blends[i / 2].distance[i % 2]; };
+    const Lanes near = Lanes{} + kNear;
+    const auto offEdges = (blends[0].distance > near) & (blends[1].distance > near);
+    const bool onAnEdge = !(offEdges[0] && offEdges[1]);
     Point3d onEdges;
-    bool onAnEdge = false;
-    for (int i = 0; i < 4; ++i) {
-        if (!(distanceOf(i) > kNear)) {
-            onEdges += term(i) / scaleOf(i);
-            onAnEdge = true;
-        }
+    for (int i = 0; onAnEdge && i < 4; ++i) {
+        if (!(distanceOf(i) > kNear))
+            onEdges += term(i) / blends[i / 2].scale[i % 2];
     }
+    // The products of the other three scales, for edges 0 and 1 (s1·s2·s3, s0·s2·s3) and for
+    // edges 2 and 3 (s0·s1·s3, s0·s1·s2), each in the order the plain sum of terms multiplies them.
+    const Lanes& first = blends[0].scale;
+    const Lanes& second = blends[1].scale;
+    const Lanes others01 = Lanes{first[1], first[0]} * second[0] * second[1];
+    const Lanes others23 = first[0] * first[1] * Lanes{second[1], second[0]};
+    const auto blended = [&](const Lanes& terms01, const Lanes& terms23) {
+        const Lanes a = terms01 * others01;
+        const Lanes b = terms23 * others23;
+        return a[0] + a[1] + b[0] + b[1];
+    };
     const Point3d n = onAnEdge ? onEdges
-                               : term(0) * (scaleOf(1) * scaleOf(2) * scaleOf(3)) +
-                                     term(1) * (scaleOf(0) * scaleOf(2) * scaleOf(3)) +
-                                     term(2) * (scaleOf(0) * scaleOf(1) * scaleOf(3)) +
-                                     term(3) * (scaleOf(0) * scaleOf(1) * scaleOf(2));
+                               : Point3d{blended(blends[0].termX, blends[1].termX),
+                                         blended(blends[0].termY, blends[1].termY),
+                                         blended(blends[0].termZ, blends[1].termZ)};
 
     // The lighting formula with the cosines from dot products: r, the light mirrored about the
     // normal's line, has the light vector's length.
@@ -128,15 +137,13 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
     const double nn = dot(n, n);
     const double ll = dot(l, l);
     const double nl = dot(n, l);
-    const double nl2 = nn * ll;
-    const double diffuse = ((nl2 == 0 ? 1.0 : nl / std::sqrt(nl2)) + 1) / 2;
-    double reflectedCos = 0;
-    if (light_.reflexion > 0) {
-        const double ee = dot(e, e);
-        const double re = (nn > 0 ? 2 * nl * ne / nn : 0) - dot(l, e);  // r·e with r = 2(l·n̂)n̂ - l
-        const double le2 = ll * ee;
-        reflectedCos = le2 == 0 ? 1.0 : re / std::sqrt(le2);
-    }
+    const double re = (nn > 0 ? 2 * nl * ne / nn : 0) - dot(l, e);  // r·e with r = 2(l·n̂)n̂ - l
+    // The two cosines (n, l) and (r, e) side by side; a zero vector counts as cosine 1.
+    const Lanes products = {nn * ll, ll * dot(e, e)};
+    const Lanes roots = {std::sqrt(products[0]), std::sqrt(products[1])};
+    const Lanes cosines = products == 0 ? Lanes{} + 1 : Lanes{nl, re} / roots;
+    const double diffuse = (cosines[0] + 1) / 2;
+    const double reflectedCos = light_.reflexion > 0 ? cosines[1] : 0;
     return litColour(diffuse, reflectedCos, base, light_);
 }
 
