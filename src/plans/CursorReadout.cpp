@@ -34,7 +34,7 @@ void drawVerticalLine(DeviceContext& dc, const Camera& camera, double viewX)
 
 }  // namespace
 
-void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int component,
+void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, Composant component,
                          const Point3d& cursor)
 {
     const CourbeBezier* curve = board.getSelectedCurve();

@@ -6,6 +6,8 @@
 // deck there.
 #pragma once
 
+#include "board/Composant.h"
+
 namespace marelune {
 
 class Camera;
@@ -16,7 +18,7 @@ struct Point3d;
 class CursorReadout {
 public:
     // `component`: the view's component bit; `cursor`: the board point under the mouse (cm).
-    static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, int component,
+    static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, Composant component,
                      const Point3d& cursor);
 };
 

@@ -52,7 +52,7 @@ private:
     DesignSnap::Result found_;
 };
 
-const CourbeBezier* componentCurve(const PlancheStd& board, int component)
+const CourbeBezier* componentCurve(const PlancheStd& board, Composant component)
 {
     switch (component) {
     case Outline:
@@ -78,7 +78,7 @@ DesignSnap::Result DesignSnap::snap(const PlancheStd& board, const Camera& camer
     Nearest points(cursor);
     Nearest lines(cursor);
 
-    if (const CourbeBezier* curve = componentCurve(board, flags.components())) {
+    if (const CourbeBezier* curve = componentCurve(board, Composant(flags.components()))) {
         const bool moving = dragging && curve == board.getSelectedCurve();
         for (int i = 0; i < curve->pointCount(); ++i)
             if (!(moving && i == board.getSelectedPoint()))

@@ -735,20 +735,20 @@ void CMareluneView::onFocus()
 
 // --- commands ---
 
-void CMareluneView::snapReferenceDistances(int systeme)
+void CMareluneView::snapReferenceDistances(SystemeMesure systeme)
 {
-    const double step = systeme == int(SystemeMesure::PiedsPouces) ? 30.48 : 10.0;
+    const double step = systeme == SystemeMesure::PiedsPouces ? 30.48 : 10.0;
     PlancheStd& b = board();
     b.setTailRefDistance(snapToStep(b.getTailRefDistance(), step));
     b.setNoseRefDistance(-snapToStep(-b.getNoseRefDistance(), step));
 }
 
-void CMareluneView::chooseUnit(int systeme)
+void CMareluneView::chooseUnit(SystemeMesure systeme)
 {
     if (ViewHost* h = host())
-        chooseSystemeCourant(SystemeMesure(systeme), h->settings());
+        chooseSystemeCourant(systeme, h->settings());
     else
-        setSystemeCourant(SystemeMesure(systeme));
+        setSystemeCourant(systeme);
     snapReferenceDistances(systeme);
     // The document's views repaint on its boardChanged signal.
     doc_->OnBoardChanged(Outline);
@@ -798,9 +798,13 @@ bool CMareluneView::onCommand(CommandId id)
         mouseMode_ = MouseMode::SpotLight;
         return true;
     case IdUnitCentimetre:
+        chooseUnit(SystemeMesure::Cm);
+        return true;
     case IdUnitMillimetre:
+        chooseUnit(SystemeMesure::Mm);
+        return true;
     case IdUnitFoot:
-        chooseUnit(id - IdUnitCentimetre + 1);
+        chooseUnit(SystemeMesure::PiedsPouces);
         return true;
     case IdCartouche:
         if (h)

@@ -16,6 +16,7 @@
 #include "render/MouseMode.h"
 #include "render/Eclairage.h"
 #include "render/ViewPreset.h"
+#include "units/SystemeMesure.h"
 #include "qt/PagePrinter.h"
 #include "views/CommandTarget.h"
 #include "views/ViewKind.h"
@@ -208,9 +209,9 @@ private:
     void onScrollAction(Qt::Orientation orientation, int action);
     void onScrollValue(Qt::Orientation orientation, int value);
     void scrollBy(Qt::Orientation orientation, int d);
-    void chooseUnit(int systeme);
+    void chooseUnit(SystemeMesure systeme);
     void printOrPreview(bool print);
-    void snapReferenceDistances(int systeme);
+    void snapReferenceDistances(SystemeMesure systeme);
     double pixelsPerInch() const;
 
     QPointer<CMareluneDoc> doc_;

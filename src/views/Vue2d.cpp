@@ -65,7 +65,7 @@ constexpr ComponentView kComponents[] = {
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Slices")},
 };
 
-const ComponentView* componentViewOf(int component)
+const ComponentView* componentViewOf(Composant component)
 {
     for (const ComponentView& c : kComponents)
         if (c.component == component)
@@ -123,12 +123,12 @@ QString Vue2d::caption() const
     return c ? tr("Design: %1").arg(tr(c->name)) : tr("Design");
 }
 
-int Vue2d::component() const
+Composant Vue2d::component() const
 {
-    return displayFlags().components();
+    return Composant(displayFlags().components());
 }
 
-void Vue2d::selectComponent(int component)
+void Vue2d::selectComponent(Composant component)
 {
     const ComponentView* c = componentViewOf(component);
     if (!c)
@@ -173,12 +173,12 @@ void Vue2d::drawContent(DeviceContext& dc)
     CMareluneView::drawContent(dc);
     if (mouseMode() == MouseMode::Measure && measure_.shown())
         drawMeasureLine(dc, camera_, measure_.from(), measure_.to(),
-                        measure_.readout(Composant(component())).toStdString());
+                        measure_.readout(component()).toStdString());
 }
 
 void Vue2d::drawBackdrop(QPainter& painter, double pixelsPerLogical)
 {
-    document()->backgroundPictures().paint(painter, Composant(component()), camera_, pixelsPerLogical);
+    document()->backgroundPictures().paint(painter, component(), camera_, pixelsPerLogical);
 }
 
 double Vue2d::sliceStation() const
@@ -794,7 +794,7 @@ void Vue2d::zoomToFit()
 // The picture traced in the component shown: chosen, placed, changed or removed.
 void Vue2d::chooseBackgroundPicture()
 {
-    const Composant shown = Composant(component());
+    const Composant shown = component();
     if (!BackgroundPictures::traceable(shown))
         return;
     const PlancheStd& b = board();
@@ -920,7 +920,7 @@ bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
         state.checked = mouseMode() == MouseMode::Measure;
         return true;
     case IdBackgroundPicture:
-        state.enabled = BackgroundPictures::traceable(Composant(component()));
+        state.enabled = BackgroundPictures::traceable(component());
         return true;
     case IdBoxes:
         state.enabled = component() == Outline && board().hasFittings();

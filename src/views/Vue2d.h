@@ -52,8 +52,8 @@ public:
     bool onUpdateCommand(CommandId id, CommandState& state) override;
 
     // The component edited: 0x02 outline, 0x04 hull, 0x08 thickness or 0x10 slices.
-    int component() const;
-    void selectComponent(int component);
+    Composant component() const;
+    void selectComponent(Composant component);
     // The board point (cm) under the mouse, on the component's reference plane.
     const Point3d& cursorPoint() const { return cursorPoint_; }
     bool cursorBoxShown() const { return cursorBoxShown_; }
