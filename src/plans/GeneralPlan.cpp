@@ -11,6 +11,7 @@
 #include "units/Mesure.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <vector>
 
@@ -97,7 +98,8 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, const Camera& camer
         plan.label({30 - gap, 0, 0}, board.getTailRefDistance());
         plan.label({20, w / 2, 0}, board.tailRefWidth(), StyleMesure::PoucesSeuls);
         plan.polyline({{l - 28, w / 2, 0}, {l - 30, w / 2, 0}, {l - 30, board.noseRefWidth() / 2, 0}});
-        plan.label({l - 35, 0, 0}, board.getNoseRefDistance());
+        // The board keeps the front line walked back from the nose; the plan reads its distance.
+        plan.label({l - 35, 0, 0}, std::fabs(board.getNoseRefDistance()));
         plan.label({l - 28, w / 2, 0}, board.noseRefWidth(), StyleMesure::PoucesSeuls);
         plan.label({board.maxWidthStation() - gap, 0, 0}, board.maxWidthStation());
         plan.label({board.maxWidthStation(), 0.52 * w, 0}, w, StyleMesure::PoucesSeuls);
