@@ -35,7 +35,7 @@ public:
 
     // --- what the board holds, read-only: it changes through the operations below ---
     const CourbeBezier& getHull() const { return hull; }
-    const CourbeBezier& getThickness() const { return thickness; }
+    const CourbeBezier& getThicknessProfile() const { return thickness; }
     const CourbeBezier& getThicknessScaled() const { return thicknessScaled; }
     const Polygone3d& getDeck() const { return deck; }
     const Polygone3d& getProjectedOutline() const { return projectedOutline; }

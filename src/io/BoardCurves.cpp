@@ -22,7 +22,7 @@ BezierChain BoardCurves::deck(const PlancheStd& board, double tolerance)
         const Point2d d = hull.directionAt(s);
         return hull.pointAt(s) + Point2d(-d.y, d.x) * p.y;
     };
-    return mappedChain(chainOf(board.getThickness(), Point2d::xz), laidOnHull, tolerance);
+    return mappedChain(chainOf(board.getThicknessProfile(), Point2d::xz), laidOnHull, tolerance);
 }
 
 BezierChain BoardCurves::outline(const PlancheStd& board, double tolerance)

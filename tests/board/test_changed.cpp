@@ -71,9 +71,9 @@ TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
     BoardTestAccess::thicknessScaled(*board).move(1, {0, 0, 2});
     board->changed(Thickness);
     EXPECT_NEAR(board->getEpaisseur(), 8, 1e-12);
-    EXPECT_NEAR(board->getThickness().samples().maxZ(), 8, 1e-12);
-    EXPECT_NEAR(board->getThickness().samples().minX(), 0, 1e-12);
-    EXPECT_NEAR(board->getThickness().samples().maxX(), 1, 1e-12);
+    EXPECT_NEAR(board->getThicknessProfile().samples().maxZ(), 8, 1e-12);
+    EXPECT_NEAR(board->getThicknessProfile().samples().minX(), 0, 1e-12);
+    EXPECT_NEAR(board->getThicknessProfile().samples().maxX(), 1, 1e-12);
     EXPECT_NEAR(board->getDeck().minZ(), 8, 1e-12);
     EXPECT_NEAR(board->getIntermediates()[4].maxZ(), 8, 1e-9);
 }

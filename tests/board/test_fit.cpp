@@ -67,10 +67,10 @@ TEST(FitBaseCurves, ScalesTheThicknessProfileToTheThickness)
     auto board = boxBoard();
     BoardTestAccess::epaisseur(*board) = 9;
     BoardTestAccess::fitBaseCurves(*board);
-    EXPECT_NEAR(board->getThickness().samples().maxZ(), 9, 1e-12);
+    EXPECT_NEAR(board->getThicknessProfile().samples().maxZ(), 9, 1e-12);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxZ(), 9, 1e-12);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
-    EXPECT_NEAR(board->getThickness().samples().maxX(), 1, 1e-12);  // the profile itself stays in fractions
+    EXPECT_NEAR(board->getThicknessProfile().samples().maxX(), 1, 1e-12);  // the profile itself stays in fractions
 }
 
 // The reference thicknesses are read from the thickness profile laid over the fitted hull, not
@@ -98,7 +98,7 @@ TEST(FitBaseCurves, ZeroTargetsLeaveTheCurvesWhole)
     BoardTestAccess::fitBaseCurves(*board);
     EXPECT_NEAR(board->getHull().samples().maxX(), 200, 1e-12);
     EXPECT_NEAR(board->getOutline().samples().maxY(), 25, 1e-12);
-    EXPECT_NEAR(board->getThickness().samples().maxZ(), 6, 1e-12);
+    EXPECT_NEAR(board->getThicknessProfile().samples().maxZ(), 6, 1e-12);
 }
 
 // Every slice stands on z = 0 and takes the width of the outline and the thickness at its

@@ -68,7 +68,7 @@ inline std::vector<Point2d> trueOutline(const PlancheStd& board)
 inline std::vector<Point2d> trueDeck(const PlancheStd& board)
 {
     const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFiner, true, Mirror::None, PlaneXZ);
-    const CourbeBezier thickness = CurveControl::of(board.getThickness()).build(kFine, true, Mirror::None, PlaneXZ);
+    const CourbeBezier thickness = CurveControl::of(board.getThicknessProfile()).build(kFine, true, Mirror::None, PlaneXZ);
     return inMillimetres(hull.samples().deckLine(thickness.samples()), Point2d::xz);
 }
 

@@ -138,8 +138,8 @@ TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
     };
     const Case cases[] = {
         {"Sandwich", b.getSandwich(), 0.3499999940395355},
-        {"thickness profile X", b.getThickness().points()[1].x, 0.41999998688697815},
-        {"thickness profile Z", b.getThickness().points()[0].z, 4.619999885559082},
+        {"thickness profile X", b.getThicknessProfile().points()[1].x, 0.41999998688697815},
+        {"thickness profile Z", b.getThicknessProfile().points()[0].z, 4.619999885559082},
         {"slice row Y", b.getSlices()[2].points()[2].y, 31.389999389648438},
         {"fitting angle (double)", b.getRearPairs()[0]->angle, 0.05},
         {"guide position (double)", b.getRepere(0).position.x, 130.0},
