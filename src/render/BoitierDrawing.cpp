@@ -12,13 +12,13 @@ namespace marelune {
 
 bool Boitier::hitTest(const Camera& camera, const Point3d& p) const
 {
-    return contains(camera, p) || (paire && mirrorImage().contains(camera, p));
+    return contains(camera, p) || (paire_ && mirrorImage().contains(camera, p));
 }
 
 void Boitier::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
     Facettes::draw(dc, camera, projection);
-    if (paire)
+    if (paire_)
         mirrorImage().Facettes::draw(dc, camera, projection);
 }
 
@@ -27,7 +27,7 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
     shadePolygons(scene.eclairage, scene.camera.eye);
     // Only the face that shows out of the board is drawn: the top of a deck fitting, the
     // bottom of the fin box.
-    std::vector<std::uint8_t> shown = visible;
+    std::vector<std::uint8_t> shown = visibility();
     for (const int face : {FaceTail, FaceNose, FaceSideY1, FaceSideY0})
         shown[std::size_t(face)] = 0;
     if (which == Faces::Top)
@@ -38,10 +38,10 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
     // Six faces never come near the size at which filling shows its progress.
     SilentProgress progress;
     const ViewTransform& transform = scene.camera.transform;
-    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
+    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours(), shown)
         .fillPolygons(dc, transform, progress);
-    if (paire)
-        Facettes2d(mirrorImage().projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
+    if (paire_)
+        Facettes2d(mirrorImage().projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours(), shown)
             .fillPolygons(dc, transform, progress);
 }
 

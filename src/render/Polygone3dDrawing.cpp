@@ -13,8 +13,8 @@ namespace marelune {
 Polygone Polygone3d::projectThrough(const Camera& camera, Projection projection) const
 {
     const bool absolute = projection == Projection::Absolute;
-    const bool mirrored = symetrique != Mirror::None;
-    Polygone flat(mirrored ? 2 * count_ : count_, open);
+    const bool mirrored = symetrique_ != Mirror::None;
+    Polygone flat(mirrored ? 2 * count_ : count_, open_);
     for (int i = 0; i < count_; ++i)
         flat[i] = camera.project((*this)[i], absolute);
     if (mirrored) {

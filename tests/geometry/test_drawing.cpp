@@ -132,7 +132,7 @@ TEST(Drawing, CurvatureGraphAlongX)
     // A quarter circle of radius 5 in plan: curvature 0.2 everywhere, drawn at 501.25 x 0.2 =
     // 100.25 cm, 1002.5 logical units (between whole units, safe from rounding).
     Polygone3d arc(4, true, Mirror::None);
-    arc.plan = PlaneXY;
+    arc.setPlan(PlaneXY);
     for (int i = 0; i < 4; ++i) {
         const double a = std::numbers::pi / 2 * i / 3;
         arc[i] = {5 * std::cos(a), 5 * std::sin(a), 0};
