@@ -3,6 +3,7 @@
 #include "geometry/Facettes2d.h"
 #include "platform/Progress.h"
 #include "render/Camera.h"
+#include "render/Facettes2dDrawing.h"
 #include "render/Scene.h"
 
 #include <cstdint>
@@ -38,11 +39,13 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
     // Six faces never come near the size at which filling shows its progress.
     SilentProgress progress;
     const ViewTransform& transform = scene.camera.transform;
-    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours(), shown)
-        .fillPolygons(dc, transform, progress);
+    const auto fill = [&](const Boitier& box) {
+        const Polygone projected = box.projectThrough(scene.camera, Projection::RelativeToTarget);
+        fillPolygons(dc, transform, Facettes2d(projected, 4, shadedColours(), shown), progress);
+    };
+    fill(*this);
     if (paire_)
-        Facettes2d(mirrorImage().projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours(), shown)
-            .fillPolygons(dc, transform, progress);
+        fill(mirrorImage());
 }
 
 }  // namespace marelune

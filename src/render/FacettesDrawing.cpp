@@ -6,6 +6,7 @@
 #include "geometry/Shading.h"
 #include "render/Camera.h"
 #include "render/Eclairage.h"
+#include "render/Facettes2dDrawing.h"
 #include "render/Scene.h"
 
 namespace marelune {
@@ -71,13 +72,13 @@ bool Facettes::contains(const Camera& camera, const Point3d& p) const
 
 void Facettes::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    projectFacets(camera, projection).drawOutlines(dc, camera.transform);
+    drawOutlines(dc, camera.transform, projectFacets(camera, projection));
 }
 
 void Facettes::drawShaded(DeviceContext& dc, const Scene& scene, Projection projection, Progress& progress)
 {
     shadePolygons(scene.eclairage, scene.camera.eye);
-    projectFacets(scene.camera, projection).fillPolygons(dc, scene.camera.transform, progress);
+    fillPolygons(dc, scene.camera.transform, projectFacets(scene.camera, projection), progress);
 }
 
 }  // namespace marelune

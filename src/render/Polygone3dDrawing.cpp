@@ -5,6 +5,7 @@
 
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
+#include "render/PolygoneDrawing.h"
 
 #include <cmath>
 
@@ -29,12 +30,12 @@ Polygone Polygone3d::projectThrough(const Camera& camera, Projection projection)
 
 void Polygone3d::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    projectThrough(camera, projection).drawPolyline(dc, camera.transform);
+    drawPolyline(dc, camera.transform, projectThrough(camera, projection));
 }
 
 void Polygone3d::drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const
 {
-    projectThrough(camera, Projection::Absolute).drawMarkers(dc, camera.transform, radius);
+    marelune::drawMarkers(dc, camera.transform, projectThrough(camera, Projection::Absolute), radius);
 }
 
 bool Polygone3d::contains(const Camera& camera, const Point3d& p) const

@@ -5,6 +5,7 @@
 #include "geometry/Polygone.h"
 #include "geometry/Polygone3d.h"
 #include "render/CourbeBezierDrawing.h"
+#include "render/PolygoneDrawing.h"
 
 #include "CurveTestSupport.h"
 #include "support/RecordingDeviceContext.h"
@@ -85,7 +86,7 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
     RecordingDeviceContext flat;
     Polygone marks(2, true);
     marks[1] = {1.0, 1.0};
-    marks.drawMarkers(flat, test::sideCamera().transform, 2);
+    drawMarkers(flat, test::sideCamera().transform, marks, 2);
     EXPECT_EQ(flat.of(Recorded::Ellipse).size(), 2u);
 }
 
@@ -203,7 +204,7 @@ TEST(PolygoneList, CheckedSetExtentsAndInside)
     EXPECT_EQ(Polygone().maxY(), 0);
 
     RecordingDeviceContext dc;
-    Polygone(1, false).drawPolyline(dc, test::sideCamera().transform);
+    drawPolyline(dc, test::sideCamera().transform, Polygone(1, false));
     EXPECT_TRUE(dc.calls.empty());  // a single point draws no line
 }
 

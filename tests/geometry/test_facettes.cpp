@@ -3,6 +3,7 @@
 #include "geometry/Facettes.h"
 #include "geometry/Facettes2d.h"
 #include "geometry/Polygone.h"
+#include "render/Facettes2dDrawing.h"
 #include "render/Scene.h"
 #include "support/RecordingDeviceContext.h"
 #include "VariantTestSupport.h"
@@ -196,7 +197,7 @@ TEST(Facettes2d, FillSkipsPolygonsOutsideTheRepaintedArea)
     transform.clipRect = {0, -15, 1000, -1000};  // from logical y -15 down: squares 1 and 2
     RecordingDeviceContext dc;
     RecordingProgress progress;
-    squares(3).fillPolygons(dc, transform, progress);
+    fillPolygons(dc, transform, squares(3), progress);
     const auto polygons = dc.of(Recorded::Polygon);
     ASSERT_EQ(polygons.size(), 2u);
     EXPECT_EQ(polygons[0].points[0], (LogicalPoint{500, -20}));
@@ -209,7 +210,7 @@ TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
         // 251 squares are 1004 points: the report opens, moves by polygon and closes.
         RecordingDeviceContext dc;
         RecordingProgress progress;
-        squares(251).fillPolygons(dc, camera.transform, progress);
+        fillPolygons(dc, camera.transform, squares(251), progress);
         EXPECT_EQ(progress.opened, std::vector<std::string>{"Decoration processing..."});
         ASSERT_EQ(progress.percents.size(), 251u);
         EXPECT_EQ(progress.percents[0], 0);
@@ -221,7 +222,7 @@ TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
         // Stop at the tenth polygon: ten are drawn, the report is still closed.
         RecordingDeviceContext dc;
         RecordingProgress progress(10);
-        squares(251).fillPolygons(dc, camera.transform, progress);
+        fillPolygons(dc, camera.transform, squares(251), progress);
         EXPECT_EQ(dc.of(Recorded::Polygon).size(), 10u);
         EXPECT_EQ(progress.closes, 1);
     }
@@ -231,8 +232,8 @@ TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
         RecordingDeviceContext printer;
         printer.printer = true;
         RecordingProgress small, printed;
-        squares(250).fillPolygons(screen, camera.transform, small);
-        squares(251).fillPolygons(printer, camera.transform, printed);
+        fillPolygons(screen, camera.transform, squares(250), small);
+        fillPolygons(printer, camera.transform, squares(251), printed);
         EXPECT_TRUE(small.opened.empty());
         EXPECT_TRUE(printed.opened.empty());
         EXPECT_EQ(printer.of(Recorded::Polygon).size(), 251u);
