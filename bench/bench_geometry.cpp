@@ -34,7 +34,7 @@ CourbeBezier outline(double precision)
 Polygone3d denseOutline(int n)
 {
     Polygone3d list(n, false, Mirror::AboutY);
-    list.plan = PlaneXY;
+    list.setPlan(PlaneXY);
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / (n - 1);
         list[i] = {230 * t, 28 * std::sin(3.14159 * t) * (1 - 0.3 * t * t), 0};

@@ -65,7 +65,7 @@ void CellMesh::computeCornerNormals()
             if (cells[std::size_t(i)].cornerFlags[std::size_t(c)])
                 continue;
             const Point3d corner = cells[std::size_t(i)][c];
-            const Point3d& facing = cells[std::size_t(i)].normal;
+            const Point3d& facing = cells[std::size_t(i)].normal();
             sharing.clear();
             // Cells turned the other way meet this one at a fold, not on a smooth surface: where
             // the deck and the bottom close on each other (a nose cut square ends on a section of
@@ -73,11 +73,11 @@ void CellMesh::computeCornerNormals()
             // away, leaving a hole in the picture. They get their own corner normal.
             for (int k = std::max(0, i - f - 4); k < std::min(count, i + f + 4) && int(sharing.size()) < f + 9; ++k)
                 if (const int at = cells[std::size_t(k)].cornerIndex(corner);
-                    at >= 0 && dot(cells[std::size_t(k)].normal, facing) >= 0)
+                    at >= 0 && dot(cells[std::size_t(k)].normal(), facing) >= 0)
                     sharing.emplace_back(k, at);
             Point3d sum;
             for (const auto& [k, at] : sharing)
-                sum += cells[std::size_t(k)].normal;
+                sum += cells[std::size_t(k)].normal();
             const Point3d mean = sum / double(sharing.size());
             for (const auto& [k, at] : sharing) {
                 cells[std::size_t(k)].vertexNormals[std::size_t(at)] = mean;

@@ -112,7 +112,7 @@ void PlancheStd::setCoefReflexion(int k)
 {
     Planche::setCoefReflexion(k);
     for (auto& strip : meshStrips)
-        strip->reflexion = k;
+        strip->setReflexion(k);
     for (Maille& cell : mesh_.cells)
         cell.setReflexion(k);
 }
@@ -184,7 +184,7 @@ void PlancheStd::setFittingsCoef(int k)
 {
     fittingsCoef = k;
     for (Boitier* fitting : fittingsInUse())
-        fitting->reflexion = k;
+        fitting->setReflexion(k);
 }
 
 void PlancheStd::recompute(Recompute level)

@@ -24,7 +24,7 @@ bool insideCell(const Maille& cell, const Point3d& q)
     for (int k = 0; k < 4; ++k) {
         const Point3d& a = cell[k];
         const Point3d& b = cell[(k + 1) % 4];
-        if (dot(cross(b - a, q - a), cell.normal) < -1e-9)
+        if (dot(cross(b - a, q - a), cell.normal()) < -1e-9)
             return false;
     }
     return true;
@@ -38,7 +38,7 @@ int PlancheStd::pickSurface(const Segment3d& ray) const
         return -1;
     const double reach = norm(ray.second - ray.first);
     for (const Maille& cell : mesh_.cells) {
-        if (norm(cell.normal) == 0 || dot(cell.normal, ray.direction) == 0)
+        if (norm(cell.normal()) == 0 || dot(cell.normal(), ray.direction) == 0)
             continue;
         const Point3d q = cell.intersectLine(ray);
         const double t = dot(q - ray.first, ray.direction);

@@ -33,12 +33,12 @@ void seatOnProfile(Boitier& box, const Polygone3d& profile, bool onTop)
         return;
     const Point3d m0 = onTop ? box.topMidX0() : box.bottomMidX0();
     box.translate({0, 0, profile[profile.nearestPoint(m0)].z - m0.z});
-    if (box.longueur <= 0)
+    if (box.longueur() <= 0)
         return;  // a box of no length has no slope to follow
     const Point3d tail = onTop ? box.topMidX0() : box.bottomMidX0();
     const Point3d m1 = onTop ? box.topMidX1() : box.bottomMidX1();
     const double rise = profile[profile.nearestPoint(m1)].z - m1.z;
-    box.rotateXZ(tail, -std::atan(rise / box.longueur));
+    box.rotateXZ(tail, -std::atan(rise / box.longueur()));
 }
 
 // The first section, in station order, at or beyond x; the last one when x is past them all.

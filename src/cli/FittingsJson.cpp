@@ -14,14 +14,14 @@ namespace {
 void writeFitting(JsonWriter& json, const Boitier& box)
 {
     json.beginObject();
-    json.field("nom", box.nom);
+    json.field("nom", box.nom());
     json.key("position");
-    json.numbers(std::array{box.position.x, box.position.y, box.position.z});
-    json.field("longueur", box.longueur);
-    json.field("largeur", box.largeur);
-    json.field("hauteur", box.hauteur);
-    json.field("angle", box.angle);
-    json.field("paire", box.paire ? 1 : 0);
+    json.numbers(std::array{box.position().x, box.position().y, box.position().z});
+    json.field("longueur", box.longueur());
+    json.field("largeur", box.largeur());
+    json.field("hauteur", box.hauteur());
+    json.field("angle", box.angle());
+    json.field("paire", box.paire() ? 1 : 0);
     json.key("points");
     json.beginArray();
     for (int i = 0; i < box.count(); ++i)

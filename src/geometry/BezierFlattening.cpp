@@ -27,7 +27,7 @@ Polygone3d flattenedCurve(const CourbeBezier& curve, double tolerance)
     const Polygone3d& points = curve.points();
     const int n = points.count();
     Polygone3d line(0, curve.open(), curve.symetrique());
-    line.plan = curve.plan();
+    line.setPlan(curve.plan());
     if (n == 0)
         return line;
     if (n == 1) {

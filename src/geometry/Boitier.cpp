@@ -13,38 +13,38 @@
 namespace marelune {
 
 Boitier::Boitier(const Description& d)
-    : Facettes(4, 6, d.colour, d.reflexion, Mirror::None), nom(d.nom), position(d.position), longueur(d.longueur),
-      largeur(d.largeur), hauteur(d.hauteur), angle(d.angle), paire(d.paire)
+    : Facettes(4, 6, d.colour, d.reflexion, Mirror::None), nom_(d.nom), position_(d.position), longueur_(d.longueur),
+      largeur_(d.largeur), hauteur_(d.hauteur), angle_(d.angle), paire_(d.paire)
 {
     rebuild();
 }
 
 Boitier::Description Boitier::description() const
 {
-    const Colour colour = facetColours.empty() ? 0 : facetColours.front();
-    return {nom, position, longueur, largeur, hauteur, angle, colour, reflexion, paire};
+    const Colour colour = facetColours().empty() ? 0 : facetColours().front();
+    return {nom_, position_, longueur_, largeur_, hauteur_, angle_, colour, reflexion(), paire_};
 }
 
 void Boitier::rebuild()
 {
-    const double x0 = position.x, y0 = position.y, z0 = position.z;
-    const double x1 = x0 + longueur, y1 = y0 + largeur, z1 = z0 - hauteur;
+    const double x0 = position_.x, y0 = position_.y, z0 = position_.z;
+    const double x1 = x0 + longueur_, y1 = y0 + largeur_, z1 = z0 - hauteur_;
     setFacet(FaceTail, {x0, y0, z1}, {x0, y0, z0}, {x0, y1, z0}, {x0, y1, z1});
     setFacet(FaceTop, {x0, y0, z0}, {x1, y0, z0}, {x1, y1, z0}, {x0, y1, z0});
     setFacet(FaceNose, {x1, y0, z0}, {x1, y0, z1}, {x1, y1, z1}, {x1, y1, z0});
     setFacet(FaceSideY1, {x0, y1, z0}, {x1, y1, z0}, {x1, y1, z1}, {x0, y1, z1});
     setFacet(FaceBottom, {x0, y1, z1}, {x1, y1, z1}, {x1, y0, z1}, {x0, y0, z1});
     setFacet(FaceSideY0, {x0, y0, z1}, {x1, y0, z1}, {x1, y0, z0}, {x0, y0, z0});
-    rotateXZ(position, angle);
+    rotateXZ(position_, angle_);
 }
 
 void Boitier::setDimensions(double newLongueur, double newLargeur, double newHauteur)
 {
-    if (newLongueur == longueur && newLargeur == largeur && newHauteur == hauteur)
+    if (newLongueur == longueur_ && newLargeur == largeur_ && newHauteur == hauteur_)
         return;  // a rebuild would throw away the seating for nothing
-    longueur = newLongueur;
-    largeur = newLargeur;
-    hauteur = newHauteur;
+    longueur_ = newLongueur;
+    largeur_ = newLargeur;
+    hauteur_ = newHauteur;
     rebuild();
 }
 
@@ -53,10 +53,10 @@ Point3d Boitier::centre() const { return (bottomX0Y0() + bottomX1Y1() + topX1Y1(
 void Boitier::moveCentreTo(const Point3d& p)
 {
     Point3d d = p - centre();
-    if (!paire)
+    if (!paire_)
         d.y = 0;  // a single fitting keeps its place across the board
     translate(d);
-    position += d;
+    position_ += d;
 }
 
 namespace {

@@ -34,13 +34,14 @@ public:
     Boitier(const Boitier&) = default;
     Boitier& operator=(const Boitier&) = default;
 
-    std::string nom;
-    Point3d position;
-    double longueur = 0;
-    double largeur = 0;
-    double hauteur = 0;
-    double angle = 0;
-    bool paire = false;
+    // What the shaper gave, as the box was made, last resized or moved (see the file comment).
+    const std::string& nom() const { return nom_; }
+    const Point3d& position() const { return position_; }
+    double longueur() const { return longueur_; }
+    double largeur() const { return largeur_; }
+    double hauteur() const { return hauteur_; }
+    double angle() const { return angle_; }
+    bool paire() const { return paire_; }
 
     // Face indices in point order (four points each); see rebuild.
     enum Face : int { FaceTail = 0, FaceTop = 1, FaceNose = 2, FaceSideY1 = 3, FaceBottom = 4, FaceSideY0 = 5 };
@@ -59,7 +60,7 @@ public:
     // highest crossing of section a at that half-width, then the box is pitched about that point
     // so that the edge's line also meets section b. Whatever pitch the box had, the edge ends
     // up along the deck. Two sections at one station only lift the box. Only the points move:
-    // `position` and `angle` stay the shaper's.
+    // position() and angle() stay the shaper's.
     void placeOnSections(const Polygone3d& a, const Polygone3d& b);
 
     // True when the point, seen through the camera, falls on the box or on its mirror twin.
@@ -88,6 +89,14 @@ public:
     Point3d bottomMidX1() const { return (bottomX1Y0() + bottomX1Y1()) / 2; }
 
 private:
+    std::string nom_;
+    Point3d position_;
+    double longueur_ = 0;
+    double largeur_ = 0;
+    double hauteur_ = 0;
+    double angle_ = 0;
+    bool paire_ = false;
+
     Boitier mirrorImage() const;  // the twin of a pair: every point's y negated
 };
 

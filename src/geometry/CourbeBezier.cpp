@@ -20,9 +20,9 @@ CourbeBezier::CourbeBezier(int n, double precision)
 
 void CourbeBezier::setShape(bool open_, Mirror symetrique_, PlaneCode plan_)
 {
-    samples_.open = open_;
-    samples_.symetrique = symetrique_;
-    samples_.plan = plan_;
+    samples_.setOpen(open_);
+    samples_.setSymetrique(symetrique_);
+    samples_.setPlan(plan_);
 }
 
 void CourbeBezier::setPrecision(double precision)

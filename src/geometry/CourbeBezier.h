@@ -49,9 +49,9 @@ public:
 
     // The dense samples, which carry the curve's shape flags: open, mirrored half, plane.
     const Polygone3d& samples() const { return samples_; }
-    bool open() const { return samples_.open; }
-    Mirror symetrique() const { return samples_.symetrique; }
-    PlaneCode plan() const { return samples_.plan; }
+    bool open() const { return samples_.open(); }
+    Mirror symetrique() const { return samples_.symetrique(); }
+    PlaneCode plan() const { return samples_.plan(); }
     void setShape(bool open, Mirror symetrique, PlaneCode plan);  // no resampling
     // Thins or thickens the samples start <= i < end to m (Polygone3d::resampleRange), so that
     // neighbouring slices share sample counts; the control data stays as it is.

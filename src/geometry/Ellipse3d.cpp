@@ -6,10 +6,9 @@
 
 namespace marelune {
 
-Ellipse3d::Ellipse3d(const Point3d& centre_, double radius_, const Point3d& direction, int n, double ratio_)
-    : Polygone3d(n, true, Mirror::None), centre(centre_), radius(radius_), ratio(ratio_)
+Ellipse3d::Ellipse3d(const Point3d& centre, double radius, const Point3d& direction, int n, double ratio)
+    : Polygone3d(n, false, Mirror::None), centre_(centre), radius_(radius), ratio_(ratio)
 {
-    open = false;
     const double step = 2 * std::numbers::pi / n;
     for (int i = 0; i < n; ++i) {
         const double theta = i * step;
@@ -24,8 +23,8 @@ Ellipse3d::Ellipse3d(const Point3d& centre_, double radius_, const Point3d& dire
 
 void Ellipse3d::moveCentreTo(const Point3d& p)
 {
-    translate(p - centre);
-    centre = p;
+    translate(p - centre_);
+    centre_ = p;
 }
 
 }  // namespace marelune

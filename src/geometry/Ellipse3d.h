@@ -13,12 +13,17 @@ public:
     // along the direction. A closed list.
     Ellipse3d(const Point3d& centre, double radius, const Point3d& direction, int n, double ratio);
 
-    Point3d centre;
-    double radius = 0;
-    double ratio = 1;
+    const Point3d& centre() const { return centre_; }
+    double radius() const { return radius_; }
+    double ratio() const { return ratio_; }
 
     // Moves the whole ring so that its centre comes to p (cm).
     void moveCentreTo(const Point3d& p);
+
+private:
+    Point3d centre_;  // where the points stand round: moves only with them
+    double radius_ = 0;
+    double ratio_ = 1;
 };
 
 }  // namespace marelune

@@ -28,21 +28,26 @@ public:
     Facettes(const Facettes&) = default;
     Facettes& operator=(const Facettes&) = default;
 
-    int pointsPerFacet = 3;
-    std::vector<Colour> facetColours;        // base colour per facet, mirror twins included
-    std::vector<Colour> shadedColours;       // as last computed by shadePolygons; 0 at first
-    std::vector<std::uint8_t> visible;       // 1: the facet faced the eye at the last shading
-    int reflexion = 0;
+    int pointsPerFacet() const { return pointsPerFacet_; }
+    // One entry per facet shown, mirror twins included: the base colour, the colour the last
+    // shadePolygons gave (0 before any), and whether the facet faced the eye then (1) or not.
+    const std::vector<Colour>& facetColours() const { return facetColours_; }
+    const std::vector<Colour>& shadedColours() const { return shadedColours_; }
+    const std::vector<std::uint8_t>& visibility() const { return visible_; }
+    int reflexion() const { return reflexion_; }
+    void setReflexion(int k) { reflexion_ = k; }  // highlight exponent, 0..40
 
     // Facets stored in the list itself (the mirror half not counted).
-    int facetCount() const { return count() / pointsPerFacet; }
+    int facetCount() const { return count() / pointsPerFacet_; }
     // Facets shown: twice the stored ones for a mirrored mesh.
-    int shownFacetCount() const { return int(facetColours.size()); }
+    int shownFacetCount() const { return int(facetColours_.size()); }
 
     // Points of facet f (0 <= f < facetCount()), cm.
     void setFacet(int f, const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3);
     void setFacet(int f, const Point3d& p0, const Point3d& p1, const Point3d& p2);
     void setAllColours(Colour c);
+    // Base colour of shown facet f (0 <= f < shownFacetCount(); a twin is 2F - 1 - f).
+    void setFacetColour(int f, Colour c) { facetColours_[std::size_t(f)] = c; }
     // Switching the mirror on makes room for the twins' colours (each twin takes its facet's).
     void setSymetrique(Mirror s) override;
 
@@ -62,6 +67,13 @@ public:
     // through the scene's camera (projected as by projectFacets). A large mesh on screen reports to
     // `progress` and stops, half drawn, when the user presses Stop.
     virtual void drawShaded(DeviceContext& dc, const Scene& scene, Projection projection, Progress& progress);
+
+private:
+    int pointsPerFacet_ = 3;
+    std::vector<Colour> facetColours_;
+    std::vector<Colour> shadedColours_;
+    std::vector<std::uint8_t> visible_;
+    int reflexion_ = 0;
 };
 
 }  // namespace marelune

@@ -1,4 +1,4 @@
-// Projected facets and their hit test (drawn in render/).
+// Projected facets and their hit test (drawn by render/Facettes2dDrawing.h).
 #include "geometry/Facettes2d.h"
 
 #include <algorithm>
@@ -6,24 +6,24 @@
 
 namespace marelune {
 
-Facettes2d::Facettes2d(const Polygone& projected, int k_, std::span<const Colour> colours_,
-                       std::span<const std::uint8_t> flags_)
-    : Polygone(projected), k(k_)
+Facettes2d::Facettes2d(const Polygone& projected, int k, std::span<const Colour> colours,
+                       std::span<const std::uint8_t> flags)
+    : Polygone(projected), k_(k)
 {
-    assert(k > 0);
+    assert(k_ > 0);
     // A shorter array leaves the remaining polygons black and unfilled rather than reading past it.
     const std::size_t polygons = std::size_t(polygonCount());
-    colours.assign(polygons, 0);
-    flags.assign(polygons, 0);
-    std::copy_n(colours_.begin(), std::min(polygons, colours_.size()), colours.begin());
-    std::copy_n(flags_.begin(), std::min(polygons, flags_.size()), flags.begin());
+    colours_.assign(polygons, 0);
+    flags_.assign(polygons, 0);
+    std::copy_n(colours.begin(), std::min(polygons, colours.size()), colours_.begin());
+    std::copy_n(flags.begin(), std::min(polygons, flags.size()), flags_.begin());
 }
 
 bool Facettes2d::contains(const Point2d& q) const
 {
-    Polygone polygon(k, false);
-    for (int first = 0; first + k <= count(); first += k) {
-        for (int i = 0; i < k; ++i)
+    Polygone polygon(k_, false);
+    for (int first = 0; first + k_ <= count(); first += k_) {
+        for (int i = 0; i < k_; ++i)
             polygon.set(i, (*this)[first + i]);
         if (polygon.contains(q))
             return true;

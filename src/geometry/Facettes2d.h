@@ -1,20 +1,17 @@
 // The facets of a mesh as they fall on the view plane: consecutive groups of k points, each
-// group one polygon with its colour and a flag saying whether it is to be filled. It draws the
-// wire picture (every outline) or the flat solid (every flagged polygon filled in its colour),
-// and tells whether a view-plane point lies on any of its polygons.
+// group one polygon with its colour and a flag saying whether it is to be filled, and whether a
+// view-plane point lies on any of its polygons. render/Facettes2dDrawing.h draws the wire
+// picture (every outline) or the flat solid (every flagged polygon filled in its colour).
 #pragma once
 
 #include "geometry/Polygone.h"
-#include "platform/DeviceContext.h"
+#include "platform/DeviceContext.h"  // Colour
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
 namespace marelune {
-
-class Progress;
-class ViewTransform;
 
 class Facettes2d : public Polygone {
 public:
@@ -24,20 +21,19 @@ public:
     Facettes2d(const Polygone& projected, int k, std::span<const Colour> colours = {},
                std::span<const std::uint8_t> flags = {});
 
-    int k = 3;                        // points per polygon
-    std::vector<Colour> colours;      // fill and edge colour of each polygon
-    std::vector<std::uint8_t> flags;  // 1: the polygon is filled by fillPolygons
-
-    int polygonCount() const { return count() / k; }
+    int pointsPerPolygon() const { return k_; }
+    int polygonCount() const { return count() / k_; }
+    // Fill and edge colour of polygon p, and whether it is filled (0 <= p < polygonCount()).
+    Colour colour(int p) const { return colours_[std::size_t(p)]; }
+    bool isFilled(int p) const { return flags_[std::size_t(p)] != 0; }
 
     // True at the first polygon that winds around q (view-plane cm).
     bool contains(const Point2d& q) const override;
-    // The outline of every polygon, closed, in the current pen.
-    void drawOutlines(DeviceContext& dc, const ViewTransform& transform) const;
-    // Every flagged polygon with a vertex in the transform's clip rectangle, filled and edged in
-    // its colour, in order, later ones over earlier ones. A large picture on screen reports its
-    // progress and stops early, half drawn, when the user asks it to.
-    void fillPolygons(DeviceContext& dc, const ViewTransform& transform, Progress& progress) const;
+
+private:
+    int k_ = 3;
+    std::vector<Colour> colours_;      // one per polygon
+    std::vector<std::uint8_t> flags_;  // one per polygon
 };
 
 }  // namespace marelune

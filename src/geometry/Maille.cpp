@@ -12,7 +12,7 @@ Maille::Neighbours Maille::neighboursOf(int i, int f, int rows)
             i >= f * (rows - 1) ? -1 : i + f};
 }
 
-Maille::Maille() : Polygone3d(4, false, Mirror::None), highlightNorm(lobeNorm(0)) {}
+Maille::Maille() : Polygone3d(4, false, Mirror::None), highlightNorm_(lobeNorm(0)) {}
 
 Maille::Maille(const Point3d& c0, const Point3d& c1, const Point3d& c2, const Point3d& c3, Colour colour_,
                int reflexion_, int index_, const Neighbours& neighbours_)
@@ -27,13 +27,13 @@ Maille::Maille(const Point3d& c0, const Point3d& c1, const Point3d& c2, const Po
     const Point3d n = cross(c1 - c3, c2 - c0);
     const double length = norm(n);
     if (length > 0)
-        normal = n / length;
+        normal_ = n / length;
 }
 
 void Maille::setReflexion(int k)
 {
-    reflexion = k;
-    highlightNorm = lobeNorm(k);
+    reflexion_ = k;
+    highlightNorm_ = lobeNorm(k);
 }
 
 void Maille::resetVertexNormals()
@@ -55,10 +55,10 @@ double Maille::edgeLength(int i) const { return norm((*this)[(i + 1) % 4] - (*th
 Point3d Maille::intersectLine(const Segment3d& line) const
 {
     // Line-plane intersection: the plane through c0 with the cell's normal.
-    const double along = dot(normal, line.direction);
+    const double along = dot(normal_, line.direction);
     if (along == 0)
         return line.first;
-    const double t = dot(normal, (*this)[0] - line.first) / along;
+    const double t = dot(normal_, (*this)[0] - line.first) / along;
     return line.first + line.direction * t;
 }
 

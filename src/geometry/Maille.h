@@ -40,16 +40,17 @@ public:
     Colour colour = 0xfffff;
     int index = 0;  // own place in the mesh
     Neighbours neighbours;
-    int reflexion = 0;
-    double highlightNorm = 0;  // lobeNorm(reflexion), kept with the exponent
-    Point3d normal;   // unit; zero when the corners span no area
+    int reflexion() const { return reflexion_; }
+    double highlightNorm() const { return highlightNorm_; }  // lobeNorm(reflexion()), kept with it
+    // Unit, worked out from the corners the cell was made with; zero when they span no area.
+    const Point3d& normal() const { return normal_; }
     std::array<Point3d, 4> vertexNormals{};
     std::array<std::uint8_t, 4> cornerFlags{};  // set by the mesh code once a corner normal is known
     std::array<int, 4> spare{};                 // free for the mesh code
     double u = 0;  // texture coordinates of corner c0 for the decoration, cm
     double v = 0;
 
-    void setReflexion(int k);  // keeps `highlightNorm` with the exponent
+    void setReflexion(int k);  // keeps highlightNorm() with the exponent
     // Zero corner normals and cleared corner flags, before the mesh code works them out again.
     void resetVertexNormals();
     // True unless the cell's normal points away from the eye.
@@ -66,6 +67,11 @@ public:
     Point3d intersectLine(const Segment3d& line) const;
     // The closed outline, then each corner's normal as a stroke of 10 cm.
     void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
+
+private:
+    int reflexion_ = 0;
+    double highlightNorm_ = 0;
+    Point3d normal_;
 };
 
 }  // namespace marelune

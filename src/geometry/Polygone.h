@@ -11,9 +11,6 @@
 
 namespace marelune {
 
-class DeviceContext;
-class ViewTransform;
-
 class Polygone {
 public:
     Polygone() : Polygone(0, true) {}
@@ -41,11 +38,6 @@ public:
     // Inside test by the winding angle: the signed angles under which q sees each edge (the
     // last point joined to the first) add up to a full turn (|sum| >= 6.28) when q is inside.
     virtual bool contains(const Point2d& q) const;
-
-    // The list as one polyline in the current pen (closed when not open), logical units of 0.1 mm.
-    void drawPolyline(DeviceContext& dc, const ViewTransform& transform) const;
-    // The control-point marker of `radius` logical units at every point.
-    void drawMarkers(DeviceContext& dc, const ViewTransform& transform, double radius) const;
 
     // 1/cm at every point, as curvatureAlong below.
     std::vector<double> curvature() const;

@@ -10,15 +10,15 @@ namespace marelune {
 
 // Storage for at least two points: the first control point and the first sample of a curve can
 // always be read, even before it has any.
-Polygone3d::Polygone3d(int n, bool open_, Mirror symetrique_)
-    : open(open_), symetrique(symetrique_), count_(n), pts_(std::size_t(std::max(n, 2)))
+Polygone3d::Polygone3d(int n, bool open, Mirror symetrique)
+    : open_(open), symetrique_(symetrique), count_(n), pts_(std::size_t(std::max(n, 2)))
 {
 }
 
 Polygone3d::Polygone3d(const Polygone3d& other)
-    : open(other.open),
-      symetrique(other.symetrique),
-      plan(other.plan),
+    : open_(other.open_),
+      symetrique_(other.symetrique_),
+      plan_(other.plan_),
       count_(other.count()),
       pts_(std::size_t(std::max(other.capacity(), 2)))
 {
@@ -38,15 +38,15 @@ void Polygone3d::assign(const Polygone3d& other)
         pts_.assign(other.pts_.size(), Point3d{});
     count_ = other.count();
     std::copy_n(other.pts_.begin(), other.count(), pts_.begin());
-    open = other.open;
-    symetrique = other.symetrique;
-    plan = other.plan;
+    open_ = other.open_;
+    symetrique_ = other.symetrique_;
+    plan_ = other.plan_;
 }
 
 void Polygone3d::store(int i, const Point3d& p) { (*this)[i] = p; }
 void Polygone3d::set(int i, const Point3d& p) { store(i, p); }
 void Polygone3d::move(int i, const Point3d& d) { (*this)[i] += d; }
-void Polygone3d::setSymetrique(Mirror s) { symetrique = s; }
+void Polygone3d::setSymetrique(Mirror s) { symetrique_ = s; }
 
 void Polygone3d::insertAt(int i, const Point3d& p)
 {
@@ -160,9 +160,9 @@ double Polygone3d::length() const
     if (count_ == 0)
         return 0;
     double sum = lengthBetween(0, count_ - 1);
-    if (!open)
+    if (!open_)
         sum += norm((*this)[0] - last());
-    return symetrique != Mirror::None ? 2 * sum : sum;
+    return symetrique_ != Mirror::None ? 2 * sum : sum;
 }
 
 namespace {
@@ -186,7 +186,7 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
         if (d2 < bestD2)
             best = i, bestD2 = d2;
     }
-    if (symetrique == Mirror::AboutY) {
+    if (symetrique_ == Mirror::AboutY) {
         // The other half of the shape: a point near the mirror image is near this half's point.
         for (int i = 0; i < count_; ++i) {
             const Point3d& q = (*this)[i];
@@ -248,7 +248,7 @@ double Polygone3d::maxX() const { return extreme(*this, Axis::X, false); }
 double Polygone3d::minY() const
 {
     // A mirrored half reaches as far to -y as its other half's mirror image reaches to +y.
-    if (symetrique == Mirror::AboutY)
+    if (symetrique_ == Mirror::AboutY)
         return -maxY();
     return extreme(*this, Axis::Y, true);
 }

@@ -20,7 +20,7 @@ class DeviceContext;
 // Whether a list stands for itself or for one half of a shape mirrored about y = 0.
 enum class Mirror { None, AboutY };
 
-// Plane codes of `plan`.
+// Plane codes of plan().
 enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 };
 
 enum class Axis { X, Y, Z };
@@ -39,9 +39,13 @@ public:
     Polygone3d& operator=(const Polygone3d& other);
     virtual ~Polygone3d() = default;
 
-    bool open = true;       // open polyline; closed (last joins first) when false and not mirrored
-    Mirror symetrique = Mirror::None;
-    PlaneCode plan = PlaneGeneral;
+    // The shape flags: an open polyline, or closed (last joins first) when not open and not
+    // mirrored; one half of a shape mirrored about y = 0; the axis plane the list lies in.
+    bool open() const { return open_; }
+    Mirror symetrique() const { return symetrique_; }
+    PlaneCode plan() const { return plan_; }
+    void setOpen(bool open) { open_ = open; }
+    void setPlan(PlaneCode plan) { plan_ = plan; }
 
     // Points 0 <= i < count() are in use. The storage behind them holds capacity() >= count()
     // points and at least 2, so that the first two points of any list can be read.
@@ -136,7 +140,7 @@ public:
     void resampleRange(int m, int start, int end);
     Polygone3d decimate(int m) const;  // min(m, count) points picked evenly, the last kept
     Polygone3d uniquePoints() const;   // without points repeated later in the list
-    // The two coordinates of p in this list's plane: (x, y), (x, z) or (y, z) for `plan` 1, 2
+    // The two coordinates of p in this list's plane: (x, y), (x, z) or (y, z) for plan() 1, 2
     // or 3 (and (y, z) for a general list).
     Point2d inPlane(const Point3d& p) const;
     Polygone toXY() const;
@@ -167,6 +171,9 @@ public:
     Polygone3d curvatureGraph(const Camera& camera, double scale) const;
 
 private:
+    bool open_ = true;
+    Mirror symetrique_ = Mirror::None;  // changed through setSymetrique, which a mesh extends
+    PlaneCode plan_ = PlaneGeneral;
     int count_ = 0;
     std::vector<Point3d> pts_;
 };

@@ -43,7 +43,7 @@ struct OffsetSegment {
 // A plane curve is joined in its own plane and keeps p's coordinate along the plane's normal.
 Point3d join(const Polygone3d& curve, const OffsetSegment& before, const OffsetSegment& after, const Point3d& p)
 {
-    const PlaneCode plan = curve.plan;
+    const PlaneCode plan = curve.plan();
     if (before.b == after.a)
         return before.b;
     if (plan == PlaneGeneral) {
@@ -70,7 +70,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 
     // A closed figure is offset all the way round; a last point repeating the first (a sampled
     // closed curve) is the same corner as the first.
-    const bool closed = !open && symetrique == Mirror::None;
+    const bool closed = !open_ && symetrique_ == Mirror::None;
     const bool repeatsFirst = closed && last() == (*this)[0];
     const int n = repeatsFirst ? count_ - 1 : count_;
     const int segments = closed ? n : count_ - 1;
@@ -81,8 +81,8 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
     double sign = 0;
     for (int j = 0; j < segments; ++j) {
         const Point3d u = at(j + 1) - at(j);
-        Point3d normal = planeNormal(plan);
-        if (plan == PlaneGeneral)  // the last segment of an open 3D list has no third point: none
+        Point3d normal = planeNormal(plan_);
+        if (plan_ == PlaneGeneral)  // the last segment of an open 3D list has no third point: none
             normal = closed || j + 2 < count_ ? cross(at(j + 2) - at(j), u) : Point3d{};
         s[std::size_t(j)] = cross(normal, u);
         if (sign == 0 && norm(s[std::size_t(j)]) > 1e-12)
@@ -125,8 +125,8 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
 
 Polygone3d Polygone3d::deckLine(const Polygone3d& thickness) const
 {
-    Polygone3d deck(thickness.count(), open, symetrique);
-    deck.plan = plan;
+    Polygone3d deck(thickness.count(), open_, symetrique_);
+    deck.plan_ = plan_;
     if (count_ == 0)
         return deck;
     const double hullLength = length();
@@ -177,8 +177,8 @@ Polygone3d Polygone3d::blendPolylines(double x, const Polygone3d& lower, const P
     const auto partner = [](const Polygone3d& list, int i) {
         return list.count() == 0 ? Point3d{} : list[std::min(i, list.count() - 1)];
     };
-    Polygone3d result(model.count(), model.open, model.symetrique);
-    result.plan = model.plan;
+    Polygone3d result(model.count(), model.open_, model.symetrique_);
+    result.plan_ = model.plan_;
     for (int i = 0; i < model.count(); ++i) {
         const Point3d a = partner(lower, i);
         const Point3d b = partner(upper, i);
@@ -229,7 +229,7 @@ Polygone3d Polygone3d::uniquePoints() const
         if (seen.insert({p.x, p.y, p.z}).second)
             kept.push_back(p);
     }
-    Polygone3d result(int(kept.size()), open, symetrique);
+    Polygone3d result(int(kept.size()), open_, symetrique_);
     std::reverse_copy(kept.begin(), kept.end(), result.pts_.begin());
     return result;
 }
@@ -238,7 +238,7 @@ namespace {
 
 Polygone flatten(const Polygone3d& list, Point2d (*coords)(const Point3d&))
 {
-    Polygone flat(list.count(), list.open);
+    Polygone flat(list.count(), list.open());
     for (int i = 0; i < list.count(); ++i)
         flat[i] = coords(list[i]);
     return flat;
@@ -248,7 +248,7 @@ Polygone flatten(const Polygone3d& list, Point2d (*coords)(const Point3d&))
 
 Point2d Polygone3d::inPlane(const Point3d& p) const
 {
-    return plan == PlaneXY ? Point2d::xy(p) : plan == PlaneXZ ? Point2d::xz(p) : Point2d::yz(p);
+    return plan_ == PlaneXY ? Point2d::xy(p) : plan_ == PlaneXZ ? Point2d::xz(p) : Point2d::yz(p);
 }
 
 Polygone Polygone3d::toXY() const { return flatten(*this, &Point2d::xy); }

@@ -15,16 +15,16 @@ double Polygone3d::sectionArea() const
     double sum = 0;
     for (int i = 0; i + 1 < count_; ++i)
         sum += trapezoid((*this)[i], (*this)[i + 1]);
-    if (count_ > 0 && !open && symetrique == Mirror::None)
+    if (count_ > 0 && !open_ && symetrique_ == Mirror::None)
         sum += trapezoid(last(), (*this)[0]);
-    return symetrique == Mirror::AboutY ? 2 * sum : sum;
+    return symetrique_ == Mirror::AboutY ? 2 * sum : sum;
 }
 
 std::vector<double> Polygone3d::curvature() const
 {
     // A plane curve bends in its own plane; a general list bends in space.
     std::vector<Point3d> points(pts_.begin(), pts_.begin() + count_);
-    if (plan != PlaneGeneral) {
+    if (plan_ != PlaneGeneral) {
         for (Point3d& p : points) {
             const Point2d q = inPlane(p);
             p = {q.x, q.y, 0};

@@ -104,7 +104,7 @@ int Polygone3d::yAtZ(double z, std::span<double> out) const
 int Polygone3d::zAtY(double y, std::span<double> out) const
 {
     // A mirrored half section answers for its other half too.
-    if (symetrique == Mirror::AboutY && y < 0)
+    if (symetrique_ == Mirror::AboutY && y < 0)
         y = -y;
     return crossings(*this, &Point3d::y, y, &Point3d::z, out).found;
 }
@@ -121,7 +121,7 @@ int Polygone3d::xzAtY(double y, std::span<double> outX, std::span<double> outZ) 
     if (count_ > 0) {
         // Below the list: the end on that side, which for a mirrored half is the mirror image of
         // its widest point (the same x and z).
-        const int low = symetrique == Mirror::AboutY ? indexOfMax(Axis::Y) : indexOfMin(Axis::Y);
+        const int low = symetrique_ == Mirror::AboutY ? indexOfMax(Axis::Y) : indexOfMin(Axis::Y);
         if (y < minY())
             return beyondEnd(*this, low, &Point3d::x, outX, &Point3d::z, outZ).found;
         const int high = indexOfMax(Axis::Y);
@@ -166,7 +166,7 @@ struct Step {
 class ForwardLap {
 public:
     ForwardLap(const Polygone3d& list, int start)
-        : n_(list.count()), mirror_(list.symetrique == Mirror::AboutY), at_(start)
+        : n_(list.count()), mirror_(list.symetrique() == Mirror::AboutY), at_(start)
     {
     }
 

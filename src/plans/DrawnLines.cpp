@@ -44,7 +44,7 @@ Polygone3d DrawnLines::deck() const
     // by the thickness times that turn. A hundred times finer, the steps fall well within it.
     const Polygone3d fineHull = flattenedCurve(board_.getHull(), tolerance_ / 100);
     if (board_.getThicknessProfile().pointCount() == 0)
-        return Polygone3d(0, fineHull.open, fineHull.symetrique);
+        return Polygone3d(0, fineHull.open(), fineHull.symetrique());
     // The profile's x are fractions of the hull's length: flattened stretched to that length, so
     // that the tolerance holds along the board as well as up, then brought back to fractions.
     const double length = std::max(board_.getHull().samples().length(), 1e-9);

@@ -27,11 +27,11 @@ constexpr double kOnAxis = 0.001;
 // the side of that corner, the other one mirrors it.
 FittingBlock block(std::string title, const Boitier& fitting)
 {
-    FittingBlock lines{std::move(title), formatString(Str::FittingFromTail, {length(fitting.position.x)})};
+    FittingBlock lines{std::move(title), formatString(Str::FittingFromTail, {length(fitting.position().x)})};
     if (std::abs(fitting.topMidX0().y) > kOnAxis)
-        lines.push_back(formatString(Str::FittingFromAxis, {length(std::abs(fitting.position.y))}));
+        lines.push_back(formatString(Str::FittingFromAxis, {length(std::abs(fitting.position().y))}));
     lines.push_back(formatString(Str::FittingDimensions,
-                                 {length(fitting.largeur), length(fitting.longueur), length(fitting.hauteur)}));
+                                 {length(fitting.largeur()), length(fitting.longueur()), length(fitting.hauteur())}));
     return lines;
 }
 

@@ -47,7 +47,7 @@ void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, co
     // the shape lines could not be told apart.
     Facettes copy(*solid);
     copy.setAllColours(board.getCouleur());
-    copy.reflexion = board.getCoefReflexion();
+    copy.setReflexion(board.getCoefReflexion());
     copy.drawShaded(dc, scene, Projection::RelativeToTarget, progress);
 }
 

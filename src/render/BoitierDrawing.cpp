@@ -3,6 +3,7 @@
 #include "geometry/Facettes2d.h"
 #include "platform/Progress.h"
 #include "render/Camera.h"
+#include "render/Facettes2dDrawing.h"
 #include "render/Scene.h"
 
 #include <cstdint>
@@ -12,13 +13,13 @@ namespace marelune {
 
 bool Boitier::hitTest(const Camera& camera, const Point3d& p) const
 {
-    return contains(camera, p) || (paire && mirrorImage().contains(camera, p));
+    return contains(camera, p) || (paire_ && mirrorImage().contains(camera, p));
 }
 
 void Boitier::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
     Facettes::draw(dc, camera, projection);
-    if (paire)
+    if (paire_)
         mirrorImage().Facettes::draw(dc, camera, projection);
 }
 
@@ -27,7 +28,7 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
     shadePolygons(scene.eclairage, scene.camera.eye);
     // Only the face that shows out of the board is drawn: the top of a deck fitting, the
     // bottom of the fin box.
-    std::vector<std::uint8_t> shown = visible;
+    std::vector<std::uint8_t> shown = visibility();
     for (const int face : {FaceTail, FaceNose, FaceSideY1, FaceSideY0})
         shown[std::size_t(face)] = 0;
     if (which == Faces::Top)
@@ -38,11 +39,13 @@ void Boitier::drawFaces(DeviceContext& dc, const Scene& scene, Faces which)
     // Six faces never come near the size at which filling shows its progress.
     SilentProgress progress;
     const ViewTransform& transform = scene.camera.transform;
-    Facettes2d(projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
-        .fillPolygons(dc, transform, progress);
-    if (paire)
-        Facettes2d(mirrorImage().projectThrough(scene.camera, Projection::RelativeToTarget), 4, shadedColours, shown)
-            .fillPolygons(dc, transform, progress);
+    const auto fill = [&](const Boitier& box) {
+        const Polygone projected = box.projectThrough(scene.camera, Projection::RelativeToTarget);
+        fillPolygons(dc, transform, Facettes2d(projected, 4, shadedColours(), shown), progress);
+    };
+    fill(*this);
+    if (paire_)
+        fill(mirrorImage());
 }
 
 }  // namespace marelune

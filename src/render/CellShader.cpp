@@ -38,8 +38,8 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
               .blue = light.blue,
               .intensity = light.intensity,
               .eye = scene.camera.eye,
-              .reflexion = cell.reflexion,
-              .norm = cell.highlightNorm};
+              .reflexion = cell.reflexion(),
+              .norm = cell.highlightNorm()};
 
     // The view-plane point (x, y) is the line target + R·x + U·y + t·D, D the unit view
     // direction; it meets the plane through c0 with the cell's normal n at
@@ -50,14 +50,14 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
     const Point3d toEye = camera.eye - camera.target;
     const double eyeDistance = norm(toEye);
     const Point3d view = eyeDistance > 0 ? toEye / eyeDistance : Point3d{};
-    const double along = dot(cell.normal, view);
+    const double along = dot(cell.normal(), view);
     origin_ = camera.target;
     stepX_ = right;
     stepY_ = up;
     if (along != 0) {  // else the line runs in the plane's direction and its own point is taken
-        origin_ += view * (dot(cell.normal, cell[0] - camera.target) / along);
-        stepX_ -= view * (dot(cell.normal, right) / along);
-        stepY_ -= view * (dot(cell.normal, up) / along);
+        origin_ += view * (dot(cell.normal(), cell[0] - camera.target) / along);
+        stepX_ -= view * (dot(cell.normal(), right) / along);
+        stepY_ -= view * (dot(cell.normal(), up) / along);
     }
 }
 

@@ -14,7 +14,7 @@ namespace marelune {
 bool Maille::facesEye(const Camera& camera) const
 {
     const Point3d middle = ((*this)[0] + (*this)[1] + (*this)[2] + (*this)[3]) / 4;
-    return cosAngle(normal, camera.eye - middle) >= 0;
+    return cosAngle(normal_, camera.eye - middle) >= 0;
 }
 
 std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> baseColour, const Scene& scene) const
@@ -62,8 +62,8 @@ std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> ba
                            .blue = light.blue,
                            .intensity = light.intensity,
                            .eye = scene.camera.eye,
-                           .reflexion = reflexion,
-                           .norm = highlightNorm};
+                           .reflexion = reflexion_,
+                           .norm = highlightNorm_};
     return shade(q, blended, baseColour.value_or(colour), in);
 }
 

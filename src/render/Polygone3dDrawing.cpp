@@ -5,6 +5,7 @@
 
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
+#include "render/PolygoneDrawing.h"
 
 #include <cmath>
 
@@ -13,8 +14,8 @@ namespace marelune {
 Polygone Polygone3d::projectThrough(const Camera& camera, Projection projection) const
 {
     const bool absolute = projection == Projection::Absolute;
-    const bool mirrored = symetrique != Mirror::None;
-    Polygone flat(mirrored ? 2 * count_ : count_, open);
+    const bool mirrored = symetrique_ != Mirror::None;
+    Polygone flat(mirrored ? 2 * count_ : count_, open_);
     for (int i = 0; i < count_; ++i)
         flat[i] = camera.project((*this)[i], absolute);
     if (mirrored) {
@@ -29,12 +30,12 @@ Polygone Polygone3d::projectThrough(const Camera& camera, Projection projection)
 
 void Polygone3d::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
 {
-    projectThrough(camera, projection).drawPolyline(dc, camera.transform);
+    drawPolyline(dc, camera.transform, projectThrough(camera, projection));
 }
 
 void Polygone3d::drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const
 {
-    projectThrough(camera, Projection::Absolute).drawMarkers(dc, camera.transform, radius);
+    marelune::drawMarkers(dc, camera.transform, projectThrough(camera, Projection::Absolute), radius);
 }
 
 bool Polygone3d::contains(const Camera& camera, const Point3d& p) const

@@ -1,27 +1,29 @@
 // A projected point list drawn through the view transform: as a line, or as markers.
+#include "render/PolygoneDrawing.h"
+
 #include "geometry/Polygone.h"
 #include "platform/DeviceContext.h"
 #include "render/ViewTransform.h"
 
 namespace marelune {
 
-void Polygone::drawPolyline(DeviceContext& dc, const ViewTransform& transform) const
+void drawPolyline(DeviceContext& dc, const ViewTransform& transform, const Polygone& list)
 {
-    if (count() < 2)
+    if (list.count() < 2)
         return;
     std::vector<LogicalPoint> logical;
-    logical.reserve(std::size_t(count()) + 1);
-    for (int i = 0; i < count(); ++i)
-        logical.push_back(transform.worldToLogicalPoint((*this)[i]));
-    if (!open)
+    logical.reserve(std::size_t(list.count()) + 1);
+    for (int i = 0; i < list.count(); ++i)
+        logical.push_back(transform.worldToLogicalPoint(list[i]));
+    if (!list.open)
         logical.push_back(logical.front());
     dc.polyline(logical);
 }
 
-void Polygone::drawMarkers(DeviceContext& dc, const ViewTransform& transform, double radius) const
+void drawMarkers(DeviceContext& dc, const ViewTransform& transform, const Polygone& list, double radius)
 {
-    for (int i = 0; i < count(); ++i)
-        transform.drawMarker(dc, (*this)[i], radius);
+    for (int i = 0; i < list.count(); ++i)
+        transform.drawMarker(dc, list[i], radius);
 }
 
 }  // namespace marelune

@@ -45,7 +45,7 @@ TEST(CellMesh, RowsOfTwoHalvesThatMirrorEachOther)
         EXPECT_EQ(inner.cornerFlags[std::size_t(c)], 1);
     const Maille& next = mesh.cells[std::size_t(i + 1)];
     EXPECT_EQ(inner.vertexNormals[1], next.vertexNormals[0]);
-    EXPECT_GT(dot(inner.vertexNormals[1], inner.normal), 0.9);
+    EXPECT_GT(dot(inner.vertexNormals[1], inner.normal()), 0.9);
     EXPECT_EQ(inner.neighbours.next, i + 1);
     EXPECT_EQ(inner.neighbours.below, i - f);
 }

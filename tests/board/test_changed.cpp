@@ -230,8 +230,8 @@ TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
     board->setCoefReflexion(30);
     EXPECT_EQ(board->builtState(), before);
     for (const auto& strip : board->getMeshStrips()) {
-        EXPECT_EQ(strip->reflexion, 30);
-        for (Colour c : strip->facetColours)
+        EXPECT_EQ(strip->reflexion(), 30);
+        for (Colour c : strip->facetColours())
             EXPECT_EQ(c, 0x00ff00u);
     }
 }

@@ -89,16 +89,16 @@ TEST(FittingPairs, NewPairsTakeTheirPlaceFromTheBoardAndThePairBefore)
         ASSERT_EQ(c.front ? board.getFrontPairCount() : board.getRearPairCount(), int(c.corners.size()));
         for (std::size_t k = 0; k < c.corners.size(); ++k) {
             const Boitier& pair = *pairs[k];
-            expectNear(pair.position, c.corners[k]);
+            expectNear(pair.position(), c.corners[k]);
             expectNear(pair.topX0Y0(), c.corners[k]);  // level and not seated yet
-            EXPECT_EQ(pair.nom, c.front ? "Footstrap_avant" : "Footstrap_arriere");
-            EXPECT_EQ(pair.longueur, 10);
-            EXPECT_EQ(pair.largeur, 2);
-            EXPECT_EQ(pair.hauteur, 3);
-            EXPECT_EQ(pair.angle, 0);
-            EXPECT_TRUE(pair.paire);
-            EXPECT_EQ(pair.facetColours[0], 0x123456u);
-            EXPECT_EQ(pair.reflexion, 17);
+            EXPECT_EQ(pair.nom(), c.front ? "Footstrap_avant" : "Footstrap_arriere");
+            EXPECT_EQ(pair.longueur(), 10);
+            EXPECT_EQ(pair.largeur(), 2);
+            EXPECT_EQ(pair.hauteur(), 3);
+            EXPECT_EQ(pair.angle(), 0);
+            EXPECT_TRUE(pair.paire());
+            EXPECT_EQ(pair.facetColours()[0], 0x123456u);
+            EXPECT_EQ(pair.reflexion(), 17);
         }
         for (std::size_t k = c.corners.size(); k < pairs.size(); ++k)
             EXPECT_EQ(pairs[k], nullptr);
@@ -125,7 +125,7 @@ TEST(FittingPairs, FewerPairsDropTheLastOnesAndTheSelection)
     // Growing again starts from the pair that stayed, wherever the shaper had moved it.
     first->moveCentreTo(first->centre() + Point3d{5, 1, 0});
     board.setFrontPairCount(2);
-    expectNear(BoardTestAccess::footstrapsAvant(board)[1]->position, {100, 14, 10});
+    expectNear(BoardTestAccess::footstrapsAvant(board)[1]->position(), {100, 14, 10});
 }
 
 TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
@@ -142,20 +142,20 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         BoardTestAccess::coefReflexion(board) = 12;
         Boitier* made = board.createFitting(c.kind);
         ASSERT_NE(made, nullptr);
-        EXPECT_EQ(made->nom, c.nom);
-        expectNear(made->position, c.corner);
-        EXPECT_EQ(made->longueur, 27);
-        EXPECT_EQ(made->largeur, 3);
-        EXPECT_EQ(made->hauteur, 3);
-        EXPECT_FALSE(made->paire);
-        EXPECT_EQ(made->facetColours[0], 0x808080u);
-        EXPECT_EQ(made->reflexion, 12);
+        EXPECT_EQ(made->nom(), c.nom);
+        expectNear(made->position(), c.corner);
+        EXPECT_EQ(made->longueur(), 27);
+        EXPECT_EQ(made->largeur(), 3);
+        EXPECT_EQ(made->hauteur(), 3);
+        EXPECT_FALSE(made->paire());
+        EXPECT_EQ(made->facetColours()[0], 0x808080u);
+        EXPECT_EQ(made->reflexion(), 12);
         EXPECT_EQ(c.kind == PiedDeMat ? board.getPiedDeMat() : board.getAileron(), made);
 
         // Asked again, the one there stays (a dragged fitting is not thrown back to its default).
         made->moveCentreTo(made->centre() + Point3d{10, 0, 0});
         EXPECT_EQ(board.createFitting(c.kind), made);
-        EXPECT_EQ(made->position.x, c.corner.x + 10);
+        EXPECT_EQ(made->position().x, c.corner.x + 10);
 
         BoardTestAccess::selectedFitting(board) = made;
         board.deleteFitting(c.kind);
@@ -185,9 +185,9 @@ TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
                          {BoardTestAccess::footstrapsAvant(*board)[1].get(), {95, 13, 10}, 0},
                          {BoardTestAccess::footstrapsArriere(*board)[0].get(), {25, 0.5, 10}, 0.05}};
     for (const Kept& k : kept) {
-        SCOPED_TRACE(k.box->nom);
-        expectNear(k.box->position, k.position);
-        EXPECT_EQ(k.box->angle, k.angle);
+        SCOPED_TRACE(k.box->nom());
+        expectNear(k.box->position(), k.position);
+        EXPECT_EQ(k.box->angle(), k.angle);
         // ... while the points have moved onto the surface.
         Boitier asGiven(*k.box);
         asGiven.rebuild();
@@ -219,11 +219,11 @@ TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)
 
     for (const Boitier* pair : {BoardTestAccess::footstrapsAvant(*board)[0].get(), BoardTestAccess::footstrapsAvant(*board)[1].get(),
                                 BoardTestAccess::footstrapsArriere(*board)[0].get()}) {
-        SCOPED_TRACE(pair->position.x);
+        SCOPED_TRACE(pair->position().x);
         for (const Point3d& corner : {pair->topX0Y1(), pair->topX1Y1(), pair->topX0Y0(), pair->topX1Y0()})
             EXPECT_NEAR(corner.z, slopedDeck(corner.x), 1e-6) << corner.x;
-        EXPECT_EQ(pair->angle, 0);
-        EXPECT_EQ(pair->position.z, 10);
+        EXPECT_EQ(pair->angle(), 0);
+        EXPECT_EQ(pair->position().z, 10);
     }
 }
 
@@ -302,7 +302,7 @@ TEST(MoveFitting, StaysOnTheBoardOrGoesBack)
             ASSERT_EQ(fitting.count(), before.count());
             for (int i = 0; i < fitting.count(); ++i)
                 EXPECT_EQ(fitting[i], before[i]);
-            EXPECT_EQ(fitting.position, before.position);
+            EXPECT_EQ(fitting.position(), before.position());
         }
     }
 }

@@ -88,7 +88,7 @@ TEST(Volume, IntegratesTheSectionsWithConicalEnds)
 TEST_F(BoxSurface, RailEdgeRunsHalfWayUpTheSide)
 {
     ASSERT_EQ(board->getRailEdge().count(), shape.intermediates);
-    EXPECT_EQ(board->getRailEdge().symetrique, Mirror::AboutY);
+    EXPECT_EQ(board->getRailEdge().symetrique(), Mirror::AboutY);
     for (int k = 0; k < board->getRailEdge().count(); ++k) {
         SCOPED_TRACE(k);
         EXPECT_NEAR(board->getRailEdge()[k].x, board->getIntermediates()[std::size_t(k)][0].x, kEps);
@@ -177,7 +177,7 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         EXPECT_FALSE(board->builtState() & MeshFine);
         for (const auto& strip : board->getMeshStrips()) {
             EXPECT_EQ(strip->facetCount(), c.expectedFacets);
-            EXPECT_EQ(strip->symetrique, Mirror::AboutY);
+            EXPECT_EQ(strip->symetrique(), Mirror::AboutY);
         }
         // A strip joins its two sections: its first triangle has two corners on the second.
         const Facettes& strip = *board->getMeshStrips()[3];

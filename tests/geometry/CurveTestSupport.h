@@ -17,7 +17,7 @@ inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = tr
                            PlaneCode plan = PlaneGeneral)
 {
     Polygone3d list(int(points.size()), open, symetrique);
-    list.plan = plan;
+    list.setPlan(plan);
     int i = 0;
     for (const Point3d& p : points)
         list[i++] = p;

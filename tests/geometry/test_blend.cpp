@@ -57,8 +57,8 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     expectNear(mid[0], {5, 0, 3});
     expectNear(mid[1], {5, 1.5, 1.5});
     expectNear(mid[2], {5, 0, 0});
-    EXPECT_EQ(mid.symetrique, Mirror::AboutY);
-    EXPECT_EQ(mid.plan, PlaneYZ);
+    EXPECT_EQ(mid.symetrique(), Mirror::AboutY);
+    EXPECT_EQ(mid.plan(), PlaneYZ);
 
     // Next to a nose slice of no width the section still gets the height it is scaled to.
     const Polygone3d nose = polyline({{10, 0, 2}, {10, 0, 1}, {10, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
@@ -73,12 +73,12 @@ TEST(BlendPolylines, ScaledToTheWantedWidthAndHeight)
     const Polygone3d three = polyline({{10, 0, 2}, {10, 2, 1}, {10, 4, 0}}, true, Mirror::None, PlaneYZ);
     const Polygone3d blended = Polygone3d::blendPolylines(5, two, three, 3, 2);  // ky 0.75, 0.375; kz 0.5, 0.5
     ASSERT_EQ(blended.count(), 3);
-    EXPECT_TRUE(blended.open);
-    EXPECT_EQ(blended.plan, PlaneYZ);
+    EXPECT_TRUE(blended.open());
+    EXPECT_EQ(blended.plan(), PlaneYZ);
     expectNear(blended[0], {5, 0, 2});
     expectNear(blended[1], {5, 2.25, 0.5});
     expectNear(blended[2], {5, 3, 0});
-    EXPECT_EQ(Polygone3d::blendPolylines(5, two, two, 3, 2).plan, PlaneXY);  // a tie: lower is the model
+    EXPECT_EQ(Polygone3d::blendPolylines(5, two, two, 3, 2).plan(), PlaneXY);  // a tie: lower is the model
 }
 
 }  // namespace

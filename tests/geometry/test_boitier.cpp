@@ -49,8 +49,8 @@ TEST(Boitier, LevelBoxHasItsTopAtTheCornerAndItsBottomBelow)
     const Boitier box(finBox());
     EXPECT_EQ(box.count(), 24);
     EXPECT_EQ(box.facetCount(), 6);
-    EXPECT_EQ(box.nom, "Aileron");
-    EXPECT_EQ(box.facetColours, std::vector<Colour>(6, rgb(10, 20, 30)));
+    EXPECT_EQ(box.nom(), "Aileron");
+    EXPECT_EQ(box.facetColours(), std::vector<Colour>(6, rgb(10, 20, 30)));
     const struct {
         const char* what;
         Point3d got;
@@ -101,7 +101,7 @@ TEST(Boitier, SetDimensionsRebuildsOnlyOnAChange)
     EXPECT_DOUBLE_EQ(box.topX0Y0().z, 8) << "unchanged sizes keep the moved points";
 
     box.setDimensions(20, 3, 4);
-    EXPECT_DOUBLE_EQ(box.longueur, 20);
+    EXPECT_DOUBLE_EQ(box.longueur(), 20);
     EXPECT_DOUBLE_EQ(box.topX0Y0().z, 3) << "a new size starts again from the corner";
     EXPECT_DOUBLE_EQ(box.topX1Y0().x, 34);
 }
@@ -111,14 +111,14 @@ TEST(Boitier, MoveCentreToKeepsASingleFittingOnItsLine)
     Boitier single(finBox());
     single.moveCentreTo({100, 7, 2});
     expectNear(single.centre(), {100, 0, 2}, "single fitting");
-    expectNear(single.position, {86.5, -1.5, 4}, "corner moved with it");
+    expectNear(single.position(), {86.5, -1.5, 4}, "corner moved with it");
 
     Boitier::Description d = finBox();
     d.paire = true;
     Boitier pair(d);
     pair.moveCentreTo({100, 7, 2});
     expectNear(pair.centre(), {100, 7, 2}, "pair");
-    expectNear(pair.position, {86.5, 5.5, 4}, "pair corner");
+    expectNear(pair.position(), {86.5, 5.5, 4}, "pair corner");
 }
 
 // A half section at station x from the bottom centre out and up to the deck centre, crossed
@@ -126,7 +126,7 @@ TEST(Boitier, MoveCentreToKeepsASingleFittingOnItsLine)
 Polygone3d boxSection(double x, double deck)
 {
     Polygone3d section(4, false, Mirror::AboutY);
-    section.plan = PlaneYZ;
+    section.setPlan(PlaneYZ);
     section.store(0, {x, 0, 0});
     section.store(1, {x, 30, 0});
     section.store(2, {x, 30, deck});
@@ -185,8 +185,8 @@ TEST(Boitier, PlaceOnSectionsSeatsTheTopEdgeOnTheDeck)
         EXPECT_NEAR(edgeZAt(seated, 110), c.zb, 1e-9) << c.what;
         EXPECT_DOUBLE_EQ(seated.topX0Y1().y, 4) << c.what;
         // Only the points move: the corner and pitch the file keeps are the shaper's.
-        EXPECT_EQ(seated.position, d.position) << c.what;
-        EXPECT_EQ(seated.angle, c.angle) << c.what;
+        EXPECT_EQ(seated.position(), d.position) << c.what;
+        EXPECT_EQ(seated.angle(), c.angle) << c.what;
         // and the box stays the same box
         for (int i = 1; i < 24; ++i)
             EXPECT_NEAR(norm(seated[i] - seated[0]), norm(before[i] - before[0]), 1e-9) << c.what << ", point " << i;
@@ -267,7 +267,7 @@ TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
         // shaded colour; a twin shares that colour.
         const int face = c.polygonZ == 10 ? Boitier::FaceTop : Boitier::FaceBottom;
         for (const auto& p : polygons)
-            EXPECT_EQ(p.brush, fitting.shadedColours[std::size_t(face)]);
+            EXPECT_EQ(p.brush, fitting.shadedColours()[std::size_t(face)]);
         for (int i = 0; i < 4; ++i) {
             const Point3d& p = fitting[4 * face + i];
             EXPECT_DOUBLE_EQ(p.z, c.polygonZ);

@@ -59,8 +59,8 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
         SCOPED_TRACE(c.name);
         const Polygone3d offset = c.list.offsetCurve(c.distance, c.side);
         ASSERT_EQ(offset.count(), int(c.expected.size()));
-        EXPECT_EQ(offset.open, c.list.open);
-        EXPECT_EQ(offset.symetrique, c.list.symetrique);
+        EXPECT_EQ(offset.open(), c.list.open());
+        EXPECT_EQ(offset.symetrique(), c.list.symetrique());
         for (int i = 0; i < offset.count(); ++i)
             expectNear(offset[i], c.expected[std::size_t(i)], 1e-12);
     }
@@ -82,8 +82,8 @@ TEST(DeckLine, ThicknessStandsSquareToTheHull)
     const Polygone3d thickness = polyline({{0, 0, 3}, {0.5, 0, 5}, {1, 0, 2}});
     const Polygone3d deck = flatHull.deckLine(thickness);
     ASSERT_EQ(deck.count(), 3);
-    EXPECT_EQ(deck.plan, PlaneXZ);
-    EXPECT_TRUE(deck.open);
+    EXPECT_EQ(deck.plan(), PlaneXZ);
+    EXPECT_TRUE(deck.open());
     // At the tail (t = 0) the thickness is still laid off, square to the hull's first segment.
     expectNear(deck[0], {0, 0, 3});
     expectNear(deck[1], {10, 0, 5});
@@ -121,18 +121,18 @@ TEST(Resampling, RangesDecimationAndDuplicates)
     }
 
     Polygone3d half = ruler;
-    half.symetrique = Mirror::AboutY;
+    half.setSymetrique(Mirror::AboutY);
     const Polygone3d thin = half.decimate(4);
     EXPECT_EQ(xsOf(thin), (std::vector<double>{0, 2, 5, 10}));
-    EXPECT_TRUE(thin.open);
-    EXPECT_EQ(thin.symetrique, Mirror::None);
+    EXPECT_TRUE(thin.open());
+    EXPECT_EQ(thin.symetrique(), Mirror::None);
     EXPECT_EQ(ruler.decimate(20).count(), 11);
     EXPECT_EQ(ruler.decimate(0).count(), 0);
 
     const Polygone3d repeated = polyline({{1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, 0, 0}}, false, Mirror::AboutY);
     const Polygone3d unique = repeated.uniquePoints();
     EXPECT_EQ(xsOf(unique), (std::vector<double>{2, 1, 3}));  // of equal points the last stays
-    EXPECT_EQ(unique.symetrique, Mirror::AboutY);
+    EXPECT_EQ(unique.symetrique(), Mirror::AboutY);
 }
 
 TEST(FlatLists, PlanesAndBack)
@@ -145,8 +145,8 @@ TEST(FlatLists, PlanesAndBack)
     EXPECT_EQ(list.toYZ()[0], (Point2d{2.0, 3.0}));
     const Polygone3d back = Polygone3d::fromPolygone(xy);
     EXPECT_EQ(back[1], (Point3d{4, 5, 0}));
-    EXPECT_FALSE(back.open);
-    EXPECT_EQ(back.symetrique, Mirror::None);
+    EXPECT_FALSE(back.open());
+    EXPECT_EQ(back.symetrique(), Mirror::None);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "geometry/Polygone.h"
 #include "geometry/Polygone3d.h"
 #include "render/CourbeBezierDrawing.h"
+#include "render/PolygoneDrawing.h"
 
 #include "CurveTestSupport.h"
 #include "support/RecordingDeviceContext.h"
@@ -85,7 +86,7 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
     RecordingDeviceContext flat;
     Polygone marks(2, true);
     marks[1] = {1.0, 1.0};
-    marks.drawMarkers(flat, test::sideCamera().transform, 2);
+    drawMarkers(flat, test::sideCamera().transform, marks, 2);
     EXPECT_EQ(flat.of(Recorded::Ellipse).size(), 2u);
 }
 
@@ -132,7 +133,7 @@ TEST(Drawing, CurvatureGraphAlongX)
     // A quarter circle of radius 5 in plan: curvature 0.2 everywhere, drawn at 501.25 x 0.2 =
     // 100.25 cm, 1002.5 logical units (between whole units, safe from rounding).
     Polygone3d arc(4, true, Mirror::None);
-    arc.plan = PlaneXY;
+    arc.setPlan(PlaneXY);
     for (int i = 0; i < 4; ++i) {
         const double a = std::numbers::pi / 2 * i / 3;
         arc[i] = {5 * std::cos(a), 5 * std::sin(a), 0};
@@ -203,7 +204,7 @@ TEST(PolygoneList, CheckedSetExtentsAndInside)
     EXPECT_EQ(Polygone().maxY(), 0);
 
     RecordingDeviceContext dc;
-    Polygone(1, false).drawPolyline(dc, test::sideCamera().transform);
+    drawPolyline(dc, test::sideCamera().transform, Polygone(1, false));
     EXPECT_TRUE(dc.calls.empty());  // a single point draws no line
 }
 

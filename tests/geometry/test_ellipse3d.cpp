@@ -26,7 +26,7 @@ TEST(Ellipse3d, RingStandsAcrossItsDirection)
     for (const auto& c : cases) {
         const Ellipse3d ring(centre, 10, c.direction, 32, c.ratio);
         ASSERT_EQ(ring.count(), 32) << c.what;
-        EXPECT_FALSE(ring.open) << c.what;
+        EXPECT_FALSE(ring.open()) << c.what;
         const Point3d axis = c.direction / norm(c.direction);
         double nearest = 1e9, farthest = 0;
         for (int i = 0; i < ring.count(); ++i) {
@@ -46,7 +46,7 @@ TEST(Ellipse3d, FlatRingStartsOnTheXAxisAndMovesWithItsCentre)
     EXPECT_EQ(ring[0], (Point3d{11, 2, 3}));
     EXPECT_NEAR(ring[1].y, 12, 1e-12);
     ring.moveCentreTo({0, 0, 100});
-    EXPECT_EQ(ring.centre, (Point3d{0, 0, 100}));
+    EXPECT_EQ(ring.centre(), (Point3d{0, 0, 100}));
     EXPECT_NEAR(ring[0].x, 10, 1e-12);
     EXPECT_NEAR(ring[0].z, 100, 1e-12);
 }

@@ -3,6 +3,7 @@
 #include "geometry/Facettes.h"
 #include "geometry/Facettes2d.h"
 #include "geometry/Polygone.h"
+#include "render/Facettes2dDrawing.h"
 #include "render/Scene.h"
 #include "support/RecordingDeviceContext.h"
 #include "VariantTestSupport.h"
@@ -37,33 +38,34 @@ TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
 {
     const Facettes plain(4, 3, rgb(1, 2, 3), 8, Mirror::None);
     EXPECT_EQ(plain.count(), 12);
-    EXPECT_TRUE(plain.open);
+    EXPECT_TRUE(plain.open());
     EXPECT_EQ(plain.facetCount(), 3);
-    EXPECT_EQ(plain.facetColours, std::vector<Colour>(3, rgb(1, 2, 3)));
-    EXPECT_EQ(plain.shadedColours, std::vector<Colour>(3, 0));
+    EXPECT_EQ(plain.facetColours(), std::vector<Colour>(3, rgb(1, 2, 3)));
+    EXPECT_EQ(plain.shadedColours(), std::vector<Colour>(3, 0));
 
     const Facettes mirrored(3, 5, rgb(1, 2, 3), 8, Mirror::AboutY);
     EXPECT_EQ(mirrored.count(), 15);
     EXPECT_EQ(mirrored.shownFacetCount(), 10);
-    EXPECT_EQ(mirrored.facetColours.size(), 10u);
-    EXPECT_EQ(mirrored.visible.size(), 10u);
+    EXPECT_EQ(mirrored.facetColours().size(), 10u);
+    EXPECT_EQ(mirrored.visibility().size(), 10u);
 
     // A copy carries every array and the exponent.
     Facettes copy(mirrored);
-    EXPECT_EQ(copy.facetColours, mirrored.facetColours);
-    EXPECT_EQ(copy.reflexion, 8);
-    EXPECT_EQ(copy.pointsPerFacet, 3);
+    EXPECT_EQ(copy.facetColours(), mirrored.facetColours());
+    EXPECT_EQ(copy.reflexion(), 8);
+    EXPECT_EQ(copy.pointsPerFacet(), 3);
 }
 
 TEST(Facettes, MirroringLaterGivesEachTwinItsFacetsColour)
 {
     Facettes mesh(4, 2, 0, 0, Mirror::None);
-    mesh.facetColours = {rgb(10, 0, 0), rgb(20, 0, 0)};
+    mesh.setFacetColour(0, rgb(10, 0, 0));
+    mesh.setFacetColour(1, rgb(20, 0, 0));
     mesh.setSymetrique(Mirror::AboutY);
-    EXPECT_EQ(mesh.facetColours, (std::vector<Colour>{rgb(10, 0, 0), rgb(20, 0, 0), rgb(20, 0, 0), rgb(10, 0, 0)}));
-    EXPECT_EQ(mesh.visible.size(), 4u);
+    EXPECT_EQ(mesh.facetColours(), (std::vector<Colour>{rgb(10, 0, 0), rgb(20, 0, 0), rgb(20, 0, 0), rgb(10, 0, 0)}));
+    EXPECT_EQ(mesh.visibility().size(), 4u);
     mesh.setAllColours(rgb(7, 7, 7));
-    EXPECT_EQ(mesh.facetColours, std::vector<Colour>(4, rgb(7, 7, 7)));
+    EXPECT_EQ(mesh.facetColours(), std::vector<Colour>(4, rgb(7, 7, 7)));
 }
 
 TEST(Facettes, QuadrilateralsAndTrianglesFaceOppositeWaysForOneWinding)
@@ -78,13 +80,13 @@ TEST(Facettes, QuadrilateralsAndTrianglesFaceOppositeWaysForOneWinding)
     const Eclairage edgeOn = lightAt({100, 0, 0});  // half the colour whichever way a facet faces
     quads.shadePolygons(edgeOn, kAbove);
     triangles.shadePolygons(edgeOn, kAbove);
-    EXPECT_EQ(quads.visible[0], 1);
-    EXPECT_EQ(quads.shadedColours[0], rgb(100, 50, 25));
-    EXPECT_EQ(triangles.visible[0], 0);
+    EXPECT_EQ(quads.visibility()[0], 1);
+    EXPECT_EQ(quads.shadedColours()[0], rgb(100, 50, 25));
+    EXPECT_EQ(triangles.visibility()[0], 0);
 
     triangles.shadePolygons(edgeOn, kBelow);
-    EXPECT_EQ(triangles.visible[0], 1);
-    EXPECT_EQ(triangles.shadedColours[0], rgb(100, 50, 25));
+    EXPECT_EQ(triangles.visibility()[0], 1);
+    EXPECT_EQ(triangles.shadedColours()[0], rgb(100, 50, 25));
 }
 
 TEST(Facettes, AFacetTurnedAwayKeepsItsLastShadedColour)
@@ -92,10 +94,10 @@ TEST(Facettes, AFacetTurnedAwayKeepsItsLastShadedColour)
     Facettes mesh(4, 1, rgb(200, 100, 50), 0, Mirror::None);
     setSquare(mesh, 0, 0, 0);
     mesh.shadePolygons(lightAt({100, 0, 0}), kAbove);  // lit edge-on: half the colour
-    ASSERT_EQ(mesh.shadedColours[0], rgb(100, 50, 25));
+    ASSERT_EQ(mesh.shadedColours()[0], rgb(100, 50, 25));
     mesh.shadePolygons(lightAt(kAbove), kBelow);
-    EXPECT_EQ(mesh.visible[0], 0);
-    EXPECT_EQ(mesh.shadedColours[0], rgb(100, 50, 25));
+    EXPECT_EQ(mesh.visibility()[0], 0);
+    EXPECT_EQ(mesh.shadedColours()[0], rgb(100, 50, 25));
 }
 
 TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
@@ -107,8 +109,11 @@ TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
                              {{0, 3, 0}, {1, 3, 0}, {1, 4, 0}, {0, 4, 0}}};
     Facettes half(4, 2, 0, 0, Mirror::AboutY);
     Facettes byHand(4, 2, 0, 0, Mirror::None);
-    half.facetColours = {rgb(200, 0, 0), rgb(0, 200, 0), rgb(0, 0, 200), rgb(100, 100, 100)};
-    byHand.facetColours = {rgb(100, 100, 100), rgb(0, 0, 200)};  // the twins' own colours
+    const Colour halfColours[] = {rgb(200, 0, 0), rgb(0, 200, 0), rgb(0, 0, 200), rgb(100, 100, 100)};
+    for (int f = 0; f < 4; ++f)
+        half.setFacetColour(f, halfColours[f]);
+    byHand.setFacetColour(0, halfColours[3]);  // the twins' own colours
+    byHand.setFacetColour(1, halfColours[2]);
     const Point3d flip{1, -1, 1};
     for (int f = 0; f < 2; ++f) {
         half.setFacet(f, p[f][0], p[f][1], p[f][2], p[f][3]);
@@ -119,10 +124,10 @@ TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
     half.shadePolygons(light, kAbove);
     byHand.shadePolygons(light, kAbove);
 
-    EXPECT_EQ(half.shadedColours[3], byHand.shadedColours[0]);
-    EXPECT_EQ(half.shadedColours[2], byHand.shadedColours[1]);
-    EXPECT_LT(redOf(half.shadedColours[0]), 60);  // 200 at a quarter of the light
-    EXPECT_GT(redOf(half.shadedColours[3]), 85);  // 100 almost fully lit
+    EXPECT_EQ(half.shadedColours()[3], byHand.shadedColours()[0]);
+    EXPECT_EQ(half.shadedColours()[2], byHand.shadedColours()[1]);
+    EXPECT_LT(redOf(half.shadedColours()[0]), 60);  // 200 at a quarter of the light
+    EXPECT_GT(redOf(half.shadedColours()[3]), 85);  // 100 almost fully lit
 }
 
 TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
@@ -130,7 +135,7 @@ TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
     Facettes mesh(4, 2, 0, 0, Mirror::None);
     setSquare(mesh, 0, 0, 0);
     setSquare(mesh, 1, 2, 0);
-    mesh.visible = {0, 0};  // the wire picture ignores visibility
+    // Never shaded, so no facet counts as facing the eye: the wire picture ignores that.
     RecordingDeviceContext dc;
     const Pen pen{PenStyle::Dotted, 3, rgb(1, 2, 3)};
     dc.setPen(pen);
@@ -180,9 +185,9 @@ Facettes2d squares(int n)
     Facettes mesh(4, n, rgb(50, 60, 70), 0, Mirror::None);
     for (int f = 0; f < n; ++f)
         setSquare(mesh, f, 2 * f, 0);
-    mesh.visible.assign(std::size_t(n), 1);
-    mesh.shadedColours.assign(std::size_t(n), rgb(50, 60, 70));
-    return mesh.projectFacets(lookingDown(), Projection::Absolute);
+    const std::vector<Colour> colours(std::size_t(n), rgb(50, 60, 70));
+    const std::vector<std::uint8_t> shown(std::size_t(n), 1);
+    return Facettes2d(mesh.projectThrough(lookingDown(), Projection::Absolute), 4, colours, shown);
 }
 
 TEST(Facettes2d, FillSkipsPolygonsOutsideTheRepaintedArea)
@@ -192,7 +197,7 @@ TEST(Facettes2d, FillSkipsPolygonsOutsideTheRepaintedArea)
     transform.clipRect = {0, -15, 1000, -1000};  // from logical y -15 down: squares 1 and 2
     RecordingDeviceContext dc;
     RecordingProgress progress;
-    squares(3).fillPolygons(dc, transform, progress);
+    fillPolygons(dc, transform, squares(3), progress);
     const auto polygons = dc.of(Recorded::Polygon);
     ASSERT_EQ(polygons.size(), 2u);
     EXPECT_EQ(polygons[0].points[0], (LogicalPoint{500, -20}));
@@ -205,7 +210,7 @@ TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
         // 251 squares are 1004 points: the report opens, moves by polygon and closes.
         RecordingDeviceContext dc;
         RecordingProgress progress;
-        squares(251).fillPolygons(dc, camera.transform, progress);
+        fillPolygons(dc, camera.transform, squares(251), progress);
         EXPECT_EQ(progress.opened, std::vector<std::string>{"Decoration processing..."});
         ASSERT_EQ(progress.percents.size(), 251u);
         EXPECT_EQ(progress.percents[0], 0);
@@ -217,7 +222,7 @@ TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
         // Stop at the tenth polygon: ten are drawn, the report is still closed.
         RecordingDeviceContext dc;
         RecordingProgress progress(10);
-        squares(251).fillPolygons(dc, camera.transform, progress);
+        fillPolygons(dc, camera.transform, squares(251), progress);
         EXPECT_EQ(dc.of(Recorded::Polygon).size(), 10u);
         EXPECT_EQ(progress.closes, 1);
     }
@@ -227,8 +232,8 @@ TEST(Facettes2d, LargeFillsReportProgressAndStopWhenAsked)
         RecordingDeviceContext printer;
         printer.printer = true;
         RecordingProgress small, printed;
-        squares(250).fillPolygons(screen, camera.transform, small);
-        squares(251).fillPolygons(printer, camera.transform, printed);
+        fillPolygons(screen, camera.transform, squares(250), small);
+        fillPolygons(printer, camera.transform, squares(251), printed);
         EXPECT_TRUE(small.opened.empty());
         EXPECT_TRUE(printed.opened.empty());
         EXPECT_EQ(printer.of(Recorded::Polygon).size(), 251u);

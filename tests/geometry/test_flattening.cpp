@@ -77,9 +77,9 @@ TEST(Flattening, EveryChordStaysWithinTheToleranceOfTheTrueCurve)
             SCOPED_TRACE(testing::Message() << "curve of " << curve->pointCount() << " points, " << tolerance << " cm");
             const Polygone3d line = flattenedCurve(*curve, tolerance);
             EXPECT_LE(deviation(*curve, line), tolerance);
-            EXPECT_EQ(line.open, curve->open());
-            EXPECT_EQ(line.symetrique, curve->symetrique());
-            EXPECT_EQ(line.plan, curve->plan());
+            EXPECT_EQ(line.open(), curve->open());
+            EXPECT_EQ(line.symetrique(), curve->symetrique());
+            EXPECT_EQ(line.plan(), curve->plan());
             EXPECT_EQ(line[0], curve->points()[0]);
             const bool closed = !curve->open() && curve->symetrique() == Mirror::None;
             EXPECT_EQ(line.last(), closed ? curve->points()[0] : curve->points().last());

@@ -46,28 +46,28 @@ TEST(Maille, NeighboursStopAtTheEdgesOfTheMesh)
 TEST(Maille, ConstructionStoresACellWithItsUnitNormal)
 {
     const Maille cell = unitCell(rgb(1, 2, 3), 2);
-    EXPECT_FALSE(cell.open);
+    EXPECT_FALSE(cell.open());
     EXPECT_EQ(cell.count(), 4);
-    EXPECT_EQ(cell.normal, (Point3d{0, 0, 1}));
+    EXPECT_EQ(cell.normal(), (Point3d{0, 0, 1}));
     EXPECT_EQ(cell.colour, rgb(1, 2, 3));
     EXPECT_EQ(cell.index, 5);
     EXPECT_EQ(cell.neighbours.below, 1);
-    EXPECT_DOUBLE_EQ(cell.highlightNorm, std::numbers::pi / 2);
+    EXPECT_DOUBLE_EQ(cell.highlightNorm(), std::numbers::pi / 2);
     EXPECT_EQ(cell.vertexNormals[2], (Point3d{}));
 
     // A warped cell takes the normal of its diagonals' plane, of unit length.
     const Maille warped({0, 0, 0}, {2, 0, 1}, {2, 2, 0}, {0, 2, 1}, 0, 0, 0, {});
-    EXPECT_NEAR(norm(warped.normal), 1, 1e-12);
-    EXPECT_GT(warped.normal.z, 0);
+    EXPECT_NEAR(norm(warped.normal()), 1, 1e-12);
+    EXPECT_GT(warped.normal().z, 0);
 
     // Corners that span no area leave no normal rather than a NaN.
     const Maille flat({0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, 0, 0, 0, {});
-    EXPECT_EQ(flat.normal, (Point3d{}));
+    EXPECT_EQ(flat.normal(), (Point3d{}));
 
     const Maille blank;
     EXPECT_EQ(blank.colour, 0xfffffu);
-    EXPECT_FALSE(blank.open);
-    EXPECT_EQ(blank.normal, (Point3d{}));
+    EXPECT_FALSE(blank.open());
+    EXPECT_EQ(blank.normal(), (Point3d{}));
 }
 
 TEST(Maille, CopiesKeepTheCornerNormals)

@@ -20,7 +20,7 @@ TEST(SectionArea, SignFollowsTheDirectionMirrorDoubles)
     EXPECT_DOUBLE_EQ(halfSquare.sectionArea(), -2);
     Polygone3d triangle = polyline({{0, 0, 1}, {0, 2, 1}, {0, 2, 3}}, false, Mirror::None, PlaneYZ);
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), 2);  // with the closing edge
-    triangle.open = true;
+    triangle.setOpen(true);
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), -2);
 }
 
@@ -42,8 +42,8 @@ TEST(Curvature, InTheCurvesPlaneOrInSpace)
     Polygone3d side(7, true, Mirror::None);
     Polygone3d tilted(7, true, Mirror::None);
     Polygone flat(7, true);
-    plan.plan = PlaneXY;
-    side.plan = PlaneXZ;
+    plan.setPlan(PlaneXY);
+    side.setPlan(PlaneXZ);
     for (int i = 0; i < 7; ++i) {
         const Point2d& p = circle[std::size_t(i)];
         plan[i] = {p.x, p.y, 0};
@@ -72,14 +72,14 @@ TEST(CurvatureStations, EvenOnAStraightLineDenseAtABend)
     Polygone3d line(11, true, Mirror::None);
     for (int i = 0; i <= 10; ++i)
         line[i] = {10.0 * i, 0, 0};
-    line.plan = PlaneXY;
+    line.setPlan(PlaneXY);
     EXPECT_EQ(line.curvatureStations(5), (std::vector<double>{0, 25, 50, 75, 100}));
     EXPECT_EQ(line.curvatureStations(1), (std::vector<double>{0}));
     EXPECT_TRUE(line.curvatureStations(0).empty());
 
     // A straight run from the tail with a bend near x = 70.
     Polygone3d outline(101, true, Mirror::None);
-    outline.plan = PlaneXY;
+    outline.setPlan(PlaneXY);
     for (int i = 0; i <= 100; ++i)
         outline[i] = {double(i), 5 * std::exp(-(i - 70.0) * (i - 70.0) / 20), 0};
     const std::vector<double> stations = outline.curvatureStations(11);

@@ -24,15 +24,15 @@ TEST(Polygone3dStorage, ConstructionCopyAndAssign)
     const Polygone3d source = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, false, Mirror::AboutY, PlaneXY);
     const Polygone3d copy(source);
     EXPECT_EQ(test::pointsOf(copy), test::pointsOf(source));
-    EXPECT_FALSE(copy.open);
-    EXPECT_EQ(copy.symetrique, Mirror::AboutY);
-    EXPECT_EQ(copy.plan, PlaneXY);
+    EXPECT_FALSE(copy.open());
+    EXPECT_EQ(copy.symetrique(), Mirror::AboutY);
+    EXPECT_EQ(copy.plan(), PlaneXY);
 
     Polygone3d target(0, true, Mirror::None);
     target.assign(source);
     EXPECT_EQ(test::pointsOf(target), test::pointsOf(source));
     EXPECT_GE(target.capacity(), source.capacity());
-    EXPECT_EQ(target.plan, PlaneXY);
+    EXPECT_EQ(target.plan(), PlaneXY);
 }
 
 TEST(Polygone3dStorage, InsertAndRemoveShiftTheRest)
@@ -117,12 +117,12 @@ TEST(Polygone3dLengths, ClosureAndMirrorRules)
     EXPECT_DOUBLE_EQ(open.lengthBetween(2, 1), 0);
 
     Polygone3d closed = open;
-    closed.open = false;
+    closed.setOpen(false);
     EXPECT_DOUBLE_EQ(closed.length(), 7 + std::sqrt(29.0));  // with the closing segment
 
     Polygone3d half = polyline({{0, 0, 0}, {3, 4, 0}, {6, 0, 0}}, true, Mirror::AboutY);
     EXPECT_DOUBLE_EQ(half.length(), 20);  // both halves
-    half.open = false;
+    half.setOpen(false);
     EXPECT_DOUBLE_EQ(half.length(), 32);  // with the chord back along the centre line, doubled
 
     EXPECT_EQ(Polygone3d().length(), 0);
@@ -137,7 +137,7 @@ TEST(Polygone3dNearest, FirstOfEqualAndMirrorImage)
     EXPECT_EQ(list.nearestPoint({1, -4, 0}), 0);  // no mirror: the far side is far
 
     Polygone3d half = list;
-    half.symetrique = Mirror::AboutY;
+    half.setSymetrique(Mirror::AboutY);
     EXPECT_EQ(half.nearestPoint({1, -4, 0}, &d2), 2);  // near the mirror image of (1, 5, 0)
     EXPECT_DOUBLE_EQ(d2, 1);
 
@@ -167,7 +167,7 @@ TEST(Polygone3dExtents, ValuesIndicesAndMirror)
     EXPECT_EQ(list.maxZ(), 9);
 
     Polygone3d half = list;
-    half.symetrique = Mirror::AboutY;
+    half.setSymetrique(Mirror::AboutY);
     EXPECT_EQ(half.minY(), -4);  // the other half reaches -maxY
     EXPECT_EQ(half.indexOfMin(Axis::Y), 0);  // of its own points
 

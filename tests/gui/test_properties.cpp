@@ -188,7 +188,7 @@ TEST_F(Properties, EachPageWritesItsValues)
     EXPECT_DOUBLE_EQ(board().getNoseRefDistance(), -35) << "walked back from the nose";
     EXPECT_EQ(board().getFrontPairCount(), 0);
     ASSERT_NE(board().getPiedDeMat(), nullptr);
-    EXPECT_DOUBLE_EQ(board().getPiedDeMat()->longueur, 25);
+    EXPECT_DOUBLE_EQ(board().getPiedDeMat()->longueur(), 25);
     EXPECT_EQ(board().getDecoration().fileName, "gun_v41-logo.bmp");
     EXPECT_DOUBLE_EQ(board().getDecoration().width, 40);
     EXPECT_DOUBLE_EQ(board().getDecorationPosition().x, 100);
@@ -394,7 +394,7 @@ TEST_F(Properties, LengthFieldsReadAndShowTheChosenUnit)
         EXPECT_NEAR(board().getDecoration().height, c.widthCm, 1e-9);
         EXPECT_NEAR(board().getDecorationPosition().x, c.xCm, 1e-9);
         ASSERT_NE(board().getAileron(), nullptr);
-        EXPECT_NEAR(board().getAileron()->largeur, c.finWidthCm, 1e-9);
+        EXPECT_NEAR(board().getAileron()->largeur(), c.finWidthCm, 1e-9);
         EXPECT_EQ(board().getLongueur(), boardLength) << "untouched, not rounded to the text shown";
         EXPECT_EQ(board().getTailRefDistance(), tailLine);
         EXPECT_EQ(doc->scene().camera.transform.gridStep, 10);

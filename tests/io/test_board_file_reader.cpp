@@ -93,18 +93,18 @@ TEST(BoardFileVersions, Version4HasFittingsDecorationAndNoTypeRows)
     EXPECT_EQ(b.getCouleur(), 0x30C0F0u);
 
     ASSERT_TRUE(b.getPiedDeMat() && b.getAileron());
-    EXPECT_EQ(b.getPiedDeMat()->nom, "Pied_de_mat");
-    EXPECT_EQ(b.getPiedDeMat()->position, (Point3d{130, -1.5, 10}));
-    EXPECT_DOUBLE_EQ(b.getPiedDeMat()->longueur, 27);
-    EXPECT_EQ(b.getAileron()->position, (Point3d{14, -1.5, 3}));
+    EXPECT_EQ(b.getPiedDeMat()->nom(), "Pied_de_mat");
+    EXPECT_EQ(b.getPiedDeMat()->position(), (Point3d{130, -1.5, 10}));
+    EXPECT_DOUBLE_EQ(b.getPiedDeMat()->longueur(), 27);
+    EXPECT_EQ(b.getAileron()->position(), (Point3d{14, -1.5, 3}));
     ASSERT_EQ(b.getFrontPairCount(), 2);
     ASSERT_EQ(b.getRearPairCount(), 1);
-    EXPECT_EQ(b.getFrontPairs()[1]->position, (Point3d{95, 13, 10}));
-    EXPECT_TRUE(b.getFrontPairs()[1]->paire);
+    EXPECT_EQ(b.getFrontPairs()[1]->position(), (Point3d{95, 13, 10}));
+    EXPECT_TRUE(b.getFrontPairs()[1]->paire());
     const Boitier& rear = *b.getRearPairs()[0];
-    EXPECT_EQ(rear.nom, "Footstrap_arriere");
-    EXPECT_DOUBLE_EQ(rear.angle, 0.05);
-    EXPECT_EQ(rear.reflexion, 15);
+    EXPECT_EQ(rear.nom(), "Footstrap_arriere");
+    EXPECT_DOUBLE_EQ(rear.angle(), 0.05);
+    EXPECT_EQ(rear.reflexion(), 15);
     EXPECT_EQ(b.getFrontPairs().size(), 2u);
     // The common fitting colour and coefficient are the last fitting's.
     EXPECT_EQ(b.getFittingsColour(), 0x808080u);
@@ -141,7 +141,7 @@ TEST(BoardFileVersions, PlainRealsAreSinglePrecisionLongOnesDouble)
         {"thickness profile X", b.getThicknessProfile().points()[1].x, 0.41999998688697815},
         {"thickness profile Z", b.getThicknessProfile().points()[0].z, 4.619999885559082},
         {"slice row Y", b.getSlices()[2].points()[2].y, 31.389999389648438},
-        {"fitting angle (double)", b.getRearPairs()[0]->angle, 0.05},
+        {"fitting angle (double)", b.getRearPairs()[0]->angle(), 0.05},
         {"guide position (double)", b.getRepere(0).position.x, 130.0},
     };
     for (const Case& c : cases)

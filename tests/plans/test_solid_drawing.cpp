@@ -196,9 +196,9 @@ TEST(MeshDrawing, CellsTurnedAwayFromTheEyeAreNeverPainted)
         int facing = 0;
         for (const Maille& cell : mesh.cells) {
             const bool isPainted = std::find(painted.begin(), painted.end(), &cell) != painted.end();
-            if (cell.normal.z * up < -0.05)
+            if (cell.normal().z * up < -0.05)
                 EXPECT_FALSE(isPainted) << "cell " << cell.index << " faces away from the eye";
-            else if (cell.normal.z * up > 0.05) {
+            else if (cell.normal().z * up > 0.05) {
                 EXPECT_TRUE(isPainted) << "cell " << cell.index << " faces the eye";
                 ++facing;
             }
@@ -250,7 +250,7 @@ TEST(SolidDrawing, TheFittingsShineChangesTheFittingsAndNotTheBoard)
         EXPECT_NE(picture(40, withFittings), mat);
         const auto boardOnly = picture(0, DisplayFlags());
         EXPECT_EQ(picture(40, DisplayFlags()), boardOnly) << "the board keeps its own shine";
-        board->forEachFitting([](const Boitier& fitting) { EXPECT_EQ(fitting.reflexion, 40); });
+        board->forEachFitting([](const Boitier& fitting) { EXPECT_EQ(fitting.reflexion(), 40); });
     }
 }
 

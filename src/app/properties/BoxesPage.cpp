@@ -83,7 +83,7 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
             grid->addWidget(row.count, r + 1, 1);
         }
         const std::array<double, 3> size =
-            fitting ? std::array<double, 3>{fitting->largeur, fitting->longueur, fitting->hauteur} : entry.defaults;
+            fitting ? std::array<double, 3>{fitting->largeur(), fitting->longueur(), fitting->hauteur()} : entry.defaults;
         for (int d = 0; d < 3; ++d) {
             row.fields[std::size_t(d)] = lengthField(tr("%1, %2").arg(rowName, headings[d]), size[std::size_t(d)]);
             grid->addWidget(row.fields[std::size_t(d)], r + 1, d + 2);
