@@ -9,6 +9,7 @@
 #include "io/BoardExport.h"
 #include "io/BoardFile.h"
 #include "io/BrdFile.h"
+#include "plans/ShapeStation.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
 #include "qt/QtImageDecoder.h"
@@ -251,6 +252,11 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
     }
     emit titleChanged();
     return true;
+}
+
+double CMareluneDoc::shapeStationOnBoard() const
+{
+    return shapeStationOn(shapeStation_, board_->getLongueur());
 }
 
 QString CMareluneDoc::path() const

@@ -63,6 +63,8 @@ public:
     // The slice station (cm from the tail) the plans show, chosen once for all the board's
     // sheets; negative until one is chosen (mid-length).
     double shapeStation() const { return shapeStation_; }
+    // That station on the board as it stands: the chosen one, or mid-length.
+    double shapeStationOnBoard() const;
     void setShapeStation(double cm) { shapeStation_ = cm; }
     // The board takes `contents`, its own shape scaled (Board > Scale), as one edit.
     void takeScaledShape(const BoardContents& contents);

@@ -16,7 +16,6 @@
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
 #include "views/ViewPrinting.h"
-#include "plans/ShapeStation.h"
 
 #include <QPrinter>
 
@@ -436,8 +435,7 @@ void CMareluneView::fitView(bool printing)
 
 void CMareluneView::fittedBox(Point2d& min, Point2d& max)
 {
-    const double station = shapeStationOn(document()->shapeStation(), board().getLongueur());
-    board().viewExtent(camera_, min, max, drawingMode_, station);
+    board().viewExtent(camera_, min, max, drawingMode_, document()->shapeStationOnBoard());
 }
 
 void CMareluneView::fitToClient()

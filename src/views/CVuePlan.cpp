@@ -4,7 +4,6 @@
 #include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
 #include "plans/PlanCamera.h"
-#include "plans/ShapeStation.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CommandIds.h"
 #include "views/ViewHost.h"
@@ -74,8 +73,7 @@ void CVuePlan::OnActivateView(bool activate)
 
 bool CVuePlan::askStation()
 {
-    const auto station =
-        CDlgSlicePosition::askStation(this, shapeStationOn(document()->shapeStation(), board().getLongueur()));
+    const auto station = CDlgSlicePosition::askStation(this, document()->shapeStationOnBoard());
     if (!station)
         return false;
     document()->setShapeStation(*station);
