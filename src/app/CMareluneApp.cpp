@@ -263,7 +263,7 @@ void CMareluneApp::SetHelpTopic(const QString& topic)
         mainFrame_->SetHelpTopic(topic);
 }
 
-void CMareluneApp::RefreshCartouche(Planche& board)
+void CMareluneApp::RefreshCartouche(PlancheStd& board)
 {
     const auto* standard = dynamic_cast<const PlancheStd*>(&board);
     if (!standard || !mainFrame_ || !cartoucheWanted_)
@@ -284,7 +284,7 @@ void CMareluneApp::RefreshCartouche(Planche& board)
     cartouche_->fill(*standard, compared);
 }
 
-void CMareluneApp::setCartoucheShown(Planche& board, bool shown)
+void CMareluneApp::setCartoucheShown(PlancheStd& board, bool shown)
 {
     cartoucheWanted_ = shown;
     if (shown)

@@ -78,9 +78,9 @@ public:
     void ShowToolbar(MenuBar bar) override;
     void setStatusPane(int pane, const QString& text) override;
     void SetHelpTopic(const QString& topic) override;
-    void RefreshCartouche(Planche& board) override;
+    void RefreshCartouche(PlancheStd& board) override;
     bool isCartoucheShown() const override;
-    void setCartoucheShown(Planche& board, bool shown) override;
+    void setCartoucheShown(PlancheStd& board, bool shown) override;
     Settings& settings() override { return *settings_; }
     std::string planFontFace() const override { return planFontFace_; }
     int planFontPointSize() const override { return planFontPointSize_; }

@@ -4,9 +4,10 @@
 // (PlancheStd::takeContents), so a file that fails half-way never leaves a half-loaded board.
 #pragma once
 
+#include "board/BoardLimits.h"
 #include "board/CurveControl.h"
 #include "board/Decoration.h"
-#include "board/Planche.h"
+#include "board/Repere.h"
 #include "geometry/Boitier.h"
 #include "geometry/Point3d.h"
 
@@ -30,7 +31,7 @@ struct BoardContents {
     std::string auteur;
     double longueur = 0, largeur = 0, epaisseur = 0, scoop = 0, rocker = 0;  // cm
     CurveControl hull, thickness, outline;
-    std::vector<Slice> slices;  // by increasing station, at most Planche::kMaxSlices
+    std::vector<Slice> slices;  // by increasing station, at most kMaxSlices
     double sandwich = 0;
     Colour couleur = 0;
     int coefReflexion = kDefaultCoef;
@@ -40,7 +41,7 @@ struct BoardContents {
     std::vector<Boitier::Description> front, rear;
     Decoration decoration;
     Point3d decorationPosition;
-    std::array<Repere, Planche::kMaxReperes> reperes{};
+    std::array<Repere, kMaxReperes> reperes{};
     int repereCount = 0;
 };
 

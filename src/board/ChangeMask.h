@@ -1,4 +1,4 @@
-// What changed on the board, told to `Planche::changed` so that it rebuilds only what depends on
+// What changed on the board, told to `PlancheStd::changed` so that it rebuilds only what depends on
 // it: the components whose curves were edited (all four at once refit the whole board), and
 // whether the fittings moved or lost their seat and must be seated again.
 #pragma once

@@ -101,7 +101,7 @@ void PlancheStd::setLargeur(double v)
 // The strips keep their geometry; only their colour and highlight change.
 void PlancheStd::setCouleur(Colour c)
 {
-    Planche::setCouleur(c);
+    couleur = c;
     for (auto& strip : meshStrips)
         strip->setAllColours(c);
     for (Maille& cell : mesh_.cells)
@@ -110,7 +110,7 @@ void PlancheStd::setCouleur(Colour c)
 
 void PlancheStd::setCoefReflexion(int k)
 {
-    Planche::setCoefReflexion(k);
+    coefReflexion = k;
     for (auto& strip : meshStrips)
         strip->setReflexion(k);
     for (Maille& cell : mesh_.cells)

@@ -1,37 +1,82 @@
-// The board itself: the curves the shaper draws (hull, thickness profile, half outline and up to
-// twenty slices), the fittings, and everything derived from them, from the intermediate sections
-// and the rail-edge line to the mesh strips, the core sections, the hot-wire cuts and the numbers
-// a shaper judges a board by (volume, rocker, widths and thicknesses one foot from each end).
+// The board: its name and shaper, the curves the shaper draws (hull, thickness profile, half
+// outline and up to twenty slices), the fittings, the decoration and the guide lines, what the
+// shaper has selected in the design view, and everything derived from the curves, from the
+// intermediate sections and the rail-edge line to the mesh strips, the core sections, the hot-wire
+// cuts and the numbers a shaper judges a board by (volume, rocker, widths and thicknesses one foot
+// from each end). Every view, dialog, printing routine and the document work on this one class;
+// its state changes only through its operations, and each operation that changes what is saved
+// marks the board modified.
 // Derived data is rebuilt lazily; `computed` holds the EtatCalcul bits of what is up to date.
-// Lengths are centimetres in board space (x tail to nose, y across, z up), volumes cm^3.
+// Lengths are centimetres in board space (x tail to nose, y across, z up), volumes cm^3, colours
+// 0x00BBGGRR.
 #pragma once
 
+#include "board/BoardLimits.h"
 #include "board/CellMesh.h"
+#include "board/ChangeMask.h"
+#include "board/Decoration.h"
+#include "board/DisplayFlags.h"
+#include "board/EditCodes.h"
+#include "board/EtatCalcul.h"
 #include "board/HotWireCuts.h"
-#include "board/Planche.h"
+#include "board/Repere.h"
 #include "board/TypeBoitier.h"
 #include "geometry/CourbeBezier.h"
+#include "geometry/Point2d.h"
+#include "geometry/Point3d.h"
 #include "geometry/Polygone3d.h"
+#include "platform/DeviceContext.h"
 #include "render/CDib.h"
+#include "render/DrawingMode.h"
 
 #include <array>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace marelune {
 
 class Boitier;
 struct BoardContents;
+class Camera;
 class Facettes;
 class ImageDecoder;
 class Progress;
 struct SectionInterpolator;
+struct Segment3d;
 
-class PlancheStd : public Planche {
+// The curve a click in the design view edits, and its control point nearest the click.
+struct CurvePick {
+    CourbeBezier* curve = nullptr;  // none when the view shows no curve to edit
+    int point = -1;                 // 0 <= point < the curve's point count
+    double distance = std::numeric_limits<double>::infinity();  // cm from the click to that point
+};
+
+class PlancheStd final {
 public:
     // The reference stations lie one foot from the ends in feet and inches, 30 cm otherwise.
     explicit PlancheStd(bool feetAndInches = false);
-    ~PlancheStd() override;
+    PlancheStd(const PlancheStd&) = delete;
+    PlancheStd& operator=(const PlancheStd&) = delete;
+    ~PlancheStd();
+
+    // --- state of the board as it stands ---
+    bool isLoaded() const { return loaded; }
+    bool isModified() const { return modified; }
+    int getSliceCount() const { return sliceCount; }
+    int getActiveIntermediates() const { return activeIntermediates; }
+    int getActiveMeshes() const { return activeMeshes; }
+    bool isFineMode() const { return fineMode; }
+
+    // --- the selection of the design editor, as the views show it ---
+    int getSelectedPoint() const { return selectedPoint; }
+    int getSelectedTangent1() const { return selectedTangent1; }
+    int getSelectedTangent2() const { return selectedTangent2; }
+    const Boitier* getSelectedFitting() const { return selectedFitting; }
+    bool isDecorationSelected() const { return decorationSelected; }
+    int getCurrentSlice() const { return currentSlice; }  // 1 .. sliceCount - 2
+    const CourbeBezier* getSelectedCurve() const { return selectedCurve; }  // the curve being edited
 
     // --- what the board holds, read-only: it changes through the operations below ---
     const CourbeBezier& getHull() const { return hull; }
@@ -59,64 +104,166 @@ public:
     int getFrontPairCount() const { return frontPairCount; }
     int getRearPairCount() const { return rearPairCount; }
 
-    // --- the operations of Planche ---
-    void setIntermediateSlices(int n) override;
-    void setLineCount(int n) override;
-    void setMeshesPerSlice(int n) override;
-    void setPrecision(double p) override;
-    void setEpaisseur(double v) override;
-    void setLargeur(double v) override;
-    void setLongueur(double v) override;
-    void setCouleur(Colour c) override;
-    int pickSurface(const Segment3d& ray) const override;
-    void setCoefReflexion(int k) override;
-    void setNoseRefDistance(double d) override;
-    double getNoseRefDistance() const override { return noseRefDistance; }
-    void setTailRefDistance(double d) override;
-    double getTailRefDistance() const override { return tailRefDistance; }
-    double noseRefStation() const override;
-    double tailRefStation() const override;
-    double tailRefWidth() const override { return widthAtTailRef; }
-    double noseRefWidth() const override { return widthAtNoseRef; }
-    double tailRefRocker() const override { return rockerAtTailRef; }
-    double noseRefRocker() const override { return rockerAtNoseRef; }
-    double tailRefThickness() const override { return thicknessAtTailRef; }
-    double noseRefThickness() const override { return thicknessAtNoseRef; }
-    void setDecorationFile(const std::string& name) override;
-    const Decoration& getDecoration() const override { return decoration; }
-    Point3d getDecorationPosition() const override { return decorationPosition; }
-    void setDecorationPosition(const Point3d& p) override;
+    // --- surface parameters; a change keeps only the fitted base curves valid ---
+    void setIntermediateSlices(int n);
+    int getIntermediateSlices() const { return intermediateSlices; }
+    void setLineCount(int n);
+    int getLineCount() const { return lineCount; }
+    void setMeshesPerSlice(int n);
+    int getMeshesPerSlice() const { return meshesPerSlice; }
+    void setPrecision(double p);
+    double getPrecision() const { return precision; }
+
+    // --- identity ---
+    const std::string& getAuteur() const { return auteur; }
+    const std::string& getNom() const { return nom; }
+    void changeAuteur(const std::string& text);
+    void changeNom(const std::string& text);
+
+    // --- dimensions (cm) ---
+    void setEpaisseur(double v);
+    double getEpaisseur() const { return epaisseur; }
+    void setLargeur(double v);
+    double getLargeur() const { return largeur; }
+    void setLongueur(double v);  // moves the slices to the new length
+    double getLongueur() const { return longueur; }
+    double getVolume() const { return volume; }  // cm^3
+    Point3d dimensionsBox() const { return {longueur, largeur, scoop}; }  // for the camera presets
+
+    // --- appearance ---
+    Colour getCouleur() const { return couleur; }
+    void setCouleur(Colour c);
+    int getCoefReflexion() const { return coefReflexion; }
+    void setCoefReflexion(int k);  // 0..40
+    // Render-surface facet hit by a view ray, or -1; also -1 while the cell mesh is not built
+    // (a view showing what needs it brings it up to date first).
+    int pickSurface(const Segment3d& ray) const;
+
+    // --- reference stations and the measurements there (cm) ---
+    void setNoseRefDistance(double d);  // negative: walked back from the nose
+    double getNoseRefDistance() const { return noseRefDistance; }
+    void setTailRefDistance(double d);
+    double getTailRefDistance() const { return tailRefDistance; }
+    double noseRefStation() const;  // x, or 0 when the walk along the hull fails
+    double tailRefStation() const;
+    double tailRefWidth() const { return widthAtTailRef; }
+    double noseRefWidth() const { return widthAtNoseRef; }
+    double tailRefRocker() const { return rockerAtTailRef; }
+    double noseRefRocker() const { return rockerAtNoseRef; }
+    double tailRefThickness() const { return thicknessAtTailRef; }
+    double noseRefThickness() const { return thicknessAtNoseRef; }
+
+    // --- decoration image ---
+    void setDecorationFile(const std::string& name);
+    const Decoration& getDecoration() const { return decoration; }
+    Point3d getDecorationPosition() const { return decorationPosition; }
+    void setDecorationPosition(const Point3d& p);
     // The decoration's real size on the board (cm along x, cm across) and its see-through
     // colour (0x00BBGGRR, -1 for none).
     void setDecorationSize(double length, double width);
     void setDecorationTransparentColour(long colour);
-    Point3d decorationCentre() const override;
-    void moveDecorationCentre(const Point3d& centre, bool apply) override;
-    EditResult dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
-    void rockAboutZeroPoint(double angle) override;
-    CourbeBezier* currentSliceCurve() override;
+    Point3d decorationCentre() const;
+    void moveDecorationCentre(const Point3d& centre, bool apply);
+
+    // --- file ---
+    const std::string& getFilePath() const { return filePath; }
+    // The file the board was opened from.
+    void setFilePath(const std::string& path) { filePath = path; }
+    // The board was just saved as `path`: that is its file now, and it is not modified.
+    void savedAs(const std::string& path)
+    {
+        filePath = path;
+        modified = false;
+    }
+    // The board was just read from a recovery copy of `path`: that is its file, and the board
+    // is modified, since what the copy holds has not been saved there yet.
+    void recoveredFrom(const std::string& path)
+    {
+        filePath = path;
+        modified = true;
+    }
+
+    // --- slices ---
+    CourbeBezier* currentSliceCurve();
     const CourbeBezier* currentSliceCurve() const;
-    void recompute(Recompute level) override;
-    void changed(ChangeMask mask) override;
-    Point2d viewExtentBox(const Camera& view, DrawingMode mode) override;
+    // The inner slice after the current one; after the last inner slice, the first.
+    CourbeBezier* nextSlice();
+    // The inner slice before the current one; after the first inner slice, the last.
+    CourbeBezier* previousSlice();
+    // Makes inner slice `i` the current one; any number outside 1 .. sliceCount - 2 changes nothing.
+    CourbeBezier* selectSlice(int i);
+    bool addSlice(double x);  // x strictly between the first and the last station
+    void deleteCurrentSlice();
+
+    // --- guide lines of the design view ---
+    int getRepereCount() const { return repereCount; }
+    void setRepere(int i, const Repere& r);
+    const Repere& getRepere(int i) const;
+    int getSelectedRepere() const;
+    bool addRepere(const Repere& r);  // false when 20 guides exist
+    void deleteRepere(int i);
+
+    // --- derived data ---
+    void recompute(Recompute level);
+    void changed(ChangeMask mask);
+    // Brings up to date the derived data that drawing `mode` shows; a caller runs it when the
+    // board or its choice of picture changed, before it draws the board (BoardDrawing), which
+    // reads the board as it stands and changes nothing.
+    void ensure(DrawingMode mode);
+    // Whether everything drawing `mode` shows is up to date, so that ensure would build nothing.
+    bool isReadyFor(DrawingMode mode) const;
+    // Size (projected x and y differences, cm of the view plane) of the board's drawing through a
+    // view, and its corners. For the full-scale slice (mode 16) only the section at sectionStation
+    // (cm; half the length when negative) counts.
+    Point2d viewExtentBox(const Camera& view, DrawingMode mode);
     Point2d viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
-                       double sectionStation = -1) override;
+                       double sectionStation = -1);
     // viewExtent over the data as it stands, for drawing code.
     Point2d drawnExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode,
                         double sectionStation = -1) const;
-    Point3d dimensionsBox() const override { return {longueur, largeur, scoop}; }
-    HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const override;
-    bool addSlice(double x) override;
-    void deleteCurrentSlice() override;
-    Boitier* fittingAt(const Camera& view, const Point2d& cursor) override;
-    const Boitier* fittingAt(const Camera& view, const Point2d& cursor) const;
-    bool isOnSurface(const Camera& view, const Point2d& cursor) const override;
-    void ensure(DrawingMode mode) override;
-    bool isReadyFor(DrawingMode mode) const override;
-    CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags) override;
-    int componentOf(const CourbeBezier* curve) const override;
 
-    // --- the operations PlancheStd adds ---
+    // --- picking in the design view; cursor in logical units of the view, y up ---
+    // Something lies under the cursor when it is nearer than 10 logical units of the view, at any
+    // zoom: 10 / scale cm on the view's reference plane.
+    static double pickTolerance(const Camera& view);
+    // Selects the decoration, a fitting, a control point, a handle of the selected point or a guide
+    // under the cursor, and says which it picked. `redraw` tells whether the picture has to be
+    // drawn again.
+    EditResult selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw);
+    void clearSelection();  // no point, handle, fitting, guide or decoration selected
+    // What lies under the cursor, for the cursor shape; selects nothing.
+    HitCode hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const;
+    // Makes the curve of the component shown current and finds its control point nearest the
+    // cursor.
+    CurvePick selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags);
+    Boitier* fittingAt(const Camera& view, const Point2d& cursor);
+    const Boitier* fittingAt(const Camera& view, const Point2d& cursor) const;
+    bool isOnSurface(const Camera& view, const Point2d& cursor) const;
+    // Logical position of the selected handle, control point, guide or decoration centre (the
+    // origin when none); of the selected fitting's centre.
+    Point2d selectedPosition(const Camera& view) const;
+    Point2d selectedFittingPosition(const Camera& view) const;
+    // The Composant bit of the component a curve of the board belongs to, 0 for none.
+    int componentOf(const CourbeBezier* curve) const;
+
+    // --- editing in the design view, each edit marking the board modified ---
+    // Moves what is selected (a fitting, the decoration, a handle, a point or a guide) to the
+    // cursor.
+    EditResult dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags);
+    // Control-point edits of the selected curve. i: 0 <= i < point count; positions in cm. An
+    // index outside the curve changes nothing.
+    void movePoint(int i, const Point3d& p);
+    void moveTangent1(int i, const Point3d& h);
+    void moveTangent2(int i, const Point3d& h);
+    void setPointType(int i, TangentType type);
+    // Inserts a Continuous point at the cursor into the component's curve and selects it; returns
+    // its index, or -1 when there is no curve to insert into.
+    int insertPointAt(const Camera& view, const Point2d& cursor, DisplayFlags flags);
+    // Removes the selected control point; false when refused (an end point, or a curve of two).
+    bool deleteSelectedPoint();
+    void rockAboutZeroPoint(double angle);  // radians; nothing for a board without a hull
+
+    // --- contents, as files and commands give them ---
     // Replaces everything the board holds by the contents a file gave: the curves are built from
     // their control data, the selection goes, nothing derived is computed, and the board is
     // loaded and not modified.
@@ -142,8 +289,6 @@ public:
     // its two neighbours, so that the sections between them keep a length to blend over; outside
     // that range it throws UserError "The value must be between ..." and nothing moves.
     void moveCurrentSlice(double x);
-    void changeAuteur(const std::string& text);
-    void changeNom(const std::string& text);
     void setRocker(double v);
     double getRocker() const { return rocker; }
     void setScoop(double v);
@@ -233,6 +378,48 @@ public:
 private:
     // Tests set up boards piece by piece, derived data and its bits included.
     friend struct BoardTestAccess;
+
+    // --- identity, surface parameters, dimensions, appearance ---
+    std::string nom;
+    std::string auteur;
+    int sliceCount = 0;           // slices in use, 0..20
+    int lineCount = 0;            // shape lines to compute, setting 2..38
+    int activeIntermediates = 0;  // intermediate sections actually built, at most 100
+    int intermediateSlices = 0;   // requested, setting 5..98
+    bool fineMode = false;        // the threefold mesh for high-quality rendering is in use
+    int activeMeshes = 0;         // meshes actually used per section
+    int meshesPerSlice = 0;       // requested, setting 2..78
+    double precision = 0;         // curve sampling accuracy, setting 1..20
+    double longueur = 0;          // cm
+    double largeur = 0;           // cm
+    double epaisseur = 0;         // cm
+    double volume = 0;            // cm^3
+    Colour couleur = 0xff;
+    int coefReflexion = 8;        // 0..40
+    std::string filePath;         // last saved or opened file; its folder holds relative decoration files
+    bool loaded = false;
+    bool modified = false;
+
+    // --- selection state of the design editor ---
+    CourbeBezier* selectedCurve = nullptr;  // owned by the board
+    int selectedPoint = -1;
+    int selectedTangent1 = -1;
+    int selectedTangent2 = -1;
+    int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
+    Boitier* selectedFitting = nullptr;  // owned by the board
+    bool decorationSelected = false;
+
+    // --- guide lines: slots 0 .. repereCount - 1 are in use ---
+    std::array<Repere, kMaxReperes> reperes{};
+    int repereCount = 0;
+    int selectedRepere = -1;
+
+    void deselectGuide();  // no guide selected
+    // Before an edit of control point i of selectedCurve: marks the board modified. False, and
+    // nothing to do, when the curve has no point i.
+    bool editablePoint(int i);
+    // Whether guide i lies under the cursor: the cursor its style calls for, or NothingUnderCursor.
+    HitCode guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;
 
     // The mast foot, the fin box and the footstrap pairs in use.
     std::vector<Boitier*> fittingsInUse();

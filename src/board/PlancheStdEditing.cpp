@@ -1,130 +1,139 @@
-// How the design view's picking finds its way into the board's own curves: which curve a
-// component edits (the thickness is edited in centimetres, on its scaled copy), which slice a
-// click in the slice view lands on, and the fittings, which are picked and dragged before any
-// curve.
+// The shaper's edits in the design view: dragging what is selected (a fitting before any curve,
+// then the decoration, a handle, a point or a guide), moving a point or one of its handles,
+// changing its tangent type, inserting a point where the shaper clicks and deleting the selected
+// one. Every change marks the board modified; the caller makes each of
+// the shaper's gestures one step of the edit history.
+//
+// While dragging, the ends of the outline and of the hull only move across (the length of the
+// board is the hull's, and both ends sit on the centre line or the axis), and the ends of the
+// thickness profile do not move at all: it runs from tail to nose by definition.
 #include "board/PlancheStd.h"
 
 #include "board/Composant.h"
+#include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
 #include "board/EditedCurve.h"
-#include "geometry/Boitier.h"
+#include "geometry/CourbeBezier.h"
 #include "render/Camera.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace marelune {
 
-namespace {
-
-// Distance (cm) from p, moved to the slice's station, to the slice's samples around their
-// nearest one; infinite for a slice without samples.
-double distanceToSlice(const CourbeBezier& slice, Point3d p)
-{
-    if (slice.samples().count() == 0)
-        return std::numeric_limits<double>::infinity();
-    p.x = slice.samples()[0].x;
-    const int nearest = slice.samples().nearestPoint(p);
-    double distance = 0;
-    slice.samples().nearestSegment(std::max(nearest - 1, 0), 2, p, &distance);
-    return distance;
-}
-
-}  // namespace
-
-// All slices are seen on top of one another. A click off the current slice goes to the nearest
-// inner slice within reach; the tail and nose slices bound the board and are never made current.
-// While a point of the current slice is selected the slice stays current.
-CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
-{
-    CourbeBezier* const current = currentSliceCurve();
-    const bool pointSelected = current && selectedCurve == current && selectedPoint >= 0;
-    const double tolerance = pickTolerance(view);
-    if (!pointSelected && (!current || distanceToSlice(*current, p) > tolerance)) {
-        int best = -1;
-        double bestDistance = tolerance;
-        for (int i = 1; i + 1 < sliceCount; ++i) {
-            const double d = distanceToSlice(slices[std::size_t(i)], p);
-            if (d < bestDistance)
-                best = i, bestDistance = d;
-        }
-        if (best > 0)
-            currentSlice = best;
-    }
-    return currentSliceCurve();
-}
-
-CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, DisplayFlags flags)
-{
-    const Point3d picked = view.pickOnPlane(cursor);
-    CourbeBezier* curve = nullptr;
-    if (flags.shows(Outline))
-        curve = &outline;
-    else if (flags.shows(Hull))
-        curve = &hull;
-    else if (flags.shows(Thickness))
-        curve = &thicknessScaled;
-    else if (flags.shows(Slices))
-        curve = sliceUnderCursor(view, picked);
-    if (!curve || curve->pointCount() == 0)
-        return {};
-    double distance2 = 0;
-    const int nearest = curve->points().nearestPoint(onCurvePlane(*curve, picked), &distance2);
-    selectedCurve = curve;
-    return {curve, nearest, std::sqrt(distance2)};
-}
-
-void PlancheStd::editComponent(Composant component)
-{
-    switch (component) {
-    case Outline:
-        selectedCurve = &outline;
-        break;
-    case Hull:
-        selectedCurve = &hull;
-        break;
-    case Thickness:
-        selectedCurve = &thicknessScaled;
-        break;
-    case Slices:
-        selectedCurve = currentSliceCurve();
-        break;
-    default:
-        break;
-    }
-}
-
-int PlancheStd::componentOf(const CourbeBezier* curve) const
-{
-    if (!curve)
-        return 0;
-    if (curve == &outline)
-        return Outline;
-    if (curve == &hull)
-        return Hull;
-    if (curve == &thickness || curve == &thicknessScaled)
-        return Thickness;
-    return sliceIndexOf(curve) >= 0 ? Slices : 0;
-}
-
-HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const
-{
-    if (flags.shows(Shown::Fittings)) {
-        if (const Boitier* fitting = fittingAt(view, cursor))
-            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitCode::HitVerticalGuide
-                                                                          : HitCode::HitPoint;
-    }
-    return Planche::hitTest(view, cursor, flags);
-}
-
 EditResult PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
+    const Point3d p = view.pickOnPlane(cursor);
     if (flags.shows(Shown::Fittings) && selectedFitting) {
-        moveFitting(*selectedFitting, view.pickOnPlane(cursor), view);
+        moveFitting(*selectedFitting, p, view);
         return EditResult::FittingPicked;
     }
-    return Planche::dragSelection(view, cursor, flags);
+    if (flags.shows(Shown::Decoration) && decorationSelected) {
+        moveDecorationCentre(p, true);
+        return EditResult::DecorationPicked;
+    }
+    if (selectedCurve) {
+        const Point3d onCurve = onCurvePlane(*selectedCurve, p);
+        if (hasControlPoint(selectedCurve, selectedTangent2)) {
+            moveTangent2(selectedTangent2, onCurve);
+            return EditResult::PointDragged;
+        }
+        if (hasControlPoint(selectedCurve, selectedTangent1)) {
+            moveTangent1(selectedTangent1, onCurve);
+            return EditResult::PointDragged;
+        }
+        if (hasControlPoint(selectedCurve, selectedPoint)) {
+            const int i = selectedPoint;
+            const bool end = i == 0 || i == selectedCurve->pointCount() - 1;
+            Point3d to = onCurve;
+            if (end && flags.shows(Thickness))
+                return EditResult::NothingPicked;
+            if (end && (flags.shows(Outline) || flags.shows(Hull)))
+                to.x = selectedCurve->points()[i].x;
+            movePoint(i, to);
+            return EditResult::PointDragged;
+        }
+    }
+    if (selectedRepere >= 0 && selectedRepere < repereCount) {
+        reperes[std::size_t(selectedRepere)].position = p;
+        modified = true;
+        return EditResult::GuidePicked;
+    }
+    return EditResult::NothingPicked;
+}
+
+bool PlancheStd::editablePoint(int i)
+{
+    if (!hasControlPoint(selectedCurve, i))
+        return false;
+    modified = true;
+    return true;
+}
+
+void PlancheStd::movePoint(int i, const Point3d& p)
+{
+    if (editablePoint(i))
+        selectedCurve->moveTo(i, p);
+}
+
+void PlancheStd::moveTangent1(int i, const Point3d& h)
+{
+    if (editablePoint(i))
+        selectedCurve->setTangent1(i, h);
+}
+
+void PlancheStd::moveTangent2(int i, const Point3d& h)
+{
+    if (editablePoint(i))
+        selectedCurve->setTangent2(i, h);
+}
+
+void PlancheStd::setPointType(int i, TangentType type)
+{
+    if (editablePoint(i))
+        selectedCurve->setTangentType(i, type);
+}
+
+// The outline and the slices hold one half of a mirrored shape (y >= 0): a click on the other
+// half puts the point at its mirror image rather than across the centre line. A click on the
+// curve (within the pick tolerance) splits the curve there, so that adding a point changes
+// nothing of the board's shape; a click away from it puts the point where the shaper clicked.
+int PlancheStd::insertPointAt(const Camera& view, const Point2d& cursor, DisplayFlags flags)
+{
+    Point3d p = view.pickOnPlane(cursor);
+    p.z = std::abs(p.z);
+    CourbeBezier* const curve = selectCurve(view, cursor, flags).curve;
+    if (!curve)
+        return -1;
+    p = onCurvePlane(*curve, p);
+    if (curve->symetrique() == Mirror::AboutY)
+        p.y = std::abs(p.y);
+    // A split right at a control point would stack a point on it: the split keeps clear of both ends.
+    constexpr double kEndClearance = 0.01;
+    const CourbeBezier::Place place = curve->nearestPlace(p);
+    const int k = place.segment >= 0 && place.distance < pickTolerance(view)
+                      ? curve->splitAt(place.segment, std::clamp(place.t, kEndClearance, 1 - kEndClearance))
+                      : curve->insertPoint(p, TangentType::Continuous);
+    selectedCurve = curve;
+    selectedPoint = k;
+    selectedTangent1 = selectedTangent2 = -1;
+    modified = true;
+    return k;
+}
+
+bool PlancheStd::deleteSelectedPoint()
+{
+    if (!selectedCurve)
+        return true;
+    CourbeBezier& curve = *selectedCurve;
+    const int i = selectedPoint;
+    if (i <= 0 || i >= curve.pointCount() - 1)
+        return false;
+    if (curve.removePoint(i) < 0)
+        return false;
+    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    modified = true;
+    return true;
 }
 
 }  // namespace marelune

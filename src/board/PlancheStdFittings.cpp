@@ -70,10 +70,10 @@ Boitier::Description firstPair(const PlancheStd& board, const char* nom, const P
 // Grows or shrinks one kind of footstrap pairs to n (0..6). The first pair ever made is `first`;
 // each further one is a copy of the pair before it, moved by `step`. Whether pairs were dropped:
 // the design view's fitting selection may have been one of them.
-bool setPairCount(std::array<std::unique_ptr<Boitier>, Planche::kMaxPairs>& pairs, int& count, int n,
+bool setPairCount(std::array<std::unique_ptr<Boitier>, kMaxPairs>& pairs, int& count, int n,
                   const Boitier::Description& first, const Point3d& step)
 {
-    n = std::clamp(n, 0, Planche::kMaxPairs);
+    n = std::clamp(n, 0, kMaxPairs);
     const bool dropped = n < count;
     if (dropped) {
         for (int k = count - 1; k >= n; --k)

@@ -130,7 +130,7 @@ void PlancheStd::moveCurrentSlice(double x)
     modified = true;
 }
 
-CourbeBezier* Planche::nextSlice()
+CourbeBezier* PlancheStd::nextSlice()
 {
     const int n = sliceCount;
     if (currentSlice > 0 && currentSlice < n - 2)
@@ -141,12 +141,12 @@ CourbeBezier* Planche::nextSlice()
     return selectedCurve;
 }
 
-CourbeBezier* Planche::previousSlice()
+CourbeBezier* PlancheStd::previousSlice()
 {
     return selectSlice(currentSlice > 1 ? currentSlice - 1 : sliceCount - 2);
 }
 
-CourbeBezier* Planche::selectSlice(int i)
+CourbeBezier* PlancheStd::selectSlice(int i)
 {
     if (i >= 1 && i <= sliceCount - 2)
         currentSlice = i;

@@ -30,7 +30,7 @@ namespace {
 
 // Ranges of the surface settings the board computes with: the intermediate sections, shape lines
 // and meshes it builds must fit its tables (at most 100 sections, 40 lines).
-constexpr int kMinIntermediates = 5, kMaxIntermediates = 98;
+constexpr int kMinIntermediateSetting = 5, kMaxIntermediateSetting = 98;
 constexpr int kMinLines = 2, kMaxLines = 38;
 constexpr int kMinMeshes = 2, kMaxMeshes = 78;
 constexpr double kMinPrecision = 1, kMaxPrecision = 20;
@@ -82,7 +82,7 @@ CurveControl readCurve(LineReader& lines, const char* keyword, CurveBlock::Plane
 void readSlices(LineReader& lines, Contents& c, bool withTypes)
 {
     int count = 0;
-    lines.record([&](LineScanner& s) { s.expect("Nombre de couples :").integer(count, 2, Planche::kMaxSlices); });
+    lines.record([&](LineScanner& s) { s.expect("Nombre de couples :").integer(count, 2, kMaxSlices); });
     for (int i = 0; i < count; ++i) {
         int number = 0;
         int n = 0;
@@ -114,7 +114,7 @@ void readSettings(LineReader& lines, Contents& c, double version)
     if (version >= 4)
         lines.record([&](LineScanner& s) { s.expect("Coef réflexion :").integer(c.coefReflexion, 0, kMaxCoef); });
     lines.record([&](LineScanner& s) {
-        s.expect("Nb de couples intermédiaires :").integer(c.intermediateSlices, kMinIntermediates, kMaxIntermediates);
+        s.expect("Nb de couples intermédiaires :").integer(c.intermediateSlices, kMinIntermediateSetting, kMaxIntermediateSetting);
     });
     lines.record([&](LineScanner& s) { s.expect("Nb de lignes :").integer(c.lineCount, kMinLines, kMaxLines); });
     lines.record([&](LineScanner& s) { s.expect("Nb de mailles :").integer(c.meshesPerSlice, kMinMeshes, kMaxMeshes); });
@@ -126,7 +126,7 @@ void readSettings(LineReader& lines, Contents& c, double version)
 std::vector<Boitier::Description> readPairs(LineReader& lines, const char* keyword)
 {
     int count = 0;
-    lines.record([&](LineScanner& s) { s.expect(keyword).integer(count, 0, Planche::kMaxPairs); });
+    lines.record([&](LineScanner& s) { s.expect(keyword).integer(count, 0, kMaxPairs); });
     std::vector<Boitier::Description> pairs;
     for (int i = 0; i < count; ++i)
         pairs.push_back(FittingBlock::read(lines));

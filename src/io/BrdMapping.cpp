@@ -3,7 +3,7 @@
 // dimensions measured on the curves as the board will build them.
 #include "io/BrdMapping.h"
 
-#include "board/Planche.h"
+#include "board/BoardLimits.h"
 #include "io/CurveBlock.h"
 
 #include <algorithm>
@@ -385,7 +385,7 @@ std::vector<BrdSection> keptSections(const BrdBoard& brd, double shift, double l
     }
     std::stable_sort(kept.begin(), kept.end(),
                      [](const BrdSection& a, const BrdSection& b) { return a.station < b.station; });
-    while (kept.size() > std::size_t(Planche::kMaxSlices - 2)) {
+    while (kept.size() > std::size_t(kMaxSlices - 2)) {
         std::size_t drop = 0;
         double narrowest = std::numeric_limits<double>::infinity();
         for (std::size_t i = 0; i < kept.size(); ++i) {

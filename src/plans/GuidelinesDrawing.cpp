@@ -1,7 +1,7 @@
 // The guide lines of the design view.
 #include "plans/GuidelinesDrawing.h"
 
-#include "board/Planche.h"
+#include "board/PlancheStd.h"
 #include "render/Camera.h"
 
 namespace marelune {
@@ -14,7 +14,7 @@ constexpr int kCrossHalf = 20;  // logical units
 
 }  // namespace
 
-void GuidelinesDrawing::draw(const Planche& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown)
+void GuidelinesDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown)
 {
     const ViewTransform& t = camera.transform;
     for (int i = 0; i < board.getRepereCount(); ++i) {

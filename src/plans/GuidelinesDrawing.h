@@ -9,13 +9,13 @@ namespace marelune {
 
 class Camera;
 class DeviceContext;
-class Planche;
+class PlancheStd;
 
 class GuidelinesDrawing {
 public:
     // Draws every guide that shares a component with what the view shows, in logical units of
     // 0.1 mm with y up, across the camera's device area.
-    static void draw(const Planche& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown);
+    static void draw(const PlancheStd& board, DeviceContext& dc, const Camera& camera, DisplayFlags shown);
 };
 
 }  // namespace marelune

@@ -16,7 +16,7 @@ class QPrinter;
 namespace marelune {
 
 class CMareluneDoc;
-class Planche;
+class PlancheStd;
 class Settings;
 
 class ViewHost {
@@ -35,11 +35,11 @@ public:
 
     // The summary panel: refreshes it with `board`, creating it when it does not exist yet,
     // unless the shaper hid it with the Cartouche command.
-    virtual void RefreshCartouche(Planche& board) = 0;
+    virtual void RefreshCartouche(PlancheStd& board) = 0;
     virtual bool isCartoucheShown() const = 0;
     // The Cartouche command: shows the panel with `board`, or hides it until the command shows
     // it again.
-    virtual void setCartoucheShown(Planche& board, bool shown) = 0;
+    virtual void setCartoucheShown(PlancheStd& board, bool shown) = 0;
 
     // Per-user settings ("Systeme", "Recalcul", ... of the section "Paramètres").
     virtual Settings& settings() = 0;

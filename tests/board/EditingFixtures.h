@@ -1,12 +1,10 @@
-// Helpers of the editing tests: a board that notes the change notifications instead of
-// rebuilding its surface (so that a test sees only what the edit itself did), a small board whose
-// control points are known by heart, the fixture boards of tests/data, and the design view's
-// cameras with the logical point under which a board point lies.
+// Helpers of the editing tests: a small board whose control points are known by heart, the
+// fixture boards of tests/data, and the design view's cameras with the logical point under which
+// a board point lies.
 #pragma once
 
 #include "BoardFixtures.h"
 
-#include "board/ChangeMask.h"
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "io/BoardFileReader.h"
@@ -23,13 +21,6 @@
 
 namespace marelune::test {
 
-// A board whose change notification is only written down.
-class QuietBoard : public PlancheStd {
-public:
-    std::vector<ChangeMask> masks;  // every mask `changed` was called with, in order
-    void changed(ChangeMask mask) override { masks.push_back(mask); }
-};
-
 // Stations (cm) of the small board's slices and their full widths and heights: every slice has
 // its own size, so that all of them can be told apart when seen from the nose.
 struct SliceSize {
@@ -45,9 +36,9 @@ inline const std::vector<SliceSize>& smallSlices()
 
 // A 200 cm board of straight curves: the outline 0-(50, 20)-(150, 25)-200, a three-point hull
 // and thickness profile, four box slices of smallSlices(); the current slice is slice 1.
-inline std::unique_ptr<QuietBoard> smallBoard()
+inline std::unique_ptr<PlancheStd> smallBoard()
 {
-    auto board = std::make_unique<QuietBoard>();
+    auto board = std::make_unique<PlancheStd>();
     BoardTestAccess::longueur(*board) = 200;
     BoardTestAccess::largeur(*board) = 50;
     BoardTestAccess::epaisseur(*board) = 8;

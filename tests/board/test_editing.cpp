@@ -21,12 +21,11 @@ namespace {
 using test::designView;
 using test::expectNear;
 using test::logicalAt;
-using test::QuietBoard;
 using test::smallBoard;
 
 constexpr DisplayFlags kOutlineWithGuides = DisplayFlags(Outline).with(Shown::Guides);
 
-CourbeBezier& curveOf(QuietBoard& board, int component)
+CourbeBezier& curveOf(PlancheStd& board, int component)
 {
     switch (component) {
     case Outline:
@@ -462,7 +461,7 @@ TEST(SetLongueur, KeepsEverySliceInsideTheNewLengthAndInOrder)
 TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
 {
     auto board = smallBoard();
-    for (int i = 0; i < Planche::kMaxReperes; ++i)
+    for (int i = 0; i < kMaxReperes; ++i)
         ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, StyleRepere(i % 3), Outline)));
     EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, StyleRepere::Croix, Outline)));
     EXPECT_EQ(board->getRepereCount(), 20);

@@ -52,7 +52,7 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
 }
 
 // Point 1 of the outline gets handles 0.5 cm either side of (50, 22), 2 cm from the point.
-void spreadHandles(test::QuietBoard& board, const Point3d& h1, const Point3d& h2)
+void spreadHandles(PlancheStd& board, const Point3d& h1, const Point3d& h2)
 {
     BoardTestAccess::outline(board).setPoint(1, {50, 20, 0}, h1, h2, TangentType::Angular);
 }

@@ -77,7 +77,7 @@ BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent
             grid->addWidget(row.present, r + 1, 1);
         } else {
             row.count = new QSpinBox(this);
-            row.count->setRange(0, Planche::kMaxPairs);
+            row.count->setRange(0, kMaxPairs);
             row.count->setValue(r == FrontStraps ? board.getFrontPairCount() : board.getRearPairCount());
             connect(row.count, &QSpinBox::valueChanged, this, [this] { updateEnabled(); setModified(true); });
             grid->addWidget(row.count, r + 1, 1);

@@ -3,7 +3,7 @@
 // control point of the component's curve, a handle of the point already selected and a guide
 // line, each within 10 logical units of the view whatever the zoom. The same tests, without
 // selecting anything, choose the cursor shape as the mouse moves.
-#include "board/Planche.h"
+#include "board/PlancheStd.h"
 
 #include "board/Composant.h"
 #include "board/EditedCurve.h"
@@ -39,21 +39,21 @@ Point2d logicalOf(const Camera& view, const Point3d& p)
 
 }  // namespace
 
-void Planche::deselectGuide()
+void PlancheStd::deselectGuide()
 {
     if (selectedRepere >= 0 && selectedRepere < kMaxReperes)
         reperes[std::size_t(selectedRepere)].selected = 0;
     selectedRepere = -1;
 }
 
-double Planche::pickTolerance(const Camera& view)
+double PlancheStd::pickTolerance(const Camera& view)
 {
     return kPickUnits / view.transform.scale;
 }
 
 // A guide is only hit in the components it was drawn in. A line is hit anywhere along its
 // length, so only the distance across it counts.
-HitCode Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const
+HitCode PlancheStd::guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const
 {
     const Repere& r = reperes[std::size_t(i)];
     if (!r.element.sharesComponentWith(flags))
@@ -73,7 +73,7 @@ HitCode Planche::guideHitCode(const Camera& view, const Point2d& cursor, int i, 
     }
 }
 
-EditResult Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw)
+EditResult PlancheStd::selectAt(const Camera& view, const Point2d& cursor, DisplayFlags flags, bool& redraw)
 {
     const Point3d p = view.pickOnPlane(cursor);
     const double tolerance = pickTolerance(view);
@@ -142,7 +142,7 @@ EditResult Planche::selectAt(const Camera& view, const Point2d& cursor, DisplayF
     return EditResult::NothingPicked;
 }
 
-void Planche::clearSelection()
+void PlancheStd::clearSelection()
 {
     selectedPoint = selectedTangent1 = selectedTangent2 = -1;
     selectedFitting = nullptr;
@@ -150,8 +150,13 @@ void Planche::clearSelection()
     deselectGuide();
 }
 
-HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const
+HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags flags) const
 {
+    if (flags.shows(Shown::Fittings)) {
+        if (const Boitier* fitting = fittingAt(view, cursor))
+            return fitting == piedDeMat.get() || fitting == aileron.get() ? HitCode::HitVerticalGuide
+                                                                          : HitCode::HitPoint;
+    }
     const double tolerance = pickTolerance(view);
     if (selectedCurve && selectedCurve->pointCount() > 0) {
         const CourbeBezier& curve = *selectedCurve;
@@ -174,7 +179,7 @@ HitCode Planche::hitTest(const Camera& view, const Point2d& cursor, DisplayFlags
     return HitCode::NothingUnderCursor;
 }
 
-Point2d Planche::selectedPosition(const Camera& view) const
+Point2d PlancheStd::selectedPosition(const Camera& view) const
 {
     if (hasControlPoint(selectedCurve, selectedTangent2))
         return logicalOf(view, selectedCurve->tangent2()[selectedTangent2]);
@@ -189,7 +194,7 @@ Point2d Planche::selectedPosition(const Camera& view) const
     return {};
 }
 
-Point2d Planche::selectedFittingPosition(const Camera& view) const
+Point2d PlancheStd::selectedFittingPosition(const Camera& view) const
 {
     return selectedFitting ? logicalOf(view, selectedFitting->centre()) : Point2d{};
 }

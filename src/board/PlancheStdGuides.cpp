@@ -1,11 +1,11 @@
 // The guide lines a shaper leaves in the design view: at most twenty, kept in a small table.
 // Only the guide being picked carries the selected mark, so that the drawing shows one red guide
 // at most. Guides are stored with the board, so every change of one marks it modified.
-#include "board/Planche.h"
+#include "board/PlancheStd.h"
 
 namespace marelune {
 
-void Planche::setRepere(int i, const Repere& r)
+void PlancheStd::setRepere(int i, const Repere& r)
 {
     if (i < 0 || i >= repereCount)
         return;
@@ -13,17 +13,17 @@ void Planche::setRepere(int i, const Repere& r)
     modified = true;
 }
 
-const Repere& Planche::getRepere(int i) const
+const Repere& PlancheStd::getRepere(int i) const
 {
     return reperes[std::size_t(i)];
 }
 
-int Planche::getSelectedRepere() const
+int PlancheStd::getSelectedRepere() const
 {
     return selectedRepere;
 }
 
-bool Planche::addRepere(const Repere& r)
+bool PlancheStd::addRepere(const Repere& r)
 {
     if (repereCount >= kMaxReperes)
         return false;
@@ -36,7 +36,7 @@ bool Planche::addRepere(const Repere& r)
 
 // The guides after i move down a place; since copying a guide leaves its selected mark behind,
 // every mark is cleared with the selection.
-void Planche::deleteRepere(int i)
+void PlancheStd::deleteRepere(int i)
 {
     if (i < 0 || i >= repereCount)
         return;
