@@ -124,9 +124,9 @@ CourbeBezier* PlancheStd::currentSliceCurve()
 
 const CourbeBezier* PlancheStd::currentSliceCurve() const
 {
-    if (currentSlice < 0 || currentSlice >= sliceCount)
+    if (selection.currentSlice < 0 || selection.currentSlice >= sliceCount)
         return nullptr;
-    return &slices[std::size_t(currentSlice)];
+    return &slices[std::size_t(selection.currentSlice)];
 }
 
 void PlancheStd::changeAuteur(const std::string& text)

@@ -17,6 +17,7 @@
 #include "board/Decoration.h"
 #include "board/DisplayFlags.h"
 #include "board/EditCodes.h"
+#include "board/EditorSelection.h"
 #include "board/EtatCalcul.h"
 #include "board/HotWireCuts.h"
 #include "board/Repere.h"
@@ -70,13 +71,13 @@ public:
     bool isFineMode() const { return fineMode; }
 
     // --- the selection of the design editor, as the views show it ---
-    int getSelectedPoint() const { return selectedPoint; }
-    int getSelectedTangent1() const { return selectedTangent1; }
-    int getSelectedTangent2() const { return selectedTangent2; }
-    const Boitier* getSelectedFitting() const { return selectedFitting; }
-    bool isDecorationSelected() const { return decorationSelected; }
-    int getCurrentSlice() const { return currentSlice; }  // 1 .. sliceCount - 2
-    const CourbeBezier* getSelectedCurve() const { return selectedCurve; }  // the curve being edited
+    const CourbeBezier* getSelectedCurve() const { return selection.curve; }  // the curve being edited
+    int getSelectedPoint() const { return selection.point; }
+    int getSelectedTangent1() const { return selection.tangent1; }
+    int getSelectedTangent2() const { return selection.tangent2; }
+    const Boitier* getSelectedFitting() const { return selection.fitting; }
+    bool isDecorationSelected() const { return selection.decoration; }
+    int getCurrentSlice() const { return selection.currentSlice; }  // 1 .. sliceCount - 2
 
     // --- what the board holds, read-only: it changes through the operations below ---
     const CourbeBezier& getHull() const { return hull; }
@@ -199,7 +200,7 @@ public:
     int getRepereCount() const { return repereCount; }
     void setRepere(int i, const Repere& r);
     const Repere& getRepere(int i) const;
-    int getSelectedRepere() const;
+    int getSelectedRepere() const { return selection.repere; }
     bool addRepere(const Repere& r);  // false when 20 guides exist
     void deleteRepere(int i);
 
@@ -283,7 +284,7 @@ public:
     // The EtatCalcul bits of the derived data that is up to date.
     int builtState() const { return computed; }
     // The design view edits the curve of `component` (for the slices the current slice): it
-    // becomes selectedCurve, the curve the editing operations and dialogs work on.
+    // becomes the selected curve, the one the editing operations and dialogs work on.
     void editComponent(Composant component);
     // Moves the current slice along the board to station x (cm). A slice stays strictly between
     // its two neighbours, so that the sections between them keep a length to blend over; outside
@@ -400,23 +401,15 @@ private:
     bool loaded = false;
     bool modified = false;
 
-    // --- selection state of the design editor ---
-    CourbeBezier* selectedCurve = nullptr;  // owned by the board
-    int selectedPoint = -1;
-    int selectedTangent1 = -1;
-    int selectedTangent2 = -1;
-    int currentSlice = 1;                 // kept within 1 .. sliceCount - 2 by the slice operations
-    Boitier* selectedFitting = nullptr;  // owned by the board
-    bool decorationSelected = false;
+    EditorSelection selection;
 
     // --- guide lines: slots 0 .. repereCount - 1 are in use ---
     std::array<Repere, kMaxReperes> reperes{};
     int repereCount = 0;
-    int selectedRepere = -1;
 
     void deselectGuide();  // no guide selected
-    // Before an edit of control point i of selectedCurve: marks the board modified. False, and
-    // nothing to do, when the curve has no point i.
+    // Before an edit of control point i of the selected curve: marks the board modified. False,
+    // and nothing to do, when the curve has no point i.
     bool editablePoint(int i);
     // Whether guide i lies under the cursor: the cursor its style calls for, or NothingUnderCursor.
     HitCode guideHitCode(const Camera& view, const Point2d& cursor, int i, DisplayFlags flags) const;

@@ -13,12 +13,7 @@ namespace marelune {
 void PlancheStd::takeContents(const BoardContents& c)
 {
     assignContents(c);
-    selectedCurve = nullptr;
-    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
-    selectedFitting = nullptr;
-    decorationSelected = false;
-    selectedRepere = -1;
-    currentSlice = 1;
+    selection = {};
     modified = false;
     loaded = true;
 }
@@ -33,9 +28,9 @@ void PlancheStd::importContents(const BoardContents& c)
 // selected fitting is found again in its new place.
 void PlancheStd::reloadContents(const BoardContents& c)
 {
-    const int fitting = fittingSlotOf(selectedFitting);
+    const int fitting = fittingSlotOf(selection.fitting);
     assignContents(c);
-    selectedFitting = fittingInSlot(fitting);
+    selection.fitting = fittingInSlot(fitting);
     keepSelectionInBoard();
 }
 
@@ -48,13 +43,13 @@ void PlancheStd::replaceContents(const BoardContents& c)
 void PlancheStd::keepSelectionInBoard()
 {
     if (sliceCount > 2)
-        currentSlice = std::clamp(currentSlice, 1, sliceCount - 2);
-    if (const int slice = sliceIndexOf(selectedCurve); slice >= sliceCount)
-        selectedCurve = currentSliceCurve();
-    if (!selectedCurve || selectedPoint >= selectedCurve->pointCount())
-        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
-    if (selectedRepere >= repereCount)
-        selectedRepere = -1;
+        selection.currentSlice = std::clamp(selection.currentSlice, 1, sliceCount - 2);
+    if (const int slice = sliceIndexOf(selection.curve); slice >= sliceCount)
+        selection.curve = currentSliceCurve();
+    if (!selection.curve || selection.point >= selection.curve->pointCount())
+        selection.point = selection.tangent1 = selection.tangent2 = -1;
+    if (selection.repere >= repereCount)
+        selection.repere = -1;
 }
 
 void PlancheStd::assignContents(const BoardContents& c)

@@ -38,7 +38,7 @@ double distanceToSlice(const CourbeBezier& slice, Point3d p)
 CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
 {
     CourbeBezier* const current = currentSliceCurve();
-    const bool pointSelected = current && selectedCurve == current && selectedPoint >= 0;
+    const bool pointSelected = current && selection.curve == current && selection.point >= 0;
     const double tolerance = pickTolerance(view);
     if (!pointSelected && (!current || distanceToSlice(*current, p) > tolerance)) {
         int best = -1;
@@ -49,7 +49,7 @@ CourbeBezier* PlancheStd::sliceUnderCursor(const Camera& view, const Point3d& p)
                 best = i, bestDistance = d;
         }
         if (best > 0)
-            currentSlice = best;
+            selection.currentSlice = best;
     }
     return currentSliceCurve();
 }
@@ -70,7 +70,7 @@ CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, Dis
         return {};
     double distance2 = 0;
     const int nearest = curve->points().nearestPoint(onCurvePlane(*curve, picked), &distance2);
-    selectedCurve = curve;
+    selection.curve = curve;
     return {curve, nearest, std::sqrt(distance2)};
 }
 
@@ -78,16 +78,16 @@ void PlancheStd::editComponent(Composant component)
 {
     switch (component) {
     case Outline:
-        selectedCurve = &outline;
+        selection.curve = &outline;
         break;
     case Hull:
-        selectedCurve = &hull;
+        selection.curve = &hull;
         break;
     case Thickness:
-        selectedCurve = &thicknessScaled;
+        selection.curve = &thicknessScaled;
         break;
     case Slices:
-        selectedCurve = currentSliceCurve();
+        selection.curve = currentSliceCurve();
         break;
     default:
         break;

@@ -24,38 +24,38 @@ namespace marelune {
 EditResult PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, DisplayFlags flags)
 {
     const Point3d p = view.pickOnPlane(cursor);
-    if (flags.shows(Shown::Fittings) && selectedFitting) {
-        moveFitting(*selectedFitting, p, view);
+    if (flags.shows(Shown::Fittings) && selection.fitting) {
+        moveFitting(*selection.fitting, p, view);
         return EditResult::FittingPicked;
     }
-    if (flags.shows(Shown::Decoration) && decorationSelected) {
+    if (flags.shows(Shown::Decoration) && selection.decoration) {
         moveDecorationCentre(p, true);
         return EditResult::DecorationPicked;
     }
-    if (selectedCurve) {
-        const Point3d onCurve = onCurvePlane(*selectedCurve, p);
-        if (hasControlPoint(selectedCurve, selectedTangent2)) {
-            moveTangent2(selectedTangent2, onCurve);
+    if (selection.curve) {
+        const Point3d onCurve = onCurvePlane(*selection.curve, p);
+        if (hasControlPoint(selection.curve, selection.tangent2)) {
+            moveTangent2(selection.tangent2, onCurve);
             return EditResult::PointDragged;
         }
-        if (hasControlPoint(selectedCurve, selectedTangent1)) {
-            moveTangent1(selectedTangent1, onCurve);
+        if (hasControlPoint(selection.curve, selection.tangent1)) {
+            moveTangent1(selection.tangent1, onCurve);
             return EditResult::PointDragged;
         }
-        if (hasControlPoint(selectedCurve, selectedPoint)) {
-            const int i = selectedPoint;
-            const bool end = i == 0 || i == selectedCurve->pointCount() - 1;
+        if (hasControlPoint(selection.curve, selection.point)) {
+            const int i = selection.point;
+            const bool end = i == 0 || i == selection.curve->pointCount() - 1;
             Point3d to = onCurve;
             if (end && flags.shows(Thickness))
                 return EditResult::NothingPicked;
             if (end && (flags.shows(Outline) || flags.shows(Hull)))
-                to.x = selectedCurve->points()[i].x;
+                to.x = selection.curve->points()[i].x;
             movePoint(i, to);
             return EditResult::PointDragged;
         }
     }
-    if (selectedRepere >= 0 && selectedRepere < repereCount) {
-        reperes[std::size_t(selectedRepere)].position = p;
+    if (selection.repere >= 0 && selection.repere < repereCount) {
+        reperes[std::size_t(selection.repere)].position = p;
         modified = true;
         return EditResult::GuidePicked;
     }
@@ -64,7 +64,7 @@ EditResult PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, 
 
 bool PlancheStd::editablePoint(int i)
 {
-    if (!hasControlPoint(selectedCurve, i))
+    if (!hasControlPoint(selection.curve, i))
         return false;
     modified = true;
     return true;
@@ -73,25 +73,25 @@ bool PlancheStd::editablePoint(int i)
 void PlancheStd::movePoint(int i, const Point3d& p)
 {
     if (editablePoint(i))
-        selectedCurve->moveTo(i, p);
+        selection.curve->moveTo(i, p);
 }
 
 void PlancheStd::moveTangent1(int i, const Point3d& h)
 {
     if (editablePoint(i))
-        selectedCurve->setTangent1(i, h);
+        selection.curve->setTangent1(i, h);
 }
 
 void PlancheStd::moveTangent2(int i, const Point3d& h)
 {
     if (editablePoint(i))
-        selectedCurve->setTangent2(i, h);
+        selection.curve->setTangent2(i, h);
 }
 
 void PlancheStd::setPointType(int i, TangentType type)
 {
     if (editablePoint(i))
-        selectedCurve->setTangentType(i, type);
+        selection.curve->setTangentType(i, type);
 }
 
 // The outline and the slices hold one half of a mirrored shape (y >= 0): a click on the other
@@ -114,24 +114,24 @@ int PlancheStd::insertPointAt(const Camera& view, const Point2d& cursor, Display
     const int k = place.segment >= 0 && place.distance < pickTolerance(view)
                       ? curve->splitAt(place.segment, std::clamp(place.t, kEndClearance, 1 - kEndClearance))
                       : curve->insertPoint(p, TangentType::Continuous);
-    selectedCurve = curve;
-    selectedPoint = k;
-    selectedTangent1 = selectedTangent2 = -1;
+    selection.curve = curve;
+    selection.point = k;
+    selection.tangent1 = selection.tangent2 = -1;
     modified = true;
     return k;
 }
 
 bool PlancheStd::deleteSelectedPoint()
 {
-    if (!selectedCurve)
+    if (!selection.curve)
         return true;
-    CourbeBezier& curve = *selectedCurve;
-    const int i = selectedPoint;
+    CourbeBezier& curve = *selection.curve;
+    const int i = selection.point;
     if (i <= 0 || i >= curve.pointCount() - 1)
         return false;
     if (curve.removePoint(i) < 0)
         return false;
-    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    selection.point = selection.tangent1 = selection.tangent2 = -1;
     modified = true;
     return true;
 }

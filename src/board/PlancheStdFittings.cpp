@@ -135,8 +135,8 @@ void PlancheStd::deleteFitting(TypeBoitier kind)
     std::unique_ptr<Boitier>* slot = kind == PiedDeMat ? &piedDeMat : kind == Aileron ? &aileron : nullptr;
     if (!slot || !*slot)
         return;
-    if (selectedFitting == slot->get())
-        selectedFitting = nullptr;
+    if (selection.fitting == slot->get())
+        selection.fitting = nullptr;
     slot->reset();
 }
 
@@ -145,7 +145,7 @@ void PlancheStd::setFrontPairCount(int n)
     const double y = std::min(std::max((longueur - 245) * 0.2 + 2, 2.0), 0.85 * largeur);
     if (setPairCount(footstrapsAvant, frontPairCount, n, firstPair(*this, "Footstrap_avant", {80, y, 10}),
                      kNextFrontPair))
-        selectedFitting = nullptr;
+        selection.fitting = nullptr;
 }
 
 void PlancheStd::setRearPairCount(int n)
@@ -155,7 +155,7 @@ void PlancheStd::setRearPairCount(int n)
     const double y = (longueur - 245) * 0.1;
     if (setPairCount(footstrapsArriere, rearPairCount, n, firstPair(*this, "Footstrap_arriere", {25, y, 10}),
                      kNextRearPair))
-        selectedFitting = nullptr;
+        selection.fitting = nullptr;
 }
 
 namespace {

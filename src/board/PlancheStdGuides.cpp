@@ -18,11 +18,6 @@ const Repere& PlancheStd::getRepere(int i) const
     return reperes[std::size_t(i)];
 }
 
-int PlancheStd::getSelectedRepere() const
-{
-    return selectedRepere;
-}
-
 bool PlancheStd::addRepere(const Repere& r)
 {
     if (repereCount >= kMaxReperes)
@@ -45,7 +40,7 @@ void PlancheStd::deleteRepere(int i)
     --repereCount;
     for (Repere& r : reperes)
         r.selected = 0;
-    selectedRepere = -1;
+    selection.repere = -1;
     modified = true;
 }
 

@@ -41,9 +41,9 @@ Point2d logicalOf(const Camera& view, const Point3d& p)
 
 void PlancheStd::deselectGuide()
 {
-    if (selectedRepere >= 0 && selectedRepere < kMaxReperes)
-        reperes[std::size_t(selectedRepere)].selected = 0;
-    selectedRepere = -1;
+    if (selection.repere >= 0 && selection.repere < kMaxReperes)
+        reperes[std::size_t(selection.repere)].selected = 0;
+    selection.repere = -1;
 }
 
 double PlancheStd::pickTolerance(const Camera& view)
@@ -77,35 +77,35 @@ EditResult PlancheStd::selectAt(const Camera& view, const Point2d& cursor, Displ
 {
     const Point3d p = view.pickOnPlane(cursor);
     const double tolerance = pickTolerance(view);
-    CourbeBezier* const previousCurve = selectedCurve;
-    const int previousPoint = selectedPoint;
-    const bool hadSelection = selectedPoint >= 0 || selectedFitting || decorationSelected || selectedRepere >= 0;
+    CourbeBezier* const previousCurve = selection.curve;
+    const int previousPoint = selection.point;
+    const bool hadSelection = selection.point >= 0 || selection.fitting || selection.decoration || selection.repere >= 0;
 
     redraw = true;
-    selectedFitting = nullptr;
-    decorationSelected = false;
+    selection.fitting = nullptr;
+    selection.decoration = false;
     deselectGuide();
 
     // One thing is selected at a time: the arrow keys move what selectedPosition names.
     if (flags.shows(Shown::Decoration) && flags.shows(Outline) && isOnSurface(view, cursor)) {
-        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
-        decorationSelected = true;
+        selection.point = selection.tangent1 = selection.tangent2 = -1;
+        selection.decoration = true;
         return EditResult::DecorationPicked;
     }
     if (flags.shows(Shown::Fittings) && flags.shows(Outline)) {
         if (Boitier* fitting = fittingAt(view, cursor)) {
-            selectedPoint = selectedTangent1 = selectedTangent2 = -1;
-            selectedFitting = fitting;
+            selection.point = selection.tangent1 = selection.tangent2 = -1;
+            selection.fitting = fitting;
             return EditResult::FittingPicked;
         }
     }
 
     const CurvePick pick = selectCurve(view, cursor, flags);
     CourbeBezier* const curve = pick.curve;
-    selectedCurve = curve;
+    selection.curve = curve;
     if (curve && pick.distance < tolerance) {
-        selectedPoint = pick.point;
-        selectedTangent1 = selectedTangent2 = -1;
+        selection.point = pick.point;
+        selection.tangent1 = selection.tangent2 = -1;
         return EditResult::PointPicked;
     }
 
@@ -116,23 +116,23 @@ EditResult PlancheStd::selectAt(const Camera& view, const Point2d& cursor, Displ
         const double d1 = norm(curve->tangent1()[previousPoint] - q);
         const double d2 = norm(curve->tangent2()[previousPoint] - q);
         if (d2 < tolerance && d2 <= d1) {
-            selectedTangent2 = previousPoint;
-            selectedTangent1 = -1;
+            selection.tangent2 = previousPoint;
+            selection.tangent1 = -1;
             return EditResult::PointPicked;
         }
         if (d1 < tolerance) {
-            selectedTangent1 = previousPoint;
-            selectedTangent2 = -1;
+            selection.tangent1 = previousPoint;
+            selection.tangent2 = -1;
             return EditResult::PointPicked;
         }
     }
 
-    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    selection.point = selection.tangent1 = selection.tangent2 = -1;
     redraw = curve != previousCurve || hadSelection;
     if (flags.shows(Shown::Guides)) {
         for (int i = 0; i < repereCount; ++i) {
             if (guideHitCode(view, cursor, i, flags) != HitCode::NothingUnderCursor) {
-                selectedRepere = i;
+                selection.repere = i;
                 reperes[std::size_t(i)].selected = 1;
                 redraw = true;
                 return EditResult::GuidePicked;
@@ -144,9 +144,9 @@ EditResult PlancheStd::selectAt(const Camera& view, const Point2d& cursor, Displ
 
 void PlancheStd::clearSelection()
 {
-    selectedPoint = selectedTangent1 = selectedTangent2 = -1;
-    selectedFitting = nullptr;
-    decorationSelected = false;
+    selection.point = selection.tangent1 = selection.tangent2 = -1;
+    selection.fitting = nullptr;
+    selection.decoration = false;
     deselectGuide();
 }
 
@@ -158,13 +158,13 @@ HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFl
                                                                           : HitCode::HitPoint;
     }
     const double tolerance = pickTolerance(view);
-    if (selectedCurve && selectedCurve->pointCount() > 0) {
-        const CourbeBezier& curve = *selectedCurve;
+    if (selection.curve && selection.curve->pointCount() > 0) {
+        const CourbeBezier& curve = *selection.curve;
         const Point3d p = onCurvePlane(curve, view.pickOnPlane(cursor));
         if (nearestDistance(curve.points(), p) < tolerance)
             return HitCode::HitPoint;
-        if (hasControlPoint(selectedCurve, selectedPoint) &&
-            (norm(curve.tangent1()[selectedPoint] - p) < tolerance || norm(curve.tangent2()[selectedPoint] - p) < tolerance))
+        if (hasControlPoint(selection.curve, selection.point) &&
+            (norm(curve.tangent1()[selection.point] - p) < tolerance || norm(curve.tangent2()[selection.point] - p) < tolerance))
             return HitCode::HitPoint;
     }
     if (flags.shows(Shown::Guides)) {
@@ -181,22 +181,22 @@ HitCode PlancheStd::hitTest(const Camera& view, const Point2d& cursor, DisplayFl
 
 Point2d PlancheStd::selectedPosition(const Camera& view) const
 {
-    if (hasControlPoint(selectedCurve, selectedTangent2))
-        return logicalOf(view, selectedCurve->tangent2()[selectedTangent2]);
-    if (hasControlPoint(selectedCurve, selectedTangent1))
-        return logicalOf(view, selectedCurve->tangent1()[selectedTangent1]);
-    if (hasControlPoint(selectedCurve, selectedPoint))
-        return logicalOf(view, selectedCurve->points()[selectedPoint]);
-    if (selectedRepere >= 0 && selectedRepere < repereCount)
-        return logicalOf(view, reperes[std::size_t(selectedRepere)].position);
-    if (decorationSelected)
+    if (hasControlPoint(selection.curve, selection.tangent2))
+        return logicalOf(view, selection.curve->tangent2()[selection.tangent2]);
+    if (hasControlPoint(selection.curve, selection.tangent1))
+        return logicalOf(view, selection.curve->tangent1()[selection.tangent1]);
+    if (hasControlPoint(selection.curve, selection.point))
+        return logicalOf(view, selection.curve->points()[selection.point]);
+    if (selection.repere >= 0 && selection.repere < repereCount)
+        return logicalOf(view, reperes[std::size_t(selection.repere)].position);
+    if (selection.decoration)
         return logicalOf(view, decorationCentre());
     return {};
 }
 
 Point2d PlancheStd::selectedFittingPosition(const Camera& view) const
 {
-    return selectedFitting ? logicalOf(view, selectedFitting->centre()) : Point2d{};
+    return selection.fitting ? logicalOf(view, selection.fitting->centre()) : Point2d{};
 }
 
 }  // namespace marelune

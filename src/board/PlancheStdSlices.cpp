@@ -86,22 +86,22 @@ bool PlancheStd::addSlice(double x)
     slices[std::size_t(j)] = added;
     carre[std::size_t(j)] = addedCarre;
     ++sliceCount;
-    currentSlice = j;
+    selection.currentSlice = j;
     computed = 0;
     modified = true;
-    if (sliceIndexOf(selectedCurve) >= 0) {
-        selectedCurve = currentSliceCurve();
-        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+    if (sliceIndexOf(selection.curve) >= 0) {
+        selection.curve = currentSliceCurve();
+        selection.point = selection.tangent1 = selection.tangent2 = -1;
     }
     return true;
 }
 
 void PlancheStd::deleteCurrentSlice()
 {
-    const int c = currentSlice;
+    const int c = selection.currentSlice;
     if (c < 1 || c > sliceCount - 2)
         return;
-    const bool sliceSelected = sliceIndexOf(selectedCurve) >= 0;
+    const bool sliceSelected = sliceIndexOf(selection.curve) >= 0;
     for (int i = c; i + 1 < sliceCount; ++i) {
         slices[std::size_t(i)] = slices[std::size_t(i + 1)];
         carre[std::size_t(i)] = carre[std::size_t(i + 1)];
@@ -109,16 +109,16 @@ void PlancheStd::deleteCurrentSlice()
     --sliceCount;
     computed = 0;
     modified = true;
-    currentSlice = c < 2 ? 1 : c - 1;
+    selection.currentSlice = c < 2 ? 1 : c - 1;
     if (sliceSelected) {
-        selectedCurve = currentSliceCurve();
-        selectedPoint = selectedTangent1 = selectedTangent2 = -1;
+        selection.curve = currentSliceCurve();
+        selection.point = selection.tangent1 = selection.tangent2 = -1;
     }
 }
 
 void PlancheStd::moveCurrentSlice(double x)
 {
-    const int c = currentSlice;
+    const int c = selection.currentSlice;
     if (c < 1 || c > sliceCount - 2)
         return;
     const double low = station(c - 1);
@@ -133,25 +133,25 @@ void PlancheStd::moveCurrentSlice(double x)
 CourbeBezier* PlancheStd::nextSlice()
 {
     const int n = sliceCount;
-    if (currentSlice > 0 && currentSlice < n - 2)
-        ++currentSlice;
-    else if (currentSlice == n - 2)
-        currentSlice = 1;
-    selectedCurve = currentSliceCurve();
-    return selectedCurve;
+    if (selection.currentSlice > 0 && selection.currentSlice < n - 2)
+        ++selection.currentSlice;
+    else if (selection.currentSlice == n - 2)
+        selection.currentSlice = 1;
+    selection.curve = currentSliceCurve();
+    return selection.curve;
 }
 
 CourbeBezier* PlancheStd::previousSlice()
 {
-    return selectSlice(currentSlice > 1 ? currentSlice - 1 : sliceCount - 2);
+    return selectSlice(selection.currentSlice > 1 ? selection.currentSlice - 1 : sliceCount - 2);
 }
 
 CourbeBezier* PlancheStd::selectSlice(int i)
 {
     if (i >= 1 && i <= sliceCount - 2)
-        currentSlice = i;
-    selectedCurve = currentSliceCurve();
-    return selectedCurve;
+        selection.currentSlice = i;
+    selection.curve = currentSliceCurve();
+    return selection.curve;
 }
 
 // Shortening the board: the inner slices that would be at or beyond the new nose are spread

@@ -1,7 +1,7 @@
 // What the design view marks on top of the picture so that the shaper sees what is picked: the
 // current control point with its two handles, the selected handle or point filled in colour, a
 // selected fitting or decoration frame in red. The view chooses the curve it edits (the
-// board's selectedCurve) before drawing; the overlay only shows it.
+// board's selected curve) before drawing; the overlay only shows it.
 #pragma once
 
 #include "render/DrawingMode.h"

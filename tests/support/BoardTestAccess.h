@@ -23,12 +23,12 @@ struct BoardTestAccess {
     static int& meshesPerSlice(PlancheStd& b) { return b.meshesPerSlice; }
     static int& activeMeshes(PlancheStd& b) { return b.activeMeshes; }
     static int& lineCount(PlancheStd& b) { return b.lineCount; }
-    static CourbeBezier*& selectedCurve(PlancheStd& b) { return b.selectedCurve; }
-    static int& selectedPoint(PlancheStd& b) { return b.selectedPoint; }
-    static int& selectedTangent1(PlancheStd& b) { return b.selectedTangent1; }
-    static int& selectedTangent2(PlancheStd& b) { return b.selectedTangent2; }
-    static int& currentSlice(PlancheStd& b) { return b.currentSlice; }
-    static Boitier*& selectedFitting(PlancheStd& b) { return b.selectedFitting; }
+    static CourbeBezier*& selectedCurve(PlancheStd& b) { return b.selection.curve; }
+    static int& selectedPoint(PlancheStd& b) { return b.selection.point; }
+    static int& selectedTangent1(PlancheStd& b) { return b.selection.tangent1; }
+    static int& selectedTangent2(PlancheStd& b) { return b.selection.tangent2; }
+    static int& currentSlice(PlancheStd& b) { return b.selection.currentSlice; }
+    static Boitier*& selectedFitting(PlancheStd& b) { return b.selection.fitting; }
     static Repere& repere(PlancheStd& b, int i) { return b.reperes[std::size_t(i)]; }
     static int& repereCount(PlancheStd& b) { return b.repereCount; }
 
