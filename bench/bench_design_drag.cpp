@@ -1,12 +1,14 @@
 // One step of a drag in the design view, as the shaper feels it with real-time recompute on: an
 // outline control point of the template board moves, the document recomputes what the outline
 // change makes stale, and a 1920 x 1080 design view redraws its back buffer; then the same with
-// the board's 3D wire view redrawn as well. Runs the real widgets on the offscreen platform.
+// the board's 3D wire view redrawn as well. Runs the real widgets on the offscreen platform, in
+// the tests' stand-in for the program around them.
 #include "views/CMareluneDoc.h"
 #include "board/ChangeMask.h"
 #include "board/Composant.h"
 #include "board/DisplayFlags.h"
 #include "board/PlancheStd.h"
+#include "support/FakeHost.h"
 #include "views/Vue2d.h"
 #include "views/Vue3d.h"
 
@@ -20,7 +22,8 @@ namespace marelune {
 namespace {
 
 struct DragScene {
-    CMareluneDoc doc;
+    test::FakeHost host;
+    CMareluneDoc doc{host};
     std::unique_ptr<Vue2d> design;
     std::unique_ptr<Vue3d> wire;
     Point2d from;

@@ -168,7 +168,7 @@ bool CDlgExport::exportTo(CMareluneDoc& doc, const QString& path)
     try {
         AtomicFile::replace(path.toStdString(), out.view());
     } catch (const UserError& error) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
+        doc.prompts().message(this, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
         return false;
     }
     return true;
@@ -181,7 +181,7 @@ void CDlgExport::run(CMareluneDoc& doc, QWidget* owner)
         return;
     const FormatChoice& choice = kFormats[dialog.format_->currentIndex()];
     const QString base = doc.path().isEmpty() ? doc.title() : QFileInfo(doc.path()).completeBaseName();
-    const QString path = UserPrompts::current().saveFileName(
+    const QString path = doc.prompts().saveFileName(
         owner, base + QLatin1Char('.') + QLatin1String(choice.extension), tr(choice.filter));
     if (!path.isEmpty())
         dialog.exportTo(doc, path);

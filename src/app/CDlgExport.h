@@ -33,7 +33,7 @@ public:
     QLabel* leftOutNote() const { return leftOut_; }
 
     // Writes `doc`'s board to `path` with the options chosen; false after showing why it
-    // could not be written.
+    // could not be written with the document's prompts.
     bool exportTo(CMareluneDoc& doc, const QString& path);
 
     // The whole command: the dialog, the file dialog, the export.

@@ -33,7 +33,8 @@ public:
 
 }  // namespace
 
-CDlgScale::CDlgScale(const PlancheStd& board, QWidget* parent) : QDialog(parent), board_(board)
+CDlgScale::CDlgScale(const PlancheStd& board, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), board_(board), prompts_(prompts)
 {
     setWindowTitle(tr("Scale"));
     length_ = new LengthField(this);
@@ -130,7 +131,7 @@ void CDlgScale::accept()
         }
         result_ = scaledContents(contents, k);
     } catch (const UserError& e) {
-        showUserError(this, e);
+        showUserError(prompts_, this, e);
         return;
     }
     QDialog::accept();
@@ -138,7 +139,7 @@ void CDlgScale::accept()
 
 void CDlgScale::run(CMareluneDoc& doc, QWidget* owner)
 {
-    CDlgScale dialog(doc.board(), owner);
+    CDlgScale dialog(doc.board(), doc.prompts(), owner);
     if (dialog.exec() != QDialog::Accepted || !dialog.result())
         return;
     doc.takeScaledShape(*dialog.result());

@@ -20,11 +20,13 @@ namespace marelune {
 class CMareluneDoc;
 class LengthField;
 class PlancheStd;
+class UserPrompts;
 
 class CDlgScale : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgScale(const PlancheStd& board, QWidget* parent = nullptr);
+    // `prompts` shows why what was typed is refused.
+    CDlgScale(const PlancheStd& board, UserPrompts& prompts, QWidget* parent = nullptr);
 
     LengthField* lengthField() const { return length_; }
     LengthField* widthField() const { return width_; }
@@ -49,6 +51,7 @@ private:
     void showVolumeChoice();
 
     const PlancheStd& board_;
+    UserPrompts& prompts_;
     LengthField* length_;
     LengthField* width_;
     LengthField* thickness_;

@@ -53,13 +53,11 @@ QString openFilter()
 
 }  // namespace
 
-CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent)
-    : QObject(parent), settings_(std::move(settings))
+CMareluneApp::CMareluneApp(std::unique_ptr<Settings> settings, UserPrompts& prompts, QObject* parent)
+    : QObject(parent), settings_(std::move(settings)), prompts_(prompts)
 {
     registerResources();
     QtStringTable::install();
-    instance_ = this;
-    ViewHost::install(this);
     // Beside the program in the build tree, else where the installation puts it.
     const QDir programFolder(QCoreApplication::applicationDirPath());
     templatePath_ = programFolder.filePath(QStringLiteral(MARELUNE_TEMPLATE_FROM_PROGRAM));
@@ -75,8 +73,6 @@ CMareluneApp::~CMareluneApp()
     delete mainFrame_.data();
     qDeleteAll(documents_);
     documents_.clear();
-    ViewHost::install(nullptr);
-    instance_ = nullptr;
 }
 
 bool CMareluneApp::InitInstance(const QStringList& arguments)
@@ -115,7 +111,7 @@ CMainFrame* CMareluneApp::mainFrame() const
 
 CMareluneDoc* CMareluneApp::OnFileNew()
 {
-    auto* doc = new CMareluneDoc(this);
+    auto* doc = new CMareluneDoc(*this, this);
     if (!doc->OnNewDocument(templatePath_)) {
         delete doc;
         return nullptr;
@@ -126,8 +122,8 @@ CMareluneDoc* CMareluneApp::OnFileNew()
 
 void CMareluneApp::OnFileOpen()
 {
-    const QString path = UserPrompts::current().openFileName(
-        mainFrame_, QCoreApplication::translate("QFileDialog", "Open"), openFilter());
+    const QString path =
+        prompts_.openFileName(mainFrame_, QCoreApplication::translate("QFileDialog", "Open"), openFilter());
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -143,7 +139,7 @@ CMareluneDoc* CMareluneApp::OpenDocumentFile(const QString& path)
         }
         return open;
     }
-    auto* doc = new CMareluneDoc(this);
+    auto* doc = new CMareluneDoc(*this, this);
     // A .brd board becomes a new board of ours, with no file of its own yet.
     const bool imported = BrdFile::isBrdName(path.toStdString());
     if (!(imported ? doc->OnImportDocument(path) : doc->OnOpenDocument(path))) {
@@ -167,16 +163,15 @@ CMareluneDoc* CMareluneApp::findOpen(const QString& path) const
 
 void CMareluneApp::recoverBoards()
 {
-    UserPrompts& prompts = UserPrompts::current();
     for (const AutoSave::Orphan& orphan : autoSave_->orphans()) {
         const QString name = orphan.original.isEmpty() ? CMareluneDoc::tr("Untitled") : orphan.original;
         const QString question = QString::fromStdString(
             formatString(Str::AskRecover, {name.toStdString(), orphan.written.toString(Qt::TextDate).toStdString()}));
-        switch (prompts.askChoice(mainFrame_, question, QString::fromUtf8(loadString(Str::RecoverButton)),
-                                  QString::fromUtf8(loadString(Str::DiscardButton)),
-                                  QString::fromUtf8(loadString(Str::LaterButton)))) {
+        switch (prompts_.askChoice(mainFrame_, question, QString::fromUtf8(loadString(Str::RecoverButton)),
+                                   QString::fromUtf8(loadString(Str::DiscardButton)),
+                                   QString::fromUtf8(loadString(Str::LaterButton)))) {
         case UserPrompts::Answer::Yes: {
-            auto* doc = new CMareluneDoc(this);
+            auto* doc = new CMareluneDoc(*this, this);
             if (!doc->OnRecoverDocument(orphan.copy, orphan.original)) {
                 delete doc;
                 break;  // the copy stays for another try
@@ -343,7 +338,7 @@ bool CMareluneApp::onCommand(CommandId id)
     }
     case IdCompareWith:
         if (CMareluneDoc* doc = activeDocument()) {
-            const QString path = UserPrompts::current().openFileName(mainFrame_, tr("Compare with"), openFilter());
+            const QString path = prompts_.openFileName(mainFrame_, tr("Compare with"), openFilter());
             if (!path.isEmpty())
                 doc->compareWith(path, mainFrame_);
         }

@@ -1,8 +1,9 @@
 // The program itself: it starts up (settings, measurement system, main window, the board named
 // on the command line), keeps what is shared by every open board (the measurement system in
 // the settings, the tip counter, the plan font, the summary panel, the recent files, the
-// printer), creates and opens board documents and shows their views. Views reach it through
-// ViewHost; the main window hands it the commands nobody before it answered.
+// printer, the prompts every question goes through), creates and opens board documents and
+// shows their views. Every document it creates lives in it, as its ViewHost, and the views reach
+// it through their document; the main window hands it the commands nobody before it answered.
 #pragma once
 
 #include "views/CommandTarget.h"
@@ -27,16 +28,16 @@ class CMainFrame;
 class CMareluneDoc;
 class RecentFileList;
 class Settings;
+class UserPrompts;
 
 class CMareluneApp : public QObject, public ViewHost, public CommandTarget {
     Q_OBJECT
 public:
     // `settings`: the per-user store ("Paramètres"); the program gives its QtSettings.
-    explicit CMareluneApp(std::unique_ptr<Settings> settings, QObject* parent = nullptr);
+    // `prompts`: what every question and message goes through; the program gives the real
+    // dialogs. Not owned: it outlives the application.
+    CMareluneApp(std::unique_ptr<Settings> settings, UserPrompts& prompts, QObject* parent = nullptr);
     ~CMareluneApp() override;
-
-    // The one application object, or none.
-    static CMareluneApp* instance() { return instance_; }
 
     // Start-up: settings, main window, tip counter, measurement system, then `arguments` (the
     // command line without the program's name: a board file to open in a 3D view). False when
@@ -81,6 +82,7 @@ public:
     void RefreshCartouche(PlancheStd& board) override;
     bool isCartoucheShown() const override;
     void setCartoucheShown(PlancheStd& board, bool shown) override;
+    UserPrompts& prompts() override { return prompts_; }
     Settings& settings() override { return *settings_; }
     std::string planFontFace() const override { return planFontFace_; }
     int planFontPointSize() const override { return planFontPointSize_; }
@@ -102,9 +104,8 @@ private:
     // discard it, or decide at the next start.
     void recoverBoards();
 
-    static inline CMareluneApp* instance_ = nullptr;
-
     std::unique_ptr<Settings> settings_;
+    UserPrompts& prompts_;
     QPointer<CMainFrame> mainFrame_;
     RecentFileList* recentFiles_ = nullptr;
     QList<CMareluneDoc*> documents_;

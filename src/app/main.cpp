@@ -2,6 +2,7 @@
 #include "app/CMareluneApp.h"
 #include "app/InterfaceLanguage.h"
 #include "qt/QtSettings.h"
+#include "views/UserPrompts.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -20,7 +21,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Marelune"));
     marelune::InterfaceLanguage::install(QLocale::system());
 
-    marelune::CMareluneApp application(std::make_unique<marelune::QtSettings>());
+    marelune::UserPrompts dialogs;
+    marelune::CMareluneApp application(std::make_unique<marelune::QtSettings>(), dialogs);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();  // the program's own name
     if (!application.InitInstance(arguments))

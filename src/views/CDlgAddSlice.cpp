@@ -11,7 +11,8 @@
 
 namespace marelune {
 
-CDlgAddSlice::CDlgAddSlice(double boardLengthCm, QWidget* parent) : QDialog(parent), length_(boardLengthCm)
+CDlgAddSlice::CDlgAddSlice(double boardLengthCm, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), length_(boardLengthCm)
 {
     setWindowTitle(tr("Add new slice"));
     field_ = new LengthField(this);
@@ -27,7 +28,7 @@ void CDlgAddSlice::accept()
     try {
         position_ = readSlicePosition(field_->text().toStdString(), length_);
     } catch (const UserError& e) {
-        showUserError(this, e);
+        showUserError(prompts_, this, e);
         return;
     }
     QDialog::accept();

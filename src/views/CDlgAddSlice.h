@@ -7,11 +7,13 @@
 namespace marelune {
 
 class LengthField;
+class UserPrompts;
 
 class CDlgAddSlice : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgAddSlice(double boardLengthCm, QWidget* parent = nullptr);
+    // `prompts` shows why a typed station is refused.
+    CDlgAddSlice(double boardLengthCm, UserPrompts& prompts, QWidget* parent = nullptr);
 
     // The station typed, cm; valid after OK.
     double position() const { return position_; }
@@ -21,6 +23,7 @@ public:
     void accept() override;
 
 private:
+    UserPrompts& prompts_;
     double length_;
     double position_ = 0;
     LengthField* field_ = nullptr;

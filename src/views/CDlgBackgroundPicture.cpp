@@ -91,8 +91,8 @@ void PlacingArea::mousePressEvent(QMouseEvent* event)
 }
 
 CDlgBackgroundPicture::CDlgBackgroundPicture(Composant component, const BackgroundPicture* current, const Ends& ends,
-                                             QWidget* parent)
-    : QDialog(parent)
+                                             UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts)
 {
     setWindowTitle(tr("Background picture"));
     fileLabel_ = new QLabel(this);
@@ -161,8 +161,8 @@ bool CDlgBackgroundPicture::openPicture(const QString& path)
 {
     const QImage image(path);
     if (image.isNull()) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error,
-                                       tr("%1 is not a picture that can be read (PNG, JPEG or BMP).").arg(path));
+        prompts_.message(this, UserPrompts::Icon::Error,
+                         tr("%1 is not a picture that can be read (PNG, JPEG or BMP).").arg(path));
         return false;
     }
     file_ = QFileInfo(path).absoluteFilePath();
@@ -173,7 +173,7 @@ bool CDlgBackgroundPicture::openPicture(const QString& path)
 
 void CDlgBackgroundPicture::choosePicture()
 {
-    const QString path = UserPrompts::current().openFileName(
+    const QString path = prompts_.openFileName(
         this, tr("Background picture"), tr("Pictures (*.png;*.jpg;*.jpeg;*.bmp)|*.png;*.jpg;*.jpeg;*.bmp||"));
     if (!path.isEmpty())
         openPicture(path);
@@ -182,7 +182,7 @@ void CDlgBackgroundPicture::choosePicture()
 void CDlgBackgroundPicture::accept()
 {
     if (file_.isEmpty()) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, tr("Choose a picture first."));
+        prompts_.message(this, UserPrompts::Icon::Error, tr("Choose a picture first."));
         return;
     }
     BackgroundPicture picture;
@@ -190,12 +190,12 @@ void CDlgBackgroundPicture::accept()
         picture = {file_, area_->first(), area_->second(), QPointF(firstX_->cm(), firstY_->cm()),
                    QPointF(secondX_->cm(), secondY_->cm()), opacity_->value() / 100.0};
     } catch (const UserError& e) {
-        showUserError(this, e);
+        showUserError(prompts_, this, e);
         return;
     }
     if (!picture.toPlane()) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error,
-                                       tr("The two points must differ, on the picture and on the board."));
+        prompts_.message(this, UserPrompts::Icon::Error,
+                         tr("The two points must differ, on the picture and on the board."));
         return;
     }
     result_ = picture;

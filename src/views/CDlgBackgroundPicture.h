@@ -21,6 +21,7 @@ class QSlider;
 namespace marelune {
 
 class LengthField;
+class UserPrompts;
 
 // The picture, shrunk to fit, where the two placing points are clicked: a click sets the first
 // point, the next one the second, and so on in turn.
@@ -60,9 +61,10 @@ public:
         QPointF second;
     };
 
-    // `current`: the picture shown in `component` now, or none.
+    // `current`: the picture shown in `component` now, or none. `prompts` opens the file dialog
+    // and shows what is refused.
     CDlgBackgroundPicture(Composant component, const BackgroundPicture* current, const Ends& ends,
-                          QWidget* parent = nullptr);
+                          UserPrompts& prompts, QWidget* parent = nullptr);
 
     // After OK: the picture placed, or none when the shaper removed it.
     const std::optional<BackgroundPicture>& result() const { return result_; }
@@ -81,6 +83,7 @@ public:
 private:
     void choosePicture();
 
+    UserPrompts& prompts_;
     QString file_;
     QLabel* fileLabel_;
     PlacingArea* area_;

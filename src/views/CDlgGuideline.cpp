@@ -13,7 +13,8 @@
 
 namespace marelune {
 
-CDlgGuideline::CDlgGuideline(const Repere& guide, QWidget* parent) : QDialog(parent), guide_(guide)
+CDlgGuideline::CDlgGuideline(const Repere& guide, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), prompts_(prompts), guide_(guide)
 {
     setWindowTitle(tr("Guide coord."));
     auto* form = new QFormLayout;
@@ -46,7 +47,7 @@ void CDlgGuideline::accept()
     try {
         guide_.position = {field(0)->cm(), field(1)->cm(), field(2)->cm()};
     } catch (const UserError& e) {
-        showUserError(this, e);
+        showUserError(prompts_, this, e);
         return;
     }
     for (int s = 0; s < 3; ++s)

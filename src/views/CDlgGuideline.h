@@ -14,11 +14,13 @@ class QRadioButton;
 namespace marelune {
 
 class LengthField;
+class UserPrompts;
 
 class CDlgGuideline : public QDialog {
     Q_OBJECT
 public:
-    explicit CDlgGuideline(const Repere& guide, QWidget* parent = nullptr);
+    // `prompts` shows why a typed position is refused.
+    CDlgGuideline(const Repere& guide, UserPrompts& prompts, QWidget* parent = nullptr);
 
     // The guide as typed; valid after OK.
     const Repere& guide() const { return guide_; }
@@ -28,6 +30,7 @@ public:
     void accept() override;
 
 private:
+    UserPrompts& prompts_;
     Repere guide_;
     std::array<LengthField*, 3> fields_{};
     std::array<QRadioButton*, 3> styleButtons_{};

@@ -194,7 +194,7 @@ bool CDlgPoint::apply()
         else if (handleToApply_ == 2)
             board_.moveTangent2(index_, pointOf(2));
     } catch (const UserError& e) {
-        showUserError(this, e);
+        showUserError(doc_.prompts(), this, e);
         applied = false;
     }
     doc_.endEdit(ChangeMask::ofEditIn(flags_));

@@ -23,15 +23,15 @@ double currentStation(const PlancheStd& board)
 
 }  // namespace
 
-CDlgSlicePosition::CDlgSlicePosition(PlancheStd& board, QWidget* parent)
-    : CDlgSlicePosition(&board, currentStation(board), parent)
+CDlgSlicePosition::CDlgSlicePosition(PlancheStd& board, UserPrompts& prompts, QWidget* parent)
+    : CDlgSlicePosition(&board, currentStation(board), prompts, parent)
 {
     caption_->setText(QString::fromStdString(formatString(
         Str::SliceCaption, {std::to_string(board.getCurrentSlice()), Mesure(currentStation(board)).format(1)})));
 }
 
-CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidget* parent)
-    : QDialog(parent), board_(board)
+CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, UserPrompts& prompts, QWidget* parent)
+    : QDialog(parent), board_(board), prompts_(prompts)
 {
     setWindowTitle(tr("Slice position"));
     caption_ = new QLabel(this);
@@ -45,9 +45,9 @@ CDlgSlicePosition::CDlgSlicePosition(PlancheStd* board, double initialCm, QWidge
     layOutWithOkCancel(*this, form);
 }
 
-std::optional<double> CDlgSlicePosition::askStation(QWidget* parent, double initialCm)
+std::optional<double> CDlgSlicePosition::askStation(QWidget* parent, double initialCm, UserPrompts& prompts)
 {
-    CDlgSlicePosition dialog(nullptr, initialCm, parent);
+    CDlgSlicePosition dialog(nullptr, initialCm, prompts, parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.station_;
@@ -65,7 +65,7 @@ void CDlgSlicePosition::accept()
         if (board_)
             board_->moveCurrentSlice(station_);
     } catch (const UserError& e) {
-        showUserError(this, e);
+        showUserError(prompts_, this, e);
         return;
     }
     QDialog::accept();

@@ -14,7 +14,6 @@
 #include "platform/UserError.h"
 #include "qt/QtImageDecoder.h"
 #include "units/SystemeMesure.h"
-#include "views/ViewHost.h"
 
 #include <QFileInfo>
 
@@ -45,8 +44,8 @@ bool isVrmlName(const QString& path)
 
 }  // namespace
 
-CMareluneDoc::CMareluneDoc(QObject* parent)
-    : QObject(parent),
+CMareluneDoc::CMareluneDoc(ViewHost& host, QObject* parent)
+    : QObject(parent), host_(host),
       board_(std::make_unique<PlancheStd>(conversionSystem(systemeCourant()) == SystemeMesure::PiedsPouces))
 {
 }
@@ -97,8 +96,7 @@ void CMareluneDoc::redo()
 
 void CMareluneDoc::notifyChanged(ChangeMask mask)
 {
-    if (ViewHost* host = ViewHost::instance())
-        host->RefreshCartouche(*board_);
+    host_.RefreshCartouche(*board_);
     emit boardChanged(mask);
     emit titleChanged();
 }
@@ -114,14 +112,13 @@ bool CMareluneDoc::OnNewDocument(const QString& templatePath)
 
 bool CMareluneDoc::OnOpenDocument(const QString& path)
 {
-    UserPrompts& prompts = UserPrompts::current();
     QWidget* const owner = nullptr;  // no view of the board exists yet
     try {
         const auto warnings = BoardFile::load(path.toStdString(), *board_, scene_);
         for (const std::string& warning : warnings)
-            prompts.message(owner, UserPrompts::Icon::Information, QString::fromStdString(warning.substr(1)));
+            prompts().message(owner, UserPrompts::Icon::Information, QString::fromStdString(warning.substr(1)));
     } catch (const UserError& error) {
-        prompts.message(owner, UserPrompts::Icon::Error, text(error.what()));
+        prompts().message(owner, UserPrompts::Icon::Error, text(error.what()));
         return false;
     }
     pictures_.setBoardPath(path, false);
@@ -134,7 +131,7 @@ bool CMareluneDoc::OnImportDocument(const QString& path)
     try {
         BrdFile::load(path.toStdString(), *board_);
     } catch (const UserError& error) {
-        UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error.what()));
+        prompts().message(nullptr, UserPrompts::Icon::Error, text(error.what()));
         return false;
     }
     loaded();
@@ -156,9 +153,8 @@ void CMareluneDoc::loaded()
     // A missing image was reported with the file's warnings; one that is there but cannot be
     // used is reported now. The board is usable without its picture either way.
     if (const auto error = QtImageDecoder::loadDecorationOf(*board_))
-        UserPrompts::current().message(nullptr, UserPrompts::Icon::Error, text(error->c_str()));
-    if (ViewHost* host = ViewHost::instance())
-        host->RefreshCartouche(*board_);
+        prompts().message(nullptr, UserPrompts::Icon::Error, text(error->c_str()));
+    host_.RefreshCartouche(*board_);
     viewKind = ViewKind::View3d;
     // Views already showing the document (a board read again into it) build what they show.
     emit boardChanged(ChangeMask::everything());
@@ -174,7 +170,7 @@ bool CMareluneDoc::save(QWidget* owner)
 bool CMareluneDoc::saveAs(QWidget* owner)
 {
     const QString proposed = path().isEmpty() ? QString() : QFileInfo(path()).completeBaseName();
-    const QString chosen = UserPrompts::current().saveFileName(
+    const QString chosen = prompts().saveFileName(
         owner, proposed, QString::fromUtf8(loadString(Str::FilterBoardOrVrml)));
     if (chosen.isEmpty())
         return false;
@@ -200,9 +196,8 @@ bool CMareluneDoc::SaveModified(QWidget* owner)
 {
     if (!isModified())
         return true;
-    UserPrompts& prompts = UserPrompts::current();
     const QString name = path().isEmpty() ? title() : path();
-    switch (prompts.askYesNoCancel(owner, tableText(Str::AskSaveChanges, name))) {
+    switch (prompts().askYesNoCancel(owner, tableText(Str::AskSaveChanges, name))) {
     case UserPrompts::Answer::Cancel:
         return false;
     case UserPrompts::Answer::No:
@@ -212,7 +207,7 @@ bool CMareluneDoc::SaveModified(QWidget* owner)
     }
     QString target = path();
     if (target.isEmpty()) {
-        target = prompts.saveFileName(owner, QString(), QString::fromUtf8(loadString(Str::FilterBoard)));
+        target = prompts().saveFileName(owner, QString(), QString::fromUtf8(loadString(Str::FilterBoard)));
         if (target.isEmpty())
             return false;
     }
@@ -247,7 +242,7 @@ bool CMareluneDoc::writeTo(const QString& target, QWidget* owner, UserPrompts::I
     } catch (const std::exception& error) {
         // Whatever stopped the write (a full disk, a format this build cannot write yet), the
         // board stays as it is, unsaved and open, and the shaper is told why.
-        UserPrompts::current().message(owner, icon, text(error.what()));
+        prompts().message(owner, icon, text(error.what()));
         return false;
     }
     emit titleChanged();

@@ -2,7 +2,9 @@
 // knows the file it came from. It opens a board file (or the template for a new board), saves
 // it as a board file or as a VRML model, asks before a modified board is closed, and tells its
 // views and the summary panel whenever the board changes. It also keeps what the views show
-// beside the board: another board to compare it with, and the pictures the shaper traces.
+// beside the board: another board to compare it with, and the pictures the shaper traces. It
+// lives in a host, the program around it, which its views reach through it and whose prompts
+// put its questions and messages.
 #pragma once
 
 #include "views/UserPrompts.h"
@@ -11,6 +13,7 @@
 #include "io/BoardSession.h"
 #include "render/Scene.h"
 #include "views/BackgroundPictures.h"
+#include "views/ViewHost.h"
 #include "views/ViewKind.h"
 
 #include <QList>
@@ -30,8 +33,11 @@ struct BoardContents;
 class CMareluneDoc : public QObject {
     Q_OBJECT
 public:
-    explicit CMareluneDoc(QObject* parent = nullptr);
+    explicit CMareluneDoc(ViewHost& host, QObject* parent = nullptr);
     ~CMareluneDoc() override;
+
+    ViewHost& host() const { return host_; }
+    UserPrompts& prompts() const { return host_.prompts(); }
 
     PlancheStd& board() { return *board_; }
     const PlancheStd& board() const { return *board_; }
@@ -136,6 +142,7 @@ private:
     void loaded();
     void comparisonChanged();
 
+    ViewHost& host_;
     std::unique_ptr<PlancheStd> board_;
     Scene scene_;
     BoardSession session_{*board_, scene_};

@@ -8,7 +8,6 @@
 #include "io/BrdFile.h"
 #include "platform/UserError.h"
 #include "units/SystemeMesure.h"
-#include "views/ViewHost.h"
 
 #include <QFileInfo>
 
@@ -29,7 +28,7 @@ bool CMareluneDoc::compareWith(const QString& path, QWidget* owner)
         other->recompute(Recompute::Sections);
         other->ensure(DrawingMode::Wire);
     } catch (const UserError& error) {
-        UserPrompts::current().message(owner, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
+        prompts().message(owner, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
         return false;
     }
     compared_ = std::move(other);
@@ -56,8 +55,8 @@ void CMareluneDoc::stopComparing()
 // beside this board's, or stops showing them.
 void CMareluneDoc::comparisonChanged()
 {
-    if (ViewHost* host = ViewHost::instance(); host && host->isCartoucheShown())
-        host->RefreshCartouche(*board_);
+    if (host_.isCartoucheShown())
+        host_.RefreshCartouche(*board_);
     emit overlaysChanged();
 }
 

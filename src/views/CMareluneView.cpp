@@ -143,9 +143,9 @@ PlancheStd& CMareluneView::board() const
     return doc_->board();
 }
 
-ViewHost* CMareluneView::host() const
+ViewHost& CMareluneView::host() const
 {
-    return ViewHost::instance();
+    return doc_->host();
 }
 
 // --- coordinates ---
@@ -213,8 +213,7 @@ void CMareluneView::OnActivateView(bool activate)
 {
     if (!activate)
         return;
-    if (ViewHost* h = host())
-        h->ShowToolbar(menuBar_);
+    host().ShowToolbar(menuBar_);
     doc_->viewKind = viewKind();
 }
 
@@ -300,10 +299,8 @@ Colour CMareluneView::backgroundColour() const
 DrawingOptions CMareluneView::drawingOptions() const
 {
     DrawingOptions options{mouseMode_, displayFlags_};
-    if (ViewHost* h = host()) {
-        options.fontFace = h->planFontFace();
-        options.fontPointSize = h->planFontPointSize();
-    }
+    options.fontFace = host().planFontFace();
+    options.fontPointSize = host().planFontPointSize();
     options.station = document()->shapeStation();
     options.render.lighting = lighting_;
     return options;
@@ -723,12 +720,9 @@ void CMareluneView::focusInEvent(QFocusEvent* event)
 
 void CMareluneView::onFocus()
 {
-    ViewHost* h = host();
-    if (!h)
-        return;
-    realTimeRecompute_ = h->settings().readInt("Recalcul", 0) != 0;
-    if (h->isCartoucheShown())
-        h->RefreshCartouche(board());
+    realTimeRecompute_ = host().settings().readInt("Recalcul", 0) != 0;
+    if (host().isCartoucheShown())
+        host().RefreshCartouche(board());
 }
 
 // --- commands ---
@@ -743,10 +737,7 @@ void CMareluneView::snapReferenceDistances(SystemeMesure systeme)
 
 void CMareluneView::chooseUnit(SystemeMesure systeme)
 {
-    if (ViewHost* h = host())
-        chooseSystemeCourant(systeme, h->settings());
-    else
-        setSystemeCourant(systeme);
+    chooseSystemeCourant(systeme, host().settings());
     snapReferenceDistances(systeme);
     // The document's views repaint on its boardChanged signal.
     doc_->OnBoardChanged(Outline);
@@ -761,8 +752,8 @@ PrintJob CMareluneView::printJob()
 void CMareluneView::printOrPreview(bool print)
 {
     static QPrinter ownPrinter;
-    ViewHost* h = host();
-    QPrinter& printer = h && h->printer() ? *h->printer() : ownPrinter;
+    QPrinter* const shared = host().printer();
+    QPrinter& printer = shared ? *shared : ownPrinter;
     const PrintJob job = printJob();
     if (print)
         ViewPrinting::print(this, job, printer);
@@ -774,13 +765,11 @@ void CMareluneView::printOrPreview(bool print)
 
 bool CMareluneView::onCommand(CommandId id)
 {
-    ViewHost* h = host();
     switch (id) {
     case IdDesignMode:
     case IdView3d:
     case IdPlans:
-        if (h)
-            h->ShowView(*doc_, viewKindOf(id));
+        host().ShowView(*doc_, viewKindOf(id));
         return true;
     case IdZoomMode:
         mouseMode_ = MouseMode::Zoom;
@@ -805,8 +794,7 @@ bool CMareluneView::onCommand(CommandId id)
         chooseUnit(SystemeMesure::PiedsPouces);
         return true;
     case IdCartouche:
-        if (h)
-            h->setCartoucheShown(board(), !h->isCartoucheShown());
+        host().setCartoucheShown(board(), !host().isCartoucheShown());
         return true;
     case IdDesignUndo:
     case IdEditUndo:
@@ -860,7 +848,7 @@ bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
         state.checked = int(systemeCourant()) == id - IdUnitCentimetre + 1;
         return true;
     case IdCartouche:
-        state.checked = host() && host()->isCartoucheShown();
+        state.checked = host().isCartoucheShown();
         return true;
     case IdDesignUndo:
     case IdEditUndo:

@@ -160,7 +160,8 @@ protected:
     // smoothed, then shrunk into the window (the oversampled painting of the 3D view).
     void setOversampling(int factor) { oversampling_ = factor; }
     int oversampling() const { return oversampling_; }
-    ViewHost* host() const;
+    // The program around the view: its document's host.
+    ViewHost& host() const;
     bool realTimeRecompute() const { return realTimeRecompute_; }
     bool isDragging() const { return dragging_; }
     // How long the last drawing of the picture took, milliseconds.

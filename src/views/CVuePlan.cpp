@@ -56,10 +56,8 @@ void CVuePlan::OnInitialUpdate()
     if (initialised())
         return;
     CMareluneView::OnInitialUpdate();
-    if (ViewHost* h = host()) {
-        h->ShowToolbar(menuBar());
-        h->SetHelpTopic(QStringLiteral("html\\plans.htm"));
-    }
+    host().ShowToolbar(menuBar());
+    host().SetHelpTopic(QStringLiteral("html\\plans.htm"));
     showSheet(IdGeneralPlan);
 }
 
@@ -67,13 +65,12 @@ void CVuePlan::OnActivateView(bool activate)
 {
     CMareluneView::OnActivateView(activate);
     if (activate)
-        if (ViewHost* h = host())
-            h->SetHelpTopic(QStringLiteral("html\\plans.htm"));
+        host().SetHelpTopic(QStringLiteral("html\\plans.htm"));
 }
 
 bool CVuePlan::askStation()
 {
-    const auto station = CDlgSlicePosition::askStation(this, document()->shapeStationOnBoard());
+    const auto station = CDlgSlicePosition::askStation(this, document()->shapeStationOnBoard(), document()->prompts());
     if (!station)
         return false;
     document()->setShapeStation(*station);
@@ -133,15 +130,13 @@ void CVuePlan::showSheet(CommandId id)
 
 void CVuePlan::chooseFont()
 {
-    ViewHost* h = host();
-    if (!h)
-        return;
-    QFont current(QString::fromStdString(h->planFontFace()));
-    current.setPointSizeF(h->planFontPointSize() / 10.0);
+    ViewHost& h = host();
+    QFont current(QString::fromStdString(h.planFontFace()));
+    current.setPointSizeF(h.planFontPointSize() / 10.0);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, current, this);
     if (ok)
-        h->setPlanFont(chosen.family().toStdString(), int(chosen.pointSizeF() * 10));
+        h.setPlanFont(chosen.family().toStdString(), int(chosen.pointSizeF() * 10));
     markDirty();
     viewport()->update();
 }

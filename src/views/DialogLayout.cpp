@@ -21,9 +21,9 @@ QDialogButtonBox* layOutWithOkCancel(QDialog& dialog, QLayout* body)
     return buttons;
 }
 
-void showUserError(QWidget* owner, const UserError& error)
+void showUserError(UserPrompts& prompts, QWidget* owner, const UserError& error)
 {
-    UserPrompts::current().message(owner, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
+    prompts.message(owner, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
 }
 
 }  // namespace marelune

@@ -10,10 +10,11 @@ class QWidget;
 namespace marelune {
 
 class UserError;
+class UserPrompts;
 
 // Puts `body` over an OK and Cancel button box wired to the dialog, and returns the box.
 QDialogButtonBox* layOutWithOkCancel(QDialog& dialog, QLayout* body);
-// Shows the error's message over `owner`, with an OK button.
-void showUserError(QWidget* owner, const UserError& error);
+// Shows the error's message over `owner` with `prompts`, with an OK button.
+void showUserError(UserPrompts& prompts, QWidget* owner, const UserError& error);
 
 }  // namespace marelune

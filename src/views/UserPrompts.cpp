@@ -11,12 +11,6 @@ namespace marelune {
 
 namespace {
 
-UserPrompts*& installed()
-{
-    static UserPrompts* prompts = nullptr;
-    return prompts;
-}
-
 QString applicationTitle()
 {
     return QStringLiteral("Marelune");
@@ -88,18 +82,6 @@ QString UserPrompts::saveFileName(QWidget* owner, const QString& proposed, const
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
-}
-
-UserPrompts& UserPrompts::current()
-{
-    static UserPrompts realDialogs;
-    UserPrompts* prompts = installed();
-    return prompts ? *prompts : realDialogs;
-}
-
-void UserPrompts::install(UserPrompts* prompts)
-{
-    installed() = prompts;
 }
 
 QString UserPrompts::dialogFilter(const QString& tableFilter)

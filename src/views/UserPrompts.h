@@ -1,6 +1,7 @@
 // Every question and message the shell puts to the shaper (error boxes, "save the changes?",
-// the open and save file dialogs) goes through this one object. The program uses the real
-// dialogs; tests install their own answers so that nothing waits in a modal loop.
+// the open and save file dialogs) goes through this one object, which whoever shows them is
+// given. The program gives the real dialogs; tests give their own answers so that nothing waits
+// in a modal loop.
 #pragma once
 
 #include <QColor>
@@ -36,11 +37,6 @@ public:
     virtual QString saveFileName(QWidget* owner, const QString& proposed, const QString& filter);
     // The colour dialog opened on `current`; the colour chosen, or an invalid one when cancelled.
     virtual QColor chooseColour(QWidget* owner, const QColor& current);
-
-    // The prompts in use; the real dialogs unless a test installed others.
-    static UserPrompts& current();
-    // Installs `prompts` (not owned; must outlive its use), or the real dialogs again with nullptr.
-    static void install(UserPrompts* prompts);
 
     // "Marelune files (*.mrl)|*.mrl|All files (*.*)|*.*||" -> "Marelune files (*.mrl);;All files (*)"
     static QString dialogFilter(const QString& tableFilter);

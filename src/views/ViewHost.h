@@ -1,8 +1,9 @@
 // What a view of a board asks of the program around it: show another kind of view of the same
 // board, show its toolbar, write the status-bar panes, follow the help topic, refresh or open
-// the summary panel ("Cartouche"), open the properties sheet, and reach the program-wide settings
-// and the plan font. The application implements it and installs itself at start-up, so that the
-// views never include the application's headers; tests install a small stand-in.
+// the summary panel ("Cartouche"), open the properties sheet, put questions and messages to the
+// shaper, and reach the program-wide settings and the plan font. The application implements it
+// and gives itself to every document it creates, so that the views, which reach it through their
+// document, never include the application's headers; tests give a small stand-in.
 #pragma once
 
 #include "views/ViewKind.h"
@@ -18,6 +19,7 @@ namespace marelune {
 class CMareluneDoc;
 class PlancheStd;
 class Settings;
+class UserPrompts;
 
 class ViewHost {
 public:
@@ -41,6 +43,8 @@ public:
     // it again.
     virtual void setCartoucheShown(PlancheStd& board, bool shown) = 0;
 
+    // Every question, message and file or colour dialog put to the shaper.
+    virtual UserPrompts& prompts() = 0;
     // Per-user settings ("Systeme", "Recalcul", ... of the section "Paramètres").
     virtual Settings& settings() = 0;
     // The plan font: face and point size in tenths of a point ("Arial", 80 by default).
@@ -49,13 +53,6 @@ public:
     virtual void setPlanFont(const std::string& face, int pointSize) { (void)face, (void)pointSize; }
     // The printer chosen with Printer set-up, shared by every view; none when the host keeps none.
     virtual QPrinter* printer() { return nullptr; }
-
-    // The host every view talks to; none before the application installs itself.
-    static ViewHost* instance() { return current_; }
-    static void install(ViewHost* host) { current_ = host; }
-
-private:
-    static inline ViewHost* current_ = nullptr;
 };
 
 }  // namespace marelune

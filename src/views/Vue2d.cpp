@@ -89,8 +89,7 @@ Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::D
     setMouseMode(MouseMode::Select);
     // A comparison started or stopped shows in the status bar at once, not at the next move.
     connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
-        if (ViewHost* h = host())
-            h->setStatusPane(kDifferencesPane, differencesText());
+        host().setStatusPane(kDifferencesPane, differencesText());
     });
 }
 
@@ -107,8 +106,7 @@ void Vue2d::OnActivateView(bool activate)
 {
     CMareluneView::OnActivateView(activate);
     if (activate)
-        if (ViewHost* h = host())
-            h->SetHelpTopic(helpTopic());
+        host().SetHelpTopic(helpTopic());
 }
 
 QString Vue2d::helpTopic() const
@@ -144,8 +142,7 @@ void Vue2d::selectComponent(Composant component)
         followCurrentSlice();
     setView(c->preset, false);
     selectionKind_ = EditResult::NothingPicked;
-    if (ViewHost* h = host())
-        h->SetHelpTopic(helpTopic());
+    host().SetHelpTopic(helpTopic());
     emit captionChanged();
 }
 
@@ -281,9 +278,7 @@ void Vue2d::leaveEvent(QEvent* event)
 
 void Vue2d::showCursorInStatusBar()
 {
-    ViewHost* h = host();
-    if (!h)
-        return;
+    ViewHost& h = host();
     // Feet and inches carry their marks; centimetres and millimetres get their unit.
     const std::string unit = systemeCourant() == SystemeMesure::PiedsPouces
                                  ? std::string()
@@ -291,11 +286,11 @@ void Vue2d::showCursorInStatusBar()
     const auto text = [&unit](const char* axis, double cm, StyleMesure style) {
         return QString::fromLatin1(axis) + QString::fromStdString(Mesure(cm).format(2, style) + unit);
     };
-    h->setStatusPane(1, QString::fromUtf8(unitLabel(systemeCourant()).data()));
-    h->setStatusPane(2, text("X: ", cursorPoint_.x, StyleMesure::Normal));
-    h->setStatusPane(3, text("Y: ", cursorPoint_.y, StyleMesure::PoucesSeuls));
-    h->setStatusPane(4, text("Z: ", cursorPoint_.z, StyleMesure::Normal));
-    h->setStatusPane(kDifferencesPane, differencesText());
+    h.setStatusPane(1, QString::fromUtf8(unitLabel(systemeCourant()).data()));
+    h.setStatusPane(2, text("X: ", cursorPoint_.x, StyleMesure::Normal));
+    h.setStatusPane(3, text("Y: ", cursorPoint_.y, StyleMesure::PoucesSeuls));
+    h.setStatusPane(4, text("Z: ", cursorPoint_.z, StyleMesure::Normal));
+    h.setStatusPane(kDifferencesPane, differencesText());
 }
 
 QString Vue2d::differencesText() const
@@ -683,7 +678,7 @@ void Vue2d::deletePoint()
     const int i = board().getSelectedPoint();
     if (!curve || curve->pointCount() <= 2 || i <= 0 || i >= curve->pointCount() - 1)
         return;
-    if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
+    if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
         return;
     document()->beginEdit(EditKind::DeletePoint);
     if (board().deleteSelectedPoint())
@@ -709,7 +704,7 @@ void Vue2d::editGuideline(bool adding)
         return;
     const Repere start =
         adding ? Repere(cursorPoint_, StyleRepere::Croix, displayFlags()) : board().getRepere(selected);
-    CDlgGuideline dialog(start, this);
+    CDlgGuideline dialog(start, document()->prompts(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     document()->beginEdit(adding ? EditKind::AddGuide : EditKind::ModifyGuide);
@@ -739,7 +734,7 @@ void Vue2d::moveSlice()
     if (component() != Slices)
         return;
     document()->beginEdit(EditKind::MoveSlice);
-    CDlgSlicePosition dialog(board(), this);
+    CDlgSlicePosition dialog(board(), document()->prompts(), this);
     dialog.exec();
     followCurrentSlice();
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
@@ -750,7 +745,7 @@ void Vue2d::addSlice()
 {
     if (component() != Slices)
         return;
-    CDlgAddSlice dialog(board().getLongueur(), this);
+    CDlgAddSlice dialog(board().getLongueur(), document()->prompts(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     document()->beginEdit(EditKind::AddSlice);
@@ -760,7 +755,7 @@ void Vue2d::addSlice()
             followCurrentSlice();
         }
     } catch (const UserError& error) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
+        document()->prompts().message(this, UserPrompts::Icon::Error, QString::fromUtf8(error.what()));
     }
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
@@ -770,7 +765,7 @@ void Vue2d::deleteSlice()
 {
     if (component() != Slices)
         return;
-    if (!UserPrompts::current().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
+    if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
         return;
     document()->beginEdit(EditKind::DeleteSlice);
     board().deleteCurrentSlice();
@@ -809,7 +804,8 @@ void Vue2d::chooseBackgroundPicture()
         ends = shown == Hull ? CDlgBackgroundPicture::Ends{{tail.x, tail.z}, {nose.x, nose.z}}
                              : CDlgBackgroundPicture::Ends{{tail.x, 0.0}, {nose.x, 0.0}};
     }
-    CDlgBackgroundPicture dialog(shown, document()->backgroundPictures().picture(shown), ends, this);
+    CDlgBackgroundPicture dialog(shown, document()->backgroundPictures().picture(shown), ends,
+                                 document()->prompts(), this);
     if (dialog.exec() == QDialog::Accepted)
         document()->setBackgroundPicture(shown, dialog.result());
 }

@@ -79,10 +79,8 @@ void Vue3d::OnInitialUpdate()
     if (initialised())
         return;
     CMareluneView::OnInitialUpdate();
-    if (ViewHost* h = host()) {
-        h->ShowToolbar(menuBar());
-        h->SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
-    }
+    host().ShowToolbar(menuBar());
+    host().SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
     lighting_.position = {camera_.target.x, camera_.target.y, lightDistance_};
     setView(ViewPreset::Perspective, false);
 }
@@ -91,8 +89,7 @@ void Vue3d::OnActivateView(bool activate)
 {
     CMareluneView::OnActivateView(activate);
     if (activate)
-        if (ViewHost* h = host())
-            h->SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
+        host().SetHelpTopic(QStringLiteral("html\\vue3d.htm"));
 }
 
 void Vue3d::ensureDerivedData(Progress& progress)

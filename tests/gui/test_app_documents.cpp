@@ -151,7 +151,7 @@ TEST_F(Documents, SaveAsThenReopenGivesTheSameBoard)
     EXPECT_EQ(app->recentFiles().files().value(0), RecentFileList::canonical(copy));
 
     prompts.messages.clear();
-    CMareluneDoc reopened;
+    CMareluneDoc reopened(*app);
     ASSERT_TRUE(reopened.OnOpenDocument(copy));
     EXPECT_EQ(boardText(reopened.board()), boardText(doc->board()));
     EXPECT_EQ(reopened.scene().background, doc->scene().background);

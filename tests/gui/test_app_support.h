@@ -1,13 +1,12 @@
-// What the application tests share: scripted answers to the shell's questions and dialogs
-// (recorded, so that a test can check what was asked), and a started application with a
-// private copy of the template board and settings kept in memory.
+// What the application tests share: a started application with a private copy of the template
+// board, settings kept in memory and scripted answers to the shell's questions and dialogs
+// (support/FakeHost.h).
 #pragma once
 
 #include "app/CChildFrame.h"
 #include "app/CMainFrame.h"
 #include "app/CMareluneApp.h"
 #include "views/CMareluneDoc.h"
-#include "views/UserPrompts.h"
 #include "board/PlancheStd.h"
 #include "test_view_support.h"
 #include "units/SystemeMesure.h"
@@ -20,81 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <memory>
 
 namespace marelune::test {
-
-class ScriptedPrompts : public UserPrompts {
-public:
-    struct Message {
-        Icon icon;
-        QString text;
-    };
-    std::vector<Message> messages;
-    std::vector<QString> questions;
-    std::vector<QString> proposedNames;  // the names the save dialog offered
-    std::deque<Answer> answers;          // for askYesNoCancel (and askOkCancel: Yes is OK); Cancel once used up
-    std::deque<QString> fileNames;       // for the open and save dialogs; cancelled once used up
-    std::vector<QString> openFilters;    // the filters the open dialog offered
-    std::deque<QColor> colours;          // for the colour dialog; cancelled once used up
-
-    void message(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
-    bool askOkCancel(QWidget*, const QString& text) override
-    {
-        questions.push_back(text);
-        return next(answers, Answer::Cancel) == Answer::Yes;
-    }
-    Answer askYesNoCancel(QWidget*, const QString& text) override
-    {
-        questions.push_back(text);
-        return next(answers, Answer::Cancel);
-    }
-    Answer askChoice(QWidget*, const QString& text, const QString&, const QString&, const QString&) override
-    {
-        questions.push_back(text);
-        return next(answers, Answer::Cancel);
-    }
-    QString openFileName(QWidget*, const QString&, const QString& filter) override
-    {
-        openFilters.push_back(filter);
-        return next(fileNames, QString());
-    }
-    QColor chooseColour(QWidget*, const QColor&) override { return next(colours, QColor()); }
-    QString saveFileName(QWidget*, const QString& proposed, const QString&) override
-    {
-        proposedNames.push_back(proposed);
-        return next(fileNames, QString());
-    }
-
-private:
-    template <class T>
-    static T next(std::deque<T>& queue, T whenEmpty)
-    {
-        if (queue.empty())
-            return whenEmpty;
-        T value = queue.front();
-        queue.pop_front();
-        return value;
-    }
-};
-
-// A view test whose questions and dialogs get the scripted answers.
-class PromptedViewTest : public ViewTest {
-protected:
-    void SetUp() override
-    {
-        ViewTest::SetUp();
-        UserPrompts::install(&prompts);
-    }
-    void TearDown() override
-    {
-        UserPrompts::install(nullptr);
-        ViewTest::TearDown();
-    }
-
-    ScriptedPrompts prompts;
-};
 
 class AppTest : public ::testing::Test {
 protected:
@@ -102,10 +29,9 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         QSettings(QStringLiteral("Marelune"), QStringLiteral("Marelune")).clear();
-        UserPrompts::install(&prompts);
         auto store = std::make_unique<MemorySettings>();
         settings = store.get();
-        app = std::make_unique<CMareluneApp>(std::move(store));
+        app = std::make_unique<CMareluneApp>(std::move(store), answers());
         app->setTemplatePath(copyOfFixture("template.mrl"));
         app->setRecoveryFolder(folder.filePath(QStringLiteral("recovery")));
         // Decoration images lie beside the boards that use them.
@@ -116,7 +42,6 @@ protected:
     {
         app.reset();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        UserPrompts::install(nullptr);
         setSystemeCourant(SystemeMesure::Cm);
     }
 
@@ -137,6 +62,10 @@ protected:
         QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
         return target;
     }
+
+    // What the application puts its questions and dialogs to: the scripted answers, unless a
+    // fixture gives others.
+    virtual UserPrompts& answers() { return prompts; }
 
     CMainFrame& frame() { return *app->mainFrame(); }
     CChildFrame* activeChild() { return frame().activeChildFrame(); }

@@ -122,8 +122,9 @@ QStringList interfaceTexts(CMainFrame& frame, CMareluneApp& app, MemorySettings&
     texts << windowTexts(CDlgProprietes(doc, settings, &frame)) << windowTexts(CAboutDlg(&frame))
           << windowTexts(CDlgAstuces(settings, 1, &frame)) << windowTexts(CDlgExport(doc, &frame))
           << windowTexts(CDlgPoint(doc, design->displayFlags(), design->preset(), &frame))
-          << windowTexts(CDlgGuideline(Repere(), &frame)) << windowTexts(CDlgAddSlice(board.getLongueur(), &frame))
-          << windowTexts(CDlgSlicePosition(board, &frame));
+          << windowTexts(CDlgGuideline(Repere(), doc.prompts(), &frame))
+          << windowTexts(CDlgAddSlice(board.getLongueur(), doc.prompts(), &frame))
+          << windowTexts(CDlgSlicePosition(board, doc.prompts(), &frame));
     return texts;
 }
 

@@ -46,7 +46,6 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        UserPrompts::install(&saveDialog);
         ASSERT_TRUE(start());
         doc = app->OpenDocumentFile(copyOfFixture("template.mrl"));
         ASSERT_NE(doc, nullptr);
@@ -57,6 +56,8 @@ protected:
         QFile file(folder.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
+
+    UserPrompts& answers() override { return saveDialog; }
 
     RealSaveDialog saveDialog;
     CMareluneDoc* doc = nullptr;

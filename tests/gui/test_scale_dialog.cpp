@@ -14,12 +14,12 @@
 namespace marelune::test {
 namespace {
 
-using ScaleDialog = PromptedViewTest;
+using ScaleDialog = ViewTest;
 
 TEST_F(ScaleDialog, KeptProportionsFollowTheDimensionTyped)
 {
     const PlancheStd& board = doc->board();
-    CDlgScale dialog(board);
+    CDlgScale dialog(board, prompts);
     dialog.keepProportions()->setChecked(true);
     dialog.lengthField()->setCm(board.getLongueur() * 1.1);
     emit dialog.lengthField()->editingFinished();
@@ -36,7 +36,7 @@ TEST_F(ScaleDialog, AVolumeIsReachedAndTheBoardTakesIt)
     PlancheStd& board = doc->board();
     const double width = board.getLargeur();
     const double litres = board.getVolume() * 0.001 * 1.1;
-    CDlgScale dialog(board);
+    CDlgScale dialog(board, prompts);
     dialog.volumeTarget()->setChecked(true);
     EXPECT_FALSE(dialog.widthField()->isEnabled());
     EXPECT_FALSE(dialog.thicknessField()->isEnabled());
@@ -60,7 +60,7 @@ TEST_F(ScaleDialog, AVolumeIsReachedAndTheBoardTakesIt)
 
 TEST_F(ScaleDialog, ALengthThatIsNoLengthIsRefused)
 {
-    CDlgScale dialog(doc->board());
+    CDlgScale dialog(doc->board(), prompts);
     for (const QString& typed : {QStringLiteral("long"), QStringLiteral("-20")}) {
         dialog.lengthField()->setText(typed);
         dialog.accept();

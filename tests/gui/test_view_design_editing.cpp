@@ -34,7 +34,7 @@
 namespace marelune::test {
 namespace {
 
-class DesignEditing : public PromptedViewTest {
+class DesignEditing : public ViewTest {
 protected:
     std::string fileBytes()
     {
@@ -254,7 +254,7 @@ TEST_F(DesignEditing, DeleteRemovesAnInnerPointAfterConfirmationAndNeverAnEnd)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        doc = std::make_unique<CMareluneDoc>();
+        doc = std::make_unique<CMareluneDoc>(host);
         ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl")));
         auto view = showView<Vue2d>();
         prompts.questions.clear();
@@ -399,7 +399,7 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
 TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
 {
     PlancheStd& board = doc->board();
-    CDlgAddSlice add(board.getLongueur());
+    CDlgAddSlice add(board.getLongueur(), prompts);
     EXPECT_EQ(add.field()->text(), "0.0");
     add.field()->setText(QStringLiteral("0"));
     add.accept();
@@ -412,7 +412,7 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     EXPECT_EQ(add.result(), QDialog::Accepted);
     EXPECT_DOUBLE_EQ(add.position(), 100);
 
-    CDlgSlicePosition move(board);
+    CDlgSlicePosition move(board, prompts);
     const double station = board.currentSliceCurve()->points()[0].x;
     EXPECT_TRUE(move.caption().startsWith(QStringLiteral("Slice %1 : x = ").arg(board.getCurrentSlice())));
     move.field()->setText(QString::number(board.getLongueur() + 50));
@@ -426,7 +426,7 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     // The field holds the station as typed, to the file's precision.
     EXPECT_NEAR(board.currentSliceCurve()->points()[0].x, station + 1, 1e-5);
 
-    CDlgGuideline guide(Repere({10, 20, 0}, StyleRepere::Croix, Outline));
+    CDlgGuideline guide(Repere({10, 20, 0}, StyleRepere::Croix, Outline), prompts);
     guide.field(1)->setText(QStringLiteral("7'"));
     guide.accept();
     EXPECT_NE(guide.result(), QDialog::Accepted);
@@ -507,7 +507,7 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     const QString path = folder.filePath(QStringLiteral("edited.mrl"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl"), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    doc = std::make_unique<CMareluneDoc>();
+    doc = std::make_unique<CMareluneDoc>(host);
     ASSERT_TRUE(doc->OnOpenDocument(path));
     auto view = showView<Vue2d>();
     const int i = middleOutlinePoint();
@@ -522,7 +522,7 @@ TEST_F(DesignEditing, ABoardEditedInTheViewIsTheBoardReopenedAfterSaving)
     EXPECT_FALSE(doc->isModified());
 
     // The board on screen is the board the file gives back, to the last bit.
-    CMareluneDoc reopened;
+    CMareluneDoc reopened(host);
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     const CourbeBezier& outline = reopened.board().getOutline();
     ASSERT_EQ(outline.pointCount(), edited.pointCount());

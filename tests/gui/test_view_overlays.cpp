@@ -35,16 +35,16 @@ int pixelsOf(const QImage& picture, QRgb colour)
     return count;
 }
 
-class Overlays : public PromptedViewTest {
+class Overlays : public ViewTest {
 protected:
     void SetUp() override
     {
-        PromptedViewTest::SetUp();
+        ViewTest::SetUp();
         ASSERT_TRUE(folder.isValid());
         // A board file of the test's own, so that the pictures kept for it stay the test's.
         const QString copy = folder.filePath(QStringLiteral("board.mrl"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl"), copy));
-        doc = std::make_unique<CMareluneDoc>();
+        doc = std::make_unique<CMareluneDoc>(host);
         ASSERT_TRUE(doc->OnOpenDocument(copy));
     }
 
@@ -135,7 +135,7 @@ TEST_F(Overlays, TracedPicturesAreKeptForTheBoardFileAndFollowItsNewName)
     const BackgroundPicture picture{pictureFile(Qt::blue), {10, 50}, {390, 50}, {0, 0}, {length, 0}, 0.4};
     doc->setBackgroundPicture(Outline, picture);
 
-    CMareluneDoc reopened;
+    CMareluneDoc reopened(host);
     ASSERT_TRUE(reopened.OnOpenDocument(doc->path()));
     ASSERT_NE(reopened.backgroundPictures().picture(Outline), nullptr);
     EXPECT_EQ(*reopened.backgroundPictures().picture(Outline), picture);
@@ -145,19 +145,19 @@ TEST_F(Overlays, TracedPicturesAreKeptForTheBoardFileAndFollowItsNewName)
     const QString renamed = folder.filePath(QStringLiteral("renamed.mrl"));
     prompts.fileNames.push_back(renamed);
     ASSERT_TRUE(reopened.saveAs(nullptr));
-    CMareluneDoc third;
+    CMareluneDoc third(host);
     ASSERT_TRUE(third.OnOpenDocument(renamed));
     ASSERT_NE(third.backgroundPictures().picture(Outline), nullptr);
 
     reopened.setBackgroundPicture(Outline, std::nullopt);
-    CMareluneDoc fourth;
+    CMareluneDoc fourth(host);
     ASSERT_TRUE(fourth.OnOpenDocument(renamed));
     EXPECT_EQ(fourth.backgroundPictures().picture(Outline), nullptr) << "removed for good";
 }
 
 TEST_F(Overlays, ThePictureDialogPlacesByTwoClicksAndTwoTypedStations)
 {
-    CDlgBackgroundPicture dialog(Hull, nullptr, {{0, 6}, {180, 12}});
+    CDlgBackgroundPicture dialog(Hull, nullptr, {{0, 6}, {180, 12}}, prompts);
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.stationField(1)->cm(), 180);
@@ -184,7 +184,7 @@ TEST_F(Overlays, ThePictureDialogPlacesByTwoClicksAndTwoTypedStations)
     EXPECT_DOUBLE_EQ(dialog.result()->opacity, 0.8);
 
     // Two places on the board that are one cannot place a picture.
-    CDlgBackgroundPicture same(Outline, &*dialog.result(), {});
+    CDlgBackgroundPicture same(Outline, &*dialog.result(), {}, prompts);
     EXPECT_TRUE(same.removeButton()->isEnabled());
     same.stationField(1)->setText(same.stationField(0)->text());
     same.heightField(1)->setText(same.heightField(0)->text());

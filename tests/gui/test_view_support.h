@@ -1,15 +1,13 @@
-// What the view tests share: a stand-in for the program around the views (it records the
-// toolbar, status-bar panes and help topic the views ask for and keeps the settings in memory),
-// a board document opened from a fixture, and mouse and key events sent the way the window
-// system sends them.
+// What the view tests share: a board document opened from a fixture in a stand-in for the
+// program around the views (support/FakeHost.h), and mouse and key events sent the way the
+// window system sends them.
 #pragma once
 
 #include "views/CMareluneDoc.h"
 #include "board/PlancheStd.h"
-#include "platform/Settings.h"
+#include "support/FakeHost.h"
 #include "units/SystemeMesure.h"
 #include "views/CMareluneView.h"
-#include "views/ViewHost.h"
 
 #include <QApplication>
 #include <QImage>
@@ -20,56 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
 namespace marelune::test {
 
-class MemorySettings : public Settings {
-public:
-    std::map<std::string, int> values;
-    int readInt(const std::string& key, int fallback) const override
-    {
-        const auto it = values.find(key);
-        return it == values.end() ? fallback : it->second;
-    }
-    void writeInt(const std::string& key, int value) override { values[key] = value; }
-};
-
-class FakeHost : public ViewHost {
-public:
-    MenuBar toolbar = MenuBar::NoBoard;
-    QString panes[6];
-    QString helpTopic;
-    int cartoucheRefreshes = 0;
-    bool cartoucheShown = false;
-    std::vector<ViewKind> viewsAsked;
-    MemorySettings store;
-
-    void ShowView(CMareluneDoc&, ViewKind kind) override { viewsAsked.push_back(kind); }
-    void ShowToolbar(MenuBar bar) override { toolbar = bar; }
-    void setStatusPane(int pane, const QString& text) override { panes[pane] = text; }
-    void SetHelpTopic(const QString& topic) override { helpTopic = topic; }
-    void RefreshCartouche(PlancheStd&) override
-    {
-        ++cartoucheRefreshes;
-        cartoucheShown = true;
-    }
-    bool isCartoucheShown() const override { return cartoucheShown; }
-    void setCartoucheShown(PlancheStd& board, bool shown) override
-    {
-        if (shown)
-            RefreshCartouche(board);
-        else
-            cartoucheShown = false;
-    }
-    Settings& settings() override { return store; }
-    std::string planFontFace() const override { return "Arial"; }
-    int planFontPointSize() const override { return 80; }
-};
-
-// A board document opened from tests/data with the stand-in host installed.
 // Where board point p shows in the view, in window pixels.
 inline QPoint pixelOf(const CMareluneView& view, const Point3d& p)
 {
@@ -89,21 +41,17 @@ void inModal(std::function<void(W&)> act)
     });
 }
 
+// A board document opened from tests/data in the stand-in host; its questions and dialogs get
+// the scripted answers.
 class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        previous_ = ViewHost::instance();
-        ViewHost::install(&host);
         setSystemeCourant(SystemeMesure::Cm);
-        doc = std::make_unique<CMareluneDoc>();
+        doc = std::make_unique<CMareluneDoc>(host);
         ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/template.mrl")));
     }
-    void TearDown() override
-    {
-        ViewHost::install(previous_);
-        setSystemeCourant(SystemeMesure::Cm);
-    }
+    void TearDown() override { setSystemeCourant(SystemeMesure::Cm); }
 
     // Shows `view` at a given size and paints it once.
     template <class View>
@@ -118,10 +66,8 @@ protected:
     }
 
     FakeHost host;
+    ScriptedPrompts& prompts = host.answers;
     std::unique_ptr<CMareluneDoc> doc;
-
-private:
-    ViewHost* previous_ = nullptr;
 };
 
 // Pixels of the view's picture that differ from its background colour.

@@ -57,7 +57,8 @@ bool BoxesPage::RowWidgets::enabled() const
     return present ? present->isChecked() : count->value() > 0;
 }
 
-BoxesPage::BoxesPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent), board_(board)
+BoxesPage::BoxesPage(PlancheStd& board, UserPrompts& prompts, QWidget* parent)
+    : PropertiesPage(prompts, parent), board_(board)
 {
     auto* grid = new QGridLayout(this);
     const QString headings[] = {tr("Width"), tr("Length"), tr("Height")};

@@ -17,7 +17,7 @@ class PlancheStd;
 class BoxesPage : public PropertiesPage {
     Q_OBJECT
 public:
-    explicit BoxesPage(PlancheStd& board, QWidget* parent = nullptr);
+    BoxesPage(PlancheStd& board, UserPrompts& prompts, QWidget* parent = nullptr);
 
     bool validate() override;
     void apply() override;

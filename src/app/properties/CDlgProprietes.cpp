@@ -26,9 +26,13 @@ CDlgProprietes::CDlgProprietes(CMareluneDoc& doc, Settings& settings, QWidget* p
 {
     setWindowTitle(tr("Size and parameters"));
     PlancheStd& board = doc.board();
-    pages_ = {new NameSizePage(board, this),  new ParametersPage(board, settings, this),
-              new ColoursPage(board, doc.scene(), this), new GridLinesPage(board, doc.scene(), this),
-              new BoxesPage(board, this),     new DecorationPage(board, this)};
+    UserPrompts& prompts = doc.prompts();
+    pages_ = {new NameSizePage(board, prompts, this),
+              new ParametersPage(board, settings, prompts, this),
+              new ColoursPage(board, doc.scene(), prompts, this),
+              new GridLinesPage(board, doc.scene(), prompts, this),
+              new BoxesPage(board, prompts, this),
+              new DecorationPage(board, prompts, this)};
     const char* captions[] = {QT_TR_NOOP("Name and Size"),  QT_TR_NOOP("Parameters"), QT_TR_NOOP("Colors"),
                               QT_TR_NOOP("Grid and lines"), QT_TR_NOOP("Boxes"),      QT_TR_NOOP("Decoration")};
     QPushButton* applyButton = buttons_->button(QDialogButtonBox::Apply);

@@ -2,7 +2,8 @@
 // "Parameters", "Colors", "Grid and lines", "Boxes" and "Decoration", with OK, Cancel and
 // Apply. Each page shows the values read when the sheet opened; Apply (and OK) checks them,
 // writes every page into the board and scene through their operations, and tells the document,
-// so that the views and the summary panel follow. Cancel writes nothing more.
+// so that the views and the summary panel follow. Cancel writes nothing more. The pages ask and
+// tell the shaper with the document's prompts.
 #pragma once
 
 #include <QDialog>

@@ -1,4 +1,5 @@
-// The dialog goes through UserPrompts, so tests choose a colour without a modal loop.
+// The dialog goes through the prompts the swatch is given, so tests choose a colour without a
+// modal loop.
 #include "app/properties/ColourSwatch.h"
 
 #include "views/UserPrompts.h"
@@ -9,7 +10,7 @@
 
 namespace marelune {
 
-ColourSwatch::ColourSwatch(Colour colour, QWidget* parent)
+ColourSwatch::ColourSwatch(Colour colour, UserPrompts& prompts, QWidget* parent)
     : QWidget(parent), colour_(colour), swatch_(new QLabel(this)), change_(new QPushButton(tr("Change..."), this))
 {
     swatch_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -21,9 +22,8 @@ ColourSwatch::ColourSwatch(Colour colour, QWidget* parent)
     layout->addWidget(swatch_);
     layout->addWidget(change_);
     paint();
-    connect(change_, &QPushButton::clicked, this, [this] {
-        const QColor chosen =
-            UserPrompts::current().chooseColour(this, QColor(redOf(colour_), greenOf(colour_), blueOf(colour_)));
+    connect(change_, &QPushButton::clicked, this, [this, &prompts] {
+        const QColor chosen = prompts.chooseColour(this, QColor(redOf(colour_), greenOf(colour_), blueOf(colour_)));
         if (!chosen.isValid())
             return;
         colour_ = rgb(chosen.red(), chosen.green(), chosen.blue());

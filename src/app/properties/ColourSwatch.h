@@ -13,10 +13,13 @@ class QPushButton;
 
 namespace marelune {
 
+class UserPrompts;
+
 class ColourSwatch : public QWidget {
     Q_OBJECT
 public:
-    ColourSwatch(Colour colour, QWidget* parent = nullptr);
+    // `prompts` opens the colour dialog.
+    ColourSwatch(Colour colour, UserPrompts& prompts, QWidget* parent = nullptr);
 
     // Adds the "None" button; `none`: the swatch starts with no colour.
     void allowNone(bool none);

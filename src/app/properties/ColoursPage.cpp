@@ -37,8 +37,8 @@ QSlider* addSlider(QFormLayout* form, const QString& label, const QString& low, 
 
 }  // namespace
 
-ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent)
-    : PropertiesPage(parent), boardModel_(board), scene_(scene)
+ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, UserPrompts& prompts, QWidget* parent)
+    : PropertiesPage(prompts, parent), boardModel_(board), scene_(scene)
 {
     auto* layout = new QVBoxLayout(this);
     const auto group = [&](const QString& title) {
@@ -47,20 +47,20 @@ ColoursPage::ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent)
         return new QFormLayout(box);
     };
     QFormLayout* lighting = group(tr("Lighting"));
-    light_ = new ColourSwatch(scene.eclairage.colour, this);
+    light_ = new ColourSwatch(scene.eclairage.colour, prompts, this);
     lighting->addRow(tr("Color"), light_);
     intensity_ = addSlider(lighting, tr("Intensity"), tr("Min"), tr("Max"),
                            int(std::lround(scene.eclairage.intensity / kIntensityStep)));
     QFormLayout* boardGroup = group(tr("Board"));
-    board_ = new ColourSwatch(board.getCouleur(), this);
+    board_ = new ColourSwatch(board.getCouleur(), prompts, this);
     boardGroup->addRow(tr("Color"), board_);
     boardShine_ = addSlider(boardGroup, QString(), tr("Mat"), tr("Shiny"), board.getCoefReflexion());
     QFormLayout* fittingsGroup = group(tr("Boxes"));
-    fittings_ = new ColourSwatch(board.getFittingsColour(), this);
+    fittings_ = new ColourSwatch(board.getFittingsColour(), prompts, this);
     fittingsGroup->addRow(tr("Color"), fittings_);
     fittingsShine_ = addSlider(fittingsGroup, QString(), tr("Mat"), tr("Shiny"), board.getFittingsCoef());
     auto* backgroundRow = new QFormLayout;
-    background_ = new ColourSwatch(scene.background, this);
+    background_ = new ColourSwatch(scene.background, prompts, this);
     backgroundRow->addRow(tr("Background color"), background_);
     layout->addLayout(backgroundRow);
     layout->addStretch();

@@ -15,7 +15,7 @@ struct Scene;
 class ColoursPage : public PropertiesPage {
     Q_OBJECT
 public:
-    ColoursPage(PlancheStd& board, Scene& scene, QWidget* parent = nullptr);
+    ColoursPage(PlancheStd& board, Scene& scene, UserPrompts& prompts, QWidget* parent = nullptr);
 
     bool validate() override { return true; }
     void apply() override;

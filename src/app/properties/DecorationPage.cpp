@@ -33,7 +33,8 @@ StyleMesure styleOf(DecorationPage::Field f)
 
 }  // namespace
 
-DecorationPage::DecorationPage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent), board_(board)
+DecorationPage::DecorationPage(PlancheStd& board, UserPrompts& prompts, QWidget* parent)
+    : PropertiesPage(prompts, parent), board_(board)
 {
     const Decoration& decoration = board.getDecoration();
     const Point3d corner = board.getDecorationPosition();
@@ -63,7 +64,7 @@ DecorationPage::DecorationPage(PlancheStd& board, QWidget* parent) : PropertiesP
     layout->addWidget(position);
     layout->addWidget(size);
     const bool none = decoration.transparentColour < 0;
-    transparent_ = new ColourSwatch(Colour(none ? 0 : decoration.transparentColour), this);
+    transparent_ = new ColourSwatch(Colour(none ? 0 : decoration.transparentColour), prompts, this);
     transparent_->allowNone(none);
     auto* colourForm = new QFormLayout;
     colourForm->addRow(tr("Transparent color"), transparent_);
@@ -87,14 +88,14 @@ void DecorationPage::chooseFile()
 {
     const QString filter = tr("Images") + QLatin1Char('|') + QtImageDecoder::filePatterns().join(QLatin1Char(';')) +
                            QLatin1Char('|') + tr("All files (*.*)") + QStringLiteral("|*.*||");
-    const QString chosen = UserPrompts::current().openFileName(this, tr("Decoration image"), filter);
+    const QString chosen = prompts().openFileName(this, tr("Decoration image"), filter);
     if (chosen.isEmpty())
         return;
     CDib image;
     try {
         image = PlancheStd::readDecorationImage(QtImageDecoder(), chosen.toStdString());
     } catch (const UserError& error) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
+        prompts().message(this, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
         return;
     }
     file_->setText(chosen);
@@ -154,7 +155,7 @@ void DecorationPage::write()
     try {
         board_.loadDecoration(QtImageDecoder());
     } catch (const UserError& error) {
-        UserPrompts::current().message(this, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
+        prompts().message(this, UserPrompts::Icon::Error, QString::fromStdString(error.what()));
     }
     board_.setDecorationTransparentColour(transparentColour());
     if (file_->text().isEmpty())

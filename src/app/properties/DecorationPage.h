@@ -22,7 +22,7 @@ struct DecorationPlacement;
 class DecorationPage : public PropertiesPage {
     Q_OBJECT
 public:
-    explicit DecorationPage(PlancheStd& board, QWidget* parent = nullptr);
+    DecorationPage(PlancheStd& board, UserPrompts& prompts, QWidget* parent = nullptr);
 
     bool validate() override;
     // Writes the decoration when the file, size, position or see-through colour differ from the

@@ -14,8 +14,8 @@
 
 namespace marelune {
 
-GridLinesPage::GridLinesPage(PlancheStd& board, Scene& scene, QWidget* parent)
-    : PropertiesPage(parent), board_(board), scene_(scene)
+GridLinesPage::GridLinesPage(PlancheStd& board, Scene& scene, UserPrompts& prompts, QWidget* parent)
+    : PropertiesPage(prompts, parent), board_(board), scene_(scene)
 {
     const QString labels[] = {tr("Step of the grid"), tr("Position of the back line (from the tail)"),
                               tr("Position of the front line (from the nose)")};

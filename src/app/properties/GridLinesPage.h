@@ -12,7 +12,7 @@ struct Scene;
 class GridLinesPage : public PropertiesPage {
     Q_OBJECT
 public:
-    GridLinesPage(PlancheStd& board, Scene& scene, QWidget* parent = nullptr);
+    GridLinesPage(PlancheStd& board, Scene& scene, UserPrompts& prompts, QWidget* parent = nullptr);
 
     bool validate() override;
     void apply() override;

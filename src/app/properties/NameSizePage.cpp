@@ -12,7 +12,8 @@
 
 namespace marelune {
 
-NameSizePage::NameSizePage(PlancheStd& board, QWidget* parent) : PropertiesPage(parent), board_(board)
+NameSizePage::NameSizePage(PlancheStd& board, UserPrompts& prompts, QWidget* parent)
+    : PropertiesPage(prompts, parent), board_(board)
 {
     auto* form = new QFormLayout(this);
     name_ = watched(new QLineEdit(QString::fromStdString(board.getNom()), this));
@@ -54,7 +55,7 @@ bool NameSizePage::sizesConfirmed()
         tr("A board %1 long, %2 wide and %3 thick is far from any board. Apply these sizes all the same?")
             .arg(QString::fromStdString(Mesure(length).format(1)), QString::fromStdString(Mesure(width).format(1, StyleMesure::PoucesSeuls)),
                  QString::fromStdString(Mesure(thickness).format(1)));
-    if (UserPrompts::current().askOkCancel(this, question))
+    if (prompts().askOkCancel(this, question))
         return true;
     lengths_[Length]->setFocus();
     return false;

@@ -13,7 +13,7 @@ class PlancheStd;
 class NameSizePage : public PropertiesPage {
     Q_OBJECT
 public:
-    NameSizePage(PlancheStd& board, QWidget* parent = nullptr);
+    NameSizePage(PlancheStd& board, UserPrompts& prompts, QWidget* parent = nullptr);
 
     bool validate() override;
     void apply() override;

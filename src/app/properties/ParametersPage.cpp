@@ -29,8 +29,8 @@ constexpr Range kRanges[] = {{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb.
 
 }  // namespace
 
-ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, QWidget* parent)
-    : PropertiesPage(parent), board_(board), settings_(settings)
+ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, UserPrompts& prompts, QWidget* parent)
+    : PropertiesPage(prompts, parent), board_(board), settings_(settings)
 {
     auto* group = new QGroupBox(tr("Quality drawing parameters"), this);
     auto* grid = new QGridLayout(group);

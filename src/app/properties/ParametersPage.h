@@ -18,7 +18,7 @@ class Settings;
 class ParametersPage : public PropertiesPage {
     Q_OBJECT
 public:
-    ParametersPage(PlancheStd& board, Settings& settings, QWidget* parent = nullptr);
+    ParametersPage(PlancheStd& board, Settings& settings, UserPrompts& prompts, QWidget* parent = nullptr);
 
     bool validate() override;
     void apply() override;

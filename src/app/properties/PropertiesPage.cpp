@@ -91,7 +91,7 @@ std::optional<double> PropertiesPage::readNumber(QLineEdit* field, double low, d
 
 void PropertiesPage::refuse(QLineEdit* field, const QString& message)
 {
-    UserPrompts::current().message(this, UserPrompts::Icon::Error, message);
+    prompts_.message(this, UserPrompts::Icon::Error, message);
     field->setFocus();
     field->selectAll();
 }

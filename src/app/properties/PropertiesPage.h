@@ -3,7 +3,8 @@
 // what was typed and writes it back through the board's operations. Only what the shaper
 // touched is written: a value shown rounded and left alone stays as the board has it. Fields
 // read back lengths in the current measurement system and plain numbers within their ranges; a
-// refused entry is explained in a message box and its field gets the focus.
+// refused entry is explained in a message box, put with the prompts the sheet gives the page,
+// and its field gets the focus.
 #pragma once
 
 #include "units/Mesure.h"
@@ -19,11 +20,12 @@ class QLineEdit;
 namespace marelune {
 
 class LengthField;
+class UserPrompts;
 
 class PropertiesPage : public QWidget {
     Q_OBJECT
 public:
-    explicit PropertiesPage(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit PropertiesPage(UserPrompts& prompts, QWidget* parent = nullptr) : QWidget(parent), prompts_(prompts) {}
 
     // Whether every entry can be written; false after showing why, with the field focused.
     virtual bool validate() = 0;
@@ -38,6 +40,8 @@ signals:
     void modifiedChanged();
 
 protected:
+    // What the page asks and tells the shaper with.
+    UserPrompts& prompts() const { return prompts_; }
     // Marks the page modified and `field` touched whenever its text is edited.
     QLineEdit* watched(QLineEdit* field);
     // The shaper changed `control`: the page is modified and apply writes the control's value.
@@ -58,6 +62,7 @@ protected:
 private:
     void refuse(QLineEdit* field, const QString& message);
 
+    UserPrompts& prompts_;
     bool modified_ = false;
     QSet<const QObject*> touched_;
 };

@@ -7,6 +7,7 @@
 #include "app/AutoSave.h"
 #include "board/PlancheStd.h"
 #include "platform/Settings.h"
+#include "views/UserPrompts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,7 +38,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qtApplication(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    marelune::CMareluneApp application(std::make_unique<SessionSettings>());
+    marelune::UserPrompts dialogs;
+    marelune::CMareluneApp application(std::make_unique<SessionSettings>(), dialogs);
     application.setRecoveryFolder(folder);
     if (!application.InitInstance({QString::fromLocal8Bit(argv[2])}) || application.documents().size() != 1)
         return 1;

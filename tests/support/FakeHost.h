@@ -1,0 +1,120 @@
+// Stand-ins for the program around the documents and views: settings kept in memory, scripted
+// answers to the shell's questions and dialogs (recorded, so that a test can check what was
+// asked, and never waiting in a modal loop), and a host that records the toolbar, status-bar
+// panes and help topic the views ask for. Qt side: only the GUI tests and benchmarks use it.
+#pragma once
+
+#include "platform/Settings.h"
+#include "views/UserPrompts.h"
+#include "views/ViewHost.h"
+
+#include <QColor>
+#include <QString>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace marelune::test {
+
+class MemorySettings : public Settings {
+public:
+    std::map<std::string, int> values;
+    int readInt(const std::string& key, int fallback) const override
+    {
+        const auto it = values.find(key);
+        return it == values.end() ? fallback : it->second;
+    }
+    void writeInt(const std::string& key, int value) override { values[key] = value; }
+};
+
+class ScriptedPrompts : public UserPrompts {
+public:
+    struct Message {
+        Icon icon;
+        QString text;
+    };
+    std::vector<Message> messages;
+    std::vector<QString> questions;
+    std::vector<QString> proposedNames;  // the names the save dialog offered
+    std::deque<Answer> answers;          // for askYesNoCancel (and askOkCancel: Yes is OK); Cancel once used up
+    std::deque<QString> fileNames;       // for the open and save dialogs; cancelled once used up
+    std::vector<QString> openFilters;    // the filters the open dialog offered
+    std::deque<QColor> colours;          // for the colour dialog; cancelled once used up
+
+    void message(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
+    bool askOkCancel(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return next(answers, Answer::Cancel) == Answer::Yes;
+    }
+    Answer askYesNoCancel(QWidget*, const QString& text) override
+    {
+        questions.push_back(text);
+        return next(answers, Answer::Cancel);
+    }
+    Answer askChoice(QWidget*, const QString& text, const QString&, const QString&, const QString&) override
+    {
+        questions.push_back(text);
+        return next(answers, Answer::Cancel);
+    }
+    QString openFileName(QWidget*, const QString&, const QString& filter) override
+    {
+        openFilters.push_back(filter);
+        return next(fileNames, QString());
+    }
+    QColor chooseColour(QWidget*, const QColor&) override { return next(colours, QColor()); }
+    QString saveFileName(QWidget*, const QString& proposed, const QString&) override
+    {
+        proposedNames.push_back(proposed);
+        return next(fileNames, QString());
+    }
+
+private:
+    template <class T>
+    static T next(std::deque<T>& queue, T whenEmpty)
+    {
+        if (queue.empty())
+            return whenEmpty;
+        T value = queue.front();
+        queue.pop_front();
+        return value;
+    }
+};
+
+class FakeHost : public ViewHost {
+public:
+    MenuBar toolbar = MenuBar::NoBoard;
+    QString panes[6];
+    QString helpTopic;
+    int cartoucheRefreshes = 0;
+    bool cartoucheShown = false;
+    std::vector<ViewKind> viewsAsked;
+    MemorySettings store;
+    ScriptedPrompts answers;
+
+    void ShowView(CMareluneDoc&, ViewKind kind) override { viewsAsked.push_back(kind); }
+    void ShowToolbar(MenuBar bar) override { toolbar = bar; }
+    void setStatusPane(int pane, const QString& text) override { panes[pane] = text; }
+    void SetHelpTopic(const QString& topic) override { helpTopic = topic; }
+    void RefreshCartouche(Planche&) override
+    {
+        ++cartoucheRefreshes;
+        cartoucheShown = true;
+    }
+    bool isCartoucheShown() const override { return cartoucheShown; }
+    void setCartoucheShown(Planche& board, bool shown) override
+    {
+        if (shown)
+            RefreshCartouche(board);
+        else
+            cartoucheShown = false;
+    }
+    UserPrompts& prompts() override { return answers; }
+    Settings& settings() override { return store; }
+    std::string planFontFace() const override { return "Arial"; }
+    int planFontPointSize() const override { return 80; }
+};
+
+}  // namespace marelune::test
