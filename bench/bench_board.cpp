@@ -57,7 +57,7 @@ void BM_RecomputeWithMesh(benchmark::State& state)
         board.setPrecision(20);
     }
     for (auto _ : state) {
-        BoardTestAccess::built(board) = 0;  // nothing built, as after reading the file
+        BoardTestAccess::built(board) = {};  // nothing built, as after reading the file
         board.recompute(Recompute::Sections);
         BoardTestAccess::buildMeshStrips(board);
         benchmark::DoNotOptimize(board.getVolume());

@@ -17,7 +17,7 @@ CourbeBezier outline(double precision)
 {
     constexpr int n = 10;
     CourbeBezier curve(n, precision);
-    curve.setShape(false, Mirror::AboutY, PlaneXY);
+    curve.setShape(false, Mirror::AboutY, PlaneCode::XY);
     {
         const CourbeBezier::Batch batch(curve);
         for (int i = 0; i < n; ++i) {
@@ -34,7 +34,7 @@ CourbeBezier outline(double precision)
 Polygone3d denseOutline(int n)
 {
     Polygone3d list(n, false, Mirror::AboutY);
-    list.setPlan(PlaneXY);
+    list.setPlan(PlaneCode::XY);
     for (int i = 0; i < n; ++i) {
         const double t = double(i) / (n - 1);
         list[i] = {230 * t, 28 * std::sin(3.14159 * t) * (1 - 0.3 * t * t), 0};

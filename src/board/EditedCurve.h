@@ -11,7 +11,7 @@ namespace marelune {
 // p (cm) brought onto the plane of `curve` when the curve is a slice; p itself otherwise.
 inline Point3d onCurvePlane(const CourbeBezier& curve, Point3d p)
 {
-    if (curve.plan() == PlaneYZ && curve.pointCount() > 0)
+    if (curve.plan() == PlaneCode::YZ && curve.pointCount() > 0)
         p.x = curve.points()[0].x;
     return p;
 }

@@ -1,11 +1,11 @@
 // Which derived parts of the board are up to date. The board builds its surface lazily, step
-// by step; each step sets its bit, and an edit clears the bits of what depends on it, so the
+// by step; each step adds its part, and an edit drops the parts that depend on it, so the
 // next drawing or measurement rebuilds only what the edit made stale.
 #pragma once
 
 namespace marelune {
 
-enum EtatCalcul : int {
+enum class EtatCalcul : int {
     BaseCurvesFitted = 0x001,     // hull, thickness and outline fitted; derived curves and measurements
     DimensionsFromCurves = 0x002, // dimensions taken back from the curves after an edit
     IntermediatesBuilt = 0x008,   // intermediate sections, volume and rail-edge line
@@ -19,6 +19,38 @@ enum EtatCalcul : int {
     ShapeSolid1Built = 0x800,     // the faceted solids between the shape lines of set 1 and 2
     ShapeSolid2Built = 0x1000,
 };
+
+// A set of EtatCalcul parts.
+class BuiltParts {
+public:
+    constexpr BuiltParts() = default;  // nothing built
+    // Just that part; implicit, so that `computed = EtatCalcul::BaseCurvesFitted` says just that.
+    constexpr BuiltParts(EtatCalcul part) : bits_(int(part)) {}
+
+    constexpr bool has(EtatCalcul part) const { return (bits_ & int(part)) != 0; }
+    constexpr bool hasAll(BuiltParts parts) const { return (bits_ & parts.bits_) == parts.bits_; }
+    constexpr BuiltParts operator|(BuiltParts other) const { return fromBits(bits_ | other.bits_); }
+    constexpr BuiltParts& operator|=(BuiltParts other) { return *this = *this | other; }
+    // The parts of this set that are also in `other`.
+    constexpr BuiltParts operator&(BuiltParts other) const { return fromBits(bits_ & other.bits_); }
+    constexpr BuiltParts without(BuiltParts other) const { return fromBits(bits_ & ~other.bits_); }
+
+    friend constexpr bool operator==(BuiltParts, BuiltParts) = default;
+
+private:
+    static constexpr BuiltParts fromBits(int bits)
+    {
+        BuiltParts parts;
+        parts.bits_ = bits;
+        return parts;
+    }
+    int bits_ = 0;
+};
+
+constexpr BuiltParts operator|(EtatCalcul a, EtatCalcul b)
+{
+    return BuiltParts(a) | b;
+}
 
 // What recompute rebuilds, by the level a caller asks for; the other levels rebuild nothing.
 enum class Recompute : int {

@@ -46,7 +46,7 @@ void PlancheStd::setActiveCounts()
 
 void PlancheStd::keepOnlyFittedCurves()
 {
-    computed &= BaseCurvesFitted;
+    computed = computed & EtatCalcul::BaseCurvesFitted;
 }
 
 void PlancheStd::setIntermediateSlices(int n)
@@ -83,7 +83,7 @@ void PlancheStd::setPrecision(double p)
         curve->setPrecision(p);
     for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
         slices[std::size_t(i)].setPrecision(p);
-    computed = 0;
+    computed = {};
 }
 
 void PlancheStd::setEpaisseur(double v)
@@ -212,28 +212,28 @@ void PlancheStd::changed(ChangeMask mask)
     case Outline:
         projectOutline();
         dimensionsFromCurves();
-        computed = BaseCurvesFitted;
+        computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
     case Hull:
         buildDeck();
         dimensionsFromCurves();
-        computed = BaseCurvesFitted;
+        computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
     case Thickness:
         thicknessFromScaled();
         dimensionsFromCurves();
-        computed = BaseCurvesFitted;
+        computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
     case Slices:
         dimensionsFromCurves();
-        computed = BaseCurvesFitted;
+        computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
     case kAllComponents:
-        computed = 0;
+        computed = {};
         fitBaseCurves();
         buildShapeLines();
         break;
@@ -246,7 +246,7 @@ void PlancheStd::changed(ChangeMask mask)
 
 void PlancheStd::setMeshLevel(bool fine)
 {
-    computed = BaseCurvesFitted;
+    computed = EtatCalcul::BaseCurvesFitted;
     fineMode = fine;
     setActiveCounts();
     buildIntermediates();

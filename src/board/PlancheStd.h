@@ -6,7 +6,7 @@
 // from each end). Every view, dialog, printing routine and the document work on this one class;
 // its state changes only through its operations, and each operation that changes what is saved
 // marks the board modified.
-// Derived data is rebuilt lazily; `computed` holds the EtatCalcul bits of what is up to date.
+// Derived data is rebuilt lazily; `computed` holds the parts that are up to date.
 // Lengths are centimetres in board space (x tail to nose, y across, z up), volumes cm^3, colours
 // 0x00BBGGRR.
 #pragma once
@@ -281,8 +281,8 @@ public:
     // What a file holds of the board as it stands: the curves' control data, the settings, the
     // fittings, decoration and guides; nothing derived.
     BoardContents contents() const;
-    // The EtatCalcul bits of the derived data that is up to date.
-    int builtState() const { return computed; }
+    // The parts of the derived data that are up to date.
+    BuiltParts builtState() const { return computed; }
     // The design view edits the curve of `component` (for the slices the current slice): it
     // becomes the selected curve, the one the editing operations and dialogs work on.
     void editComponent(Composant component);
@@ -496,7 +496,7 @@ private:
     int rearPairCount = 0;
 
 
-    int computed = 0;  // EtatCalcul bits
+    BuiltParts computed;
     CellMesh mesh_;
     std::array<std::unique_ptr<Facettes>, 2> shapeSolids_;
 

@@ -63,14 +63,14 @@ void PlancheStd::assignContents(const BoardContents& c)
     rocker = c.rocker;
 
     const double p = c.precision;
-    hull = c.hull.build(p, true, Mirror::None, PlaneXZ);
-    thickness = c.thickness.build(p, true, Mirror::None, PlaneXZ);
-    outline = c.outline.build(p, false, Mirror::AboutY, PlaneXY);
+    hull = c.hull.build(p, true, Mirror::None, PlaneCode::XZ);
+    thickness = c.thickness.build(p, true, Mirror::None, PlaneCode::XZ);
+    outline = c.outline.build(p, false, Mirror::AboutY, PlaneCode::XY);
     sandwich = c.sandwich;
     sliceCount = int(c.slices.size());
     for (std::size_t i = 0; i < slices.size(); ++i) {
         const bool used = i < c.slices.size();
-        slices[i] = used ? c.slices[i].curve.build(p, false, Mirror::AboutY, PlaneYZ) : CourbeBezier();
+        slices[i] = used ? c.slices[i].curve.build(p, false, Mirror::AboutY, PlaneCode::YZ) : CourbeBezier();
         carre[i] = used ? c.slices[i].carre : 0;
         carreSample[i] = 0;
     }
@@ -104,7 +104,7 @@ void PlancheStd::assignContents(const BoardContents& c)
     decorationPosition = c.decorationPosition;
     reperes = c.reperes;
     repereCount = c.repereCount;
-    computed = 0;
+    computed = {};
 }
 
 BoardContents PlancheStd::contents() const

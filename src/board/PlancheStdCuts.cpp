@@ -20,7 +20,7 @@ Polygone3d cutLine(int n)
 
 void PlancheStd::buildBevelCuts()
 {
-    if (!(computed & CoreSectionsBuilt))
+    if (!computed.has(EtatCalcul::CoreSectionsBuilt))
         buildCoreSections();
     const int n = int(coreSections.size());
     HotWireCuts& w = wireCuts;
@@ -34,14 +34,14 @@ void PlancheStd::buildBevelCuts()
         cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, true), w.touchS1, w.s1Y, w.s1Z);
         cuts.traceBevel(ShapePlanCuts::bevelSlope(middle, false), w.touchS2, w.s2Y, w.s2Z);
     }
-    computed |= BevelCutsBuilt;
+    computed |= EtatCalcul::BevelCutsBuilt;
 }
 
 void PlancheStd::buildAngleCuts()
 {
     // The angle passes end on the S1 bevel: its lines must be up to date and cover every section.
     HotWireCuts& w = wireCuts;
-    if (!(computed & BevelCutsBuilt) || w.s1Y.count() != int(coreSections.size()))
+    if (!computed.has(EtatCalcul::BevelCutsBuilt) || w.s1Y.count() != int(coreSections.size()))
         buildBevelCuts();
     const int n = int(coreSections.size());
     for (Polygone3d* line : {&w.touchA1, &w.touchA2, &w.a1Y, &w.a1, &w.a2, &w.a2Z})
@@ -50,7 +50,7 @@ void PlancheStd::buildAngleCuts()
     const ShapePlanCuts cuts{coreSections, intermediates};
     cuts.traceAngleCut(ShapePlanCuts::kAngleA1, w.s1Y, w.s1Z, w.touchA1, w.a1, w.a1Y, ShapePlanCuts::BlockFace::Top);
     cuts.traceAngleCut(ShapePlanCuts::kAngleA2, w.s1Y, w.s1Z, w.touchA2, w.a2, w.a2Z, ShapePlanCuts::BlockFace::Side);
-    computed |= AngleCutsBuilt;
+    computed |= EtatCalcul::AngleCutsBuilt;
 }
 
 }  // namespace marelune

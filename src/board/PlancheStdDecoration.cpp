@@ -34,7 +34,7 @@ bool insideCell(const Maille& cell, const Point3d& q)
 
 int PlancheStd::pickSurface(const Segment3d& ray) const
 {
-    if (!(computed & RenderSurfaceBuilt))
+    if (!computed.has(EtatCalcul::RenderSurfaceBuilt))
         return -1;
     const double reach = norm(ray.second - ray.first);
     for (const Maille& cell : mesh_.cells) {

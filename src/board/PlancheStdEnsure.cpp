@@ -19,49 +19,49 @@ void PlancheStd::ensure(DrawingMode mode, Progress& progress)
 {
     if (isReadyFor(mode))
         return;
-    if (!(computed & BaseCurvesFitted))
+    if (!computed.has(EtatCalcul::BaseCurvesFitted))
         fitBaseCurves();
-    if (!(computed & IntermediatesBuilt))
+    if (!computed.has(EtatCalcul::IntermediatesBuilt))
         recompute(Recompute::Sections);
     // The board chart shows the wire frame and the decorated solid as well.
     const bool chart = mode == DrawingMode::BoardChart;
-    if ((mode == DrawingMode::Wire || chart) && !(computed & ShapeLinesBuilt))
+    if ((mode == DrawingMode::Wire || chart) && !computed.has(EtatCalcul::ShapeLinesBuilt))
         buildShapeLines();
     ensureSolid(chart ? DrawingMode::Decoration : mode, progress);
     if (mode < DrawingMode::GeneralPlan)
         return;
-    if (!(computed & CoreSectionsBuilt))
+    if (!computed.has(EtatCalcul::CoreSectionsBuilt))
         buildCoreSections();
     const bool needsCuts = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksShapeLines;
-    if (needsCuts && !(computed & AngleCutsBuilt))
+    if (needsCuts && !computed.has(EtatCalcul::AngleCutsBuilt))
         buildAngleCuts();
 }
 
 // The same steps as ensure, asked without building anything.
 bool PlancheStd::isReadyFor(DrawingMode mode) const
 {
-    const auto built = [this](int bits) { return (computed & bits) == bits; };
-    if (!built(BaseCurvesFitted | IntermediatesBuilt))
+    const auto built = [this](BuiltParts parts) { return computed.hasAll(parts); };
+    if (!built(EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt))
         return false;
     const bool chart = mode == DrawingMode::BoardChart;
-    if ((mode == DrawingMode::Wire || chart) && !built(ShapeLinesBuilt))
+    if ((mode == DrawingMode::Wire || chart) && !built(EtatCalcul::ShapeLinesBuilt))
         return false;
     switch (chart ? DrawingMode::Decoration : mode) {
     case DrawingMode::SolidFast:
-        if (fineMode || !built(MeshNormal))
+        if (fineMode || !built(EtatCalcul::MeshNormal))
             return false;
         break;
     case DrawingMode::SolidSmoothed:
     case DrawingMode::Decoration:
-        if (!built(RenderSurfaceBuilt))
+        if (!built(EtatCalcul::RenderSurfaceBuilt))
             return false;
         break;
     case DrawingMode::ShapeLines1:
-        if (fineMode || !built(ShapeSolid1Built))
+        if (fineMode || !built(EtatCalcul::ShapeSolid1Built))
             return false;
         break;
     case DrawingMode::ShapeLines2:
-        if (fineMode || !built(ShapeSolid2Built))
+        if (fineMode || !built(EtatCalcul::ShapeSolid2Built))
             return false;
         break;
     default:
@@ -70,7 +70,7 @@ bool PlancheStd::isReadyFor(DrawingMode mode) const
     if (mode < DrawingMode::GeneralPlan)
         return true;
     const bool needsCuts = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksShapeLines;
-    return built(CoreSectionsBuilt) && (!needsCuts || built(AngleCutsBuilt));
+    return built(EtatCalcul::CoreSectionsBuilt) && (!needsCuts || built(EtatCalcul::AngleCutsBuilt));
 }
 
 }  // namespace marelune

@@ -39,7 +39,7 @@ Projection projectionOf(DrawingMode drawingMode)
 
 Point2d PlancheStd::viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode, double sectionStation)
 {
-    if (!(computed & IntermediatesBuilt))
+    if (!computed.has(EtatCalcul::IntermediatesBuilt))
         buildIntermediates();
     return drawnExtent(view, min, max, mode, sectionStation);
 }

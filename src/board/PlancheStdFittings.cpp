@@ -98,15 +98,17 @@ bool setPairCount(std::array<std::unique_ptr<Boitier>, kMaxPairs>& pairs, int& c
 
 Boitier* PlancheStd::createFitting(TypeBoitier kind)
 {
-    std::unique_ptr<Boitier>* slot = kind == PiedDeMat ? &piedDeMat : kind == Aileron ? &aileron : nullptr;
+    std::unique_ptr<Boitier>* slot = kind == TypeBoitier::PiedDeMat ? &piedDeMat
+                                     : kind == TypeBoitier::Aileron ? &aileron
+                                                                    : nullptr;
     if (!slot)
         return nullptr;
     // A fitting that is there already stays as the shaper placed it (and selected, if it was).
     if (*slot)
         return slot->get();
     Boitier::Description d;
-    d.nom = kind == PiedDeMat ? "Pied_de_mat" : "Aileron";
-    d.position = kind == PiedDeMat ? Point3d{130, -1.5, 10} : Point3d{14, -1.5, 3};
+    d.nom = kind == TypeBoitier::PiedDeMat ? "Pied_de_mat" : "Aileron";
+    d.position = kind == TypeBoitier::PiedDeMat ? Point3d{130, -1.5, 10} : Point3d{14, -1.5, 3};
     d.longueur = 27;
     d.largeur = 3;
     d.hauteur = 3;
@@ -122,17 +124,19 @@ void PlancheStd::setFittingSize(TypeBoitier kind, double longueur, double largeu
         if (fitting)
             fitting->setDimensions(longueur, largeur, hauteur);
     };
-    if (kind == PiedDeMat || kind == Aileron)
-        resize(kind == PiedDeMat ? piedDeMat.get() : aileron.get());
-    const bool front = kind == FootstrapsAvant;
-    if (front || kind == FootstrapsArriere)
+    if (kind == TypeBoitier::PiedDeMat || kind == TypeBoitier::Aileron)
+        resize(kind == TypeBoitier::PiedDeMat ? piedDeMat.get() : aileron.get());
+    const bool front = kind == TypeBoitier::FootstrapsAvant;
+    if (front || kind == TypeBoitier::FootstrapsArriere)
         for (int k = 0; k < (front ? frontPairCount : rearPairCount); ++k)
             resize((front ? footstrapsAvant : footstrapsArriere)[std::size_t(k)].get());
 }
 
 void PlancheStd::deleteFitting(TypeBoitier kind)
 {
-    std::unique_ptr<Boitier>* slot = kind == PiedDeMat ? &piedDeMat : kind == Aileron ? &aileron : nullptr;
+    std::unique_ptr<Boitier>* slot = kind == TypeBoitier::PiedDeMat ? &piedDeMat
+                                     : kind == TypeBoitier::Aileron ? &aileron
+                                                                    : nullptr;
     if (!slot || !*slot)
         return;
     if (selection.fitting == slot->get())
@@ -212,7 +216,7 @@ std::vector<const Boitier*> PlancheStd::getRearPairs() const
 
 void PlancheStd::seatFittings()
 {
-    if (!(computed & IntermediatesBuilt) && sliceCount >= 2)
+    if (!computed.has(EtatCalcul::IntermediatesBuilt) && sliceCount >= 2)
         buildIntermediates();
     if (piedDeMat)
         seatOnProfile(*piedDeMat, deck, true);

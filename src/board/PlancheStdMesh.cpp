@@ -15,12 +15,12 @@ void PlancheStd::ensureSolid(DrawingMode mode, Progress& progress)
     case DrawingMode::SolidFast:
         if (fineMode)
             setMeshLevel(false);
-        else if (!(computed & MeshNormal))
+        else if (!computed.has(EtatCalcul::MeshNormal))
             buildMeshStrips();
         break;
     case DrawingMode::SolidSmoothed:
     case DrawingMode::Decoration:
-        if (!(computed & RenderSurfaceBuilt))
+        if (!computed.has(EtatCalcul::RenderSurfaceBuilt))
             buildMesh(progress);
         break;
     case DrawingMode::ShapeLines1:
@@ -28,7 +28,7 @@ void PlancheStd::ensureSolid(DrawingMode mode, Progress& progress)
         const CutSet set = mode == DrawingMode::ShapeLines1 ? CutSet::Bevel : CutSet::Angle;
         if (fineMode)
             setMeshLevel(false);
-        if (!(computed & (set == CutSet::Bevel ? ShapeSolid1Built : ShapeSolid2Built)))
+        if (!computed.has(set == CutSet::Bevel ? EtatCalcul::ShapeSolid1Built : EtatCalcul::ShapeSolid2Built))
             buildShapeSolid(set);
         break;
     }
@@ -39,20 +39,20 @@ void PlancheStd::ensureSolid(DrawingMode mode, Progress& progress)
 
 void PlancheStd::buildMesh(Progress& progress)
 {
-    if (!(computed & IntermediatesBuilt))
+    if (!computed.has(EtatCalcul::IntermediatesBuilt))
         buildIntermediates();
     const int sections = std::min(activeIntermediates, int(intermediates.size()));
     mesh_ = CellMesh::build(std::span(intermediates).first(std::size_t(std::max(sections, 0))), longueur, couleur,
                             coefReflexion, progress);
     mesh_.computeCornerNormals();
     mesh_.computeTextureCoordinates({decorationPosition.x, decorationPosition.y});
-    computed |= RenderSurfaceBuilt;
+    computed |= EtatCalcul::RenderSurfaceBuilt;
 }
 
 void PlancheStd::buildShapeSolid(CutSet set)
 {
     const bool bevel = set == CutSet::Bevel;
-    if (!(computed & (bevel ? BevelCutsBuilt : AngleCutsBuilt)))
+    if (!computed.has(bevel ? EtatCalcul::BevelCutsBuilt : EtatCalcul::AngleCutsBuilt))
         bevel ? buildBevelCuts() : buildAngleCuts();
     // Each row runs across the half section from its first point (the deck centre) through the
     // cut lines to its last point (the bottom centre).
@@ -83,7 +83,7 @@ void PlancheStd::buildShapeSolid(CutSet set)
         }
     }
     shapeSolids_[bevel ? 0 : 1] = std::move(solid);
-    computed |= bevel ? ShapeSolid1Built : ShapeSolid2Built;
+    computed |= bevel ? EtatCalcul::ShapeSolid1Built : EtatCalcul::ShapeSolid2Built;
 }
 
 const Facettes* PlancheStd::shapeSolid(CutSet set) const

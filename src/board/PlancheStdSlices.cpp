@@ -75,7 +75,7 @@ bool PlancheStd::addSlice(double x)
     const double nearest = std::fabs(x - station(j - 1)) < std::fabs(station(j) - x) ? station(j - 1) : station(j);
     if (std::fabs(x - nearest) < kNearestSlices)
         throw UserError(formatString(Str::SliceAlreadyThere, {Mesure(nearest).format(1)}));
-    if (!(computed & BaseCurvesFitted))
+    if (!computed.has(EtatCalcul::BaseCurvesFitted))
         fitBaseCurves();
     int addedCarre = 0;
     CourbeBezier added = sectionAsSlice(x, j, addedCarre);
@@ -87,7 +87,7 @@ bool PlancheStd::addSlice(double x)
     carre[std::size_t(j)] = addedCarre;
     ++sliceCount;
     selection.currentSlice = j;
-    computed = 0;
+    computed = {};
     modified = true;
     if (sliceIndexOf(selection.curve) >= 0) {
         selection.curve = currentSliceCurve();
@@ -107,7 +107,7 @@ void PlancheStd::deleteCurrentSlice()
         carre[std::size_t(i)] = carre[std::size_t(i + 1)];
     }
     --sliceCount;
-    computed = 0;
+    computed = {};
     modified = true;
     selection.currentSlice = c < 2 ? 1 : c - 1;
     if (sliceSelected) {
@@ -126,7 +126,7 @@ void PlancheStd::moveCurrentSlice(double x)
     if (!(x > low) || !(x < high))
         throw UserError(formatString(Str::ValueOutOfRange, {Mesure(low).format(1), Mesure(high).format(1)}));
     slices[std::size_t(c)].translate({x - station(c), 0, 0});
-    computed = 0;
+    computed = {};
     modified = true;
 }
 

@@ -37,7 +37,7 @@ void PlancheStd::fitBaseCurves()
     // Measured after the deck is raised, so that the thicknesses come from the profile just fitted.
     measureStations();
     measureEnds();
-    computed |= BaseCurvesFitted;
+    computed |= EtatCalcul::BaseCurvesFitted;
 }
 
 void PlancheStd::buildDeck()
@@ -91,12 +91,12 @@ void PlancheStd::dimensionsFromCurves()
     // Measured last, so that the thicknesses come from the profile the deck was raised with.
     measureEnds();
     measureStations();
-    computed |= DimensionsFromCurves;
+    computed |= EtatCalcul::DimensionsFromCurves;
 }
 
 void PlancheStd::buildIntermediates()
 {
-    if (!(computed & BaseCurvesFitted))
+    if (!computed.has(EtatCalcul::BaseCurvesFitted))
         fitBaseCurves();
     activeIntermediates = std::clamp(activeIntermediates, 2, kMaxIntermediates);
     const int n = activeIntermediates;
@@ -149,7 +149,7 @@ void PlancheStd::buildIntermediates()
             lastFound = z[0];
         projectedOutline[j].z = lastFound;
     }
-    computed |= IntermediatesBuilt;
+    computed |= EtatCalcul::IntermediatesBuilt;
 }
 
 Polygone3d PlancheStd::interpolateSection(double x, bool flat) const
@@ -164,30 +164,30 @@ Point3d PlancheStd::railEdgeAt(double x) const
 
 void PlancheStd::buildShapeLines()
 {
-    if (!(computed & IntermediatesBuilt))
+    if (!computed.has(EtatCalcul::IntermediatesBuilt))
         buildIntermediates();
     shapeLines = ShapeLinesBuilder{lineCount}.build(intermediates, railEdge);
-    computed |= ShapeLinesBuilt;
+    computed |= EtatCalcul::ShapeLinesBuilt;
 }
 
 void PlancheStd::buildMeshStrips()
 {
-    if (!(computed & ShapeLinesBuilt))
+    if (!computed.has(EtatCalcul::ShapeLinesBuilt))
         buildShapeLines();
     meshStrips = MeshStripsBuilder{activeMeshes, couleur, coefReflexion}.build(intermediates);
-    computed &= ~(MeshNormal | MeshFine);
-    computed |= fineMode ? MeshFine : MeshNormal;
+    computed = computed.without(EtatCalcul::MeshNormal | EtatCalcul::MeshFine);
+    computed |= fineMode ? EtatCalcul::MeshFine : EtatCalcul::MeshNormal;
 }
 
 void PlancheStd::buildCoreSections()
 {
-    if (!(computed & IntermediatesBuilt))
+    if (!computed.has(EtatCalcul::IntermediatesBuilt))
         buildIntermediates();
     CoreSectionsBuilder core{sandwich, {}, {}};
     core.build(intermediates, railEdge);
     coreSections = std::move(core.sections);
     coreRailEdge = std::move(core.railEdge);
-    computed |= CoreSectionsBuilt;
+    computed |= EtatCalcul::CoreSectionsBuilt;
 }
 
 }  // namespace marelune

@@ -85,7 +85,7 @@ CourbeBezier SliceTracer::build(const std::vector<Knot>& knots, double precision
     chain.handles1.front() = mirrored(chain.handles2.front());
     chain.handles2.back() = mirrored(chain.handles1.back());
     return CurveControl{chain.points, chain.handles1, chain.handles2, types}.build(precision, false, Mirror::AboutY,
-                                                                                   PlaneYZ);
+                                                                                   PlaneCode::YZ);
 }
 
 CourbeBezier SliceTracer::trace(double precision, int below, int above, int& railPoint) const

@@ -105,7 +105,7 @@ int CourbeBezier::insertPoint(const Point3d& position, TangentType type)
     if (v == Point3d{}) {
         // On top of the next point there is no direction to follow: a handle 0.8 cm along the
         // first axis of the curve's plane.
-        v = plan() == PlaneYZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
+        v = plan() == PlaneCode::YZ ? Point3d{0, 4, 0} : Point3d{4, 0, 0};
     }
     while (dot(v, v) < 10)
         v *= 2;

@@ -20,8 +20,8 @@ class DeviceContext;
 // Whether a list stands for itself or for one half of a shape mirrored about y = 0.
 enum class Mirror { None, AboutY };
 
-// Plane codes of plan().
-enum PlaneCode : int { PlaneGeneral = 0, PlaneXY = 1, PlaneXZ = 2, PlaneYZ = 3 };
+// The plane a list lies in: any (General), or one of the three planes of the axes.
+enum class PlaneCode { General, XY, XZ, YZ };
 
 enum class Axis { X, Y, Z };
 
@@ -140,8 +140,8 @@ public:
     void resampleRange(int m, int start, int end);
     Polygone3d decimate(int m) const;  // min(m, count) points picked evenly, the last kept
     Polygone3d uniquePoints() const;   // without points repeated later in the list
-    // The two coordinates of p in this list's plane: (x, y), (x, z) or (y, z) for plan() 1, 2
-    // or 3 (and (y, z) for a general list).
+    // The two coordinates of p in this list's plane: (x, y), (x, z) or (y, z) for plan() XY, XZ
+    // or YZ (and (y, z) for a general list).
     Point2d inPlane(const Point3d& p) const;
     Polygone toXY() const;
     Polygone toXZ() const;
@@ -173,7 +173,7 @@ public:
 private:
     bool open_ = true;
     Mirror symetrique_ = Mirror::None;  // changed through setSymetrique, which a mesh extends
-    PlaneCode plan_ = PlaneGeneral;
+    PlaneCode plan_ = PlaneCode::General;
     int count_ = 0;
     std::vector<Point3d> pts_;
 };

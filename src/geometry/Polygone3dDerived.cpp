@@ -20,16 +20,16 @@ namespace {
 // plane's normal) taken from `original`.
 Point3d fromPlane(const Point2d& q, const Point3d& original, PlaneCode plan)
 {
-    if (plan == PlaneXY)
+    if (plan == PlaneCode::XY)
         return {q.x, q.y, original.z};
-    if (plan == PlaneXZ)
+    if (plan == PlaneCode::XZ)
         return {q.x, original.y, q.y};
     return {original.x, q.x, q.y};
 }
 
 Point3d planeNormal(PlaneCode plan)
 {
-    return plan == PlaneXY ? Point3d{0, 0, 1} : plan == PlaneXZ ? Point3d{0, 1, 0} : Point3d{1, 0, 0};
+    return plan == PlaneCode::XY ? Point3d{0, 0, 1} : plan == PlaneCode::XZ ? Point3d{0, 1, 0} : Point3d{1, 0, 0};
 }
 
 struct OffsetSegment {
@@ -46,7 +46,7 @@ Point3d join(const Polygone3d& curve, const OffsetSegment& before, const OffsetS
     const PlaneCode plan = curve.plan();
     if (before.b == after.a)
         return before.b;
-    if (plan == PlaneGeneral) {
+    if (plan == PlaneCode::General) {
         const Segment3d l1(before.a, before.b);
         const Segment3d l2(after.a, after.b);
         if (norm(cross(l1.direction, l2.direction)) < 1e-7)
@@ -82,7 +82,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
     for (int j = 0; j < segments; ++j) {
         const Point3d u = at(j + 1) - at(j);
         Point3d normal = planeNormal(plan_);
-        if (plan_ == PlaneGeneral)  // the last segment of an open 3D list has no third point: none
+        if (plan_ == PlaneCode::General)  // the last segment of an open 3D list has no third point: none
             normal = closed || j + 2 < count_ ? cross(at(j + 2) - at(j), u) : Point3d{};
         s[std::size_t(j)] = cross(normal, u);
         if (sign == 0 && norm(s[std::size_t(j)]) > 1e-12)
@@ -248,7 +248,7 @@ Polygone flatten(const Polygone3d& list, Point2d (*coords)(const Point3d&))
 
 Point2d Polygone3d::inPlane(const Point3d& p) const
 {
-    return plan_ == PlaneXY ? Point2d::xy(p) : plan_ == PlaneXZ ? Point2d::xz(p) : Point2d::yz(p);
+    return plan_ == PlaneCode::XY ? Point2d::xy(p) : plan_ == PlaneCode::XZ ? Point2d::xz(p) : Point2d::yz(p);
 }
 
 Polygone Polygone3d::toXY() const { return flatten(*this, &Point2d::xy); }

@@ -24,7 +24,7 @@ std::vector<double> Polygone3d::curvature() const
 {
     // A plane curve bends in its own plane; a general list bends in space.
     std::vector<Point3d> points(pts_.begin(), pts_.begin() + count_);
-    if (plan_ != PlaneGeneral) {
+    if (plan_ != PlaneCode::General) {
         for (Point3d& p : points) {
             const Point2d q = inPlane(p);
             p = {q.x, q.y, 0};

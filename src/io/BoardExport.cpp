@@ -60,7 +60,7 @@ void exportBoard(PlancheStd& board, ExportFormat format, const ExportOptions& op
         break;
     }
     // The model and the meshes go out at the resolution last built; with none, the normal one.
-    if (!(board.builtState() & (MeshNormal | MeshFine)))
+    if (!board.builtState().has(EtatCalcul::MeshNormal) && !board.builtState().has(EtatCalcul::MeshFine))
         board.setMeshLevel(false);
     if (format == ExportFormat::Vrml) {
         VrmlWriter::write(file, board);

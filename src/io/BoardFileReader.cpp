@@ -136,13 +136,14 @@ std::vector<Boitier::Description> readPairs(LineReader& lines, const char* keywo
 void readFittings(LineReader& lines, Contents& c)
 {
     int kinds = 0;
-    constexpr int allKinds = Aileron | PiedDeMat | FootstrapsAvant | FootstrapsArriere;
+    constexpr int allKinds = fittingBit(TypeBoitier::Aileron) | fittingBit(TypeBoitier::PiedDeMat) |
+                             fittingBit(TypeBoitier::FootstrapsAvant) | fittingBit(TypeBoitier::FootstrapsArriere);
     lines.record([&](LineScanner& s) { s.expect("Boitiers :").integer(kinds, 0, allKinds); });
     if (kinds & ~allKinds)
         lines.fail();
-    if (kinds & PiedDeMat)
+    if (kinds & fittingBit(TypeBoitier::PiedDeMat))
         c.piedDeMat = FittingBlock::read(lines);
-    if (kinds & Aileron)
+    if (kinds & fittingBit(TypeBoitier::Aileron))
         c.aileron = FittingBlock::read(lines);
     // The pair bits are not consulted: the counts say how many pairs follow.
     c.front = readPairs(lines, "Nb de paires de footstraps avants :");

@@ -44,8 +44,10 @@ void writeSlices(FileText& out, const std::vector<BoardContents::Slice>& slices)
 
 void writeFittings(FileText& out, const BoardContents& board)
 {
-    const int kinds = (board.aileron ? Aileron : 0) | (board.piedDeMat ? PiedDeMat : 0) |
-                      (board.front.empty() ? 0 : FootstrapsAvant) | (board.rear.empty() ? 0 : FootstrapsArriere);
+    const int kinds = (board.aileron ? fittingBit(TypeBoitier::Aileron) : 0) |
+                      (board.piedDeMat ? fittingBit(TypeBoitier::PiedDeMat) : 0) |
+                      (board.front.empty() ? 0 : fittingBit(TypeBoitier::FootstrapsAvant)) |
+                      (board.rear.empty() ? 0 : fittingBit(TypeBoitier::FootstrapsArriere));
     out.newLine().text("Boitiers : ").integer(kinds);
     if (board.piedDeMat)
         FittingBlock::write(out, *board.piedDeMat, "Pied_de_mat");

@@ -456,7 +456,7 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
     c.coefReflexion = kCoef;
 
     c.hull = curveBlock(asKnots(bottom), CurveBlock::Plane::XZ);
-    const CourbeBezier hullCurve = c.hull.build(kPrecision, true, Mirror::None, PlaneXZ);
+    const CourbeBezier hullCurve = c.hull.build(kPrecision, true, Mirror::None, PlaneCode::XZ);
     const Polygone3d& hull = hullCurve.samples();
     const Developed develop(hull);
     const double hullLength = hull.length();
@@ -473,8 +473,8 @@ BoardContents BrdMapping::map(const BrdBoard& brd, const std::string& name)
     c.longueur = hull.maxX() - hull.minX();
     c.rocker = hull[hull.indexOfMin(Axis::X)].z;
     c.scoop = hull[hull.indexOfMax(Axis::X)].z;
-    c.epaisseur = c.thickness.build(kPrecision, true, Mirror::None, PlaneXZ).samples().maxZ();
-    const CourbeBezier outline = c.outline.build(kPrecision, false, Mirror::AboutY, PlaneXY);
+    c.epaisseur = c.thickness.build(kPrecision, true, Mirror::None, PlaneCode::XZ).samples().maxZ();
+    const CourbeBezier outline = c.outline.build(kPrecision, false, Mirror::AboutY, PlaneCode::XY);
     c.largeur = outline.samples().maxY() - outline.samples().minY();
     return c;
 }

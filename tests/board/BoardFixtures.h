@@ -38,7 +38,7 @@ inline CourbeBezier straightCurve(const std::vector<Point3d>& points, bool open,
 // A hull (rocker line, side view) through the given points with straight segments.
 inline CourbeBezier hullThrough(const std::vector<Point3d>& points)
 {
-    return straightCurve(points, true, Mirror::None, PlaneXZ);
+    return straightCurve(points, true, Mirror::None, PlaneCode::XZ);
 }
 
 // A rectangular half section at station x: bottom centre, bottom corner, rail edge half-way up
@@ -46,7 +46,7 @@ inline CourbeBezier hullThrough(const std::vector<Point3d>& points)
 inline CourbeBezier boxSlice(double x, double width, double height)
 {
     return straightCurve({{x, 0, 0}, {x, width / 2, 0}, {x, width / 2, height / 2}, {x, width / 2, height}, {x, 0, height}},
-                         false, Mirror::AboutY, PlaneYZ);
+                         false, Mirror::AboutY, PlaneCode::YZ);
 }
 
 struct BoxShape {
@@ -74,10 +74,10 @@ inline std::unique_ptr<PlancheStd> boxBoard(const BoxShape& shape = {})
     BoardTestAccess::largeur(*board) = w;
     BoardTestAccess::epaisseur(*board) = t;
     BoardTestAccess::precision(*board) = 1;
-    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, Mirror::None, PlaneXZ);
-    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, t}, {1, 0, t}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 0}, {l, 0, 0}}, true, Mirror::None, PlaneCode::XZ);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, t}, {1, 0, t}}, true, Mirror::None, PlaneCode::XZ);
     const std::vector<Point3d> parallel{{0, w / 2, 0}, {l, w / 2, 0}};
-    BoardTestAccess::outline(*board) = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, Mirror::AboutY, PlaneXY);
+    BoardTestAccess::outline(*board) = straightCurve(shape.outline.empty() ? parallel : shape.outline, false, Mirror::AboutY, PlaneCode::XY);
     BoardTestAccess::sliceCount(*board) = int(shape.stations.size());
     for (std::size_t i = 0; i < shape.stations.size(); ++i) {
         BoardTestAccess::slices(*board)[i] = boxSlice(shape.stations[i], w, t);

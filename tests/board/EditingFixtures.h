@@ -42,10 +42,10 @@ inline std::unique_ptr<PlancheStd> smallBoard()
     BoardTestAccess::longueur(*board) = 200;
     BoardTestAccess::largeur(*board) = 50;
     BoardTestAccess::epaisseur(*board) = 8;
-    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {50, 20, 0}, {150, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneXY);
-    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 5}, {100, 0, 0}, {200, 0, 10}}, true, Mirror::None, PlaneXZ);
-    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 3}, {0.4, 0, 8}, {1, 0, 2}}, true, Mirror::None, PlaneXZ);
-    BoardTestAccess::thicknessScaled(*board) = straightCurve({{0, 0, 3}, {80, 0, 8}, {200, 0, 2}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {50, 20, 0}, {150, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
+    BoardTestAccess::hull(*board) = straightCurve({{0, 0, 5}, {100, 0, 0}, {200, 0, 10}}, true, Mirror::None, PlaneCode::XZ);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 3}, {0.4, 0, 8}, {1, 0, 2}}, true, Mirror::None, PlaneCode::XZ);
+    BoardTestAccess::thicknessScaled(*board) = straightCurve({{0, 0, 3}, {80, 0, 8}, {200, 0, 2}}, true, Mirror::None, PlaneCode::XZ);
     const auto& sizes = smallSlices();
     BoardTestAccess::sliceCount(*board) = int(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {

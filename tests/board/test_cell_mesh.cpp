@@ -23,7 +23,7 @@ TEST(CellMesh, RowsOfTwoHalvesThatMirrorEachOther)
     ASSERT_GT(f, 0);
     ASSERT_EQ(f % 2, 0);
     EXPECT_EQ(int(mesh.cells.size()), (s - 1) * f) << "(S - 1) * 2 * (d - 1) cells";
-    EXPECT_TRUE(board->builtState() & RenderSurfaceBuilt);
+    EXPECT_TRUE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
 
     for (int row = 0; row < s - 1; ++row) {
         for (int j = 0; j < f / 2; ++j) {
@@ -59,10 +59,10 @@ TEST(CellMesh, StopWhileBuildingLeavesAPartialMeshMarkedBuiltUntilTheNextChange)
     EXPECT_EQ(int(mesh.cells.size()), 3 * mesh.cellsPerRow) << "three rows, then Stop";
     EXPECT_EQ(stop.opened, 1);
     EXPECT_EQ(stop.closed, 1);
-    EXPECT_TRUE(board->builtState() & RenderSurfaceBuilt);
+    EXPECT_TRUE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
 
     board->changed(Outline);
-    EXPECT_FALSE(board->builtState() & RenderSurfaceBuilt);
+    EXPECT_FALSE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
     SilentProgress silent;
     board->ensure(DrawingMode::SolidSmoothed, silent);
     EXPECT_GT(int(board->cellMesh().cells.size()), 3 * board->cellMesh().cellsPerRow);
@@ -74,7 +74,7 @@ TEST(CellMesh, SurfacePickFindsTheBoardFromAboveAndNothingBesideIt)
     const double middle = board->getLongueur() / 2;
     // Picking reads the mesh as it stands: none built, nothing found, and nothing built.
     EXPECT_EQ(board->pickSurface(Segment3d({middle, 0, -5}, {middle, 0, 95})), -1);
-    EXPECT_FALSE(board->builtState() & RenderSurfaceBuilt);
+    EXPECT_FALSE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
     board->ensure(DrawingMode::SolidSmoothed);
     EXPECT_GE(board->pickSurface(Segment3d({middle, 0, -5}, {middle, 0, 95})), 0);
     EXPECT_EQ(board->pickSurface(Segment3d({middle, 200, -5}, {middle, 200, 95})), -1);

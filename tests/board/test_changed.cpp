@@ -15,8 +15,9 @@ namespace {
 using test::BoxShape;
 using test::boxBoard;
 
-constexpr int kEverythingBuilt =
-    BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt | MeshNormal | CoreSectionsBuilt;
+constexpr BuiltParts kEverythingBuilt = EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt |
+                                         EtatCalcul::ShapeLinesBuilt | EtatCalcul::MeshNormal |
+                                         EtatCalcul::CoreSectionsBuilt;
 
 std::unique_ptr<PlancheStd> builtBoard(const BoxShape& shape = {})
 {
@@ -32,15 +33,15 @@ TEST(Changed, EachMaskKeepsOnlyWhatDoesNotDependOnIt)
     struct Case {
         const char* what;
         ChangeMask mask;
-        int expected;
+        BuiltParts expected;
     };
     const Case cases[] = {
-        {"outline", Outline, BaseCurvesFitted | IntermediatesBuilt},
-        {"hull", Hull, BaseCurvesFitted | IntermediatesBuilt},
-        {"thickness", Thickness, BaseCurvesFitted | IntermediatesBuilt},
-        {"slices", Slices, BaseCurvesFitted | IntermediatesBuilt},
-        {"slices and fittings", ChangeMask(Slices) | ChangeMask::fittings(), BaseCurvesFitted | IntermediatesBuilt},
-        {"all components", ChangeMask::allComponents(), BaseCurvesFitted | IntermediatesBuilt | ShapeLinesBuilt},
+        {"outline", Outline, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"hull", Hull, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"thickness", Thickness, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"slices", Slices, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"slices and fittings", ChangeMask(Slices) | ChangeMask::fittings(), EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"all components", ChangeMask::allComponents(), EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt | EtatCalcul::ShapeLinesBuilt},
         {"outline and hull", ChangeMask::ofComponents(Outline | Hull), kEverythingBuilt},
         {"nothing", ChangeMask(), kEverythingBuilt},
         {"fittings", ChangeMask::fittings(), kEverythingBuilt},
@@ -84,7 +85,7 @@ TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
 TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
 {
     auto board = builtBoard();
-    BoardTestAccess::thicknessScaled(*board) = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::thicknessScaled(*board) = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, Mirror::None, PlaneCode::XZ);
     board->changed(Thickness);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 4 * 30.0 / 200, 1e-9);
@@ -129,14 +130,14 @@ TEST(SurfaceParameters, ANewValueInvalidatesWhatDependsOnIt)
     struct Case {
         const char* name;
         void (*set)(PlancheStd&, bool same);
-        int expected;
+        BuiltParts expected;
     };
     const Case cases[] = {
         {"intermediate slices", [](PlancheStd& b, bool same) { b.setIntermediateSlices(same ? 10 : 12); },
-         BaseCurvesFitted},
-        {"lines", [](PlancheStd& b, bool same) { b.setLineCount(same ? 4 : 6); }, BaseCurvesFitted},
-        {"meshes", [](PlancheStd& b, bool same) { b.setMeshesPerSlice(same ? 8 : 9); }, BaseCurvesFitted},
-        {"precision", [](PlancheStd& b, bool same) { b.setPrecision(same ? 1 : 2); }, 0},
+         EtatCalcul::BaseCurvesFitted},
+        {"lines", [](PlancheStd& b, bool same) { b.setLineCount(same ? 4 : 6); }, EtatCalcul::BaseCurvesFitted},
+        {"meshes", [](PlancheStd& b, bool same) { b.setMeshesPerSlice(same ? 8 : 9); }, EtatCalcul::BaseCurvesFitted},
+        {"precision", [](PlancheStd& b, bool same) { b.setPrecision(same ? 1 : 2); }, BuiltParts{}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,11 +189,11 @@ TEST(MeshLevel, FineModeTriplesTheCountsButKeepsAtMost100Sections)
         EXPECT_EQ(board->getActiveMeshes(), 3 * shape.meshes);
         EXPECT_EQ(board->getIntermediates().size(), std::size_t(c.expectedFine));
         EXPECT_EQ(board->getMeshStrips().size(), std::size_t(c.expectedFine - 1));
-        EXPECT_EQ(board->builtState() & (MeshFine | MeshNormal), MeshFine);
+        EXPECT_EQ(board->builtState() & (EtatCalcul::MeshFine | EtatCalcul::MeshNormal), EtatCalcul::MeshFine);
         board->setMeshLevel(false);
         EXPECT_EQ(board->getActiveIntermediates(), c.intermediates);
         EXPECT_EQ(board->getIntermediates().size(), std::size_t(c.intermediates));
-        EXPECT_EQ(board->builtState() & (MeshFine | MeshNormal), MeshNormal);
+        EXPECT_EQ(board->builtState() & (EtatCalcul::MeshFine | EtatCalcul::MeshNormal), EtatCalcul::MeshNormal);
     }
 }
 
@@ -207,7 +208,7 @@ TEST(Ready, EveryModeIsReadyAfterItsEnsureAndStaleAfterAnEditOrAMeshLevelChange)
         EXPECT_FALSE(board->isReadyFor(mode));
         board->ensure(mode);
         EXPECT_TRUE(board->isReadyFor(mode));
-        const int built = board->builtState();
+        const BuiltParts built = board->builtState();
         board->ensure(mode);
         EXPECT_EQ(board->builtState(), built) << "a ready mode builds nothing";
         board->changed(Hull);
@@ -225,7 +226,7 @@ TEST(Ready, EveryModeIsReadyAfterItsEnsureAndStaleAfterAnEditOrAMeshLevelChange)
 TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
 {
     auto board = builtBoard();
-    const int before = board->builtState();
+    const BuiltParts before = board->builtState();
     board->setCouleur(0x00ff00);
     board->setCoefReflexion(30);
     EXPECT_EQ(board->builtState(), before);
@@ -269,7 +270,7 @@ TEST(Construction, AFreshBoardHasItsDefaults)
     EXPECT_EQ(board.getCurrentSlice(), 1);
     EXPECT_EQ(board.getRepereCount(), 0);
     EXPECT_EQ(board.getSelectedRepere(), -1);
-    EXPECT_EQ(board.builtState(), 0);
+    EXPECT_EQ(board.builtState(), BuiltParts{});
     EXPECT_EQ(board.getSliceCount(), 0);
     EXPECT_FALSE(board.isModified());
     EXPECT_FALSE(board.isLoaded());

@@ -160,7 +160,7 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
     BoardTestAccess::intermediates(board).assign(7, chamfered());
     BoardTestAccess::intermediates(board)[3] = steeper;
     BoardTestAccess::coreSections(board) = BoardTestAccess::intermediates(board);
-    BoardTestAccess::built(board) = BaseCurvesFitted | IntermediatesBuilt | CoreSectionsBuilt;
+    BoardTestAccess::built(board) = EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt | EtatCalcul::CoreSectionsBuilt;
 
     BoardTestAccess::buildBevelCuts(board);
 
@@ -168,8 +168,8 @@ TEST(BuildBevelCuts, TakesTheSlopeFromSectionHalfTheCount)
     // Slope 2 on a 45 degree chamfer touches at (10, 4) and leaves the top at y = 9.
     expectNear(board.getCuts().s1Y[0], {kStation, 9, 6});
     expectNear(board.getCuts().s1Y[6], {kStation, 9, 6});
-    EXPECT_TRUE(board.builtState() & BevelCutsBuilt);
-    EXPECT_FALSE(board.builtState() & AngleCutsBuilt);
+    EXPECT_TRUE(board.builtState().has(EtatCalcul::BevelCutsBuilt));
+    EXPECT_FALSE(board.builtState().has(EtatCalcul::AngleCutsBuilt));
 }
 
 // Distance in the section's plane from p to the line through a and b; from p to a where the
@@ -222,8 +222,8 @@ TEST(ShapePlanCuts, OnRealBoardsEveryPointLiesWhereItsColumnSays)
         board->setSandwich(0.3);
         board->changed(ChangeMask::allComponents());
         board->recompute(Recompute::AngleCuts);
-        ASSERT_EQ(board->builtState() & (CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt),
-                  CoreSectionsBuilt | BevelCutsBuilt | AngleCutsBuilt);
+        ASSERT_EQ(board->builtState() & (EtatCalcul::CoreSectionsBuilt | EtatCalcul::BevelCutsBuilt | EtatCalcul::AngleCutsBuilt),
+                  EtatCalcul::CoreSectionsBuilt | EtatCalcul::BevelCutsBuilt | EtatCalcul::AngleCutsBuilt);
         const int n = board->getActiveIntermediates();
         for (const Polygone3d* line : {&board->getCuts().touchS1, &board->getCuts().touchS2, &board->getCuts().s1Y, &board->getCuts().s1Z, &board->getCuts().s2Y,
                                        &board->getCuts().s2Z, &board->getCuts().touchA1, &board->getCuts().touchA2, &board->getCuts().a1Y, &board->getCuts().a1,
@@ -285,18 +285,19 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
 {
     auto board = loadedBoard("template.mrl");
     board->recompute(Recompute::AngleCuts);
-    ASSERT_TRUE(board->builtState() & AngleCutsBuilt);
+    ASSERT_TRUE(board->builtState().has(EtatCalcul::AngleCutsBuilt));
     const Point3d before = board->getCuts().s1Y[5];
     for (const ChangeMask mask : {ChangeMask(Outline), ChangeMask(Hull), ChangeMask(Thickness), ChangeMask(Slices),
                                   ChangeMask::allComponents()}) {
         board->recompute(Recompute::AngleCuts);
         board->changed(mask);
-        EXPECT_FALSE(board->builtState() & (BevelCutsBuilt | AngleCutsBuilt)) << mask.components();
+        EXPECT_EQ(board->builtState() & (EtatCalcul::BevelCutsBuilt | EtatCalcul::AngleCutsBuilt), BuiltParts{})
+            << mask.components();
     }
     board->setSandwich(1.0);
     board->changed(ChangeMask::allComponents());
     BoardTestAccess::buildAngleCuts(*board);  // builds the bevel set it reads first
-    EXPECT_TRUE(board->builtState() & BevelCutsBuilt);
+    EXPECT_TRUE(board->builtState().has(EtatCalcul::BevelCutsBuilt));
     EXPECT_LT(board->getCuts().s1Y[5].z, before.z);  // a thicker skin lowers the core's top
 }
 

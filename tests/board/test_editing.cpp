@@ -99,7 +99,7 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
 TEST(DragSelection, AFittingStaysOnTheBoard)
 {
     auto board = smallBoard();
-    Boitier* mast = board->createFitting(PiedDeMat);
+    Boitier* mast = board->createFitting(TypeBoitier::PiedDeMat);
     ASSERT_NE(mast, nullptr);
     const Camera view = designView(Outline);
     const DisplayFlags flags = DisplayFlags(Outline).with(Shown::Fittings);
@@ -277,16 +277,16 @@ TEST(AddSlice, AddsANewSliceStrictlyBetweenTwoOthersAndClearOfThem)
         SCOPED_TRACE(c.x);
         auto board = smallBoard();
         BoardTestAccess::carre(*board) = {2, 3, 1, 2};
-        BoardTestAccess::built(*board) = 0x1;
+        BoardTestAccess::built(*board) = EtatCalcul::BaseCurvesFitted;
         EXPECT_EQ(board->addSlice(c.x), c.added);
         if (!c.added) {
             EXPECT_EQ(board->getSliceCount(), 4);
-            EXPECT_EQ(board->builtState(), 0x1);
+            EXPECT_EQ(board->builtState(), EtatCalcul::BaseCurvesFitted);
             continue;
         }
         ASSERT_EQ(board->getSliceCount(), 5);
         EXPECT_EQ(board->getCurrentSlice(), c.at);
-        EXPECT_EQ(board->builtState(), 0);
+        EXPECT_EQ(board->builtState(), BuiltParts{});
         EXPECT_NEAR(board->getSlices()[std::size_t(c.at)].samples()[0].x, c.x, 1e-9);
         for (int i = 1; i < 5; ++i)
             EXPECT_LT(board->getSlices()[std::size_t(i - 1)].samples()[0].x, board->getSlices()[std::size_t(i)].samples()[0].x);

@@ -38,7 +38,7 @@ TEST(FitBaseCurves, BendsTheHullEndsToTheRockerHeights)
         EXPECT_NEAR(board->getScoop(), c.scoop, 1e-9);
         EXPECT_NEAR(board->getRocker(), c.rocker, 1e-9);
         EXPECT_NEAR(board->zeroPointStation(), 100, 1e-9);
-        EXPECT_TRUE(board->builtState() & BaseCurvesFitted);
+        EXPECT_TRUE(board->builtState().has(EtatCalcul::BaseCurvesFitted));
     }
 }
 
@@ -46,7 +46,7 @@ TEST(FitBaseCurves, StretchesTheHullToTheLengthAndTheOutlineToTheHull)
 {
     auto board = boxBoard();
     BoardTestAccess::hull(*board) = hullThrough({{0, 0, 6}, {40, 0, 0}, {100, 0, 0}});
-    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {70, 10, 0}, {70, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {70, 10, 0}, {70, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     BoardTestAccess::rocker(*board) = 6;
     BoardTestAccess::longueur(*board) = 200;
     BoardTestAccess::largeur(*board) = 56;
@@ -80,7 +80,7 @@ TEST(FitBaseCurves, MeasuresTheThicknessOfTheFittedBoard)
 {
     auto board = boxBoard();
     BoardTestAccess::hull(*board) = hullThrough({{0, 0, 0}, {100, 0, 0}});
-    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, Mirror::None, PlaneCode::XZ);
     BoardTestAccess::buildDeck(*board);  // as the board file reader leaves it: the profile laid over 100 cm
     BoardTestAccess::epaisseur(*board) = 8;
     BoardTestAccess::fitBaseCurves(*board);
@@ -108,8 +108,8 @@ TEST(ConformSlices, FitsEachSliceToTheBoardAtItsStation)
     BoxShape shape;
     shape.stations = {0, 50, 120, 200};
     auto board = boxBoard(shape);
-    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneXY);
-    BoardTestAccess::slices(*board)[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, Mirror::AboutY, PlaneYZ);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
+    BoardTestAccess::slices(*board)[1] = test::straightCurve({{50, 0, 3}, {50, 40, 3}, {50, 40, 8}, {50, 0, 9}}, false, Mirror::AboutY, PlaneCode::YZ);
     BoardTestAccess::carre(*board)[1] = 2;
     BoardTestAccess::fitBaseCurves(*board);
     const double widths[] = {0, 2 * (10 + 15 * 50.0 / 120), 50, 0};

@@ -54,7 +54,7 @@ std::unique_ptr<PlancheStd> slopedBoard()
     shape.stations = {0, 125, 250};
     shape.intermediates = 20;
     auto board = test::boxBoard(shape);
-    BoardTestAccess::thickness(*board) = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::thickness(*board) = test::straightCurve({{0, 0, 6}, {1, 0, 12}}, true, Mirror::None, PlaneCode::XZ);
     board->recompute(Recompute::Sections);
     return board;
 }
@@ -135,7 +135,8 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         const char* nom;
         Point3d corner;
     };
-    for (const Case& c : {Case{PiedDeMat, "Pied_de_mat", {130, -1.5, 10}}, Case{Aileron, "Aileron", {14, -1.5, 3}}}) {
+    for (const Case& c : {Case{TypeBoitier::PiedDeMat, "Pied_de_mat", {130, -1.5, 10}},
+                          Case{TypeBoitier::Aileron, "Aileron", {14, -1.5, 3}}}) {
         SCOPED_TRACE(c.nom);
         PlancheStd board;
         BoardTestAccess::fittingsColour(board) = 0x808080;
@@ -150,7 +151,7 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         EXPECT_FALSE(made->paire());
         EXPECT_EQ(made->facetColours()[0], 0x808080u);
         EXPECT_EQ(made->reflexion(), 12);
-        EXPECT_EQ(c.kind == PiedDeMat ? board.getPiedDeMat() : board.getAileron(), made);
+        EXPECT_EQ(c.kind == TypeBoitier::PiedDeMat ? board.getPiedDeMat() : board.getAileron(), made);
 
         // Asked again, the one there stays (a dragged fitting is not thrown back to its default).
         made->moveCentreTo(made->centre() + Point3d{10, 0, 0});
@@ -159,13 +160,13 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
 
         BoardTestAccess::selectedFitting(board) = made;
         board.deleteFitting(c.kind);
-        EXPECT_EQ(c.kind == PiedDeMat ? board.getPiedDeMat() : board.getAileron(), nullptr);
+        EXPECT_EQ(c.kind == TypeBoitier::PiedDeMat ? board.getPiedDeMat() : board.getAileron(), nullptr);
         EXPECT_EQ(board.getSelectedFitting(), nullptr);
         board.deleteFitting(c.kind);  // nothing left to delete
     }
     PlancheStd board;
-    for (const TypeBoitier kind : {FootstrapsAvant, FootstrapsArriere})
-        EXPECT_EQ(board.createFitting(kind), nullptr) << kind;
+    for (const TypeBoitier kind : {TypeBoitier::FootstrapsAvant, TypeBoitier::FootstrapsArriere})
+        EXPECT_EQ(board.createFitting(kind), nullptr) << fittingBit(kind);
 }
 
 TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
@@ -214,7 +215,7 @@ TEST(SeatFittings, PairsSitOnTheSectionsAndFollowTheDeck)
     auto board = slopedBoard();
     board->setFrontPairCount(2);
     board->setRearPairCount(1);
-    board->createFitting(PiedDeMat);
+    board->createFitting(TypeBoitier::PiedDeMat);
     board->changed(ChangeMask::fittings());
 
     for (const Boitier* pair : {BoardTestAccess::footstrapsAvant(*board)[0].get(), BoardTestAccess::footstrapsAvant(*board)[1].get(),

@@ -45,8 +45,8 @@ TEST(Measurements, RockerAndReferenceStationsFollowTheHull)
 TEST(Measurements, WidthsAndThicknessesAtTheReferenceStations)
 {
     auto board = boxBoard();
-    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneXY);
-    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
+    BoardTestAccess::thickness(*board) = straightCurve({{0, 0, 2}, {0.5, 0, 8}, {1, 0, 3}}, true, Mirror::None, PlaneCode::XZ);
     BoardTestAccess::epaisseur(*board) = 8;
     BoardTestAccess::fitBaseCurves(*board);
 
@@ -82,7 +82,7 @@ TEST(Measurements, HeightAt150OfAShortBoardIsZero)
 TEST(Measurements, WidestSectionIsTheFirstOfTheWidest)
 {
     auto board = boxBoard();
-    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    BoardTestAccess::outline(*board) = straightCurve({{0, 0, 0}, {0, 10, 0}, {120, 25, 0}, {200, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     board->ensure(DrawingMode::Design);
     const Polygone3d* widest = board->widestSection();
     ASSERT_NE(widest, nullptr);

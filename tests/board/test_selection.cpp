@@ -269,7 +269,7 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
 TEST(HitTest, FittingsComeFirstWhenShown)
 {
     auto board = smallBoard();
-    Boitier* mast = board->createFitting(PiedDeMat);
+    Boitier* mast = board->createFitting(TypeBoitier::PiedDeMat);
     ASSERT_NE(mast, nullptr);
     const Camera view = designView(Outline);
     const Point2d onMast = logicalAt(view, mast->centre());

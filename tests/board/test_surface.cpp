@@ -33,7 +33,7 @@ TEST_F(BoxSurface, EverySectionIsTheFullRectangle)
 {
     const int n = shape.intermediates;
     ASSERT_EQ(board->getIntermediates().size(), std::size_t(n));
-    EXPECT_EQ(board->builtState(), BaseCurvesFitted | IntermediatesBuilt);
+    EXPECT_EQ(board->builtState(), EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt);
     EXPECT_NEAR(board->getIntermediates().front()[0].x, 0, kEps);
     EXPECT_NEAR(board->getIntermediates().back()[0].x, shape.length, kEps);
     for (int k = 0; k < n; ++k) {
@@ -128,7 +128,7 @@ TEST_F(BoxSurface, ShapeLinesSpreadFromTheDeckCentreToTheRailEdge)
 {
     BoardTestAccess::buildShapeLines(*board);
     ASSERT_EQ(board->getShapeLines().size(), 5u);  // lineCount 4: lines 0..4, half = 2
-    EXPECT_TRUE(board->builtState() & ShapeLinesBuilt);
+    EXPECT_TRUE(board->builtState().has(EtatCalcul::ShapeLinesBuilt));
     const double topRun = shape.width / 2 + shape.thickness / 2;  // deck centre -> deck corner -> rail edge
     for (int k = 0; k < shape.intermediates; ++k) {
         SCOPED_TRACE(k);
@@ -173,8 +173,8 @@ TEST(MeshStrips, OneStripPerIntervalOfTwoFacetsPerMesh)
         board->recompute(Recompute::MeshStrips);
         ASSERT_EQ(board->getIntermediates()[1].count(), 17);
         ASSERT_EQ(board->getMeshStrips().size(), std::size_t(shape.intermediates - 1));
-        EXPECT_TRUE(board->builtState() & MeshNormal);
-        EXPECT_FALSE(board->builtState() & MeshFine);
+        EXPECT_TRUE(board->builtState().has(EtatCalcul::MeshNormal));
+        EXPECT_FALSE(board->builtState().has(EtatCalcul::MeshFine));
         for (const auto& strip : board->getMeshStrips()) {
             EXPECT_EQ(strip->facetCount(), c.expectedFacets);
             EXPECT_EQ(strip->symetrique(), Mirror::AboutY);
@@ -237,7 +237,7 @@ TEST(CoreSections, SkinThicknessShrinksTheSectionsInward)
         auto board = boxBoard(shape);
         BoardTestAccess::sandwich(*board) = c.sandwich;
         BoardTestAccess::buildCoreSections(*board);
-        EXPECT_TRUE(board->builtState() & CoreSectionsBuilt);
+        EXPECT_TRUE(board->builtState().has(EtatCalcul::CoreSectionsBuilt));
         ASSERT_EQ(board->getCoreSections().size(), std::size_t(shape.intermediates));
         ASSERT_EQ(board->getCoreRailEdge().count(), shape.intermediates);
         for (int k = 0; k < shape.intermediates; ++k) {
@@ -276,7 +276,7 @@ TEST(SectionStanding, FlatSectionsKeepTheirBottomAtZero)
 {
     BoxShape shape;
     auto board = boxBoard(shape);
-    BoardTestAccess::hull(*board) = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, Mirror::None, PlaneXZ);
+    BoardTestAccess::hull(*board) = test::straightCurve({{0, 0, 4}, {200, 0, 4}}, true, Mirror::None, PlaneCode::XZ);
     BoardTestAccess::rocker(*board) = BoardTestAccess::scoop(*board) = 4;
     board->recompute(Recompute::Sections);
     EXPECT_NEAR(board->interpolateSection(50, false).minZ(), 4, kEps);

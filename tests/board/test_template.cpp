@@ -54,7 +54,7 @@ TEST_F(TemplateBoard, FineMeshStaysWithinTheSectionTables)
     board.setMeshLevel(true);
     EXPECT_EQ(board.getIntermediates().size(), 100u);
     EXPECT_EQ(board.getMeshStrips().size(), 99u);
-    EXPECT_TRUE(board.builtState() & MeshFine);
+    EXPECT_TRUE(board.builtState().has(EtatCalcul::MeshFine));
     EXPECT_GT(board.getVolume(), 25000);
     EXPECT_LT(board.getVolume(), 32000);
 }

@@ -14,7 +14,7 @@
 namespace marelune::test {
 
 inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = true, Mirror symetrique = Mirror::None,
-                           PlaneCode plan = PlaneGeneral)
+                           PlaneCode plan = PlaneCode::General)
 {
     Polygone3d list(int(points.size()), open, symetrique);
     list.setPlan(plan);
@@ -28,7 +28,7 @@ inline Polygone3d polyline(std::initializer_list<Point3d> points, bool open = tr
 // the neighbouring points (extended straight past the ends of an open curve): every segment is
 // its straight chord, run at uniform speed, so its samples are easy to predict.
 inline CourbeBezier straightCurve(std::initializer_list<Point3d> points, bool open = true,
-                                  Mirror symetrique = Mirror::None, PlaneCode plan = PlaneGeneral, double precision = 1,
+                                  Mirror symetrique = Mirror::None, PlaneCode plan = PlaneCode::General, double precision = 1,
                                   TangentType type = TangentType::Angular)
 {
     const std::vector<Point3d> p(points);

@@ -126,7 +126,7 @@ TEST(Boitier, MoveCentreToKeepsASingleFittingOnItsLine)
 Polygone3d boxSection(double x, double deck)
 {
     Polygone3d section(4, false, Mirror::AboutY);
-    section.setPlan(PlaneYZ);
+    section.setPlan(PlaneCode::YZ);
     section.store(0, {x, 0, 0});
     section.store(1, {x, 30, 0});
     section.store(2, {x, 30, deck});

@@ -32,8 +32,8 @@ TEST(Sampling, CountsAndEnds)
         {"straight short segment gets the minimum 4, the long one 6",
          straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}), 4 + 6 + 1, {3, 0, 0}},
         {"precision multiplies before truncation",
-         straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneGeneral, 2), 6 + 13 + 1, {3, 0, 0}},
-        {"two points, 4 samples on the segment", straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneGeneral, 0.4), 5,
+         straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneCode::General, 2), 6 + 13 + 1, {3, 0, 0}},
+        {"two points, 4 samples on the segment", straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneCode::General, 0.4), 5,
          {8, 0, 0}},
         {"closed: three segments, ending on the first point",
          straightCurve({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, false), 4 + 5 + 4 + 1, {0, 0, 0}},
@@ -55,12 +55,12 @@ TEST(Sampling, CountsAndEnds)
 
 TEST(Sampling, SamplesFollowTheSegments)
 {
-    const CourbeBezier line = straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneGeneral, 0.4);
+    const CourbeBezier line = straightCurve({{0, 0, 0}, {8, 0, 0}}, true, Mirror::None, PlaneCode::General, 0.4);
     expectNear(line.samples()[2], {4, 0, 0});  // t = 0.5 on a chord run at uniform speed
     const CourbeBezier twoSegments = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}});
     EXPECT_EQ(twoSegments.samples()[4], twoSegments.points()[1]);  // a segment's first sample is its start point
 
-    CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneGeneral, 20);
+    CourbeBezier fine = straightCurve({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, true, Mirror::None, PlaneCode::General, 20);
     const int grown = fine.samples().capacity();
     fine.setPrecision(1);
     EXPECT_EQ(fine.samples().count(), 11);
@@ -71,7 +71,7 @@ TEST(Sampling, SamplesFollowTheSegments)
 CourbeBezier threePoints(TangentType middle, Mirror symetrique, TangentType ends = TangentType::Continuous)
 {
     CourbeBezier curve(3, 1);
-    curve.setShape(symetrique == Mirror::None, symetrique, PlaneGeneral);
+    curve.setShape(symetrique == Mirror::None, symetrique, PlaneCode::General);
     {
         const CourbeBezier::Batch batch(curve);
         curve.setPoint(0, {{0, 0, 0}, {-3, 0, 0}, {3, 0, 0}, ends});
@@ -127,7 +127,7 @@ TEST(TangentRules, TheOtherHandleFollowsTheType)
 
 TEST(Editing, MovingPointsCarriesTheirHandles)
 {
-    CourbeBezier slice = straightCurve({{50, 0, 4}, {50, 3, 2}, {50, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+    CourbeBezier slice = straightCurve({{50, 0, 4}, {50, 3, 2}, {50, 0, 0}}, false, Mirror::AboutY, PlaneCode::YZ);
     const Point3d handle = slice.tangent2()[0];
     slice.move(0, {1, 2, 3});  // an end of a mirrored half stays on the centre plane
     EXPECT_EQ(slice.points()[0], (Point3d{51, 0, 7}));
@@ -167,7 +167,7 @@ TEST(Editing, MovingPointsCarriesTheirHandles)
 
 TEST(Editing, InsertingPoints)
 {
-    const CourbeBezier hull = straightCurve({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneXZ, 1,
+    const CourbeBezier hull = straightCurve({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneCode::XZ, 1,
                                             TangentType::Continuous);
     {
         CourbeBezier curve = hull;
@@ -192,14 +192,14 @@ TEST(Editing, InsertingPoints)
         CourbeBezier curve = hull;
         EXPECT_EQ(curve.insertPoint({10, 0, 0}, TangentType::Angular), 1);
         expectNear(curve.tangent2()[1], {10.8, 0, 0});
-        CourbeBezier slice = straightCurve({{5, 0, 4}, {5, 3, 2}, {5, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+        CourbeBezier slice = straightCurve({{5, 0, 4}, {5, 3, 2}, {5, 0, 0}}, false, Mirror::AboutY, PlaneCode::YZ);
         const int k = slice.insertPoint({5, 3, 2}, TangentType::Angular);
         expectNear(slice.tangent2()[k], {5, 3.8, 2});
     }
     {
         // Near the closing segment of a closed curve: the point goes after the last one.
         CourbeBezier square = straightCurve({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, Mirror::None,
-                                            PlaneXY);
+                                            PlaneCode::XY);
         EXPECT_EQ(square.insertPoint({0, 5, 0}, TangentType::Angular), 4);
         EXPECT_EQ(square.points()[3], (Point3d{0, 10, 0}));
         EXPECT_GE(square.samples().indexOf({0, 5, 0}), 0);
@@ -252,7 +252,7 @@ TEST(Copies, AssignAndTransforms)
 {
     CourbeBezier small = straightCurve({{0, 0, 0}, {10, 0, 0}});
     CourbeBezier big = straightCurve({{0, 0, 0}, {1, 1, 0}, {2, 0, 0}, {3, 1, 0}, {4, 0, 0}}, false, Mirror::AboutY,
-                                     PlaneXY, 3, TangentType::Symmetric);
+                                     PlaneCode::XY, 3, TangentType::Symmetric);
     small = big;
     EXPECT_EQ(small.pointCount(), 5);
     EXPECT_EQ(small.controlPoint(4), big.controlPoint(4));

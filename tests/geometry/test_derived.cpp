@@ -34,25 +34,25 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
     };
     const Case cases[] = {
         {"a corner of the side profile, offset inward",
-         polyline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, true, Mirror::None, PlaneXZ), 1, {5, 0, 5},
+         polyline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, true, Mirror::None, PlaneCode::XZ), 1, {5, 0, 5},
          {{0, 0, 1}, {9, 0, 1}, {9, 0, 10}}},
         {"a plan curve keeps its varying z",
-         polyline({{0, 0, 0}, {10, 0, 2}, {10, 10, 6}}, true, Mirror::None, PlaneXY), 1, {5, 5, 0},
+         polyline({{0, 0, 0}, {10, 0, 2}, {10, 10, 6}}, true, Mirror::None, PlaneCode::XY), 1, {5, 5, 0},
          {{0, 1, 0}, {9, 1, 2}, {9, 10, 6}}},
         {"a flat run of uneven samples stays flat",
-         polyline({{0, 0, 0}, {1, 0, 0}, {2.5, 0, 0}, {2.7, 0, 0}, {4, 0, 0}}, true, Mirror::None, PlaneXZ), 1,
+         polyline({{0, 0, 0}, {1, 0, 0}, {2.5, 0, 0}, {2.7, 0, 0}, {4, 0, 0}}, true, Mirror::None, PlaneCode::XZ), 1,
          {2, 0, 5}, {{0, 0, 1}, {1, 0, 1}, {2.5, 0, 1}, {2.7, 0, 1}, {4, 0, 1}}},
         {"a first segment of no length takes the side of the next",
-         polyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}}, true, Mirror::None, PlaneXZ), 1, {5, 0, -5},
+         polyline({{0, 0, 0}, {0, 0, 0}, {10, 0, 0}}, true, Mirror::None, PlaneCode::XZ), 1, {5, 0, -5},
          {{0, 0, -1}, {0, 0, -1}, {10, 0, -1}}},
         {"a mirrored half section, a skin inside",
-         polyline({{0, 0, 4}, {0, 3, 4}, {0, 3, 0}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ), 0.5, {0, 0, 2},
+         polyline({{0, 0, 4}, {0, 3, 4}, {0, 3, 0}, {0, 0, 0}}, false, Mirror::AboutY, PlaneCode::YZ), 0.5, {0, 0, 2},
          {{0, 0, 3.5}, {0, 2.5, 3.5}, {0, 2.5, 0.5}, {0, 0, 0.5}}},
         {"a closed square, all round",
-         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, Mirror::None, PlaneXY), 1, {5, 5, 0},
+         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, false, Mirror::None, PlaneCode::XY), 1, {5, 5, 0},
          {{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}}},
         {"a closed square whose last point repeats the first",
-         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, false, Mirror::None, PlaneXY), 1,
+         polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}, false, Mirror::None, PlaneCode::XY), 1,
          {5, 5, 0}, {{1, 1, 0}, {9, 1, 0}, {9, 9, 0}, {1, 9, 0}, {1, 1, 0}}},
     };
     for (const Case& c : cases) {
@@ -69,7 +69,7 @@ TEST(OffsetCurve, PlaneCurvesJoinInTheirOwnPlane)
 TEST(OffsetCurve, ZeroDistanceGivesTheCurveBackExactly)
 {
     const CourbeBezier outline = test::straightCurve({{0, 0, 0}, {50, 20, 0}, {120, 28, 0}, {230, 0, 0}}, false,
-                                                     Mirror::AboutY, PlaneXY, 3, TangentType::Continuous);
+                                                     Mirror::AboutY, PlaneCode::XY, 3, TangentType::Continuous);
     CourbeBezier curved = outline;
     curved.setTangent2(1, {70, 30, 0});  // a real bend, not straight chords
     const Polygone3d same = curved.samples().offsetCurve(0, {100, 0, 0});
@@ -78,18 +78,18 @@ TEST(OffsetCurve, ZeroDistanceGivesTheCurveBackExactly)
 
 TEST(DeckLine, ThicknessStandsSquareToTheHull)
 {
-    const Polygone3d flatHull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneXZ);
+    const Polygone3d flatHull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneCode::XZ);
     const Polygone3d thickness = polyline({{0, 0, 3}, {0.5, 0, 5}, {1, 0, 2}});
     const Polygone3d deck = flatHull.deckLine(thickness);
     ASSERT_EQ(deck.count(), 3);
-    EXPECT_EQ(deck.plan(), PlaneXZ);
+    EXPECT_EQ(deck.plan(), PlaneCode::XZ);
     EXPECT_TRUE(deck.open());
     // At the tail (t = 0) the thickness is still laid off, square to the hull's first segment.
     expectNear(deck[0], {0, 0, 3});
     expectNear(deck[1], {10, 0, 5});
     expectNear(deck[2], {20, 0, 2});
 
-    const Polygone3d slopedHull = polyline({{0, 0, 0}, {10, 0, 10}}, true, Mirror::None, PlaneXZ);
+    const Polygone3d slopedHull = polyline({{0, 0, 0}, {10, 0, 10}}, true, Mirror::None, PlaneCode::XZ);
     const double t = std::sqrt(2.0);
     const Polygone3d sloped = slopedHull.deckLine(polyline({{0, 0, t}, {0.5, 0, t}, {-0.2, 0, t}}));
     expectNear(sloped[0], {-1, 0, 1});

@@ -34,7 +34,7 @@ std::vector<Point2d> pointsOf(const Polygone& flat)
 
 TEST(Projection, MirroredHalfBecomesTheWholeShape)
 {
-    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     const Polygone flat = half.projectThrough(test::plainTopCamera(), Projection::Absolute);  // (x, y, 0) -> (-y, -x)
     EXPECT_FALSE(flat.open);
     EXPECT_EQ(pointsOf(flat), (std::vector<Point2d>{{0.0, 0.0}, {-3.0, -5.0}, {0.0, -10.0},  // this half
@@ -63,7 +63,7 @@ TEST(Drawing, PolylinesInTheCurrentPen)
     EXPECT_EQ(lines[0].pen, dotted);
     EXPECT_EQ(lines[1].points, (std::vector<LogicalPoint>{{0, 10}, {50, 10}, {50, 30}, {0, 10}}));  // closed
 
-    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     RecordingDeviceContext top;
     half.draw(top, test::plainTopCamera(), Projection::Absolute);
     EXPECT_EQ(top.of(Recorded::Polyline).at(0).points.size(), 7u);  // both halves and the closing line
@@ -72,7 +72,7 @@ TEST(Drawing, PolylinesInTheCurrentPen)
 TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
 {
     const CourbeBezier hull =
-        test::straightCurve({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}, true, Mirror::None, PlaneXZ);
+        test::straightCurve({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}, true, Mirror::None, PlaneCode::XZ);
     RecordingDeviceContext samples;
     hull.samples().drawMarkers(samples, test::sideCamera(), 3);
     EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.samples().count());
@@ -92,7 +92,7 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
 
 TEST(Drawing, HandlesInGreenAndBluePensRestored)
 {
-    CourbeBezier hull = test::straightCurve({{0, 0, 0}, {10, 0, 5}, {20, 0, 8}}, true, Mirror::None, PlaneXZ);
+    CourbeBezier hull = test::straightCurve({{0, 0, 0}, {10, 0, 5}, {20, 0, 8}}, true, Mirror::None, PlaneCode::XZ);
     hull.setPoint(1, {10, 0, 5}, {7, 0, 5}, {13, 0, 6}, TangentType::Angular);
     RecordingDeviceContext dc;
     const Pen current{PenStyle::Dotted, 0, rgb(1, 2, 3)};
@@ -133,7 +133,7 @@ TEST(Drawing, CurvatureGraphAlongX)
     // A quarter circle of radius 5 in plan: curvature 0.2 everywhere, drawn at 501.25 x 0.2 =
     // 100.25 cm, 1002.5 logical units (between whole units, safe from rounding).
     Polygone3d arc(4, true, Mirror::None);
-    arc.setPlan(PlaneXY);
+    arc.setPlan(PlaneCode::XY);
     for (int i = 0; i < 4; ++i) {
         const double a = std::numbers::pi / 2 * i / 3;
         arc[i] = {5 * std::cos(a), 5 * std::sin(a), 0};
@@ -165,7 +165,7 @@ TEST(Drawing, CurvatureGraphAlongX)
 TEST(InsideTests, ClicksAndFittingsThroughTheCamera)
 {
     const Camera top = test::plainTopCamera();
-    const Polygone3d half = polyline({{0, 0, 0}, {2, 4, 0}, {18, 4, 0}, {20, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    const Polygone3d half = polyline({{0, 0, 0}, {2, 4, 0}, {18, 4, 0}, {20, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     EXPECT_TRUE(half.contains(top, {10, 2, 0}));
     EXPECT_TRUE(half.contains(top, {10, -3, 0}));  // on the mirrored half
     EXPECT_FALSE(half.contains(top, {10, 5, 0}));

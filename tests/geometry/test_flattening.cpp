@@ -61,17 +61,17 @@ TEST(Flattening, EveryChordStaysWithinTheToleranceOfTheTrueCurve)
     const CourbeBezier outline = curveOf({{{0, 20, 0}, {0, 20, 0}, {40, 28, 0}},
                                           {{120, 30, 0}, {80, 30, 0}, {170, 30, 0}},
                                           {{240, 0, 0}, {232, 14, 0}, {240, 0, 0}}},
-                                         true, Mirror::None, PlaneXY);
+                                         true, Mirror::None, PlaneCode::XY);
     const CourbeBezier rocker = curveOf({{{0, 0, 8}, {0, 0, 8}, {60, 0, 1}}, {{240, 0, 15}, {200, 0, 2}, {240, 0, 15}}},
-                                        true, Mirror::None, PlaneXZ);
+                                        true, Mirror::None, PlaneCode::XZ);
     const CourbeBezier loop = curveOf({{{0, 0, 0}, {0, -5, 0}, {0, 5, 0}},
                                        {{10, 10, 0}, {5, 10, 0}, {15, 10, 0}},
                                        {{20, 0, 0}, {20, 5, 0}, {20, -5, 0}}},
-                                      false, Mirror::None, PlaneXY);
+                                      false, Mirror::None, PlaneCode::XY);
     const CourbeBezier section = curveOf({{{100, 0, 0}, {100, -6, 0}, {100, 6, 0}},
                                           {{100, 25, 2}, {100, 24, 0.5}, {100, 25.5, 3}},
                                           {{100, 0, 7}, {100, 12, 7}, {100, -12, 7}}},
-                                         true, Mirror::AboutY, PlaneYZ);
+                                         true, Mirror::AboutY, PlaneCode::YZ);
     for (const CourbeBezier* curve : {&outline, &rocker, &loop, &section}) {
         for (const double tolerance : {0.05, 0.01, 0.001}) {
             SCOPED_TRACE(testing::Message() << "curve of " << curve->pointCount() << " points, " << tolerance << " cm");

@@ -16,9 +16,9 @@ using test::polyline;
 
 TEST(SectionArea, SignFollowsTheDirectionMirrorDoubles)
 {
-    const Polygone3d halfSquare = polyline({{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+    const Polygone3d halfSquare = polyline({{0, 0, 1}, {0, 1, 1}, {0, 1, 0}, {0, 0, 0}}, false, Mirror::AboutY, PlaneCode::YZ);
     EXPECT_DOUBLE_EQ(halfSquare.sectionArea(), -2);
-    Polygone3d triangle = polyline({{0, 0, 1}, {0, 2, 1}, {0, 2, 3}}, false, Mirror::None, PlaneYZ);
+    Polygone3d triangle = polyline({{0, 0, 1}, {0, 2, 1}, {0, 2, 3}}, false, Mirror::None, PlaneCode::YZ);
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), 2);  // with the closing edge
     triangle.setOpen(true);
     EXPECT_DOUBLE_EQ(triangle.sectionArea(), -2);
@@ -42,8 +42,8 @@ TEST(Curvature, InTheCurvesPlaneOrInSpace)
     Polygone3d side(7, true, Mirror::None);
     Polygone3d tilted(7, true, Mirror::None);
     Polygone flat(7, true);
-    plan.setPlan(PlaneXY);
-    side.setPlan(PlaneXZ);
+    plan.setPlan(PlaneCode::XY);
+    side.setPlan(PlaneCode::XZ);
     for (int i = 0; i < 7; ++i) {
         const Point2d& p = circle[std::size_t(i)];
         plan[i] = {p.x, p.y, 0};
@@ -58,7 +58,7 @@ TEST(Curvature, InTheCurvesPlaneOrInSpace)
             EXPECT_NEAR(c, 0.2, 1e-12) << name;
     }
 
-    Polygone3d kinked = polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}}, true, Mirror::None, PlaneXY);
+    Polygone3d kinked = polyline({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {2, 2, 0}}, true, Mirror::None, PlaneCode::XY);
     const std::vector<double> c = kinked.curvature();
     EXPECT_EQ(c[1], 0);  // aligned
     EXPECT_NEAR(c[2], 2 / std::sqrt(2.0), 1e-12);  // the circle through (1,0), (2,0), (2,1)
@@ -72,14 +72,14 @@ TEST(CurvatureStations, EvenOnAStraightLineDenseAtABend)
     Polygone3d line(11, true, Mirror::None);
     for (int i = 0; i <= 10; ++i)
         line[i] = {10.0 * i, 0, 0};
-    line.setPlan(PlaneXY);
+    line.setPlan(PlaneCode::XY);
     EXPECT_EQ(line.curvatureStations(5), (std::vector<double>{0, 25, 50, 75, 100}));
     EXPECT_EQ(line.curvatureStations(1), (std::vector<double>{0}));
     EXPECT_TRUE(line.curvatureStations(0).empty());
 
     // A straight run from the tail with a bend near x = 70.
     Polygone3d outline(101, true, Mirror::None);
-    outline.setPlan(PlaneXY);
+    outline.setPlan(PlaneCode::XY);
     for (int i = 0; i <= 100; ++i)
         outline[i] = {double(i), 5 * std::exp(-(i - 70.0) * (i - 70.0) / 20), 0};
     const std::vector<double> stations = outline.curvatureStations(11);

@@ -21,18 +21,18 @@ TEST(Polygone3dStorage, ConstructionCopyAndAssign)
     EXPECT_GE(one.capacity(), 2);  // a one-point list can still be read as two
     EXPECT_EQ(one[1], Point3d{});
 
-    const Polygone3d source = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    const Polygone3d source = polyline({{1, 0, 0}, {2, 0, 0}, {3, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     const Polygone3d copy(source);
     EXPECT_EQ(test::pointsOf(copy), test::pointsOf(source));
     EXPECT_FALSE(copy.open());
     EXPECT_EQ(copy.symetrique(), Mirror::AboutY);
-    EXPECT_EQ(copy.plan(), PlaneXY);
+    EXPECT_EQ(copy.plan(), PlaneCode::XY);
 
     Polygone3d target(0, true, Mirror::None);
     target.assign(source);
     EXPECT_EQ(test::pointsOf(target), test::pointsOf(source));
     EXPECT_GE(target.capacity(), source.capacity());
-    EXPECT_EQ(target.plan(), PlaneXY);
+    EXPECT_EQ(target.plan(), PlaneCode::XY);
 }
 
 TEST(Polygone3dStorage, InsertAndRemoveShiftTheRest)

@@ -36,7 +36,7 @@ TEST(Crossings, YAtXWithinTheTolerance)
 TEST(Crossings, SectionCrossedTwiceInPointOrder)
 {
     // A mirrored half section from the deck centre round the rail to the bottom centre.
-    const Polygone3d half = polyline({{0, 0, 4}, {0, 3, 3}, {0, 3, 1}, {0, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+    const Polygone3d half = polyline({{0, 0, 4}, {0, 3, 3}, {0, 3, 1}, {0, 0, 0}}, false, Mirror::AboutY, PlaneCode::YZ);
     std::array<double, 3> deckAndBottom{};
     EXPECT_EQ(half.zAtY(2, deckAndBottom), 2);
     EXPECT_NEAR(deckAndBottom[0], 4 - 2.0 / 3, 1e-12);
@@ -72,7 +72,7 @@ TEST(Crossings, BeyondTheEndsGiveTheEndPoint)
     }
     // Across y: beyond the widest point, before the narrowest one, and before a mirrored half's
     // other half, whose widest point (mirrored) is that end.
-    const Polygone3d half = polyline({{0, 0, 4}, {1, 3, 3}, {2, 0, 0}}, false, Mirror::AboutY, PlaneYZ);
+    const Polygone3d half = polyline({{0, 0, 4}, {1, 3, 3}, {2, 0, 0}}, false, Mirror::AboutY, PlaneCode::YZ);
     struct YCase {
         const Polygone3d& list;
         double y;
@@ -99,8 +99,8 @@ TEST(Lengths, BetweenTwoStations)
 
 TEST(Walks, ForwardBackwardAndRoundTheEnds)
 {
-    const Polygone3d hull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneXZ);
-    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneXY);
+    const Polygone3d hull = polyline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}}, true, Mirror::None, PlaneCode::XZ);
+    const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     const double side = std::sqrt(34.0);
     const Point3d onMirror{10 - 5 / side, -3 / side, 0};
     struct Case {

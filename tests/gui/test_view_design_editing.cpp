@@ -470,7 +470,7 @@ TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
     auto design = showView<Vue2d>();
     ASSERT_TRUE(design->onCommand(IdOutline));
     ASSERT_TRUE(design->onCommand(IdDecoration));
-    ASSERT_TRUE(board.builtState() & RenderSurfaceBuilt) << "showing the decoration built the surface it is picked on";
+    ASSERT_TRUE(board.builtState().has(EtatCalcul::RenderSurfaceBuilt)) << "showing the decoration built the surface it is picked on";
     const QPoint middle = pixelOf(*design, {board.getLongueur() / 2, 0, 0});
     EXPECT_EQ(board.hitTest(design->camera(), design->pixelToLogical(middle), design->displayFlags()),
               HitCode::HitPoint);
@@ -480,9 +480,9 @@ TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
     const QImage shaded = solid->grab().toImage();
     ASSERT_GT(inkedPixels(shaded), 1000);
 
-    int& built = BoardTestAccess::built(board);
-    built &= ~RenderSurfaceBuilt;
-    const int stale = built;
+    BuiltParts& built = BoardTestAccess::built(board);
+    built = built.without(EtatCalcul::RenderSurfaceBuilt);
+    const BuiltParts stale = built;
     solid->markDirty();
     EXPECT_EQ(solid->grab().toImage(), shaded) << "the old picture stays";
     for (const QPoint at : {middle, middle + QPoint(40, 5), middle - QPoint(60, 3)})
@@ -495,7 +495,7 @@ TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
         << "a pick refuses the stale surface";
 
     QApplication::processEvents();
-    EXPECT_TRUE(board.builtState() & RenderSurfaceBuilt) << "the stale picture asked for its data";
+    EXPECT_TRUE(board.builtState().has(EtatCalcul::RenderSurfaceBuilt)) << "the stale picture asked for its data";
 
     doc->OnBoardChanged(Outline);
     EXPECT_TRUE(board.isReadyFor(DrawingMode::SolidSmoothed)) << "the change built what the views show";

@@ -44,8 +44,8 @@ inline std::vector<Point2d> inMillimetres(const Polygone3d& line, Point2d (*plan
 // that far along the fine hull, then their mirror image back to the tail.
 inline std::vector<Point2d> trueOutline(const PlancheStd& board)
 {
-    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFine, true, Mirror::None, PlaneXZ);
-    const CourbeBezier outline = CurveControl::of(board.getOutline()).build(kFine, false, Mirror::AboutY, PlaneXY);
+    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFine, true, Mirror::None, PlaneCode::XZ);
+    const CourbeBezier outline = CurveControl::of(board.getOutline()).build(kFine, false, Mirror::AboutY, PlaneCode::XY);
     const Polygone3d& h = hull.samples();
     std::vector<double> along{0};
     for (int i = 1; i < h.count(); ++i)
@@ -67,15 +67,15 @@ inline std::vector<Point2d> trueOutline(const PlancheStd& board)
 // The deck the board's own rule lays on the hull (the thickness square to it), from tail to nose.
 inline std::vector<Point2d> trueDeck(const PlancheStd& board)
 {
-    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFiner, true, Mirror::None, PlaneXZ);
-    const CourbeBezier thickness = CurveControl::of(board.getThicknessProfile()).build(kFine, true, Mirror::None, PlaneXZ);
+    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFiner, true, Mirror::None, PlaneCode::XZ);
+    const CourbeBezier thickness = CurveControl::of(board.getThicknessProfile()).build(kFine, true, Mirror::None, PlaneCode::XZ);
     return inMillimetres(hull.samples().deckLine(thickness.samples()), Point2d::xz);
 }
 
 // The side profile: the fine hull from tail to nose, then the deck from nose back to tail.
 inline std::vector<Point2d> trueProfile(const PlancheStd& board)
 {
-    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFine, true, Mirror::None, PlaneXZ);
+    const CourbeBezier hull = CurveControl::of(board.getHull()).build(kFine, true, Mirror::None, PlaneCode::XZ);
     std::vector<Point2d> loop = inMillimetres(hull.samples(), Point2d::xz);
     const std::vector<Point2d> deck = trueDeck(board);
     loop.insert(loop.end(), deck.rbegin(), deck.rend());

@@ -67,7 +67,7 @@ TEST(BoardFileVersions, Version1HasNoRockerNoReflectionAndTypesFromTheRailEdge)
     EXPECT_EQ(l->scene.background, Scene().background);
     EXPECT_TRUE(b.isLoaded());
     EXPECT_FALSE(b.isModified());
-    EXPECT_EQ(b.builtState(), 0);
+    EXPECT_EQ(b.builtState(), BuiltParts{});
 }
 
 TEST(BoardFileVersions, Version3SkipsTheOldBackgroundAndReadsTheScene)
@@ -172,7 +172,7 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
         EXPECT_EQ(s.tangent1()[i].x, s.points()[0].x);
         EXPECT_EQ(s.tangent2()[i].x, s.points()[0].x);
     }
-    EXPECT_EQ(b.getHull().plan(), PlaneXZ);
+    EXPECT_EQ(b.getHull().plan(), PlaneCode::XZ);
     EXPECT_EQ(b.getOutline().symetrique(), Mirror::AboutY);
     EXPECT_GT(b.getHull().samples().count(), b.getHull().pointCount());  // sampled
 

@@ -43,7 +43,7 @@ std::unique_ptr<PlancheStd> meshOnly(Colour colour, std::vector<std::unique_ptr<
     BoardTestAccess::couleur(*board) = colour;
     BoardTestAccess::meshStrips(*board) = std::move(strips);
     BoardTestAccess::activeIntermediates(*board) = int(board->getMeshStrips().size()) + 1;
-    BoardTestAccess::built(*board) = MeshNormal;
+    BoardTestAccess::built(*board) = EtatCalcul::MeshNormal;
     return board;
 }
 
@@ -262,15 +262,15 @@ TEST(WriteVrml, BuildsTheNormalMeshOnlyWhenNoneIsBuilt)
     BoardFile::load(test::dataPath("template.mrl").string(), board, scene);
     board.recompute(Recompute::Sections);
     BoardTestAccess::modified(board) = true;
-    ASSERT_FALSE(board.builtState() & (MeshNormal | MeshFine));
+    ASSERT_EQ(board.builtState() & (EtatCalcul::MeshNormal | EtatCalcul::MeshFine), BuiltParts{});
     vrmlOf(board);
-    EXPECT_TRUE(board.builtState() & MeshNormal);
+    EXPECT_TRUE(board.builtState().has(EtatCalcul::MeshNormal));
     EXPECT_EQ(int(board.getMeshStrips().size()), board.getIntermediateSlices() - 1);
 
     board.setMeshLevel(true);
     const std::size_t fineStrips = board.getMeshStrips().size();
     const ParsedModel m = parseModel(vrmlOf(board));
-    EXPECT_TRUE(board.builtState() & MeshFine);
+    EXPECT_TRUE(board.builtState().has(EtatCalcul::MeshFine));
     EXPECT_EQ(board.getMeshStrips().size(), fineStrips);
     EXPECT_GT(fineStrips, std::size_t(board.getIntermediateSlices()));
     EXPECT_TRUE(board.isModified());

@@ -173,7 +173,7 @@ TEST(MeshDrawing, StopPartWayThroughAThreadedDrawingLeavesAPartialPictureAndTheB
     EXPECT_LT(paintedPixels(stopped), paintedPixels(whole));
 
     EXPECT_EQ(board->cellMesh().cells.size(), cells);
-    EXPECT_TRUE(board->builtState() & RenderSurfaceBuilt);
+    EXPECT_TRUE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
     EXPECT_EQ(board->cellMesh().cells.front().vertexNormals, firstCell.vertexNormals);
     EXPECT_EQ(
         meshPicture(*board, ViewPreset::Perspective, kScreenWidth, kScreenHeight, PixelShading::PerPixel, silent),

@@ -9,7 +9,7 @@
 namespace marelune {
 
 struct BoardTestAccess {
-    static int& built(PlancheStd& b) { return b.computed; }  // EtatCalcul bits
+    static BuiltParts& built(PlancheStd& b) { return b.computed; }
     static bool& modified(PlancheStd& b) { return b.modified; }
     static double& longueur(PlancheStd& b) { return b.longueur; }
     static double& largeur(PlancheStd& b) { return b.largeur; }

@@ -24,10 +24,10 @@ struct RowSpec {
 };
 
 constexpr RowSpec kRows[] = {
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Mast foot"), PiedDeMat, {3, 20, 3}},
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Fin"), Aileron, {3, 15, 5}},
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Footstraps\nfront"), FootstrapsAvant, {1, 5, 3}},
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "rear"), FootstrapsArriere, {1, 5, 3}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Mast foot"), TypeBoitier::PiedDeMat, {3, 20, 3}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Fin"), TypeBoitier::Aileron, {3, 15, 5}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Footstraps\nfront"), TypeBoitier::FootstrapsAvant, {1, 5, 3}},
+    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "rear"), TypeBoitier::FootstrapsArriere, {1, 5, 3}},
 };
 constexpr std::array<double, 3> kHighest = {20, 100, 20};  // width, length, height, cm
 
@@ -39,11 +39,11 @@ const Boitier* firstOf(const std::vector<const Boitier*>& pairs)
 const Boitier* fittingOf(const PlancheStd& board, TypeBoitier kind)
 {
     switch (kind) {
-    case PiedDeMat:
+    case TypeBoitier::PiedDeMat:
         return board.getPiedDeMat();
-    case Aileron:
+    case TypeBoitier::Aileron:
         return board.getAileron();
-    case FootstrapsAvant:
+    case TypeBoitier::FootstrapsAvant:
         return firstOf(board.getFrontPairs());
     default:
         return firstOf(board.getRearPairs());
@@ -128,7 +128,7 @@ void BoxesPage::apply()
         }
         if (row.present)
             board_.createFitting(kind);
-        else if (kind == FootstrapsAvant)
+        else if (kind == TypeBoitier::FootstrapsAvant)
             board_.setFrontPairCount(row.count->value());
         else
             board_.setRearPairCount(row.count->value());
