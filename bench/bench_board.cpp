@@ -75,7 +75,7 @@ void BM_OutlineEdit(benchmark::State& state)
     double step = 0.1;
     for (auto _ : state) {
         BoardTestAccess::outline(board).move(2, {0, step, 0});
-        board.changed(Outline);
+        board.changed(Composant::Outline);
         step = -step;
         benchmark::DoNotOptimize(board.getVolume());
     }

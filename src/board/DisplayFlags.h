@@ -41,6 +41,12 @@ public:
 
     // The Composant bits shown (0 for none).
     constexpr int components() const { return bits_ & kAllComponents; }
+    // The component shown when just one is; None when none or several are.
+    constexpr Composant component() const
+    {
+        const int c = components();
+        return c != 0 && (c & (c - 1)) == 0 ? Composant(c) : Composant::None;
+    }
     // The same extras, with `c` as the only component.
     constexpr DisplayFlags showingOnly(Composant c) const { return DisplayFlags((bits_ & ~kAllComponents) | int(c)); }
     // Whether both show a component in common: a guide line shows, and can be picked, only in a

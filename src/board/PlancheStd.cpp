@@ -209,25 +209,25 @@ void PlancheStd::recompute(Recompute level)
 void PlancheStd::changed(ChangeMask mask)
 {
     switch (mask.components()) {
-    case Outline:
+    case componentBit(Composant::Outline):
         projectOutline();
         dimensionsFromCurves();
         computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
-    case Hull:
+    case componentBit(Composant::Hull):
         buildDeck();
         dimensionsFromCurves();
         computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
-    case Thickness:
+    case componentBit(Composant::Thickness):
         thicknessFromScaled();
         dimensionsFromCurves();
         computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();
         break;
-    case Slices:
+    case componentBit(Composant::Slices):
         dimensionsFromCurves();
         computed = EtatCalcul::BaseCurvesFitted;
         buildIntermediates();

@@ -244,8 +244,8 @@ public:
     // origin when none); of the selected fitting's centre.
     Point2d selectedPosition(const Camera& view) const;
     Point2d selectedFittingPosition(const Camera& view) const;
-    // The Composant bit of the component a curve of the board belongs to, 0 for none.
-    int componentOf(const CourbeBezier* curve) const;
+    // The component a curve of the board belongs to; None for a curve that is not the board's.
+    Composant componentOf(const CourbeBezier* curve) const;
 
     // --- editing in the design view, each edit marking the board modified ---
     // Moves what is selected (a fitting, the decoration, a handle, a point or a guide) to the

@@ -58,13 +58,13 @@ CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, Dis
 {
     const Point3d picked = view.pickOnPlane(cursor);
     CourbeBezier* curve = nullptr;
-    if (flags.shows(Outline))
+    if (flags.shows(Composant::Outline))
         curve = &outline;
-    else if (flags.shows(Hull))
+    else if (flags.shows(Composant::Hull))
         curve = &hull;
-    else if (flags.shows(Thickness))
+    else if (flags.shows(Composant::Thickness))
         curve = &thicknessScaled;
-    else if (flags.shows(Slices))
+    else if (flags.shows(Composant::Slices))
         curve = sliceUnderCursor(view, picked);
     if (!curve || curve->pointCount() == 0)
         return {};
@@ -77,16 +77,16 @@ CurvePick PlancheStd::selectCurve(const Camera& view, const Point2d& cursor, Dis
 void PlancheStd::editComponent(Composant component)
 {
     switch (component) {
-    case Outline:
+    case Composant::Outline:
         selection.curve = &outline;
         break;
-    case Hull:
+    case Composant::Hull:
         selection.curve = &hull;
         break;
-    case Thickness:
+    case Composant::Thickness:
         selection.curve = &thicknessScaled;
         break;
-    case Slices:
+    case Composant::Slices:
         selection.curve = currentSliceCurve();
         break;
     default:
@@ -94,17 +94,17 @@ void PlancheStd::editComponent(Composant component)
     }
 }
 
-int PlancheStd::componentOf(const CourbeBezier* curve) const
+Composant PlancheStd::componentOf(const CourbeBezier* curve) const
 {
     if (!curve)
-        return 0;
+        return Composant::None;
     if (curve == &outline)
-        return Outline;
+        return Composant::Outline;
     if (curve == &hull)
-        return Hull;
+        return Composant::Hull;
     if (curve == &thickness || curve == &thicknessScaled)
-        return Thickness;
-    return sliceIndexOf(curve) >= 0 ? Slices : 0;
+        return Composant::Thickness;
+    return sliceIndexOf(curve) >= 0 ? Composant::Slices : Composant::None;
 }
 
 }  // namespace marelune

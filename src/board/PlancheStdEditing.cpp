@@ -46,9 +46,9 @@ EditResult PlancheStd::dragSelection(const Camera& view, const Point2d& cursor, 
             const int i = selection.point;
             const bool end = i == 0 || i == selection.curve->pointCount() - 1;
             Point3d to = onCurve;
-            if (end && flags.shows(Thickness))
+            if (end && flags.shows(Composant::Thickness))
                 return EditResult::NothingPicked;
-            if (end && (flags.shows(Outline) || flags.shows(Hull)))
+            if (end && (flags.shows(Composant::Outline) || flags.shows(Composant::Hull)))
                 to.x = selection.curve->points()[i].x;
             movePoint(i, to);
             return EditResult::PointDragged;

@@ -87,12 +87,12 @@ EditResult PlancheStd::selectAt(const Camera& view, const Point2d& cursor, Displ
     deselectGuide();
 
     // One thing is selected at a time: the arrow keys move what selectedPosition names.
-    if (flags.shows(Shown::Decoration) && flags.shows(Outline) && isOnSurface(view, cursor)) {
+    if (flags.shows(Shown::Decoration) && flags.shows(Composant::Outline) && isOnSurface(view, cursor)) {
         selection.point = selection.tangent1 = selection.tangent2 = -1;
         selection.decoration = true;
         return EditResult::DecorationPicked;
     }
-    if (flags.shows(Shown::Fittings) && flags.shows(Outline)) {
+    if (flags.shows(Shown::Fittings) && flags.shows(Composant::Outline)) {
         if (Boitier* fitting = fittingAt(view, cursor)) {
             selection.point = selection.tangent1 = selection.tangent2 = -1;
             selection.fitting = fitting;

@@ -11,18 +11,18 @@ void ComparisonOverlay::drawDesign(const PlancheStd& other, DeviceContext& dc, c
                                    DisplayFlags flags, double sliceStation)
 {
     PenScope pen(dc, kPen);
-    switch (flags.components()) {
-    case Outline:
+    switch (flags.component()) {
+    case Composant::Outline:
         other.getOutline().samples().draw(dc, camera, Projection::Absolute);
         break;
-    case Hull:
+    case Composant::Hull:
         other.getHull().samples().draw(dc, camera, Projection::Absolute);
         other.getDeck().draw(dc, camera, Projection::Absolute);
         break;
-    case Thickness:
+    case Composant::Thickness:
         other.getThicknessScaled().samples().draw(dc, camera, Projection::Absolute);
         break;
-    case Slices:
+    case Composant::Slices:
         // The slices are edited standing on z = 0, as the flat section is built.
         if (other.getSliceCount() >= 2)
             other.interpolateSection(sliceStation, true).draw(dc, camera, Projection::Absolute);

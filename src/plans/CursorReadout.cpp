@@ -48,7 +48,7 @@ void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camer
     const auto label = [&](const Point3d& at, const std::string& text) {
         camera.drawLabel(dc, at, kMarkerRadius, Camera::LabelPlace::BelowCentred, text, true);
     };
-    if (component == Slices) {
+    if (component == Composant::Slices) {
         drawVerticalLine(dc, camera, -y);
         std::array<double, 2> xs{};
         std::array<double, 2> zs{};
@@ -66,9 +66,9 @@ void CursorReadout::draw(const PlancheStd& board, DeviceContext& dc, const Camer
         const double yc = found ? ys[0] : 0;
         const double zc = found ? zs[0] : 0;
         std::string text;
-        if (component == Outline)
+        if (component == Composant::Outline)
             text = length(x, 1) + " " + length(yc, 2);
-        else if (component == Hull)
+        else if (component == Composant::Hull)
             text = length(x, 1) + "(" + length(curve->samples().lengthBetweenX(0, x), 2) + ") " + length(zc, 2);
         else
             text = length(x, 1) + " " + length(zc, 2);

@@ -48,14 +48,14 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
                                          Point2d& min, Point2d& max)
 {
     const CourbeBezier* curve = nullptr;
-    switch (displayFlags.components()) {
-    case Outline:
+    switch (displayFlags.component()) {
+    case Composant::Outline:
         curve = &board.getOutline();
         break;
-    case Hull:
+    case Composant::Hull:
         curve = &board.getHull();
         break;
-    case Thickness:
+    case Composant::Thickness:
         curve = &board.getThicknessScaled();
         break;
     default:
@@ -78,17 +78,17 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
 
 void DesignDrawing::draw()
 {
-    switch (flags_.components()) {
-    case Outline:
+    switch (flags_.component()) {
+    case Composant::Outline:
         drawOutline();
         break;
-    case Hull:
+    case Composant::Hull:
         drawHull();
         break;
-    case Thickness:
+    case Composant::Thickness:
         drawThickness();
         break;
-    case Slices:
+    case Composant::Slices:
         drawSlices();
         break;
     default:

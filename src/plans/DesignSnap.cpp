@@ -55,13 +55,13 @@ private:
 const CourbeBezier* componentCurve(const PlancheStd& board, Composant component)
 {
     switch (component) {
-    case Outline:
+    case Composant::Outline:
         return &board.getOutline();
-    case Hull:
+    case Composant::Hull:
         return &board.getHull();
-    case Thickness:
+    case Composant::Thickness:
         return &board.getThicknessScaled();
-    case Slices:
+    case Composant::Slices:
         return board.currentSliceCurve();
     default:
         return nullptr;
@@ -78,7 +78,7 @@ DesignSnap::Result DesignSnap::snap(const PlancheStd& board, const Camera& camer
     Nearest points(cursor);
     Nearest lines(cursor);
 
-    if (const CourbeBezier* curve = componentCurve(board, Composant(flags.components()))) {
+    if (const CourbeBezier* curve = componentCurve(board, flags.component())) {
         const bool moving = dragging && curve == board.getSelectedCurve();
         for (int i = 0; i < curve->pointCount(); ++i)
             if (!(moving && i == board.getSelectedPoint()))

@@ -10,14 +10,14 @@ namespace marelune {
 
 namespace {
 
-constexpr Composant kTraceable[] = {Outline, Hull, Thickness};
+constexpr Composant kTraceable[] = {Composant::Outline, Composant::Hull, Composant::Thickness};
 
 QString keyOf(Composant component)
 {
     switch (component) {
-    case Outline:
+    case Composant::Outline:
         return QStringLiteral("outline");
-    case Hull:
+    case Composant::Hull:
         return QStringLiteral("hull");
     default:
         return QStringLiteral("thickness");
@@ -82,7 +82,7 @@ void BackgroundPictures::paint(QPainter& painter, Composant component, const Cam
     // The component's plane (station, across or up) to the device, through three of its points:
     // the view's projection is parallel, so the map is affine.
     const auto device = [&](double u, double v) {
-        const Point3d p = component == Outline ? Point3d{u, v, 0} : Point3d{u, 0, v};
+        const Point3d p = component == Composant::Outline ? Point3d{u, v, 0} : Point3d{u, 0, v};
         const Point2d logical = camera.transform.worldToLogical(camera.project(p, true));
         return QPointF(logical.x * pixelsPerLogical, -logical.y * pixelsPerLogical);
     };

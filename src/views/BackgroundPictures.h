@@ -22,7 +22,7 @@ class Camera;
 class BackgroundPictures {
 public:
     // Whether a picture can be traced in `component`: not in the slices, seen from the nose.
-    static bool traceable(Composant component) { return component != Slices; }
+    static bool traceable(Composant component) { return component != Composant::Slices; }
 
     // The board's file is now `path` (empty for a board never saved). With `keep` the pictures
     // shown stay and are kept for the new file; otherwise those kept for it are read.

@@ -107,7 +107,7 @@ CDlgBackgroundPicture::CDlgBackgroundPicture(Composant component, const Backgrou
     help->setWordWrap(true);
 
     // The second coordinate is across the board seen from above, up the board seen from the side.
-    const QString across = component == Outline ? tr("y =") : tr("z =");
+    const QString across = component == Composant::Outline ? tr("y =") : tr("z =");
     auto* places = new QGridLayout;
     firstX_ = new LengthField(this);
     firstY_ = new LengthField(this);

@@ -740,7 +740,7 @@ void CMareluneView::chooseUnit(SystemeMesure systeme)
     chooseSystemeCourant(systeme, host().settings());
     snapReferenceDistances(systeme);
     // The document's views repaint on its boardChanged signal.
-    doc_->OnBoardChanged(Outline);
+    doc_->OnBoardChanged(Composant::Outline);
 }
 
 PrintJob CMareluneView::printJob()
@@ -836,7 +836,7 @@ bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
         state.checked = mouseMode_ == MouseMode::Select;
         return true;
     case IdRotateMode:
-        state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Hull));
+        state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Composant::Hull));
         state.checked = mouseMode_ == MouseMode::Rotate;
         return true;
     case IdSpotLightMode:

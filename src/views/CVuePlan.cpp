@@ -125,7 +125,7 @@ void CVuePlan::showSheet(CommandId id)
         return;
     const bool slicesOnly = mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::FullScaleSlice;
     const MouseMode mouse = isFullScale(mode) ? MouseMode::None : isA4Sheet(mode) ? MouseMode::Select : MouseMode::None;
-    setSheet(mode, slicesOnly ? DisplayFlags(Slices) : DisplayFlags::all(), mouse, planPreset(mode));
+    setSheet(mode, slicesOnly ? DisplayFlags(Composant::Slices) : DisplayFlags::all(), mouse, planPreset(mode));
 }
 
 void CVuePlan::chooseFont()

@@ -33,9 +33,9 @@ QString MeasureTool::readout(Composant component) const
     // The view's horizontal and vertical axes; lengths across the board read in inches alone.
     Part first{"x", d.x, StyleMesure::Normal};
     Part second{"z", d.z, StyleMesure::Normal};
-    if (component == Outline)
+    if (component == Composant::Outline)
         second = {"y", d.y, StyleMesure::PoucesSeuls};
-    else if (component == Slices)
+    else if (component == Composant::Slices)
         first = {"y", d.y, StyleMesure::PoucesSeuls};
     // Feet and inches carry their marks; centimetres and millimetres get their unit.
     const std::string_view unit = unitLabel(systemeCourant());

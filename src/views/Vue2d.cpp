@@ -56,12 +56,12 @@ struct ComponentView {
 };
 
 constexpr ComponentView kComponents[] = {
-    {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline",
+    {IdOutline, Composant::Outline, ViewPreset::Top, "html\\conception2.htm#outline",
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Outline")},
-    {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene", QT_TRANSLATE_NOOP("marelune::Vue2d", "Hull")},
-    {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur",
+    {IdHull, Composant::Hull, ViewPreset::Side, "html\\conception2.htm#carene", QT_TRANSLATE_NOOP("marelune::Vue2d", "Hull")},
+    {IdThickness, Composant::Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur",
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Thickness")},
-    {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples",
+    {IdSlices, Composant::Slices, ViewPreset::Front, "html\\conception2.htm#couples",
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Slices")},
 };
 
@@ -99,7 +99,7 @@ void Vue2d::OnInitialUpdate()
         return;
     CMareluneView::OnInitialUpdate();
     camera_.transform.gridStepShown = camera_.transform.gridStep;
-    selectComponent(Outline);
+    selectComponent(Composant::Outline);
 }
 
 void Vue2d::OnActivateView(bool activate)
@@ -123,7 +123,7 @@ QString Vue2d::caption() const
 
 Composant Vue2d::component() const
 {
-    return Composant(displayFlags().components());
+    return displayFlags().component();
 }
 
 void Vue2d::selectComponent(Composant component)
@@ -134,9 +134,9 @@ void Vue2d::selectComponent(Composant component)
     setDisplayFlags(displayFlags().showingOnly(c->component));
     setMouseMode(MouseMode::Select);
     board().editComponent(c->component);
-    if (c->component == Outline)
+    if (c->component == Composant::Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
-    else if (c->component == Hull || c->component == Thickness)
+    else if (c->component == Composant::Hull || c->component == Composant::Thickness)
         camera_.refPlane = {0, 1, 0, 0};  // y = 0
     else
         followCurrentSlice();
@@ -149,7 +149,7 @@ void Vue2d::selectComponent(Composant component)
 // In slice editing the mouse works on the plane of the current slice, and the editor on its curve.
 void Vue2d::followCurrentSlice()
 {
-    board().editComponent(Slices);
+    board().editComponent(Composant::Slices);
     const CourbeBezier* slice = board().currentSliceCurve();
     if (slice && slice->samples().count() > 0)
         camera_.refPlane = {1, 0, 0, -slice->samples()[0].x};
@@ -192,7 +192,7 @@ void Vue2d::pictureExtent(Point2d& min, Point2d& max)
 
 void Vue2d::drawGridAndReferences(DeviceContext& dc)
 {
-    const bool slices = component() == Slices;
+    const bool slices = component() == Composant::Slices;
     const DesignGrid grid(camera_, DesignGrid::stepFor(camera_.transform.gridStepShown, slices), dc);
     grid.drawGrid(dc);
     if (slices)
@@ -202,16 +202,16 @@ void Vue2d::drawGridAndReferences(DeviceContext& dc)
     double nose = 0;
     StyleMesure style = StyleMesure::Normal;
     switch (component()) {
-    case Outline:
+    case Composant::Outline:
         tail = b.tailRefWidth();
         nose = b.noseRefWidth();
         style = StyleMesure::PoucesSeuls;
         break;
-    case Hull:
+    case Composant::Hull:
         tail = b.tailRefRocker();
         nose = b.noseRefRocker();
         break;
-    case Thickness:
+    case Composant::Thickness:
         tail = b.tailRefThickness();
         nose = b.noseRefThickness();
         break;
@@ -299,7 +299,7 @@ QString Vue2d::differencesText() const
     if (!other)
         return {};
     // The slices are compared at the edited slice's station, the rest under the mouse.
-    const double x = component() == Slices ? sliceStation() : cursorPoint_.x;
+    const double x = component() == Composant::Slices ? sliceStation() : cursorPoint_.x;
     const BoardReading mine = readingAt(board(), x);
     const BoardReading theirs = readingAt(*other, x);
     // The station is the one the X pane shows.
@@ -350,7 +350,7 @@ void Vue2d::endDragEdit()
     if (!dragEditOpen_)
         return;
     dragEditOpen_ = false;
-    finishEdit(mouseMode() == MouseMode::Rotate ? ChangeMask(Hull) : ChangeMask::ofEditIn(displayFlags()));
+    finishEdit(mouseMode() == MouseMode::Rotate ? ChangeMask(Composant::Hull) : ChangeMask::ofEditIn(displayFlags()));
 }
 
 void Vue2d::finishEdit(ChangeMask mask)
@@ -396,7 +396,7 @@ Point2d Vue2d::snapped(const Point2d& at, bool dragging) const
 {
     if (!(mouseModifiers() & Qt::ControlModifier))
         return at;
-    const double step = DesignGrid::stepFor(camera_.transform.gridStepShown, component() == Slices);
+    const double step = DesignGrid::stepFor(camera_.transform.gridStepShown, component() == Composant::Slices);
     return DesignSnap::snap(board(), camera_, displayFlags(), step, at, dragging).at;
 }
 
@@ -412,14 +412,14 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
         measure_.follow(cursorPoint_);
         redraw();
     } else if (isDragging()) {
-        if (mouseMode() == MouseMode::Rotate && component() == Hull) {
+        if (mouseMode() == MouseMode::Rotate && component() == Composant::Hull) {
             // A drag over the window's whole height turns the hull by 254 / (10 x 96) radian at
             // 96 pixels per inch.
             const double angle = (at.y - rockAnchor_.y) / (10.0 * viewport()->height());
             rockAnchor_ = at;
             board().rockAboutZeroPoint(angle);
             movedWhileHeld_ = true;
-            boardChanged(Hull);
+            boardChanged(Composant::Hull);
         } else {
             const EditResult result = board().dragSelection(camera_, at, displayFlags());
             movedWhileHeld_ = movedWhileHeld_ || result != EditResult::NothingPicked;
@@ -445,7 +445,7 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     if (mouseMode() == MouseMode::Select) {
         bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
         selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
-        if (component() == Slices) {
+        if (component() == Composant::Slices) {
             // A click on another slice makes it current, in the slices or in the small top view.
             if (selectionKind_ == EditResult::NothingPicked)
                 if (const std::optional<int> slice = DesignDrawing::sliceInMiniature(board(), camera_, at))
@@ -459,7 +459,7 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
             startDragging();
         }
         redraw();
-    } else if (mouseMode() == MouseMode::Rotate && component() == Hull) {
+    } else if (mouseMode() == MouseMode::Rotate && component() == Composant::Hull) {
         board().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         rockAnchor_ = at;
@@ -504,7 +504,7 @@ void Vue2d::onRightButtonDown(const QPoint& px)
     cursorPoint_ = camera_.pickOnPlane(lastMouse_);
     bool pictureChanged = false;
     selectionKind_ = board().selectAt(camera_, lastMouse_, displayFlags(), pictureChanged);
-    if (component() == Slices)
+    if (component() == Composant::Slices)
         followCurrentSlice();
     if (pictureChanged)
         redraw();
@@ -552,7 +552,7 @@ void Vue2d::fillContextMenu(QMenu& menu)
 
 bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
 {
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && component() == Slices) {
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && component() == Composant::Slices) {
         // Tab walks the inner slices forward, Shift+Tab back; a board with no inner slice has
         // nothing to walk.
         if (board().getSliceCount() < 3)
@@ -651,7 +651,7 @@ bool Vue2d::commandEnabled(CommandId id) const
     case IdMoveSlice:
     case IdDeleteSlice:
     case IdAddSlice:
-        return component() == Slices;
+        return component() == Composant::Slices;
     default:
         return true;
     }
@@ -731,7 +731,7 @@ void Vue2d::deleteGuideline()
 
 void Vue2d::moveSlice()
 {
-    if (component() != Slices)
+    if (component() != Composant::Slices)
         return;
     document()->beginEdit(EditKind::MoveSlice);
     CDlgSlicePosition dialog(board(), document()->prompts(), this);
@@ -743,7 +743,7 @@ void Vue2d::moveSlice()
 
 void Vue2d::addSlice()
 {
-    if (component() != Slices)
+    if (component() != Composant::Slices)
         return;
     CDlgAddSlice dialog(board().getLongueur(), document()->prompts(), this);
     if (dialog.exec() != QDialog::Accepted)
@@ -763,7 +763,7 @@ void Vue2d::addSlice()
 
 void Vue2d::deleteSlice()
 {
-    if (component() != Slices)
+    if (component() != Composant::Slices)
         return;
     if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
         return;
@@ -793,15 +793,16 @@ void Vue2d::chooseBackgroundPicture()
     if (!BackgroundPictures::traceable(shown))
         return;
     const PlancheStd& b = board();
-    const Polygone3d& curve =
-        shown == Outline ? b.getOutline().samples() : shown == Hull ? b.getHull().samples() : b.getThicknessScaled().samples();
+    const Polygone3d& curve = shown == Composant::Outline ? b.getOutline().samples()
+                              : shown == Composant::Hull  ? b.getHull().samples()
+                                                          : b.getThicknessScaled().samples();
     // Unless told otherwise, the picture's two points are the tail and the nose of the curve, on
     // the centre line seen from above, on the bottom's ends seen from the side.
     CDlgBackgroundPicture::Ends ends;
     if (curve.count() > 0) {
         const Point3d tail = curve[curve.indexOfMin(Axis::X)];
         const Point3d nose = curve[curve.indexOfMax(Axis::X)];
-        ends = shown == Hull ? CDlgBackgroundPicture::Ends{{tail.x, tail.z}, {nose.x, nose.z}}
+        ends = shown == Composant::Hull ? CDlgBackgroundPicture::Ends{{tail.x, tail.z}, {nose.x, nose.z}}
                              : CDlgBackgroundPicture::Ends{{tail.x, 0.0}, {nose.x, 0.0}};
     }
     CDlgBackgroundPicture dialog(shown, document()->backgroundPictures().picture(shown), ends,
@@ -814,7 +815,7 @@ void Vue2d::wedge()
 {
     document()->beginEdit(EditKind::Wedge);
     board().rockAboutZeroPoint(0);
-    finishEdit(Hull);
+    finishEdit(Composant::Hull);
     redraw();
 }
 
@@ -909,7 +910,7 @@ bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
         state.enabled = commandEnabled(id);
         return true;
     case IdRockMode:
-        state.enabled = component() == Hull;
+        state.enabled = component() == Composant::Hull;
         state.checked = mouseMode() == MouseMode::Rotate;
         return true;
     case IdMeasureMode:
@@ -919,12 +920,12 @@ bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
         state.enabled = BackgroundPictures::traceable(component());
         return true;
     case IdBoxes:
-        state.enabled = component() == Outline && board().hasFittings();
+        state.enabled = component() == Composant::Outline && board().hasFittings();
         state.checked = displayFlags().shows(Shown::Fittings);
         return true;
     // The decoration's frame is shown over the outline once its image is loaded.
     case IdDecoration:
-        state.enabled = component() == Outline && board().decorationLoaded();
+        state.enabled = component() == Composant::Outline && board().decorationLoaded();
         state.checked = displayFlags().shows(Shown::Decoration);
         return true;
     case IdGrid:

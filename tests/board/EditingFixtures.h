@@ -68,17 +68,17 @@ inline void loadFixture(const std::string& name, PlancheStd& board)
 // The design view of one component: its preset and reference plane as the design view sets
 // them (slices: the plane of the station given), at 10 logical units per cm, so that the pick
 // tolerance is 1 cm.
-inline Camera designView(int component, double station = 0, double scale = 10)
+inline Camera designView(Composant component, double station = 0, double scale = 10)
 {
     Camera view;
     Eclairage light;
-    const ViewPreset preset = component == Outline ? ViewPreset::Top
-                              : component == Slices ? ViewPreset::Front
+    const ViewPreset preset = component == Composant::Outline ? ViewPreset::Top
+                              : component == Composant::Slices ? ViewPreset::Front
                                                     : ViewPreset::Side;
     view.applyPreset(preset, {200, 50, 10}, 150, light);
     view.transform.scale = scale;
-    view.refPlane = component == Outline ? Plane{0, 0, 1, 0}
-                    : component == Slices ? Plane{1, 0, 0, -station}
+    view.refPlane = component == Composant::Outline ? Plane{0, 0, 1, 0}
+                    : component == Composant::Slices ? Plane{1, 0, 0, -station}
                                           : Plane{0, 1, 0, 0};
     return view;
 }

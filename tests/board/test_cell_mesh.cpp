@@ -61,7 +61,7 @@ TEST(CellMesh, StopWhileBuildingLeavesAPartialMeshMarkedBuiltUntilTheNextChange)
     EXPECT_EQ(stop.closed, 1);
     EXPECT_TRUE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
 
-    board->changed(Outline);
+    board->changed(Composant::Outline);
     EXPECT_FALSE(board->builtState().has(EtatCalcul::RenderSurfaceBuilt));
     SilentProgress silent;
     board->ensure(DrawingMode::SolidSmoothed, silent);

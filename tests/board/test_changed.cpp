@@ -36,13 +36,13 @@ TEST(Changed, EachMaskKeepsOnlyWhatDoesNotDependOnIt)
         BuiltParts expected;
     };
     const Case cases[] = {
-        {"outline", Outline, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
-        {"hull", Hull, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
-        {"thickness", Thickness, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
-        {"slices", Slices, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
-        {"slices and fittings", ChangeMask(Slices) | ChangeMask::fittings(), EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"outline", Composant::Outline, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"hull", Composant::Hull, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"thickness", Composant::Thickness, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"slices", Composant::Slices, EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
+        {"slices and fittings", ChangeMask(Composant::Slices) | ChangeMask::fittings(), EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt},
         {"all components", ChangeMask::allComponents(), EtatCalcul::BaseCurvesFitted | EtatCalcul::IntermediatesBuilt | EtatCalcul::ShapeLinesBuilt},
-        {"outline and hull", ChangeMask::ofComponents(Outline | Hull), kEverythingBuilt},
+        {"outline and hull", ChangeMask::ofComponents(Composant::Outline | Composant::Hull), kEverythingBuilt},
         {"nothing", ChangeMask(), kEverythingBuilt},
         {"fittings", ChangeMask::fittings(), kEverythingBuilt},
     };
@@ -59,7 +59,7 @@ TEST(Changed, OutlineEditSetsTheWidthAndTheSections)
 {
     auto board = builtBoard();
     BoardTestAccess::outline(*board).translate({0, 5, 0});
-    board->changed(Outline);
+    board->changed(Composant::Outline);
     EXPECT_NEAR(board->getLargeur(), 60, 1e-12);
     EXPECT_NEAR(board->getIntermediates()[4].sectionArea(), 60 * 6, 1e-6);
     EXPECT_NEAR(board->getVolume(), test::prismVolume(*board, 60 * 6), 1e-6);
@@ -70,7 +70,7 @@ TEST(Changed, ThicknessEditInCentimetresReachesTheProfileAndTheDeck)
     auto board = builtBoard();
     BoardTestAccess::thicknessScaled(*board).move(0, {0, 0, 2});
     BoardTestAccess::thicknessScaled(*board).move(1, {0, 0, 2});
-    board->changed(Thickness);
+    board->changed(Composant::Thickness);
     EXPECT_NEAR(board->getEpaisseur(), 8, 1e-12);
     EXPECT_NEAR(board->getThicknessProfile().samples().maxZ(), 8, 1e-12);
     EXPECT_NEAR(board->getThicknessProfile().samples().minX(), 0, 1e-12);
@@ -86,7 +86,7 @@ TEST(Changed, ThicknessEditIsMeasuredOnTheProfileLaidOverTheHull)
 {
     auto board = builtBoard();
     BoardTestAccess::thicknessScaled(*board) = test::straightCurve({{0, 0, 2}, {180, 0, 6}}, true, Mirror::None, PlaneCode::XZ);
-    board->changed(Thickness);
+    board->changed(Composant::Thickness);
     EXPECT_NEAR(board->getThicknessScaled().samples().maxX(), 200, 1e-9);
     EXPECT_NEAR(board->tailRefThickness(), 2 + 4 * 30.0 / 200, 1e-9);
     EXPECT_NEAR(board->noseRefThickness(), 2 + 4 * 170.0 / 200, 1e-9);
@@ -96,7 +96,7 @@ TEST(Changed, HullEditRaisesTheDeckAndTheSections)
 {
     auto board = builtBoard();
     BoardTestAccess::hull(*board).move(1, {0, 0, 10});
-    board->changed(Hull);
+    board->changed(Composant::Hull);
     EXPECT_NEAR(board->getScoop(), 10, 1e-12);
     EXPECT_NEAR(board->getLongueur(), 200, 1e-12);
     // The nose section stands on the lifted nose end of the hull.
@@ -108,7 +108,7 @@ TEST(Changed, SliceEditKeepsTheNoseSliceAtTheNose)
 {
     auto board = builtBoard();
     BoardTestAccess::slices(*board)[2].translate({-10, 0, 0});
-    board->changed(Slices);
+    board->changed(Composant::Slices);
     EXPECT_NEAR(board->getSlices()[2].samples()[0].x, 200, 1e-9);
 }
 
@@ -211,7 +211,7 @@ TEST(Ready, EveryModeIsReadyAfterItsEnsureAndStaleAfterAnEditOrAMeshLevelChange)
         const BuiltParts built = board->builtState();
         board->ensure(mode);
         EXPECT_EQ(board->builtState(), built) << "a ready mode builds nothing";
-        board->changed(Hull);
+        board->changed(Composant::Hull);
         EXPECT_EQ(board->isReadyFor(mode), (board->builtState() | built) == board->builtState());
         board->ensure(mode);
         board->setMeshLevel(true);

@@ -287,7 +287,7 @@ TEST(ShapePlanCuts, AnyRecomputeOfTheSurfaceMakesBothSetsStale)
     board->recompute(Recompute::AngleCuts);
     ASSERT_TRUE(board->builtState().has(EtatCalcul::AngleCutsBuilt));
     const Point3d before = board->getCuts().s1Y[5];
-    for (const ChangeMask mask : {ChangeMask(Outline), ChangeMask(Hull), ChangeMask(Thickness), ChangeMask(Slices),
+    for (const ChangeMask mask : {ChangeMask(Composant::Outline), ChangeMask(Composant::Hull), ChangeMask(Composant::Thickness), ChangeMask(Composant::Slices),
                                   ChangeMask::allComponents()}) {
         board->recompute(Recompute::AngleCuts);
         board->changed(mask);

@@ -29,11 +29,11 @@ TEST(ChangeMask, AnEditTellsTheViewsComponentsAndTheFittingsWhenShown)
         ChangeMask expected;
     };
     const Case cases[] = {
-        {"outline alone", DisplayFlags(Outline), Outline},
+        {"outline alone", DisplayFlags(Composant::Outline), Composant::Outline},
         {"grid, guides and decoration change nothing",
-         DisplayFlags(Hull).with(Shown::Grid).with(Shown::Guides).with(Shown::Decoration), Hull},
-        {"fittings shown", DisplayFlags(Outline).with(Shown::Fittings).with(Shown::Grid),
-         ChangeMask(Outline) | ChangeMask::fittings()},
+         DisplayFlags(Composant::Hull).with(Shown::Grid).with(Shown::Guides).with(Shown::Decoration), Composant::Hull},
+        {"fittings shown", DisplayFlags(Composant::Outline).with(Shown::Fittings).with(Shown::Grid),
+         ChangeMask(Composant::Outline) | ChangeMask::fittings()},
         {"a fitting nudged", DisplayFlags().with(Shown::Fittings), ChangeMask::fittings()},
         {"nothing shown", DisplayFlags(), ChangeMask()},
         {"a plan sheet", DisplayFlags::all(), ChangeMask::everything()},
@@ -47,25 +47,25 @@ TEST(ChangeMask, AnEditTellsTheViewsComponentsAndTheFittingsWhenShown)
 
 TEST(DisplayFlags, ChangingComponentOrExtraLeavesTheOtherAlone)
 {
-    const DisplayFlags outline = DisplayFlags(Outline).with(Shown::Grid).with(Shown::Guides);
-    const DisplayFlags slices = outline.showingOnly(Slices);
-    EXPECT_EQ(slices.components(), int(Slices));
+    const DisplayFlags outline = DisplayFlags(Composant::Outline).with(Shown::Grid).with(Shown::Guides);
+    const DisplayFlags slices = outline.showingOnly(Composant::Slices);
+    EXPECT_EQ(slices.components(), int(Composant::Slices));
     EXPECT_TRUE(slices.shows(Shown::Grid));
     EXPECT_TRUE(slices.shows(Shown::Guides));
-    EXPECT_FALSE(slices.shows(Outline));
+    EXPECT_FALSE(slices.shows(Composant::Outline));
 
     const DisplayFlags noGrid = outline.toggled(Shown::Grid);
     EXPECT_FALSE(noGrid.shows(Shown::Grid));
     EXPECT_EQ(noGrid.toggled(Shown::Grid), outline);
-    EXPECT_EQ(outline.without(Shown::Guides), DisplayFlags(Outline).with(Shown::Grid));
-    EXPECT_EQ(noGrid.components(), int(Outline));
+    EXPECT_EQ(outline.without(Shown::Guides), DisplayFlags(Composant::Outline).with(Shown::Grid));
+    EXPECT_EQ(noGrid.components(), int(Composant::Outline));
 }
 
 TEST(DisplayFlags, GuidesShowWhereTheyShareAComponentWithTheView)
 {
-    const DisplayFlags madeOnOutlineAndHull = DisplayFlags::ofComponents(Outline | Hull).with(Shown::Guides);
-    EXPECT_TRUE(madeOnOutlineAndHull.sharesComponentWith(DisplayFlags(Hull)));
-    EXPECT_FALSE(madeOnOutlineAndHull.sharesComponentWith(DisplayFlags(Slices).with(Shown::Guides)));
+    const DisplayFlags madeOnOutlineAndHull = DisplayFlags::ofComponents(Composant::Outline | Composant::Hull).with(Shown::Guides);
+    EXPECT_TRUE(madeOnOutlineAndHull.sharesComponentWith(DisplayFlags(Composant::Hull)));
+    EXPECT_FALSE(madeOnOutlineAndHull.sharesComponentWith(DisplayFlags(Composant::Slices).with(Shown::Guides)));
     EXPECT_FALSE(DisplayFlags().with(Shown::Guides).sharesComponentWith(DisplayFlags::all()));
 }
 

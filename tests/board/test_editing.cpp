@@ -23,16 +23,16 @@ using test::expectNear;
 using test::logicalAt;
 using test::smallBoard;
 
-constexpr DisplayFlags kOutlineWithGuides = DisplayFlags(Outline).with(Shown::Guides);
+constexpr DisplayFlags kOutlineWithGuides = DisplayFlags(Composant::Outline).with(Shown::Guides);
 
-CourbeBezier& curveOf(PlancheStd& board, int component)
+CourbeBezier& curveOf(PlancheStd& board, Composant component)
 {
     switch (component) {
-    case Outline:
+    case Composant::Outline:
         return BoardTestAccess::outline(board);
-    case Hull:
+    case Composant::Hull:
         return BoardTestAccess::hull(board);
-    case Thickness:
+    case Composant::Thickness:
         return BoardTestAccess::thicknessScaled(board);
     default:
         return BoardTestAccess::slices(board)[1];
@@ -50,14 +50,14 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
         Point3d expected;  // where the point ends
     };
     const Case cases[] = {
-        {"inner outline point", Outline, 1, {55, 22, 0}, EditResult::PointDragged, {55, 22, 0}},
-        {"outline tail: stays on the centre line, keeps its x", Outline, 0, {5, 3, 0}, EditResult::PointDragged, {0, 0, 0}},
-        {"hull tail: only up or down", Hull, 0, {5, 0, 7}, EditResult::PointDragged, {0, 0, 7}},
-        {"hull nose: only up or down", Hull, 2, {190, 0, 12}, EditResult::PointDragged, {200, 0, 12}},
-        {"inner thickness point", Thickness, 1, {90, 0, 7}, EditResult::PointDragged, {90, 0, 7}},
-        {"thickness tail: fixed", Thickness, 0, {10, 0, 5}, EditResult::NothingPicked, {0, 0, 3}},
-        {"thickness nose: fixed", Thickness, 2, {190, 0, 1}, EditResult::NothingPicked, {200, 0, 2}},
-        {"slice point, picked on a stale plane", Slices, 2, {70, 30, 4}, EditResult::PointDragged, {60, 30, 4}},
+        {"inner outline point", Composant::Outline, 1, {55, 22, 0}, EditResult::PointDragged, {55, 22, 0}},
+        {"outline tail: stays on the centre line, keeps its x", Composant::Outline, 0, {5, 3, 0}, EditResult::PointDragged, {0, 0, 0}},
+        {"hull tail: only up or down", Composant::Hull, 0, {5, 0, 7}, EditResult::PointDragged, {0, 0, 7}},
+        {"hull nose: only up or down", Composant::Hull, 2, {190, 0, 12}, EditResult::PointDragged, {200, 0, 12}},
+        {"inner thickness point", Composant::Thickness, 1, {90, 0, 7}, EditResult::PointDragged, {90, 0, 7}},
+        {"thickness tail: fixed", Composant::Thickness, 0, {10, 0, 5}, EditResult::NothingPicked, {0, 0, 3}},
+        {"thickness nose: fixed", Composant::Thickness, 2, {190, 0, 1}, EditResult::NothingPicked, {200, 0, 2}},
+        {"slice point, picked on a stale plane", Composant::Slices, 2, {70, 30, 4}, EditResult::PointDragged, {60, 30, 4}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,17 +75,17 @@ TEST(DragSelection, MovesTheSelectedPointUnderTheRulesForTheEnds)
 TEST(DragSelection, MovesTheSelectedHandleOrGuide)
 {
     auto board = smallBoard();
-    const Camera view = designView(Outline);
+    const Camera view = designView(Composant::Outline);
     BoardTestAccess::outline(*board).setPoint(1, {50, 20, 0}, {45, 20, 0}, {53, 20, 0}, TangentType::Continuous);
     BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::outline(*board);
     BoardTestAccess::selectedPoint(*board) = BoardTestAccess::selectedTangent1(*board) = 1;
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Outline), EditResult::PointDragged);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {50, 16, 0}), Composant::Outline), EditResult::PointDragged);
     expectNear(board->getOutline().tangent1()[1], {50, 16, 0});
     expectNear(board->getOutline().tangent2()[1], {50, 23, 0});  // continuous: opposite, same length
     expectNear(board->getOutline().points()[1], {50, 20, 0});
 
     board->clearSelection();
-    board->addRepere(Repere({10, 10, 0}, StyleRepere::Croix, Outline));
+    board->addRepere(Repere({10, 10, 0}, StyleRepere::Croix, Composant::Outline));
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {10, 10, 0}), kOutlineWithGuides, redraw), EditResult::GuidePicked);
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), kOutlineWithGuides), EditResult::GuidePicked);
@@ -93,7 +93,7 @@ TEST(DragSelection, MovesTheSelectedHandleOrGuide)
     EXPECT_TRUE(board->isModified());
 
     board->clearSelection();
-    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Outline), EditResult::NothingPicked);
+    EXPECT_EQ(board->dragSelection(view, logicalAt(view, {30, 12, 0}), Composant::Outline), EditResult::NothingPicked);
 }
 
 TEST(DragSelection, AFittingStaysOnTheBoard)
@@ -101,8 +101,8 @@ TEST(DragSelection, AFittingStaysOnTheBoard)
     auto board = smallBoard();
     Boitier* mast = board->createFitting(TypeBoitier::PiedDeMat);
     ASSERT_NE(mast, nullptr);
-    const Camera view = designView(Outline);
-    const DisplayFlags flags = DisplayFlags(Outline).with(Shown::Fittings);
+    const Camera view = designView(Composant::Outline);
+    const DisplayFlags flags = DisplayFlags(Composant::Outline).with(Shown::Fittings);
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, mast->centre()), flags, redraw), EditResult::FittingPicked);
     EXPECT_EQ(board->dragSelection(view, logicalAt(view, {100, 0, 0}), flags), EditResult::FittingPicked);
@@ -123,10 +123,10 @@ TEST(InsertPointAt, PutsAContinuousPointWhereClickedAwayFromTheCurveAndSelectsIt
         Point3d expected;
     };
     const Case cases[] = {
-        {"outline", Outline, {100, 20, 0}, 2, {100, 20, 0}},
-        {"outline, clicked on the mirrored half", Outline, {100, -20, 0}, 2, {100, 20, 0}},
-        {"hull", Hull, {150, 0, 8}, 2, {150, 0, 8}},
-        {"slice, picked on a stale plane", Slices, {70, 22, 6}, 3, {60, 22, 6}},
+        {"outline", Composant::Outline, {100, 20, 0}, 2, {100, 20, 0}},
+        {"outline, clicked on the mirrored half", Composant::Outline, {100, -20, 0}, 2, {100, 20, 0}},
+        {"hull", Composant::Hull, {150, 0, 8}, 2, {150, 0, 8}},
+        {"slice, picked on a stale plane", Composant::Slices, {70, 22, 6}, 3, {60, 22, 6}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -175,11 +175,11 @@ TEST(InsertPointAt, AClickOnTheCurveSplitsItWithoutMovingIt)
         Point3d offset;   // from that sample to the click, cm, within the tolerance
     };
     const Case cases[] = {
-        {Outline, 0.3, {0, 0.4, 0}}, {Outline, 0.75, {0, -0.3, 0}}, {Hull, 0.5, {0, 0, 0.5}},
-        {Hull, 0.9, {0, 0, 0}},      {Thickness, 0.6, {0, 0, -0.2}}, {Slices, 0.4, {0, 0.2, 0.2}},
+        {Composant::Outline, 0.3, {0, 0.4, 0}}, {Composant::Outline, 0.75, {0, -0.3, 0}}, {Composant::Hull, 0.5, {0, 0, 0.5}},
+        {Composant::Hull, 0.9, {0, 0, 0}},      {Composant::Thickness, 0.6, {0, 0, -0.2}}, {Composant::Slices, 0.4, {0, 0.2, 0.2}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.component << " at " << c.along);
+        SCOPED_TRACE(testing::Message() << componentBit(c.component) << " at " << c.along);
         PlancheStd board;
         test::loadFixture("template.mrl", board);
         board.editComponent(c.component);
@@ -462,11 +462,11 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
 {
     auto board = smallBoard();
     for (int i = 0; i < kMaxReperes; ++i)
-        ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, StyleRepere(i % 3), Outline)));
-    EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, StyleRepere::Croix, Outline)));
+        ASSERT_TRUE(board->addRepere(Repere({double(i), 0, 0}, StyleRepere(i % 3), Composant::Outline)));
+    EXPECT_FALSE(board->addRepere(Repere({99, 0, 0}, StyleRepere::Croix, Composant::Outline)));
     EXPECT_EQ(board->getRepereCount(), 20);
 
-    const Camera view = designView(Outline);
+    const Camera view = designView(Composant::Outline);
     bool redraw = false;
     BoardTestAccess::repere(*board, 5).position = {100, 10, 0};
     BoardTestAccess::repere(*board, 5).style = StyleRepere::Croix;
@@ -487,14 +487,14 @@ TEST(Guides, TwentyAtMostAndDeletionKeepsTheRestInOrder)
 TEST(Guides, SetRepereCopiesPositionStyleAndElement)
 {
     auto board = smallBoard();
-    board->addRepere(Repere({1, 2, 3}, StyleRepere::Croix, Outline));
+    board->addRepere(Repere({1, 2, 3}, StyleRepere::Croix, Composant::Outline));
     BoardTestAccess::repere(*board, 0).selected = 1;
-    Repere changed({4, 5, 6}, StyleRepere::Vertical, DisplayFlags(Hull).with(Shown::Guides));
+    Repere changed({4, 5, 6}, StyleRepere::Vertical, DisplayFlags(Composant::Hull).with(Shown::Guides));
     changed.selected = 0;
     board->setRepere(0, changed);
     EXPECT_EQ(board->getRepere(0).position, (Point3d{4, 5, 6}));
     EXPECT_EQ(board->getRepere(0).style, StyleRepere::Vertical);
-    EXPECT_EQ(board->getRepere(0).element, DisplayFlags(Hull).with(Shown::Guides));
+    EXPECT_EQ(board->getRepere(0).element, DisplayFlags(Composant::Hull).with(Shown::Guides));
     EXPECT_EQ(board->getRepere(0).selected, 1) << "the selection is the guide's own";
     board->setRepere(1, changed);
     EXPECT_EQ(board->getRepereCount(), 1);

@@ -108,7 +108,7 @@ TEST(ScalingDetails, LengthMovesTheFittingsAndGuidesAndTheRockerFollowsOnlyWhenA
 {
     BoardContents c = loadedBoard("windsurf_v4.mrl")->contents();
     ASSERT_TRUE(c.piedDeMat);
-    c.reperes[0] = Repere({100, 5, 3}, StyleRepere::Croix, Outline);
+    c.reperes[0] = Repere({100, 5, 3}, StyleRepere::Croix, Composant::Outline);
     c.repereCount = std::max(c.repereCount, 1);
     const BoardContents longer = scaledContents(c, {1.2, 1, 1, false});
     EXPECT_DOUBLE_EQ(longer.piedDeMat->position.x, c.piedDeMat->position.x * 1.2);

@@ -20,9 +20,9 @@ using test::designView;
 using test::logicalAt;
 using test::smallBoard;
 
-constexpr DisplayFlags kOutline = Outline;
-constexpr DisplayFlags kWithGuides = DisplayFlags(Outline).with(Shown::Guides);
-constexpr DisplayFlags kOutlineWithFittings = DisplayFlags(Outline).with(Shown::Fittings);
+constexpr DisplayFlags kOutline = Composant::Outline;
+constexpr DisplayFlags kWithGuides = DisplayFlags(Composant::Outline).with(Shown::Guides);
+constexpr DisplayFlags kOutlineWithFittings = DisplayFlags(Composant::Outline).with(Shown::Fittings);
 
 TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
 {
@@ -39,7 +39,7 @@ TEST(SelectAt, PicksAControlPointNearerThanTenLogicalUnitsAtAnyZoom)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " offset " << c.offset);
         auto board = smallBoard();
-        const Camera view = designView(Outline, 0, c.scale);
+        const Camera view = designView(Composant::Outline, 0, c.scale);
         bool redraw = false;
         const EditResult result = board->selectAt(view, logicalAt(view, {50, 20 + c.offset, 0}), kOutline, redraw);
         EXPECT_EQ(result, c.expected);
@@ -78,7 +78,7 @@ TEST(SelectAt, PicksAHandleOfTheSelectedPointOnlyAndHandleTwoOnATie)
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
-        const Camera view = designView(Outline);
+        const Camera view = designView(Composant::Outline);
         bool redraw = false;
         if (c.pointSelectedFirst) {
             ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), EditResult::PointPicked);
@@ -97,11 +97,11 @@ TEST(SelectAt, APointSelectedOnAnotherCurveGivesNoHandle)
 {
     auto board = smallBoard();
     bool redraw = false;
-    const Camera top = designView(Outline);
-    ASSERT_EQ(board->selectAt(top, logicalAt(top, {200, 0, 0}), Outline, redraw), EditResult::PointPicked);
+    const Camera top = designView(Composant::Outline);
+    ASSERT_EQ(board->selectAt(top, logicalAt(top, {200, 0, 0}), Composant::Outline, redraw), EditResult::PointPicked);
     ASSERT_EQ(board->getSelectedPoint(), 3);
-    const Camera side = designView(Hull);
-    EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Hull, redraw), EditResult::NothingPicked);
+    const Camera side = designView(Composant::Hull);
+    EXPECT_EQ(board->selectAt(side, logicalAt(side, {150, 0, 30}), Composant::Hull, redraw), EditResult::NothingPicked);
     EXPECT_EQ(board->getSelectedCurve(), &board->getHull());
     EXPECT_EQ(board->getSelectedPoint(), -1);
     EXPECT_TRUE(redraw);
@@ -110,7 +110,7 @@ TEST(SelectAt, APointSelectedOnAnotherCurveGivesNoHandle)
 TEST(SelectAt, AskForARedrawOnlyWhenTheSelectionChanged)
 {
     auto board = smallBoard();
-    const Camera view = designView(Outline);
+    const Camera view = designView(Composant::Outline);
     const Point2d empty = logicalAt(view, {100, 10, 0});
     bool redraw = false;
     board->selectAt(view, empty, kOutline, redraw);
@@ -131,18 +131,18 @@ TEST(SelectAt, PicksAShownGuideOfTheComponentWhenNoPointIsNear)
         EditResult expected;
     };
     const Case cases[] = {
-        {"vertical line, across", {{100, 0, 0}, StyleRepere::Vertical, Outline}, kWithGuides, EditResult::GuidePicked},
-        {"horizontal line, along", {{0, 10, 0}, StyleRepere::Horizontal, Outline}, kWithGuides, EditResult::GuidePicked},
-        {"cross", {{100.5, 10, 0}, StyleRepere::Croix, DisplayFlags::ofComponents(Outline | Hull)}, kWithGuides, EditResult::GuidePicked},
-        {"guide of the hull", {{100, 10, 0}, StyleRepere::Croix, Hull}, kWithGuides, EditResult::NothingPicked},
-        {"guides hidden", {{100, 10, 0}, StyleRepere::Croix, Outline}, kOutline, EditResult::NothingPicked},
-        {"cross too far", {{101.5, 10, 0}, StyleRepere::Croix, Outline}, kWithGuides, EditResult::NothingPicked},
+        {"vertical line, across", {{100, 0, 0}, StyleRepere::Vertical, Composant::Outline}, kWithGuides, EditResult::GuidePicked},
+        {"horizontal line, along", {{0, 10, 0}, StyleRepere::Horizontal, Composant::Outline}, kWithGuides, EditResult::GuidePicked},
+        {"cross", {{100.5, 10, 0}, StyleRepere::Croix, DisplayFlags::ofComponents(Composant::Outline | Composant::Hull)}, kWithGuides, EditResult::GuidePicked},
+        {"guide of the hull", {{100, 10, 0}, StyleRepere::Croix, Composant::Hull}, kWithGuides, EditResult::NothingPicked},
+        {"guides hidden", {{100, 10, 0}, StyleRepere::Croix, Composant::Outline}, kOutline, EditResult::NothingPicked},
+        {"cross too far", {{101.5, 10, 0}, StyleRepere::Croix, Composant::Outline}, kWithGuides, EditResult::NothingPicked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         ASSERT_TRUE(board->addRepere(Repere(c.guide.position, c.guide.style, c.guide.element)));
-        const Camera view = designView(Outline);
+        const Camera view = designView(Composant::Outline);
         bool redraw = false;
         EXPECT_EQ(board->selectAt(view, logicalAt(view, {100, 10, 0}), c.flags, redraw), c.expected);
         const bool picked = c.expected == EditResult::GuidePicked;
@@ -175,12 +175,12 @@ TEST(SelectAt, AClickOnAnotherInnerSliceMakesItCurrent)
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         BoardTestAccess::currentSlice(*board) = 1;
-        const Camera view = designView(Slices, 60);
+        const Camera view = designView(Composant::Slices, 60);
         bool redraw = false;
         if (c.pointSelected) {
-            ASSERT_EQ(board->selectAt(view, logicalAt(view, {60, 25, 0}), Slices, redraw), EditResult::PointPicked);
+            ASSERT_EQ(board->selectAt(view, logicalAt(view, {60, 25, 0}), Composant::Slices, redraw), EditResult::PointPicked);
         }
-        board->selectAt(view, logicalAt(view, c.click), Slices, redraw);
+        board->selectAt(view, logicalAt(view, c.click), Composant::Slices, redraw);
         EXPECT_EQ(board->getCurrentSlice(), c.current);
         EXPECT_EQ(board->getSelectedCurve(), &board->getSlices()[std::size_t(c.current)]);
     }
@@ -195,13 +195,13 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
         double distance;
     };
     const Case cases[] = {
-        {Outline, {148, 25, 0}, 2, 2},
-        {Hull, {100, 0, 3}, 1, 3},
-        {Thickness, {80, 0, 7}, 1, 1},
-        {Slices, {60, 25, 7}, 3, 1},
+        {Composant::Outline, {148, 25, 0}, 2, 2},
+        {Composant::Hull, {100, 0, 3}, 1, 3},
+        {Composant::Thickness, {80, 0, 7}, 1, 1},
+        {Composant::Slices, {60, 25, 7}, 3, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.component);
+        SCOPED_TRACE(componentBit(c.component));
         auto board = smallBoard();
         const Camera view = designView(c.component, 60);
         const CurvePick pick = board->selectCurve(view, logicalAt(view, c.click), c.component);
@@ -212,7 +212,7 @@ TEST(SelectCurve, PicksTheComponentsCurveAndItsNearestPoint)
         EXPECT_NEAR(pick.distance, c.distance, 1e-9);
     }
     auto board = smallBoard();
-    EXPECT_EQ(board->selectCurve(designView(Outline), {0, 0}, DisplayFlags().with(Shown::Guides)).curve, nullptr) << "no component";
+    EXPECT_EQ(board->selectCurve(designView(Composant::Outline), {0, 0}, DisplayFlags().with(Shown::Guides)).curve, nullptr) << "no component";
 }
 
 TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent)
@@ -220,15 +220,15 @@ TEST(EditComponent, MakesTheComponentsCurveTheEditedOneAndLeavesItForNoComponent
     auto board = smallBoard();
     BoardTestAccess::currentSlice(*board) = 2;
     const std::pair<Composant, const CourbeBezier*> cases[] = {
-        {Outline, &board->getOutline()},
-        {Hull, &board->getHull()},
-        {Thickness, &board->getThicknessScaled()},
-        {Slices, &board->getSlices()[2]},
-        {Composant{}, &board->getSlices()[2]},
+        {Composant::Outline, &board->getOutline()},
+        {Composant::Hull, &board->getHull()},
+        {Composant::Thickness, &board->getThicknessScaled()},
+        {Composant::Slices, &board->getSlices()[2]},
+        {Composant::None, &board->getSlices()[2]},
     };
     for (const auto& [component, expected] : cases) {
         board->editComponent(component);
-        EXPECT_EQ(board->getSelectedCurve(), expected) << "component " << component;
+        EXPECT_EQ(board->getSelectedCurve(), expected) << "component " << componentBit(component);
     }
 }
 
@@ -253,11 +253,11 @@ TEST(HitTest, NamesTheCursorForWhatLiesUnderTheMouse)
         SCOPED_TRACE(c.what);
         auto board = smallBoard();
         spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
-        board->addRepere(Repere({120, 0, 0}, StyleRepere::Vertical, Outline));
-        board->addRepere(Repere({0, 15, 0}, StyleRepere::Horizontal, Outline));
-        board->addRepere(Repere({90, 5, 0}, StyleRepere::Croix, Outline));
-        board->addRepere(Repere({100, 10, 0}, StyleRepere::Croix, Hull));
-        const Camera view = designView(Outline);
+        board->addRepere(Repere({120, 0, 0}, StyleRepere::Vertical, Composant::Outline));
+        board->addRepere(Repere({0, 15, 0}, StyleRepere::Horizontal, Composant::Outline));
+        board->addRepere(Repere({90, 5, 0}, StyleRepere::Croix, Composant::Outline));
+        board->addRepere(Repere({100, 10, 0}, StyleRepere::Croix, Composant::Hull));
+        const Camera view = designView(Composant::Outline);
         bool redraw = false;
         ASSERT_EQ(board->selectAt(view, logicalAt(view, {50, 20, 0}), kOutline, redraw), EditResult::PointPicked);
         EXPECT_EQ(board->hitTest(view, logicalAt(view, c.at), c.flags), c.expected);
@@ -271,10 +271,10 @@ TEST(HitTest, FittingsComeFirstWhenShown)
     auto board = smallBoard();
     Boitier* mast = board->createFitting(TypeBoitier::PiedDeMat);
     ASSERT_NE(mast, nullptr);
-    const Camera view = designView(Outline);
+    const Camera view = designView(Composant::Outline);
     const Point2d onMast = logicalAt(view, mast->centre());
     EXPECT_EQ(board->hitTest(view, onMast, kOutlineWithFittings), HitCode::HitVerticalGuide);
-    EXPECT_EQ(board->hitTest(view, onMast, Outline), HitCode::NothingUnderCursor);
+    EXPECT_EQ(board->hitTest(view, onMast, Composant::Outline), HitCode::NothingUnderCursor);
     bool redraw = false;
     ASSERT_EQ(board->selectAt(view, logicalAt(view, {150, 25, 0}), kOutlineWithFittings, redraw), EditResult::PointPicked);
     EXPECT_EQ(board->selectAt(view, onMast, kOutlineWithFittings, redraw), EditResult::FittingPicked);
@@ -289,8 +289,8 @@ TEST(SelectedPosition, IsWhereTheSelectedThingIsDrawn)
 {
     auto board = smallBoard();
     spreadHandles(*board, {49.5, 22, 0}, {50.5, 22, 0});
-    board->addRepere(Repere({120, 5, 0}, StyleRepere::Croix, Outline));
-    const Camera view = designView(Outline);
+    board->addRepere(Repere({120, 5, 0}, StyleRepere::Croix, Composant::Outline));
+    const Camera view = designView(Composant::Outline);
     bool redraw = false;
     board->selectAt(view, logicalAt(view, {50, 20, 0}), kWithGuides, redraw);
     EXPECT_EQ(board->selectedPosition(view), logicalAt(view, {50, 20, 0}));

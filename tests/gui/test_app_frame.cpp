@@ -149,7 +149,7 @@ TEST_F(Frame, TheSummaryPanelComesBackWithTheNextChange)
     frame().updateCommandStates();
     EXPECT_FALSE(frame().action(IdCartouche)->isChecked());
 
-    doc->OnBoardChanged(Outline);
+    doc->OnBoardChanged(Composant::Outline);
     ASSERT_NE(app->cartouche(), nullptr);
     EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QString::fromStdString(doc->board().getNom()));
 

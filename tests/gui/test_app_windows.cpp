@@ -71,7 +71,7 @@ TEST_F(Windows, CartoucheShowsAndHidesTheSummaryPanelBesideTheBoards)
     EXPECT_EQ(app->cartouche(), nullptr);
     EXPECT_FALSE(frame().action(IdCartouche)->isChecked());
     // Hidden with the command, it stays hidden while the board changes and views take the focus.
-    doc->OnBoardChanged(Outline);
+    doc->OnBoardChanged(Composant::Outline);
     app->ShowView(*doc, ViewKind::Design);
     EXPECT_EQ(app->cartouche(), nullptr);
 

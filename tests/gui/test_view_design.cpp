@@ -20,19 +20,19 @@ using DesignView = ViewTest;
 TEST_F(DesignView, StartsOnTheOutlineAndShowsEachComponent)
 {
     auto view = showView<Vue2d>();
-    EXPECT_EQ(view->component(), Outline);
+    EXPECT_EQ(view->component(), Composant::Outline);
     EXPECT_EQ(host.helpTopic, "html\\conception2.htm#outline");
     struct Case {
         CommandId command;
-        int flag;
+        Composant flag;
         ViewPreset preset;
         const char* topic;
     };
     const Case cases[] = {
-        {IdHull, Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
-        {IdThickness, Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
-        {IdSlices, Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
-        {IdOutline, Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
+        {IdHull, Composant::Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
+        {IdThickness, Composant::Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
+        {IdSlices, Composant::Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
+        {IdOutline, Composant::Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(view->onCommand(c.command));
@@ -40,7 +40,7 @@ TEST_F(DesignView, StartsOnTheOutlineAndShowsEachComponent)
         EXPECT_EQ(view->component(), c.flag);
         EXPECT_EQ(view->preset(), c.preset);
         EXPECT_EQ(host.helpTopic, c.topic);
-        EXPECT_GT(inkedPixels(view->backBuffer()), 500) << "component " << c.flag;
+        EXPECT_GT(inkedPixels(view->backBuffer()), 500) << "component " << componentBit(c.flag);
         CommandState state;
         view->onUpdateCommand(c.command, state);
         EXPECT_TRUE(state.checked);

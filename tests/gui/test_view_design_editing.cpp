@@ -426,7 +426,7 @@ TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
     // The field holds the station as typed, to the file's precision.
     EXPECT_NEAR(board.currentSliceCurve()->points()[0].x, station + 1, 1e-5);
 
-    CDlgGuideline guide(Repere({10, 20, 0}, StyleRepere::Croix, Outline), prompts);
+    CDlgGuideline guide(Repere({10, 20, 0}, StyleRepere::Croix, Composant::Outline), prompts);
     guide.field(1)->setText(QStringLiteral("7'"));
     guide.accept();
     EXPECT_NE(guide.result(), QDialog::Accepted);
@@ -497,7 +497,7 @@ TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
     QApplication::processEvents();
     EXPECT_TRUE(board.builtState().has(EtatCalcul::RenderSurfaceBuilt)) << "the stale picture asked for its data";
 
-    doc->OnBoardChanged(Outline);
+    doc->OnBoardChanged(Composant::Outline);
     EXPECT_TRUE(board.isReadyFor(DrawingMode::SolidSmoothed)) << "the change built what the views show";
 }
 

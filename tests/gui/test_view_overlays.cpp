@@ -113,7 +113,7 @@ TEST_F(Overlays, ATracedPictureLiesWhereItsTwoPointsWerePlaced)
     // on the centre line: 400 pixels over the length, so its 100 pixels of height cover a
     // quarter of the length, an eighth on each side of the centre line.
     BackgroundPicture picture{pictureFile(Qt::blue), {0, 50}, {400, 50}, {0, 0}, {length, 0}, 1.0};
-    doc->setBackgroundPicture(Outline, picture);
+    doc->setBackgroundPicture(Composant::Outline, picture);
     const QImage shown = view->grab().toImage();
     const auto colourAt = [&](double x, double y) {
         const QPoint at = pixelOf(*view, {x, y, 0});
@@ -133,31 +133,31 @@ TEST_F(Overlays, TracedPicturesAreKeptForTheBoardFileAndFollowItsNewName)
 {
     const double length = doc->board().getOutline().samples().maxX();
     const BackgroundPicture picture{pictureFile(Qt::blue), {10, 50}, {390, 50}, {0, 0}, {length, 0}, 0.4};
-    doc->setBackgroundPicture(Outline, picture);
+    doc->setBackgroundPicture(Composant::Outline, picture);
 
     CMareluneDoc reopened(host);
     ASSERT_TRUE(reopened.OnOpenDocument(doc->path()));
-    ASSERT_NE(reopened.backgroundPictures().picture(Outline), nullptr);
-    EXPECT_EQ(*reopened.backgroundPictures().picture(Outline), picture);
-    EXPECT_FALSE(reopened.backgroundPictures().image(Outline).isNull());
-    EXPECT_EQ(reopened.backgroundPictures().picture(Hull), nullptr);
+    ASSERT_NE(reopened.backgroundPictures().picture(Composant::Outline), nullptr);
+    EXPECT_EQ(*reopened.backgroundPictures().picture(Composant::Outline), picture);
+    EXPECT_FALSE(reopened.backgroundPictures().image(Composant::Outline).isNull());
+    EXPECT_EQ(reopened.backgroundPictures().picture(Composant::Hull), nullptr);
 
     const QString renamed = folder.filePath(QStringLiteral("renamed.mrl"));
     prompts.fileNames.push_back(renamed);
     ASSERT_TRUE(reopened.saveAs(nullptr));
     CMareluneDoc third(host);
     ASSERT_TRUE(third.OnOpenDocument(renamed));
-    ASSERT_NE(third.backgroundPictures().picture(Outline), nullptr);
+    ASSERT_NE(third.backgroundPictures().picture(Composant::Outline), nullptr);
 
-    reopened.setBackgroundPicture(Outline, std::nullopt);
+    reopened.setBackgroundPicture(Composant::Outline, std::nullopt);
     CMareluneDoc fourth(host);
     ASSERT_TRUE(fourth.OnOpenDocument(renamed));
-    EXPECT_EQ(fourth.backgroundPictures().picture(Outline), nullptr) << "removed for good";
+    EXPECT_EQ(fourth.backgroundPictures().picture(Composant::Outline), nullptr) << "removed for good";
 }
 
 TEST_F(Overlays, ThePictureDialogPlacesByTwoClicksAndTwoTypedStations)
 {
-    CDlgBackgroundPicture dialog(Hull, nullptr, {{0, 6}, {180, 12}}, prompts);
+    CDlgBackgroundPicture dialog(Composant::Hull, nullptr, {{0, 6}, {180, 12}}, prompts);
     dialog.show();
     QApplication::processEvents();
     EXPECT_EQ(dialog.stationField(1)->cm(), 180);
@@ -184,7 +184,7 @@ TEST_F(Overlays, ThePictureDialogPlacesByTwoClicksAndTwoTypedStations)
     EXPECT_DOUBLE_EQ(dialog.result()->opacity, 0.8);
 
     // Two places on the board that are one cannot place a picture.
-    CDlgBackgroundPicture same(Outline, &*dialog.result(), {}, prompts);
+    CDlgBackgroundPicture same(Composant::Outline, &*dialog.result(), {}, prompts);
     EXPECT_TRUE(same.removeButton()->isEnabled());
     same.stationField(1)->setText(same.stationField(0)->text());
     same.heightField(1)->setText(same.heightField(0)->text());
@@ -217,7 +217,7 @@ TEST_F(Overlays, TwoClicksMeasureAndCtrlSnapsThemOnTheControlPoints)
     EXPECT_NEAR(norm(view->measureTool().from() - tail), 0, 1e-6);
     EXPECT_NEAR(norm(view->measureTool().to() - nose), 0, 1e-6);
     const Point3d d = nose - tail;
-    EXPECT_EQ(view->measureTool().readout(Outline),
+    EXPECT_EQ(view->measureTool().readout(Composant::Outline),
               QStringLiteral("%1 cm (x: %2, y: %3)")
                   .arg(QString::number(norm(d), 'f', 2), QString::number(d.x, 'f', 2), QString::number(d.y, 'f', 2)));
 

@@ -178,7 +178,7 @@ TEST(BoardFileVersions, Version41HasTypeRowsAccentsGuidesAndScene)
 
     EXPECT_EQ(b.getDecoration().transparentColour, -1);
     ASSERT_EQ(b.getRepereCount(), 3);
-    EXPECT_EQ(b.getRepere(2).element, DisplayFlags::ofComponents(Thickness | Slices));
+    EXPECT_EQ(b.getRepere(2).element, DisplayFlags::ofComponents(Composant::Thickness | Composant::Slices));
     EXPECT_EQ(l->scene.background, 0x402010u);
     EXPECT_EQ(l->scene.eclairage.colour, 0xE0F0FFu);
     EXPECT_EQ(l->scene.eclairage.blue, 0xE0);
@@ -334,7 +334,7 @@ TEST(BoardFileOptionalBlocks, AGuideThatDoesNotReadStopsTheGuidesAndKeepsTheCoun
     const auto r = readBoard(test::joinLines(lines), board, scene);
     ASSERT_TRUE(r.board.ok());
     EXPECT_EQ(board.getRepereCount(), 3);
-    EXPECT_EQ(board.getRepere(0).element, DisplayFlags(Outline));
+    EXPECT_EQ(board.getRepere(0).element, DisplayFlags(Composant::Outline));
     // The guides not read stay at the origin with no element, so they are never drawn.
     EXPECT_EQ(board.getRepere(1).position, Point3d());
     EXPECT_EQ(board.getRepere(1).element, DisplayFlags());

@@ -60,7 +60,7 @@ TEST(BoardFileRoundTrip, AGuideKeepsTheFlagsOfTheViewItWasMadeIn)
     PlancheStd board;
     Scene scene;
     readBoard(readBytes(dataPath("template.mrl")), board, scene);
-    const DisplayFlags madeIn = DisplayFlags(Hull).with(Shown::Grid).with(Shown::Guides);
+    const DisplayFlags madeIn = DisplayFlags(Composant::Hull).with(Shown::Grid).with(Shown::Guides);
     ASSERT_TRUE(board.addRepere(Repere({50, 0, 3}, StyleRepere::Horizontal, madeIn)));
     const std::string bytes = writeBoard(board, scene);
     EXPECT_NE(bytes.find("Element  : 772\r\n"), std::string::npos) << "0x200 guides | 0x100 grid | 0x4 hull";

@@ -117,38 +117,38 @@ TEST(BoardSession, EveryKindOfEditIsOneStepThatUndoAndRedoTakeToTheByte)
         std::function<void(PlancheStd&)> change;
     };
     const Case cases[] = {
-        {EditKind::MovePoint, Outline,
+        {EditKind::MovePoint, Composant::Outline,
          [](PlancheStd& b) {
-             ASSERT_TRUE(pick(b, Outline, 2));
-             drag(b, Outline, {4, 2.5, 0});
+             ASSERT_TRUE(pick(b, Composant::Outline, 2));
+             drag(b, Composant::Outline, {4, 2.5, 0});
          }},
-        {EditKind::ModifyPoint, Hull,
+        {EditKind::ModifyPoint, Composant::Hull,
          [](PlancheStd& b) {
-             ASSERT_TRUE(pick(b, Hull, 1));
+             ASSERT_TRUE(pick(b, Composant::Hull, 1));
              b.setPointType(1, TangentType::Angular);
              b.moveTangent1(1, b.getHull().tangent1()[1] + Point3d{-5, 0, 1});
          }},
-        {EditKind::InsertPoint, Outline,
+        {EditKind::InsertPoint, Composant::Outline,
          [](PlancheStd& b) {
-             const Camera view = designView(Outline);
-             ASSERT_GE(b.insertPointAt(view, logicalAt(view, b.getOutline().samples()[5]), Outline), 0);
+             const Camera view = designView(Composant::Outline);
+             ASSERT_GE(b.insertPointAt(view, logicalAt(view, b.getOutline().samples()[5]), Composant::Outline), 0);
          }},
-        {EditKind::DeletePoint, Thickness,
+        {EditKind::DeletePoint, Composant::Thickness,
          [](PlancheStd& b) {
-             ASSERT_TRUE(pick(b, Thickness, 1));
+             ASSERT_TRUE(pick(b, Composant::Thickness, 1));
              ASSERT_TRUE(b.deleteSelectedPoint());
          }},
-        {EditKind::AddSlice, Slices, [](PlancheStd& b) { ASSERT_TRUE(b.addSlice(100)); }},
-        {EditKind::MoveSlice, Slices,
+        {EditKind::AddSlice, Composant::Slices, [](PlancheStd& b) { ASSERT_TRUE(b.addSlice(100)); }},
+        {EditKind::MoveSlice, Composant::Slices,
          [](PlancheStd& b) {
-             b.editComponent(Slices);
+             b.editComponent(Composant::Slices);
              const double x = b.getSlices()[std::size_t(b.getCurrentSlice())].samples()[0].x;
              b.moveCurrentSlice(x + 3);
          }},
-        {EditKind::DeleteSlice, Slices, [](PlancheStd& b) { b.deleteCurrentSlice(); }},
+        {EditKind::DeleteSlice, Composant::Slices, [](PlancheStd& b) { b.deleteCurrentSlice(); }},
         {EditKind::AddGuide, ChangeMask(),
-         [](PlancheStd& b) { ASSERT_TRUE(b.addRepere(Repere({90, 10, 0}, StyleRepere::Vertical, Outline))); }},
-        {EditKind::Wedge, Hull, [](PlancheStd& b) { b.rockAboutZeroPoint(0.01); }},
+         [](PlancheStd& b) { ASSERT_TRUE(b.addRepere(Repere({90, 10, 0}, StyleRepere::Vertical, Composant::Outline))); }},
+        {EditKind::Wedge, Composant::Hull, [](PlancheStd& b) { b.rockAboutZeroPoint(0.01); }},
         {EditKind::Properties, ChangeMask::everything(),
          [](PlancheStd& b) {
              b.setLargeur(b.getLargeur() + 2);
@@ -182,9 +182,9 @@ TEST(BoardSession, TwoDragsAreTwoStepsAndARunOfArrowPressesIsOne)
     const auto open = OpenBoard::fromFile("template.mrl");
     const std::string original = open->text();
     for (int n = 0; n < 2; ++n) {
-        open->edit(EditKind::MovePoint, Outline, [](PlancheStd& b) {
-            ASSERT_TRUE(pick(b, Outline, 2));
-            drag(b, Outline, {0, 1.5, 0});
+        open->edit(EditKind::MovePoint, Composant::Outline, [](PlancheStd& b) {
+            ASSERT_TRUE(pick(b, Composant::Outline, 2));
+            drag(b, Composant::Outline, {0, 1.5, 0});
         });
     }
     EXPECT_EQ(open->session.undoDepth(), 2u);
@@ -192,7 +192,7 @@ TEST(BoardSession, TwoDragsAreTwoStepsAndARunOfArrowPressesIsOne)
 
     // Twenty presses on one point, each continuing the run: one step.
     for (int n = 0; n < 20; ++n) {
-        open->edit(EditKind::MovePoint, Outline,
+        open->edit(EditKind::MovePoint, Composant::Outline,
                    [](PlancheStd& b) { b.movePoint(2, b.getOutline().points()[2] + Point3d{0.1, 0, 0}); },
                    n == 0 ? BoardSession::Join::New : BoardSession::Join::WithLast);
     }
@@ -201,9 +201,9 @@ TEST(BoardSession, TwoDragsAreTwoStepsAndARunOfArrowPressesIsOne)
     EXPECT_EQ(open->text(), afterDrags);
 
     // A run is not continued across an undo, nor by an edit of another kind.
-    open->edit(EditKind::MovePoint, Outline, [](PlancheStd& b) { b.movePoint(2, b.getOutline().points()[2] + Point3d{0.1, 0, 0}); },
+    open->edit(EditKind::MovePoint, Composant::Outline, [](PlancheStd& b) { b.movePoint(2, b.getOutline().points()[2] + Point3d{0.1, 0, 0}); },
                BoardSession::Join::WithLast);
-    open->edit(EditKind::MoveHandle, Outline, [](PlancheStd& b) { b.moveTangent2(2, b.getOutline().tangent2()[2] + Point3d{1, 0, 0}); },
+    open->edit(EditKind::MoveHandle, Composant::Outline, [](PlancheStd& b) { b.moveTangent2(2, b.getOutline().tangent2()[2] + Point3d{1, 0, 0}); },
                BoardSession::Join::WithLast);
     EXPECT_EQ(open->session.undoDepth(), 4u);
     while (open->session.undo())
@@ -214,15 +214,15 @@ TEST(BoardSession, TwoDragsAreTwoStepsAndARunOfArrowPressesIsOne)
 TEST(BoardSession, AnEditThatChangesNothingIsNoStepAndANewEditDropsTheRedo)
 {
     const auto open = OpenBoard::fromFile("template.mrl");
-    open->edit(EditKind::MovePoint, Outline, [](PlancheStd& b) { ASSERT_TRUE(pick(b, Outline, 1)); });
+    open->edit(EditKind::MovePoint, Composant::Outline, [](PlancheStd& b) { ASSERT_TRUE(pick(b, Composant::Outline, 1)); });
     EXPECT_FALSE(open->session.canUndo());
     EXPECT_FALSE(open->board.isModified()) << "picking a point is no change";
 
-    open->edit(EditKind::AddSlice, Slices, [](PlancheStd& b) { b.addSlice(90); });
+    open->edit(EditKind::AddSlice, Composant::Slices, [](PlancheStd& b) { b.addSlice(90); });
     open->session.undo();
     ASSERT_TRUE(open->session.canRedo());
     open->edit(EditKind::AddGuide, ChangeMask(),
-               [](PlancheStd& b) { b.addRepere(Repere({90, 10, 0}, StyleRepere::Croix, Outline)); });
+               [](PlancheStd& b) { b.addRepere(Repere({90, 10, 0}, StyleRepere::Croix, Composant::Outline)); });
     EXPECT_FALSE(open->session.canRedo());
     EXPECT_FALSE(open->session.undo() && open->session.undo()) << "one step, the guide";
 }
@@ -230,8 +230,8 @@ TEST(BoardSession, AnEditThatChangesNothingIsNoStepAndANewEditDropsTheRedo)
 TEST(BoardSession, ABoardOpenedAgainHasNothingToUndoOrRedo)
 {
     const auto open = OpenBoard::fromFile("template.mrl");
-    open->edit(EditKind::AddSlice, Slices, [](PlancheStd& b) { b.addSlice(90); });
-    open->edit(EditKind::AddSlice, Slices, [](PlancheStd& b) { b.addSlice(120); });
+    open->edit(EditKind::AddSlice, Composant::Slices, [](PlancheStd& b) { b.addSlice(90); });
+    open->edit(EditKind::AddSlice, Composant::Slices, [](PlancheStd& b) { b.addSlice(120); });
     open->session.undo();
     ASSERT_TRUE(open->session.canUndo() && open->session.canRedo());
     BoardFile::load(dataPath("template.mrl").string(), open->board, open->scene);
@@ -249,13 +249,13 @@ void randomEdit(OpenBoard& open, std::mt19937& rng)
     PlancheStd& b = open.board;
     std::uniform_real_distribution<double> unit(-1, 1);
     std::uniform_int_distribution<int> pickEdit(0, 9);
-    const Composant components[] = {Outline, Hull, Thickness, Slices};
+    const Composant components[] = {Composant::Outline, Composant::Hull, Composant::Thickness, Composant::Slices};
     const Composant component = components[std::uniform_int_distribution<int>(0, 3)(rng)];
     b.editComponent(component);
     const int count = b.getSelectedCurve() ? b.getSelectedCurve()->pointCount() : 0;
     const int inner = count > 2 ? std::uniform_int_distribution<int>(1, count - 2)(rng) : -1;
-    const Point3d step = component == Outline ? Point3d{unit(rng), unit(rng), 0}
-                         : component == Slices ? Point3d{0, unit(rng), unit(rng)}
+    const Point3d step = component == Composant::Outline ? Point3d{unit(rng), unit(rng), 0}
+                         : component == Composant::Slices ? Point3d{0, unit(rng), unit(rng)}
                                                : Point3d{unit(rng), 0, unit(rng) * 0.5};
     switch (pickEdit(rng)) {
     case 0:
@@ -294,11 +294,11 @@ void randomEdit(OpenBoard& open, std::mt19937& rng)
     case 5: {
         const double length = b.getLongueur();
         const double x = length * std::uniform_real_distribution<double>(0.1, 0.9)(rng);
-        open.edit(EditKind::AddSlice, Slices, [&](PlancheStd& board) { board.addSlice(x); });
+        open.edit(EditKind::AddSlice, Composant::Slices, [&](PlancheStd& board) { board.addSlice(x); });
         break;
     }
     case 6:
-        open.edit(EditKind::MoveSlice, Slices, [&](PlancheStd& board) {
+        open.edit(EditKind::MoveSlice, Composant::Slices, [&](PlancheStd& board) {
             const int c = board.getCurrentSlice();
             const double low = board.getSlices()[std::size_t(c - 1)].samples()[0].x;
             const double high = board.getSlices()[std::size_t(c + 1)].samples()[0].x;
@@ -307,7 +307,7 @@ void randomEdit(OpenBoard& open, std::mt19937& rng)
         break;
     case 7:
         if (b.getSliceCount() > 4)
-            open.edit(EditKind::DeleteSlice, Slices, [](PlancheStd& board) { board.deleteCurrentSlice(); });
+            open.edit(EditKind::DeleteSlice, Composant::Slices, [](PlancheStd& board) { board.deleteCurrentSlice(); });
         break;
     case 8:
         open.edit(EditKind::Properties, ChangeMask::everything(), [&](PlancheStd& board) {

@@ -38,7 +38,7 @@ TEST(BoardDrawing, DrawsInThePlanFontAndPutsThePreviousFontBack)
     Font during;
     dc.hook = [&] { during = dc.font(); };
     BoardDrawing::draw(*board, dc, camera, DrawingMode::Design,
-        {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Outline), .fontFace = "Liberation Sans",
+        {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Composant::Outline), .fontFace = "Liberation Sans",
          .fontPointSize = 95});
     EXPECT_EQ(during.face, "Liberation Sans");
     EXPECT_DOUBLE_EQ(during.pointSize, 9.5);
@@ -136,14 +136,14 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
         Colour brush;
     };
     const Case cases[] = {{-1, -1, 12, 0x0000FF}, {1, -1, 10, 0x00FF00}, {-1, 1, 10, 0xFF0000}};
-    board->editComponent(Outline);
+    board->editComponent(Composant::Outline);
     for (const Case& c : cases) {
         BoardTestAccess::selectedPoint(*board) = 1;
         BoardTestAccess::selectedTangent1(*board) = c.tangent1;
         BoardTestAccess::selectedTangent2(*board) = c.tangent2;
         RecordingDeviceContext dc;
         BoardDrawing::draw(*board, dc, camera, DrawingMode::Design,
-            {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Outline)});
+            {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Composant::Outline)});
         bool filled = false;
         for (const Recorded& m : markersOf(dc, c.radius))
             filled = filled || m.brush == c.brush;
@@ -152,7 +152,7 @@ TEST(SelectionOverlay, MarksTheSelectedPointOrHandleInItsColour)
     BoardTestAccess::selectedPoint(*board) = -1;
     RecordingDeviceContext nothing;
     BoardDrawing::draw(*board, nothing, camera, DrawingMode::Design,
-        {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Outline)});
+        {.mouseMode = MouseMode::Select, .displayFlags = DisplayFlags(Composant::Outline)});
     EXPECT_TRUE(markersOf(nothing, 12).empty());
 }
 

@@ -29,7 +29,7 @@ TEST(DesignDrawing, OutlineIsAClosedMirroredPolylineWithItsMarkersAndCurvature)
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Top);
     RecordingDeviceContext dc;
-    drawDesign(*board, dc, camera, Outline);
+    drawDesign(*board, dc, camera, Composant::Outline);
 
     const auto outlines = polylinesIn(dc, kBlack);
     ASSERT_EQ(outlines.size(), 1u);
@@ -59,10 +59,10 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
         ViewPreset preset;
     };
     const Case cases[] = {
-        {DisplayFlags(Outline).with(Shown::Grid), ViewPreset::Top},
-        {DisplayFlags(Hull).with(Shown::Guides), ViewPreset::Side},
-        {Thickness, ViewPreset::Side},
-        {Slices, ViewPreset::Front},
+        {DisplayFlags(Composant::Outline).with(Shown::Grid), ViewPreset::Top},
+        {DisplayFlags(Composant::Hull).with(Shown::Guides), ViewPreset::Side},
+        {Composant::Thickness, ViewPreset::Side},
+        {Composant::Slices, ViewPreset::Front},
     };
     for (const Case& c : cases) {
         BoardTestAccess::selectedCurve(*board) = &BoardTestAccess::hull(*board);
@@ -72,7 +72,7 @@ TEST(DesignDrawing, EachComponentDrawsWithoutChangingTheEditedCurveAndOtherFlags
         EXPECT_FALSE(dc.calls.empty());
     }
     for (const DisplayFlags flags :
-         {DisplayFlags(), DisplayFlags::ofComponents(Outline | Hull), DisplayFlags().with(Shown::Fittings)}) {
+         {DisplayFlags(), DisplayFlags::ofComponents(Composant::Outline | Composant::Hull), DisplayFlags().with(Shown::Fittings)}) {
         RecordingDeviceContext dc;
         drawDesign(*board, dc, fittedCamera(*board, ViewPreset::Top), flags);
         EXPECT_TRUE(dc.calls.empty()) << "flags " << flags.bits();
@@ -88,7 +88,7 @@ TEST(DesignDrawing, HullStandsOnItsBaseLineAndShowsTheFoamBlockOnlyWhileRocking)
     board->viewExtent(camera, min, max, DrawingMode::Design);
 
     RecordingDeviceContext dc;
-    drawDesign(*board, dc, camera, Hull, MouseMode::Select);
+    drawDesign(*board, dc, camera, Composant::Hull, MouseMode::Select);
     std::vector<Recorded> baseLines;
     std::size_t dottedSegments = 0;
     for (const Recorded& line : dc.of(Recorded::Line)) {
@@ -106,7 +106,7 @@ TEST(DesignDrawing, HullStandsOnItsBaseLineAndShowsTheFoamBlockOnlyWhileRocking)
     EXPECT_EQ(polylinesIn(dc, kBlack).size(), 1u) << "the hull";
 
     RecordingDeviceContext rocking;
-    drawDesign(*board, rocking, camera, Hull, MouseMode::Rotate);
+    drawDesign(*board, rocking, camera, Composant::Hull, MouseMode::Rotate);
     std::size_t blockSides = 0;
     for (const Recorded& line : rocking.of(Recorded::Line))
         if (samePen(line.pen, pens::kDottedGrey))
@@ -121,7 +121,7 @@ TEST(DesignDrawing, ThicknessShowsTheSideProfileAboveItWithoutMovingTheBoard)
     const Polygone3d deckBefore = board->getDeck();
     const Polygone3d hullBefore = board->getHull().samples();
     RecordingDeviceContext dc;
-    drawDesign(*board, dc, camera, Thickness);
+    drawDesign(*board, dc, camera, Composant::Thickness);
 
     // The hull is raised by the deck's height: its copy sits that far above the hull line.
     const auto reference = polylinesIn(dc, pens::kDottedLightGrey);
@@ -144,7 +144,7 @@ TEST(DesignDrawing, SlicesShowEverySliceTheCurrentOneAndAMiniatureTopView)
     BoardTestAccess::currentSlice(*board) = 2;
     const Camera camera = fittedCamera(*board, ViewPreset::Front);
     RecordingDeviceContext dc;
-    drawDesign(*board, dc, camera, Slices);
+    drawDesign(*board, dc, camera, Composant::Slices);
 
     EXPECT_EQ(polylinesIn(dc, pens::kDottedTeal).size(), 1u) << "the widest section";
     EXPECT_EQ(polylinesIn(dc, pens::kDottedLightGrey).size(), 4u) << "every slice";

@@ -20,11 +20,11 @@ protected:
     {
         camera = fittedCamera(*board, ViewPreset::Top);
         camera.refPlane = {0, 0, 1, 0};
-        board->editComponent(Outline);
+        board->editComponent(Composant::Outline);
     }
 
     Point2d logical(const Point3d& p) const { return camera.transform.worldToLogical(camera.project(p, true)); }
-    DesignSnap::Result snap(const Point2d& at, DisplayFlags flags = Outline, bool dragging = false) const
+    DesignSnap::Result snap(const Point2d& at, DisplayFlags flags = Composant::Outline, bool dragging = false) const
     {
         return DesignSnap::snap(*board, camera, flags, 10, at, dragging);
     }
@@ -38,7 +38,7 @@ TEST_F(Snapping, AControlPointBeatsTheCurveAndTheGridAndNothingOutOfReachMoves)
 {
     const Point3d corner = board->getOutline().points()[0];
     const Point2d near = logical(corner) + Point2d{12, -9};
-    const DesignSnap::Result onPoint = snap(near, DisplayFlags(Outline).with(Shown::Grid));
+    const DesignSnap::Result onPoint = snap(near, DisplayFlags(Composant::Outline).with(Shown::Grid));
     EXPECT_EQ(onPoint.target, Target::ControlPoint);
     EXPECT_NEAR(onPoint.at.x, logical(corner).x, 1e-9);
     EXPECT_NEAR(onPoint.at.y, logical(corner).y, 1e-9);
@@ -61,7 +61,7 @@ TEST_F(Snapping, TheGridCountsOnlyWhileItShows)
 {
     const Point2d near = logical({81.5, 9.2, 0});
     EXPECT_EQ(snap(near).target, Target::None);
-    const DesignSnap::Result crossing = snap(near, DisplayFlags(Outline).with(Shown::Grid));
+    const DesignSnap::Result crossing = snap(near, DisplayFlags(Composant::Outline).with(Shown::Grid));
     ASSERT_EQ(crossing.target, Target::GridCrossing);
     const Point3d p = boardPoint(crossing);
     EXPECT_NEAR(p.x, 80, 1e-6);
@@ -70,9 +70,9 @@ TEST_F(Snapping, TheGridCountsOnlyWhileItShows)
 
 TEST_F(Snapping, GuidesCatchOnlyInTheirComponentAndWhileShown)
 {
-    board->addRepere(Repere({60, 12, 0}, StyleRepere::Vertical, Outline));
-    board->addRepere(Repere({150, 5, 0}, StyleRepere::Croix, Hull));
-    const DisplayFlags shown = DisplayFlags(Outline).with(Shown::Guides);
+    board->addRepere(Repere({60, 12, 0}, StyleRepere::Vertical, Composant::Outline));
+    board->addRepere(Repere({150, 5, 0}, StyleRepere::Croix, Composant::Hull));
+    const DisplayFlags shown = DisplayFlags(Composant::Outline).with(Shown::Guides);
     const Point2d nearLine = logical({61, 0, 0});
     EXPECT_EQ(snap(nearLine).target, Target::None) << "guides hidden";
     const DesignSnap::Result onLine = snap(nearLine, shown);
@@ -86,10 +86,10 @@ TEST_F(Snapping, ADraggedPointCatchesNeitherItselfNorItsOwnCurve)
     const int last = board->getOutline().pointCount() - 1;
     const Point3d end = board->getOutline().points()[last];
     bool redraw = false;
-    board->selectAt(camera, logical(end), Outline, redraw);
+    board->selectAt(camera, logical(end), Composant::Outline, redraw);
     ASSERT_EQ(board->getSelectedPoint(), last);
-    EXPECT_EQ(snap(logical(end) + Point2d{5, 5}, Outline, true).target, Target::None);
-    EXPECT_EQ(snap(logical({103, 25, 0}), Outline, true).target, Target::None);
+    EXPECT_EQ(snap(logical(end) + Point2d{5, 5}, Composant::Outline, true).target, Target::None);
+    EXPECT_EQ(snap(logical({103, 25, 0}), Composant::Outline, true).target, Target::None);
     EXPECT_EQ(snap(logical(end) + Point2d{5, 5}).target, Target::ControlPoint) << "measuring, not dragging";
 }
 

@@ -49,10 +49,10 @@ TEST(GoldenDrawing, EachDesignComponentOfTheTemplate)
         ViewPreset preset;
     };
     const Case cases[] = {
-        {"design-outline.txt", Outline, ViewPreset::Top},
-        {"design-hull.txt", Hull, ViewPreset::Side},
-        {"design-thickness.txt", Thickness, ViewPreset::Side},
-        {"design-slices.txt", Slices, ViewPreset::Front},
+        {"design-outline.txt", Composant::Outline, ViewPreset::Top},
+        {"design-hull.txt", Composant::Hull, ViewPreset::Side},
+        {"design-thickness.txt", Composant::Thickness, ViewPreset::Side},
+        {"design-slices.txt", Composant::Slices, ViewPreset::Front},
     };
     for (const Case& c : cases) {
         auto board = loadedBoard("template.mrl");

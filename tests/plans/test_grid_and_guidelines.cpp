@@ -234,10 +234,10 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
     };
     for (const Case& c : cases) {
         BoardTestAccess::repereCount(*board) = 1;
-        BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, c.style, DisplayFlags(Outline).with(Shown::Grid));
+        BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, c.style, DisplayFlags(Composant::Outline).with(Shown::Grid));
         BoardTestAccess::repere(*board, 0).selected = c.selected;
         RecordingDeviceContext dc;
-        GuidelinesDrawing::draw(*board, dc, camera, DisplayFlags(Outline).with(Shown::Guides));
+        GuidelinesDrawing::draw(*board, dc, camera, DisplayFlags(Composant::Outline).with(Shown::Guides));
         const auto lines = dc.of(Recorded::Line);
         ASSERT_EQ(lines.size(), c.lines.size()) << "style " << int(c.style);
         for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -248,7 +248,7 @@ TEST(Guidelines, EachStyleIsDrawnWhereItsComponentIsShown)
             EXPECT_EQ(lines[i].pen.colour, c.selected ? 0x0000C8u : 0xC86464u);
         }
         RecordingDeviceContext elsewhere;
-        GuidelinesDrawing::draw(*board, elsewhere, camera, DisplayFlags(Hull).with(Shown::Guides));
+        GuidelinesDrawing::draw(*board, elsewhere, camera, DisplayFlags(Composant::Hull).with(Shown::Guides));
         EXPECT_TRUE(elsewhere.calls.empty()) << "a guide of the outline stays off the hull";
     }
 }
@@ -258,10 +258,10 @@ TEST(Guidelines, ASelectedCrossGetsAFilledMarker)
     auto board = computedBoard();
     const Camera camera = fittedCamera(*board, ViewPreset::Top);
     BoardTestAccess::repereCount(*board) = 1;
-    BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, StyleRepere::Croix, Outline);
+    BoardTestAccess::repere(*board, 0) = Repere({100, 10, 0}, StyleRepere::Croix, Composant::Outline);
     BoardTestAccess::repere(*board, 0).selected = 1;
     RecordingDeviceContext dc;
-    GuidelinesDrawing::draw(*board, dc, camera, Outline);
+    GuidelinesDrawing::draw(*board, dc, camera, Composant::Outline);
     const auto markers = markersOf(dc, 8);
     ASSERT_EQ(markers.size(), 1u);
     EXPECT_EQ(markers[0].brush, 0x0000C8u);
