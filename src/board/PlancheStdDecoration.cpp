@@ -3,6 +3,7 @@
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "geometry/Segment3d.h"
+#include "geometry/Tolerances.h"
 #include "platform/Progress.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
@@ -24,7 +25,7 @@ bool insideCell(const Maille& cell, const Point3d& q)
     for (int k = 0; k < 4; ++k) {
         const Point3d& a = cell[k];
         const Point3d& b = cell[(k + 1) % 4];
-        if (dot(cross(b - a, q - a), cell.normal()) < -1e-9)
+        if (dot(cross(b - a, q - a), cell.normal()) < -kRoundingSlack)
             return false;
     }
     return true;

@@ -1,5 +1,6 @@
 // Spreading the shape lines between the deck centre and the rail edge.
 #include "board/ShapeLinesBuilder.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,7 @@ std::vector<Polygone3d> ShapeLinesBuilder::build(std::span<const Polygone3d> sec
         const double step = half > 0 ? g / half : 0;
         for (int i = 0; i <= half; ++i) {
             Point3d p = section.last();
-            if (std::abs(step) > 1e-6 && section.pointAtDistance(e - 1, -i * step, p) == 0)
+            if (std::abs(step) > kMinSpan && section.pointAtDistance(e - 1, -i * step, p) == 0)
                 continue;  // a walk that fails leaves the line's point where it was
             lines[std::size_t(i)][k] = p;
         }

@@ -1,5 +1,6 @@
 // The hot-wire passes, station by station.
 #include "board/ShapePlanCuts.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <array>
@@ -62,7 +63,7 @@ double ShapePlanCuts::bevelSlope(const Polygone3d& middle, bool deckSide)
             zy = atSide;
         }
     }
-    return std::abs(ym - yz) > 1e-6 ? (zm - zy) / (ym - yz) : 0;
+    return std::abs(ym - yz) > kMinSpan ? (zm - zy) / (ym - yz) : 0;
 }
 
 void ShapePlanCuts::traceBevel(double s, Polygone3d& touch, Polygone3d& level, Polygone3d& side) const

@@ -1,5 +1,6 @@
 // Building, mapping and mirroring knot chains.
 #include "geometry/BezierChain.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -103,7 +104,7 @@ BezierChain wholeShape(const BezierChain& half, const Point2d& mirror)
     BezierKnot& shared = whole.back();
     shared.next = back.front().next;
     const Point2d in = shared.end - shared.prev, out = shared.next - shared.end;
-    shared.continuous = std::abs(cross(in, out)) <= 1e-9 * norm(in) * norm(out) && dot(in, out) >= 0;
+    shared.continuous = std::abs(cross(in, out)) <= kRoundingSlack * norm(in) * norm(out) && dot(in, out) >= 0;
     whole.insert(whole.end(), back.begin() + 1, back.end());
     whole.back().prev = back.back().prev;
     return whole;

@@ -3,6 +3,7 @@
 // points, and stretching the control data along x. Each edit resamples the curve unless a batch
 // is open.
 #include "geometry/CourbeBezier.h"
+#include "geometry/Tolerances.h"
 
 #include <cmath>
 
@@ -149,7 +150,7 @@ void CourbeBezier::rescaleControlX(double a, double b, RescaleFrom rangeFrom)
         break;
     }
     // A range of no length (a slice, whose points share one x) is moved, not blown up to infinity.
-    const double k = std::fabs(range) > 0.0001 ? (b - a) / range : 1.0;
+    const double k = std::fabs(range) > kSamePoint ? (b - a) / range : 1.0;
     for (Polygone3d* list : {&points_, &tangent1_, &tangent2_})
         for (int i = 0; i < list->count(); ++i)
             (*list)[i].x = a + k * ((*list)[i].x - from);

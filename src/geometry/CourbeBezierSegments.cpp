@@ -3,6 +3,7 @@
 // These are what a shaper expects to be exact: a board scaled to a width gets that width, and a
 // point added on the curve leaves the curve where it was.
 #include "geometry/CourbeBezier.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <array>
@@ -39,8 +40,8 @@ std::array<double, 2> turningParameters(double v0, double v1, double v2, double 
         if (t > 0 && t < 1)
             roots[std::size_t(count++)] = t;
     };
-    if (std::fabs(qa) < 1e-12) {
-        if (std::fabs(qb) > 1e-12)
+    if (std::fabs(qa) < kNegligible) {
+        if (std::fabs(qb) > kNegligible)
             keep(-a / qb);
         return roots;
     }

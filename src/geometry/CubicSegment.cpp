@@ -1,5 +1,6 @@
 // The Bernstein form of the cubic and of its derivative.
 #include "geometry/CubicSegment.h"
+#include "geometry/Tolerances.h"
 
 namespace marelune {
 
@@ -14,7 +15,7 @@ Point2d lerp(const Point2d& a, const Point2d& b, double t)
 bool unit(const Point2d& v, double scale, Point2d& out)
 {
     const double length = norm(v);
-    if (length <= 1e-12 * scale)
+    if (length <= kNegligible * scale)
         return false;
     out = v / length;
     return true;

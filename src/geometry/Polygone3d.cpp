@@ -1,6 +1,7 @@
 // The point list itself: storage and editing, whole-list transforms, lengths, nearest points
 // and extents.
 #include "geometry/Polygone3d.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +143,7 @@ void Polygone3d::rescaleX(double a, double b)
     const double mn = minX();
     const double mx = maxX();
     // A list of (almost) constant x is only moved, never blown up by a near-zero range.
-    const double k = mx - mn > 0.0001 ? (b - a) / (mx - mn) : 1.0;
+    const double k = mx - mn > kSamePoint ? (b - a) / (mx - mn) : 1.0;
     for (int i = 0; i < count_; ++i)
         (*this)[i].x = a + k * ((*this)[i].x - mn);
 }
@@ -203,7 +204,7 @@ int Polygone3d::nearestPoint(const Point3d& p, double* distance2Out) const
 int Polygone3d::indexOf(const Point3d& p) const
 {
     for (int i = 0; i < count_; ++i) {
-        if (norm(p - (*this)[i]) < 0.0001)
+        if (norm(p - (*this)[i]) < kSamePoint)
             return i;
     }
     return -1;

@@ -6,6 +6,7 @@
 #include "geometry/BlendWeights.h"
 #include "geometry/Segment2d.h"
 #include "geometry/Segment3d.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,7 +50,7 @@ Point3d join(const Polygone3d& curve, const OffsetSegment& before, const OffsetS
     if (plan == PlaneCode::General) {
         const Segment3d l1(before.a, before.b);
         const Segment3d l2(after.a, after.b);
-        if (norm(cross(l1.direction, l2.direction)) < 1e-7)
+        if (norm(cross(l1.direction, l2.direction)) < kParallel)
             return after.a;
         return intersect3d(l1, l2);
     }
@@ -85,7 +86,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
         if (plan_ == PlaneCode::General)  // the last segment of an open 3D list has no third point: none
             normal = closed || j + 2 < count_ ? cross(at(j + 2) - at(j), u) : Point3d{};
         s[std::size_t(j)] = cross(normal, u);
-        if (sign == 0 && norm(s[std::size_t(j)]) > 1e-12)
+        if (sign == 0 && norm(s[std::size_t(j)]) > kNegligible)
             sign = dot(side - at(j), s[std::size_t(j)]) > 0 ? 1 : -1;
     }
     if (sign == 0)
@@ -95,7 +96,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
     // with a direction for those at the start).
     Point3d previous;
     for (const Point3d& v : s) {
-        if (norm(v) > 1e-12) {
+        if (norm(v) > kNegligible) {
             previous = v * (sign * d / norm(v));
             break;
         }
@@ -104,7 +105,7 @@ Polygone3d Polygone3d::offsetCurve(double d, const Point3d& side) const
     offsets.reserve(s.size());
     for (int j = 0; j < segments; ++j) {
         const Point3d& v = s[std::size_t(j)];
-        if (norm(v) > 1e-12)
+        if (norm(v) > kNegligible)
             previous = v * (sign * d / norm(v));
         offsets.push_back({at(j) + previous, at(j + 1) + previous});
     }

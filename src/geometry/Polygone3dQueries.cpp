@@ -5,6 +5,7 @@
 #include "geometry/Polygone3d.h"
 
 #include "geometry/Segment3d.h"
+#include "geometry/Tolerances.h"
 
 #include <algorithm>
 #include <cmath>
@@ -286,7 +287,7 @@ PointOnSegment Polygone3d::pointAlong(int i, double d) const
         return {last(), std::max(count_ - 2, 0)};
     }
     // Back from point k toward k - 1 by the overshoot.
-    const double t = lastStep > 1e-6 ? (walked - d) / lastStep : 0.5;
+    const double t = lastStep > kMinSpan ? (walked - d) / lastStep : 0.5;
     return {(*this)[k] * (1 - t) + (*this)[k - 1] * t, k - 1};
 }
 

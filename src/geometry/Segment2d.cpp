@@ -1,5 +1,6 @@
 // Intersection of two lines of a plane, from their direction determinant.
 #include "geometry/Segment2d.h"
+#include "geometry/Tolerances.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ bool parallel(const Segment2d& line1, const Segment2d& line2)
 {
     const Point2d& u = line1.direction;
     const Point2d& w = line2.direction;
-    return std::fabs(w.y * u.x - w.x * u.y) < 1e-7;
+    return std::fabs(w.y * u.x - w.x * u.y) < kParallel;
 }
 
 Meeting2d intersect(const Segment2d& line1, const Segment2d& line2)
@@ -33,7 +34,7 @@ Meeting2d intersect(const Segment2d& line1, const Segment2d& line2)
         return {{(t * u.x + w.x * v) / det, (t * u.y + w.y * v) / det}, true};
     }
     const Point2d gap = line2.first - line1.first;
-    return {line1.first, std::sqrt(gap.x * gap.x + gap.y * gap.y) <= 1e-7};
+    return {line1.first, std::sqrt(gap.x * gap.x + gap.y * gap.y) <= kParallel};
 }
 
 }  // namespace marelune

@@ -2,6 +2,7 @@
 #include "plans/BoardComparison.h"
 
 #include "board/PlancheStd.h"
+#include "geometry/Tolerances.h"
 #include "plans/CurveReadings.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ std::vector<ComparedStation> compareStations(const PlancheStd& a, const PlancheS
     assert(step > 0);
     const double length = std::isfinite(a.getLongueur()) ? std::max(a.getLongueur(), 0.0) : 0.0;
     // A hair over the last whole step keeps a station that rounding puts just past the nose.
-    const double steps = std::floor(length / step + 1e-9);
+    const double steps = std::floor(length / step + kRoundingSlack);
     const int count = int(std::min(steps + 1, double(kMaxComparedStations)));
     std::vector<ComparedStation> stations;
     stations.reserve(std::size_t(count));

@@ -2,6 +2,7 @@
 #include "plans/ComparisonSheet.h"
 
 #include "board/PlancheStd.h"
+#include "geometry/Tolerances.h"
 #include "plans/ComparisonOverlay.h"
 #include "plans/DrawingPens.h"
 #include "units/Mesure.h"
@@ -206,7 +207,7 @@ void drawDifferences(DeviceContext& dc, const Panel& panel, std::span<const Comp
     const double unit = inFeetAndInches() ? 30.48 : 30;
     const double labelStep = unit * std::max(1.0, std::ceil(last / unit / 10));
     dc.setTextAlign(AlignCentre | AlignTop);
-    for (double x = 0; x <= last + 1e-9; x += labelStep) {
+    for (double x = 0; x <= last + kRoundingSlack; x += labelStep) {
         const LogicalPoint bottom = panel.at(x, -1.1 * largest);
         PenScope pen(dc, kGridPen);
         drawSegment(dc, bottom, panel.at(x, 1.1 * largest));
@@ -249,14 +250,14 @@ void drawComparisonSheet(DeviceContext& dc, const ComparedBoards& boards, const 
     const int outlineHeight = height * 40 / 100;
     const int profileHeight = height * 18 / 100;
     const double sx =
-        std::min((right - left) / std::max(x1 - x0, 1e-6), outlineHeight / std::max(plan.maxY - plan.minY, 1e-6));
+        std::min((right - left) / std::max(x1 - x0, kMinSpan), outlineHeight / std::max(plan.maxY - plan.minY, kMinSpan));
 
     const LogicalRect outlineBox{left, y, right, y - outlineHeight};
     drawPair(dc, {outlineBox, x0, 0, sx, sx}, outlinesA, outlinesB);
     y = outlineBox.bottom - h;
 
     // The profiles' heights drawn up to five times larger, so that rocker and thickness read.
-    const double sideHeight = std::max(side.maxY - side.minY, 1e-6);
+    const double sideHeight = std::max(side.maxY - side.minY, kMinSpan);
     const int factor = std::clamp(int(std::floor(profileHeight / sideHeight / sx)), 1, 5);
     dc.setTextAlign(AlignLeft | AlignTop);
     dc.textOut(page.left + margin, y, "Profiles, heights x " + std::to_string(factor));
@@ -279,7 +280,7 @@ void drawComparisonSheet(DeviceContext& dc, const ComparedBoards& boards, const 
     // Past the shorter board's nose the other has nothing to be compared with.
     const double common = std::min(boards.a.getLongueur(), boards.b.getLongueur());
     const auto beyond = std::find_if(boards.stations.begin(), boards.stations.end(),
-                                     [common](const ComparedStation& s) { return s.x > common + 1e-9; });
+                                     [common](const ComparedStation& s) { return s.x > common + kRoundingSlack; });
     const std::span<const ComparedStation> shared(boards.stations.begin(), beyond);
     const double largest = largestDifference(shared);
     const LogicalRect graphBox{left, y, right, page.bottom + margin + h * 2};

@@ -3,6 +3,7 @@
 
 #include "board/PlancheStd.h"
 #include "geometry/BezierFlattening.h"
+#include "geometry/Tolerances.h"
 #include "platform/DeviceContext.h"
 #include "render/ViewTransform.h"
 
@@ -47,7 +48,7 @@ Polygone3d DrawnLines::deck() const
         return Polygone3d(0, fineHull.open(), fineHull.symetrique());
     // The profile's x are fractions of the hull's length: flattened stretched to that length, so
     // that the tolerance holds along the board as well as up, then brought back to fractions.
-    const double length = std::max(board_.getHull().samples().length(), 1e-9);
+    const double length = std::max(board_.getHull().samples().length(), kRoundingSlack);
     CourbeBezier stretched = board_.getThicknessProfile();
     stretched.scaleBy({length, 1, 1});
     Polygone3d profile = curve(stretched);

@@ -2,6 +2,7 @@
 #include "plans/GeneralPlan.h"
 
 #include "board/PlancheStd.h"
+#include "geometry/Tolerances.h"
 #include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
 #include "plans/DrawnLines.h"
@@ -155,9 +156,9 @@ void drawGeneralPlan(DeviceContext& dc, const PlancheStd& board, const Camera& c
     const double width = area.right - area.left - 2.0 * line - label.cx;
     const double height = (area.top - bottom) - 7.0 * line;
     const Boxes box = viewBoxes(board);
-    const double length = std::max(box.topMax.x - box.topMin.x, 1e-6);
+    const double length = std::max(box.topMax.x - box.topMin.x, kMinSpan);
     const double tall = (box.topMax.y - box.topMin.y) + (box.sideMax.y - box.sideMin.y);
-    const double scale = std::max(std::min(width / length, tall > 0 ? height / tall : width / length), 1e-9);
+    const double scale = std::max(std::min(width / length, tall > 0 ? height / tall : width / length), kRoundingSlack);
 
     // The free height is shared out above, between and under the two views.
     const double spare = std::max(height - scale * tall, 0.0) / 3;

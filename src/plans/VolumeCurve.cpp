@@ -2,6 +2,7 @@
 #include "plans/VolumeCurve.h"
 
 #include "board/PlancheStd.h"
+#include "geometry/Tolerances.h"
 #include "platform/StringTable.h"
 #include "units/Mesure.h"
 
@@ -70,7 +71,7 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
     const int tick = line / 2;
     const double sx = board.getLongueur() > 0 ? a / board.getLongueur() : 0;
     dc.setTextAlign(AlignCentre | AlignTop);
-    for (double x = 0; sx > 0 && x <= board.getLongueur() + 1e-9; x += lengthTick(systeme)) {
+    for (double x = 0; sx > 0 && x <= board.getLongueur() + kRoundingSlack; x += lengthTick(systeme)) {
         const int xt = int(x0 + sx * x);
         dc.moveTo(xt, y0);
         dc.lineTo(xt, y0 - tick);
@@ -96,7 +97,7 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
         if (perUnit > 0) {
             const double step = roundStep(m * perUnit);
             dc.setTextAlign(AlignRight | AlignTop);
-            for (int k = 0; k * step <= m * perUnit * (1 + 1e-9); ++k) {
+            for (int k = 0; k * step <= m * perUnit * (1 + kRoundingSlack); ++k) {
                 const int yt = int(y0 + sy * k * step / perUnit);
                 dc.moveTo(x0, yt);
                 dc.lineTo(x0 - tick, yt);

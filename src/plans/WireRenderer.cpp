@@ -4,6 +4,7 @@
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
 #include "geometry/Ellipse3d.h"
+#include "geometry/Tolerances.h"
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
 
@@ -46,7 +47,7 @@ void WireRenderer::drawSpotLightIndicator(DeviceContext& dc, const Camera& camer
     constexpr int kRingSides = 32;
     const Point3d direction = light - camera.target;
     const double distance = norm(direction);
-    if (distance < 1e-9)
+    if (distance < kRoundingSlack)
         return;  // a light sitting on the target shows no direction
     const Point3d end = camera.target + direction * (kLineLength / distance);
 
