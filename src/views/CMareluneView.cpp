@@ -108,6 +108,23 @@ std::string undoItemText(const QString& action, const QString& edit)
         .toStdString();
 }
 
+// The scroll model's step for a scroll bar's action; none for a drag of the thumb.
+std::optional<ScrollModel::Step> stepOf(int action)
+{
+    switch (action) {
+    case QAbstractSlider::SliderSingleStepSub:
+        return ScrollModel::Step::LineBack;
+    case QAbstractSlider::SliderSingleStepAdd:
+        return ScrollModel::Step::LineForward;
+    case QAbstractSlider::SliderPageStepSub:
+        return ScrollModel::Step::PageBack;
+    case QAbstractSlider::SliderPageStepAdd:
+        return ScrollModel::Step::PageForward;
+    default:
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent)
@@ -119,15 +136,16 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
-        QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    for (const auto axis : {ScrollModel::Axis::Horizontal, ScrollModel::Axis::Vertical}) {
+        QScrollBar* bar = scrollBar(axis);
         // The picture moves when the thumb is released, not while it is dragged: each move
         // redraws the whole board.
         bar->setTracking(false);
-        connect(bar, &QScrollBar::actionTriggered, this,
-                [this, orientation](int action) { onScrollAction(orientation, action); });
-        connect(bar, &QScrollBar::valueChanged, this,
-                [this, orientation](int value) { onScrollValue(orientation, value); });
+        connect(bar, &QScrollBar::actionTriggered, this, [this, axis](int action) {
+            if (const std::optional<ScrollModel::Step> step = stepOf(action))
+                onScrollStep(axis, *step);
+        });
+        connect(bar, &QScrollBar::valueChanged, this, [this, axis](int value) { onScrollValue(axis, value); });
     }
     connect(&doc, &CMareluneDoc::boardChanged, this, [this] { refreshFromDocument(); });
     connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
@@ -167,13 +185,13 @@ Point2d CMareluneView::pageScroll() const
 {
     if (!fixedPage())
         return {};
-    return {double(horizontal_.position), double(vertical_.position)};
+    return {double(scroll_.bar(ScrollModel::Axis::Horizontal).position),
+            double(scroll_.bar(ScrollModel::Axis::Vertical).position)};
 }
 
 void CMareluneView::scrollPageHome()
 {
-    horizontal_.position = 0;
-    vertical_.position = 0;
+    scroll_.home();
     updateScrollBars();
 }
 
@@ -461,115 +479,74 @@ void CMareluneView::updateScrollBars()
     if (updatingScrollBars_ || !board().isLoaded())
         return;
     updatingScrollBars_ = true;
-    if (const std::optional<LogicalSize> page = fixedPage()) {
-        const int width = int(clientWidth());
-        const int height = int(clientHeight());
-        setScrollAxis(Qt::Horizontal, width < page->cx ? page->cx : 0, width, horizontal_.position);
-        setScrollAxis(Qt::Vertical, height < page->cy ? page->cy : 0, height, vertical_.position);
-        updatingScrollBars_ = false;
-        return;
-    }
-    Point2d min;
-    Point2d max;
-    pictureExtent(min, max);
-    const Point2d margin = (max - min) * 0.03;
-    const Point2d low = camera_.transform.worldToLogical(min - margin);
-    const Point2d high = camera_.transform.worldToLogical(max + margin);
-    const Point2d drawnLow = camera_.transform.worldToLogical(min);
-    const Point2d drawnHigh = camera_.transform.worldToLogical(max);
     const int width = int(clientWidth());
     const int height = int(clientHeight());
-    // A bar appears when the picture sticks out of the window, whatever its size: a picture
-    // placed partly off the window (a curvature line below a fitted board) must be reachable.
-    // Its range spans the picture with a small margin and the window itself.
-    if (drawnLow.x < 0 || drawnHigh.x > width) {
-        const double left = std::min(low.x, 0.0);
-        const double right = std::max(high.x, double(width));
-        setScrollAxis(Qt::Horizontal, int(right - left), width, int(-left));
+    if (const std::optional<LogicalSize> page = fixedPage()) {
+        scroll_.followPage(ScrollModel::Axis::Horizontal, page->cx, width);
+        scroll_.followPage(ScrollModel::Axis::Vertical, page->cy, height);
     } else {
-        setScrollAxis(Qt::Horizontal, 0, 0, 0);
+        Point2d min;
+        Point2d max;
+        pictureExtent(min, max);
+        const Point2d margin = (max - min) * 0.03;
+        const Point2d low = camera_.transform.worldToLogical(min - margin);
+        const Point2d high = camera_.transform.worldToLogical(max + margin);
+        const Point2d drawnLow = camera_.transform.worldToLogical(min);
+        const Point2d drawnHigh = camera_.transform.worldToLogical(max);
+        // Down the window is minus y in logical units.
+        scroll_.followPicture(ScrollModel::Axis::Horizontal, {drawnLow.x, drawnHigh.x}, {low.x, high.x}, width);
+        scroll_.followPicture(ScrollModel::Axis::Vertical, {-drawnHigh.y, -drawnLow.y}, {-high.y, -low.y}, height);
     }
-    if (drawnHigh.y > 0 || drawnLow.y < -height) {
-        const double top = std::max(high.y, 0.0);
-        const double bottom = std::min(low.y, double(-height));
-        setScrollAxis(Qt::Vertical, int(top - bottom), height, int(top));
-    } else {
-        setScrollAxis(Qt::Vertical, 0, 0, 0);
-    }
+    mirrorScrollBar(ScrollModel::Axis::Horizontal);
+    mirrorScrollBar(ScrollModel::Axis::Vertical);
     updatingScrollBars_ = false;
 }
 
-// content 0 hides the bar. The position is kept within the range, as the bar itself keeps it.
-void CMareluneView::setScrollAxis(Qt::Orientation orientation, int content, int page, int position)
+QScrollBar* CMareluneView::scrollBar(ScrollModel::Axis axis) const
 {
-    ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
-    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
-    axis.shown = content > 0;
-    axis.maximum = content;
-    axis.page = page;
-    axis.position = std::clamp(position, 0, std::max(0, content - page));
+    return axis == ScrollModel::Axis::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+}
+
+void CMareluneView::mirrorScrollBar(ScrollModel::Axis axis)
+{
+    const ScrollModel::Bar& model = scroll_.bar(axis);
+    QScrollBar* bar = scrollBar(axis);
     {
         const QSignalBlocker blocker(bar);
-        bar->setRange(0, std::max(0, content - page));
-        bar->setPageStep(std::max(1, page));
-        bar->setSingleStep(std::max(1, content * 5 / 100));
-        bar->setValue(axis.position);
+        bar->setRange(0, model.last());
+        bar->setPageStep(std::max(1, model.page));
+        bar->setSingleStep(std::max(1, model.lineStep()));
+        bar->setValue(model.position);
     }
-    const auto policy = axis.shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (orientation == Qt::Horizontal)
+    const auto policy = model.shown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    if (axis == ScrollModel::Axis::Horizontal)
         setHorizontalScrollBarPolicy(policy);
     else
         setVerticalScrollBarPolicy(policy);
 }
 
-// Line steps move 5 % of the content, page steps 33 %, never past either end.
-void CMareluneView::onScrollAction(Qt::Orientation orientation, int action)
+void CMareluneView::onScrollStep(ScrollModel::Axis axis, ScrollModel::Step step)
 {
-    ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
-    const int range = axis.maximum;
-    int d = 0;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        d = std::max(-range * 5 / 100, -axis.position);
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        d = std::min(range * 5 / 100, range - axis.page - axis.position);
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        d = std::max(-range * 33 / 100, -axis.position);
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        d = std::min(range * 33 / 100, range - axis.page - axis.position);
-        break;
-    default:
-        return;
-    }
-    scrollBy(orientation, d);
-    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
+    scrollBy(axis, scroll_.scroll(axis, step));
+    QScrollBar* bar = scrollBar(axis);
     const QSignalBlocker blocker(bar);
-    bar->setSliderPosition(axis.position);
+    bar->setSliderPosition(scroll_.bar(axis).position);
 }
 
 // A value the view did not set itself: the thumb was released (or the wheel turned) there.
-void CMareluneView::onScrollValue(Qt::Orientation orientation, int value)
+void CMareluneView::onScrollValue(ScrollModel::Axis axis, int value)
 {
-    const ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
-    if (value != axis.position)
-        scrollBy(orientation, value - axis.position);
+    scrollBy(axis, scroll_.scrollTo(axis, value));
 }
 
-void CMareluneView::scrollBy(Qt::Orientation orientation, int d)
+void CMareluneView::scrollBy(ScrollModel::Axis axis, int d)
 {
     if (d == 0)
         return;
-    const bool page = fixedPage().has_value();
-    if (orientation == Qt::Horizontal) {
-        horizontal_.position += d;
-        if (!page)
+    if (!fixedPage()) {
+        if (axis == ScrollModel::Axis::Horizontal)
             camera_.transform.offsetX -= d;
-    } else {
-        vertical_.position += d;
-        if (!page)
+        else
             camera_.transform.offsetY += d;
     }
     markDirty();
@@ -646,9 +623,9 @@ void CMareluneView::wheelEvent(QWheelEvent* event)
     if (fixedPage()) {
         // A page of its own keeps its scale (its texts would not follow a zoom): the wheel
         // scrolls it instead, a line step a notch.
-        const auto action = steps < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
+        const auto step = steps < 0 ? ScrollModel::Step::LineForward : ScrollModel::Step::LineBack;
         for (int notch = 0; notch < std::max(1, std::abs(steps) / 120); ++notch)
-            onScrollAction(Qt::Vertical, action);
+            onScrollStep(ScrollModel::Axis::Vertical, step);
         event->accept();
         return;
     }
@@ -675,25 +652,23 @@ void CMareluneView::mouseMoveEvent(QMouseEvent* event)
 
 bool CMareluneView::onKey(int key, int, Qt::KeyboardModifiers)
 {
-    struct Step {
+    using Axis = ScrollModel::Axis;
+    using Step = ScrollModel::Step;
+    struct KeyStep {
         int key;
-        Qt::Orientation orientation;
-        QAbstractSlider::SliderAction action;
+        Axis axis;
+        Step step;
     };
-    static constexpr Step steps[] = {
-        {Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
-        {Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
-        {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
-        {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
+    static constexpr KeyStep keys[] = {
+        {Qt::Key_PageUp, Axis::Vertical, Step::PageBack},   {Qt::Key_PageDown, Axis::Vertical, Step::PageForward},
+        {Qt::Key_Left, Axis::Horizontal, Step::LineBack},   {Qt::Key_Right, Axis::Horizontal, Step::LineForward},
+        {Qt::Key_Up, Axis::Vertical, Step::LineBack},       {Qt::Key_Down, Axis::Vertical, Step::LineForward},
     };
-    for (const Step& step : steps) {
-        if (step.key != key)
+    for (const KeyStep& k : keys) {
+        if (k.key != key)
             continue;
-        const ScrollAxis& axis = step.orientation == Qt::Horizontal ? horizontal_ : vertical_;
-        if (axis.shown)
-            onScrollAction(step.orientation, step.action);
+        if (scroll_.bar(k.axis).shown())
+            onScrollStep(k.axis, k.step);
         return true;
     }
     return false;

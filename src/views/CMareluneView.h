@@ -19,6 +19,7 @@
 #include "units/SystemeMesure.h"
 #include "qt/PagePrinter.h"
 #include "views/CommandTarget.h"
+#include "views/ScrollModel.h"
 #include "views/ViewKind.h"
 
 #include <QAbstractScrollArea>
@@ -192,24 +193,19 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // One scroll bar's state, logical units: the content runs from 0 to `maximum`, `page` of it
-    // is shown and `position` is where the window stands.
-    struct ScrollAxis {
-        int maximum = 0;
-        int page = 0;
-        int position = 0;
-        bool shown = false;
-    };
-
     void redrawBackBuffer();
     // bringUpToDate once the running drawing or build is over; one call queued at a time.
     void queueBringUpToDate();
     // How far the page is scrolled, logical units (0 without a page of its own).
     Point2d pageScroll() const;
-    void setScrollAxis(Qt::Orientation orientation, int content, int page, int position);
-    void onScrollAction(Qt::Orientation orientation, int action);
-    void onScrollValue(Qt::Orientation orientation, int value);
-    void scrollBy(Qt::Orientation orientation, int d);
+    QScrollBar* scrollBar(ScrollModel::Axis axis) const;
+    // Copies the model's bar onto the real one, and shows or hides it.
+    void mirrorScrollBar(ScrollModel::Axis axis);
+    // A press on a bar or a scroll key: the model moves the window, the picture follows.
+    void onScrollStep(ScrollModel::Axis axis, ScrollModel::Step step);
+    void onScrollValue(ScrollModel::Axis axis, int value);
+    // Moves the picture `d` logical units along `axis` under the window.
+    void scrollBy(ScrollModel::Axis axis, int d);
     void chooseUnit(SystemeMesure systeme);
     void printOrPreview(bool print);
     void snapReferenceDistances(SystemeMesure systeme);
@@ -236,8 +232,7 @@ private:
     static inline bool buildingDerivedData_ = false;
     bool bringUpToDateQueued_ = false;
     QImage backBuffer_;
-    ScrollAxis horizontal_;
-    ScrollAxis vertical_;
+    ScrollModel scroll_;
 };
 
 }  // namespace marelune
