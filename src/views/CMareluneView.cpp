@@ -49,12 +49,6 @@ Colour toColour(const QColor& c)
     return rgb(c.red(), c.green(), c.blue());
 }
 
-// The reference distance v (cm, >= 0) snapped to a whole number of steps of the unit system.
-double snapToStep(double v, double step)
-{
-    return std::trunc(v / step + 0.5) * step;
-}
-
 // How the Undo and Redo menu items name a step of the edit history ("move point").
 QString editName(std::optional<EditKind> kind)
 {
@@ -156,7 +150,7 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
 
 CMareluneView::~CMareluneView() = default;
 
-PlancheStd& CMareluneView::board() const
+const PlancheStd& CMareluneView::board() const
 {
     return doc_->board();
 }
@@ -257,7 +251,7 @@ void CMareluneView::refreshFromDocument()
 
 void CMareluneView::ensureDerivedData(Progress& progress)
 {
-    board().ensure(drawingMode_, progress);
+    doc_->ensureDerived(drawingMode_, progress);
 }
 
 bool CMareluneView::isReadyToDraw() const
@@ -434,7 +428,7 @@ void CMareluneView::setView(ViewPreset preset, bool printing)
     preset_ = preset;
     camera_.applyPreset(preset, board().dimensionsBox(), lightDistance_, lighting_);
     fitView(printing);
-    board().clearSelection();
+    doc_->clearSelection();
     markDirty();
     updateScrollBars();
     viewport()->update();
@@ -450,7 +444,7 @@ void CMareluneView::fitView(bool printing)
 
 void CMareluneView::fittedBox(Point2d& min, Point2d& max)
 {
-    board().viewExtent(camera_, min, max, drawingMode_, document()->shapeStationOnBoard());
+    doc_->viewExtent(camera_, min, max, drawingMode_, doc_->shapeStationOnBoard());
 }
 
 void CMareluneView::fitToClient()
@@ -471,7 +465,7 @@ void CMareluneView::zoomAt(const QPoint& px, double factor)
 
 void CMareluneView::pictureExtent(Point2d& min, Point2d& max)
 {
-    board().viewExtent(camera_, min, max, drawingMode_);
+    doc_->viewExtent(camera_, min, max, drawingMode_);
 }
 
 void CMareluneView::updateScrollBars()
@@ -702,25 +696,16 @@ void CMareluneView::onFocus()
 
 // --- commands ---
 
-void CMareluneView::snapReferenceDistances(SystemeMesure systeme)
-{
-    const double step = systeme == SystemeMesure::PiedsPouces ? 30.48 : 10.0;
-    PlancheStd& b = board();
-    b.setTailRefDistance(snapToStep(b.getTailRefDistance(), step));
-    b.setNoseRefDistance(-snapToStep(-b.getNoseRefDistance(), step));
-}
-
 void CMareluneView::chooseUnit(SystemeMesure systeme)
 {
     chooseSystemeCourant(systeme, host().settings());
-    snapReferenceDistances(systeme);
     // The document's views repaint on its boardChanged signal.
-    doc_->OnBoardChanged(Outline);
+    doc_->snapReferenceDistances(systeme);
 }
 
 PrintJob CMareluneView::printJob()
 {
-    board().ensure(drawingMode_);
+    doc_->ensureDerived(drawingMode_);
     return PrintJob{&board(), camera_, drawingMode_, drawingOptions()};
 }
 

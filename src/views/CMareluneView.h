@@ -43,7 +43,8 @@ public:
     ~CMareluneView() override;
 
     CMareluneDoc* document() const { return doc_; }
-    PlancheStd& board() const;
+    // The board as the view shows it. A view changes it only through its document.
+    const PlancheStd& board() const;
     // The menu bar and toolbar of the view's kind.
     MenuBar menuBar() const { return menuBar_; }
     virtual ViewKind viewKind() const = 0;
@@ -208,7 +209,6 @@ private:
     void scrollBy(ScrollModel::Axis axis, int d);
     void chooseUnit(SystemeMesure systeme);
     void printOrPreview(bool print);
-    void snapReferenceDistances(SystemeMesure systeme);
     double pixelsPerInch() const;
 
     QPointer<CMareluneDoc> doc_;

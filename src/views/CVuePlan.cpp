@@ -82,12 +82,13 @@ void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, MouseMode m
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
     setMouseMode(mouseMode);
+    // The full-scale profile stands on z = 0, as it is cut.
+    if (mode == DrawingMode::FullScaleProfile)
+        document()->restHullOnZero();
     // Choosing a sheet is the change: what it shows is built before the page is fitted to it.
-    board().ensure(mode);
+    document()->ensureDerived(mode);
     if (isFullScale(mode)) {
         setAutoFit(false);
-        if (mode == DrawingMode::FullScaleProfile)
-            board().rockAboutZeroPoint(0);
         setView(preset, true);
         return;
     }

@@ -93,6 +93,11 @@ Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::D
     });
 }
 
+PlancheStd& Vue2d::editedBoard() const
+{
+    return document()->board();
+}
+
 void Vue2d::OnInitialUpdate()
 {
     if (initialised())
@@ -133,7 +138,7 @@ void Vue2d::selectComponent(Composant component)
         return;
     setDisplayFlags(displayFlags().showingOnly(c->component));
     setMouseMode(MouseMode::Select);
-    board().editComponent(c->component);
+    editedBoard().editComponent(c->component);
     if (c->component == Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
     else if (c->component == Hull || c->component == Thickness)
@@ -149,7 +154,7 @@ void Vue2d::selectComponent(Composant component)
 // In slice editing the mouse works on the plane of the current slice, and the editor on its curve.
 void Vue2d::followCurrentSlice()
 {
-    board().editComponent(Slices);
+    editedBoard().editComponent(Slices);
     const CourbeBezier* slice = board().currentSliceCurve();
     if (slice && slice->samples().count() > 0)
         camera_.refPlane = {1, 0, 0, -slice->samples()[0].x};
@@ -417,11 +422,11 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             // 96 pixels per inch.
             const double angle = (at.y - rockAnchor_.y) / (10.0 * viewport()->height());
             rockAnchor_ = at;
-            board().rockAboutZeroPoint(angle);
+            editedBoard().rockAboutZeroPoint(angle);
             movedWhileHeld_ = true;
             boardChanged(Hull);
         } else {
-            const EditResult result = board().dragSelection(camera_, at, displayFlags());
+            const EditResult result = editedBoard().dragSelection(camera_, at, displayFlags());
             movedWhileHeld_ = movedWhileHeld_ || result != EditResult::NothingPicked;
             if (result == EditResult::PointDragged && realTimeRecompute())
                 boardEdited();
@@ -444,12 +449,12 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     lastMouse_ = at;
     if (mouseMode() == MouseMode::Select) {
         bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
-        selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
+        selectionKind_ = editedBoard().selectAt(camera_, at, displayFlags(), pictureChanged);
         if (component() == Slices) {
             // A click on another slice makes it current, in the slices or in the small top view.
             if (selectionKind_ == EditResult::NothingPicked)
                 if (const std::optional<int> slice = DesignDrawing::sliceInMiniature(board(), camera_, at))
-                    board().selectSlice(*slice);
+                    editedBoard().selectSlice(*slice);
             followCurrentSlice();
         }
         cursorPoint_ = camera_.pickOnPlane(at);
@@ -460,7 +465,7 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
         }
         redraw();
     } else if (mouseMode() == MouseMode::Rotate && component() == Hull) {
-        board().clearSelection();
+        editedBoard().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         rockAnchor_ = at;
         beginDragEdit(EditKind::RockHull);
@@ -503,7 +508,7 @@ void Vue2d::onRightButtonDown(const QPoint& px)
     lastMouse_ = pixelToLogical(px);
     cursorPoint_ = camera_.pickOnPlane(lastMouse_);
     bool pictureChanged = false;
-    selectionKind_ = board().selectAt(camera_, lastMouse_, displayFlags(), pictureChanged);
+    selectionKind_ = editedBoard().selectAt(camera_, lastMouse_, displayFlags(), pictureChanged);
     if (component() == Slices)
         followCurrentSlice();
     if (pictureChanged)
@@ -557,12 +562,12 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
         // nothing to walk.
         if (board().getSliceCount() < 3)
             return true;
-        board().clearSelection();
+        editedBoard().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         if (key == Qt::Key_Tab)
-            board().nextSlice();
+            editedBoard().nextSlice();
         else
-            board().previousSlice();
+            editedBoard().previousSlice();
         followCurrentSlice();
         redraw();
         return true;
@@ -609,7 +614,7 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
         at.y -= displacement;
         break;
     }
-    board().dragSelection(camera_, at, flags);
+    editedBoard().dragSelection(camera_, at, flags);
     finishEdit(ChangeMask::ofEditIn(flags));
     redraw();
     cursorPoint_ = camera_.pickOnPlane(at);
@@ -628,12 +633,12 @@ void Vue2d::ensureDerivedData(Progress& progress)
 {
     CMareluneView::ensureDerivedData(progress);
     if (displayFlags().shows(Shown::Decoration))
-        board().ensure(DrawingMode::Decoration, progress);
+        document()->ensureDerived(DrawingMode::Decoration, progress);
 }
 
 bool Vue2d::commandEnabled(CommandId id) const
 {
-    PlancheStd& b = board();
+    const PlancheStd& b = board();
     switch (id) {
     case IdModifyPoint:
         return selectionKind_ == EditResult::PointPicked;
@@ -681,7 +686,7 @@ void Vue2d::deletePoint()
     if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
         return;
     document()->beginEdit(EditKind::DeletePoint);
-    if (board().deleteSelectedPoint())
+    if (editedBoard().deleteSelectedPoint())
         selectionKind_ = EditResult::NothingPicked;
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
@@ -690,7 +695,7 @@ void Vue2d::deletePoint()
 void Vue2d::addPoint()
 {
     document()->beginEdit(EditKind::InsertPoint);
-    if (board().insertPointAt(camera_, lastMouse_, displayFlags()) >= 0)
+    if (editedBoard().insertPointAt(camera_, lastMouse_, displayFlags()) >= 0)
         selectionKind_ = EditResult::PointPicked;
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
@@ -709,9 +714,9 @@ void Vue2d::editGuideline(bool adding)
         return;
     document()->beginEdit(adding ? EditKind::AddGuide : EditKind::ModifyGuide);
     if (adding)
-        board().addRepere(dialog.guide());
+        editedBoard().addRepere(dialog.guide());
     else
-        board().setRepere(selected, dialog.guide());
+        editedBoard().setRepere(selected, dialog.guide());
     setDisplayFlags(displayFlags().with(Shown::Guides));
     finishEdit(ChangeMask());
     redraw();
@@ -723,7 +728,7 @@ void Vue2d::deleteGuideline()
     if (selected < 0)
         return;
     document()->beginEdit(EditKind::DeleteGuide);
-    board().deleteRepere(selected);
+    editedBoard().deleteRepere(selected);
     selectionKind_ = EditResult::NothingPicked;
     finishEdit(ChangeMask());
     redraw();
@@ -734,7 +739,7 @@ void Vue2d::moveSlice()
     if (component() != Slices)
         return;
     document()->beginEdit(EditKind::MoveSlice);
-    CDlgSlicePosition dialog(board(), document()->prompts(), this);
+    CDlgSlicePosition dialog(editedBoard(), document()->prompts(), this);
     dialog.exec();
     followCurrentSlice();
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
@@ -750,7 +755,7 @@ void Vue2d::addSlice()
         return;
     document()->beginEdit(EditKind::AddSlice);
     try {
-        if (board().addSlice(dialog.position())) {
+        if (editedBoard().addSlice(dialog.position())) {
             selectionKind_ = EditResult::NothingPicked;
             followCurrentSlice();
         }
@@ -768,7 +773,7 @@ void Vue2d::deleteSlice()
     if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
         return;
     document()->beginEdit(EditKind::DeleteSlice);
-    board().deleteCurrentSlice();
+    editedBoard().deleteCurrentSlice();
     selectionKind_ = EditResult::NothingPicked;
     followCurrentSlice();
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
@@ -812,9 +817,7 @@ void Vue2d::chooseBackgroundPicture()
 
 void Vue2d::wedge()
 {
-    document()->beginEdit(EditKind::Wedge);
-    board().rockAboutZeroPoint(0);
-    finishEdit(Hull);
+    document()->restHullOnZero();
     redraw();
 }
 
@@ -863,7 +866,7 @@ bool Vue2d::onCommand(CommandId id)
         redraw();
         return true;
     case IdMeasureMode:
-        board().clearSelection();
+        editedBoard().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         measure_.reset();
         setMouseMode(MouseMode::Measure);
@@ -873,7 +876,7 @@ bool Vue2d::onCommand(CommandId id)
         chooseBackgroundPicture();
         return true;
     case IdBoxes:
-        board().clearSelection();
+        editedBoard().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         toggleFlag(Shown::Fittings);
         return true;

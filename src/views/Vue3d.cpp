@@ -96,7 +96,7 @@ void Vue3d::ensureDerivedData(Progress& progress)
 {
     // First: the fast solid is built at the normal mesh level, which a later build keeps.
     if (turnsShaded(drawingMode()))
-        board().ensure(DrawingMode::SolidFast, progress);
+        document()->ensureDerived(DrawingMode::SolidFast, progress);
     CMareluneView::ensureDerivedData(progress);
 }
 
