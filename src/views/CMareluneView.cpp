@@ -38,68 +38,9 @@ namespace marelune {
 
 namespace {
 
-// The three view commands come in the view kinds' order.
-ViewKind viewKindOf(int command)
-{
-    return ViewKind(command - IdDesignMode + int(ViewKind::Design));
-}
-
 Colour toColour(const QColor& c)
 {
     return rgb(c.red(), c.green(), c.blue());
-}
-
-// How the Undo and Redo menu items name a step of the edit history ("move point").
-QString editName(std::optional<EditKind> kind)
-{
-    if (!kind)
-        return {};
-    switch (*kind) {
-    case EditKind::MovePoint:
-        return CMareluneView::tr("move point");
-    case EditKind::MoveHandle:
-        return CMareluneView::tr("move tangent");
-    case EditKind::ModifyPoint:
-        return CMareluneView::tr("modify point");
-    case EditKind::InsertPoint:
-        return CMareluneView::tr("add point");
-    case EditKind::DeletePoint:
-        return CMareluneView::tr("delete point");
-    case EditKind::MoveFitting:
-        return CMareluneView::tr("move fitting");
-    case EditKind::MoveDecoration:
-        return CMareluneView::tr("move decoration");
-    case EditKind::MoveGuide:
-        return CMareluneView::tr("move guideline");
-    case EditKind::AddGuide:
-        return CMareluneView::tr("add guideline");
-    case EditKind::ModifyGuide:
-        return CMareluneView::tr("modify guideline");
-    case EditKind::DeleteGuide:
-        return CMareluneView::tr("delete guideline");
-    case EditKind::AddSlice:
-        return CMareluneView::tr("add slice");
-    case EditKind::MoveSlice:
-        return CMareluneView::tr("move slice");
-    case EditKind::DeleteSlice:
-        return CMareluneView::tr("delete slice");
-    case EditKind::RockHull:
-        return CMareluneView::tr("rock");
-    case EditKind::Wedge:
-        return CMareluneView::tr("wedge");
-    case EditKind::Properties:
-        return CMareluneView::tr("properties");
-    case EditKind::Scale:
-        return CMareluneView::tr("scale");
-    }
-    return {};
-}
-
-// The Undo or Redo menu item's text: `action` followed by what it takes back or makes again.
-std::string undoItemText(const QString& action, const QString& edit)
-{
-    return (edit.isEmpty() ? action : CMareluneView::tr("%1 %2", "Undo or Redo, then the edit").arg(action, edit))
-        .toStdString();
 }
 
 // The scroll model's step for a scroll bar's action; none for a drag of the thumb.
@@ -694,14 +635,7 @@ void CMareluneView::onFocus()
         host().RefreshCartouche(board());
 }
 
-// --- commands ---
-
-void CMareluneView::chooseUnit(SystemeMesure systeme)
-{
-    chooseSystemeCourant(systeme, host().settings());
-    // The document's views repaint on its boardChanged signal.
-    doc_->snapReferenceDistances(systeme);
-}
+// --- printing ---
 
 PrintJob CMareluneView::printJob()
 {
@@ -721,113 +655,6 @@ void CMareluneView::printOrPreview(bool print)
         ViewPrinting::preview(this, job, printer);
     markDirty();
     viewport()->update();
-}
-
-bool CMareluneView::onCommand(CommandId id)
-{
-    switch (id) {
-    case IdDesignMode:
-    case IdView3d:
-    case IdPlans:
-        host().ShowView(*doc_, viewKindOf(id));
-        return true;
-    case IdZoomMode:
-        mouseMode_ = MouseMode::Zoom;
-        autoFit_ = false;
-        return true;
-    case IdSelectMode:
-        mouseMode_ = MouseMode::Select;
-        return true;
-    case IdRotateMode:
-        mouseMode_ = MouseMode::Rotate;
-        return true;
-    case IdSpotLightMode:
-        mouseMode_ = MouseMode::SpotLight;
-        return true;
-    case IdUnitCentimetre:
-        chooseUnit(SystemeMesure::Cm);
-        return true;
-    case IdUnitMillimetre:
-        chooseUnit(SystemeMesure::Mm);
-        return true;
-    case IdUnitFoot:
-        chooseUnit(SystemeMesure::PiedsPouces);
-        return true;
-    case IdCartouche:
-        host().setCartoucheShown(board(), !host().isCartoucheShown());
-        return true;
-    case IdDesignUndo:
-    case IdEditUndo:
-        doc_->undo();
-        return true;
-    case IdEditRedo:
-        doc_->redo();
-        return true;
-    case IdFileSave:
-        doc_->save(this);
-        return true;
-    case IdFilePrint:
-    case IdFilePrintPreview:
-        printOrPreview(id == IdFilePrint);
-        return true;
-    case IdExportPdf:
-        ViewPrinting::exportPdf(this, printJob(), QString::fromStdString(board().getNom()) + QStringLiteral(".pdf"));
-        return true;
-    case IdFileSaveAs:
-        doc_->saveAs(this);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
-{
-    switch (id) {
-    case IdDesignMode:
-    case IdView3d:
-    case IdPlans:
-        state.checked = doc_->viewKind == viewKindOf(id);
-        return true;
-    case IdZoomMode:
-        state.checked = mouseMode_ == MouseMode::Zoom;
-        return true;
-    case IdSelectMode:
-        state.checked = mouseMode_ == MouseMode::Select;
-        return true;
-    case IdRotateMode:
-        state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Hull));
-        state.checked = mouseMode_ == MouseMode::Rotate;
-        return true;
-    case IdSpotLightMode:
-        state.checked = mouseMode_ == MouseMode::SpotLight;
-        return true;
-    case IdUnitCentimetre:
-    case IdUnitMillimetre:
-    case IdUnitFoot:
-        state.checked = int(systemeCourant()) == id - IdUnitCentimetre + 1;
-        return true;
-    case IdCartouche:
-        state.checked = host().isCartoucheShown();
-        return true;
-    case IdDesignUndo:
-    case IdEditUndo:
-        state.enabled = doc_->session().canUndo();
-        state.text = undoItemText(tr("Undo"), editName(doc_->session().undoKind()));
-        return true;
-    case IdEditRedo:
-        state.enabled = doc_->session().canRedo();
-        state.text = undoItemText(tr("Redo"), editName(doc_->session().redoKind()));
-        return true;
-    case IdFileSave:
-    case IdFileSaveAs:
-    case IdFilePrint:
-    case IdFilePrintPreview:
-    case IdExportPdf:
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace marelune

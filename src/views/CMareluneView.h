@@ -18,6 +18,7 @@
 #include "render/ViewPreset.h"
 #include "units/SystemeMesure.h"
 #include "qt/PagePrinter.h"
+#include "views/CommandTable.h"
 #include "views/CommandTarget.h"
 #include "views/ScrollModel.h"
 #include "views/ViewKind.h"
@@ -207,6 +208,8 @@ private:
     void onScrollValue(ScrollModel::Axis axis, int value);
     // Moves the picture `d` logical units along `axis` under the window.
     void scrollBy(ScrollModel::Axis axis, int d);
+    // The commands every view answers; a derived view's own table is looked in first.
+    static const CommandTable<CMareluneView>& commands();
     void chooseUnit(SystemeMesure systeme);
     void printOrPreview(bool print);
     double pixelsPerInch() const;

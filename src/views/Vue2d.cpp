@@ -73,14 +73,6 @@ const ComponentView* componentViewOf(Composant component)
     return nullptr;
 }
 
-const ComponentView* componentByCommand(CommandId id)
-{
-    for (const ComponentView& c : kComponents)
-        if (c.id == id)
-            return &c;
-    return nullptr;
-}
-
 }  // namespace
 
 Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::Design, parent)
@@ -821,129 +813,94 @@ void Vue2d::wedge()
     redraw();
 }
 
+const CommandTable<Vue2d>& Vue2d::commands()
+{
+    static const CommandTable<Vue2d> table = [] {
+        // The slice commands are enabled as in the context menu.
+        const auto asInContextMenu = [](CommandId id) {
+            return [id](const Vue2d& v, CommandState& state) { state.enabled = v.commandEnabled(id); };
+        };
+        CommandTable<Vue2d> t{
+            {IdModifyPoint, [](Vue2d& v) { v.modifyPoint(); }, {}},
+            {IdDeletePoint, [](Vue2d& v) { v.deletePoint(); }, {}},
+            {IdAddPoint, [](Vue2d& v) { v.addPoint(); }, {}},
+            {IdAddGuideline, [](Vue2d& v) { v.editGuideline(true); }, {}},
+            {IdModifyGuideline, [](Vue2d& v) { v.editGuideline(false); }, {}},
+            {IdDeleteGuideline, [](Vue2d& v) { v.deleteGuideline(); }, {}},
+            {IdMoveSlice, [](Vue2d& v) { v.moveSlice(); },
+             asInContextMenu(IdMoveSlice)},
+            {IdAddSlice, [](Vue2d& v) { v.addSlice(); },
+             asInContextMenu(IdAddSlice)},
+            {IdDeleteSlice, [](Vue2d& v) { v.deleteSlice(); },
+             asInContextMenu(IdDeleteSlice)},
+            {IdWedge, [](Vue2d& v) { v.wedge(); }, {}},
+            {IdZoomToFit, [](Vue2d& v) { v.zoomToFit(); }, {}},
+            {IdRockMode,
+             [](Vue2d& v) {
+                 v.setMouseMode(MouseMode::Rotate);
+                 v.redraw();
+             },
+             [](const Vue2d& v, CommandState& state) {
+                 state.enabled = v.component() == Hull;
+                 state.checked = v.mouseMode() == MouseMode::Rotate;
+             }},
+            {IdMeasureMode,
+             [](Vue2d& v) {
+                 v.editedBoard().clearSelection();
+                 v.selectionKind_ = EditResult::NothingPicked;
+                 v.measure_.reset();
+                 v.setMouseMode(MouseMode::Measure);
+                 v.redraw();
+             },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.mouseMode() == MouseMode::Measure; }},
+            {IdBackgroundPicture, [](Vue2d& v) { v.chooseBackgroundPicture(); },
+             [](const Vue2d& v, CommandState& state) { state.enabled = BackgroundPictures::traceable(v.component()); }},
+            {IdBoxes,
+             [](Vue2d& v) {
+                 v.editedBoard().clearSelection();
+                 v.selectionKind_ = EditResult::NothingPicked;
+                 v.toggleFlag(Shown::Fittings);
+             },
+             [](const Vue2d& v, CommandState& state) {
+                 state.enabled = v.component() == Outline && v.board().hasFittings();
+                 state.checked = v.displayFlags().shows(Shown::Fittings);
+             }},
+            // The decoration's frame is shown over the outline once its image is loaded.
+            {IdDecoration, [](Vue2d& v) { v.toggleFlag(Shown::Decoration); },
+             [](const Vue2d& v, CommandState& state) {
+                 state.enabled = v.component() == Outline && v.board().decorationLoaded();
+                 state.checked = v.displayFlags().shows(Shown::Decoration);
+             }},
+            {IdGrid, [](Vue2d& v) { v.toggleFlag(Shown::Grid); },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.displayFlags().shows(Shown::Grid); }},
+            {IdGuidelines, [](Vue2d& v) { v.toggleFlag(Shown::Guides); },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.displayFlags().shows(Shown::Guides); }},
+            {IdCursorPosition,
+             [](Vue2d& v) {
+                 v.showCursorBox_ = !v.showCursorBox_;
+                 if (!v.showCursorBox_)
+                     v.hideCursorBox();
+             },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.showCursorBox_; }},
+        };
+        for (const ComponentView& c : kComponents) {
+            const Composant component = c.component;
+            t.add({c.id, [component](Vue2d& v) { v.selectComponent(component); },
+                   [component](const Vue2d& v, CommandState& state) { state.checked = v.component() == component; }});
+        }
+        return t;
+    }();
+    return table;
+}
+
 bool Vue2d::onCommand(CommandId id)
 {
-    if (const ComponentView* c = componentByCommand(id)) {
-        selectComponent(c->component);
-        return true;
-    }
-    switch (id) {
-    case IdModifyPoint:
-        modifyPoint();
-        return true;
-    case IdDeletePoint:
-        deletePoint();
-        return true;
-    case IdAddPoint:
-        addPoint();
-        return true;
-    case IdAddGuideline:
-        editGuideline(true);
-        return true;
-    case IdModifyGuideline:
-        editGuideline(false);
-        return true;
-    case IdDeleteGuideline:
-        deleteGuideline();
-        return true;
-    case IdMoveSlice:
-        moveSlice();
-        return true;
-    case IdAddSlice:
-        addSlice();
-        return true;
-    case IdDeleteSlice:
-        deleteSlice();
-        return true;
-    case IdWedge:
-        wedge();
-        return true;
-    case IdZoomToFit:
-        zoomToFit();
-        return true;
-    case IdRockMode:
-        setMouseMode(MouseMode::Rotate);
-        redraw();
-        return true;
-    case IdMeasureMode:
-        editedBoard().clearSelection();
-        selectionKind_ = EditResult::NothingPicked;
-        measure_.reset();
-        setMouseMode(MouseMode::Measure);
-        redraw();
-        return true;
-    case IdBackgroundPicture:
-        chooseBackgroundPicture();
-        return true;
-    case IdBoxes:
-        editedBoard().clearSelection();
-        selectionKind_ = EditResult::NothingPicked;
-        toggleFlag(Shown::Fittings);
-        return true;
-    case IdDecoration:
-        toggleFlag(Shown::Decoration);
-        return true;
-    case IdGrid:
-        toggleFlag(Shown::Grid);
-        return true;
-    case IdGuidelines:
-        toggleFlag(Shown::Guides);
-        return true;
-    case IdCursorPosition:
-        showCursorBox_ = !showCursorBox_;
-        if (!showCursorBox_)
-            hideCursorBox();
-        return true;
-    default:
-        return CMareluneView::onCommand(id);
-    }
+    return commands().run(*this, id) || CMareluneView::onCommand(id);
 }
 
 bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
 {
-    if (const ComponentView* c = componentByCommand(id)) {
-        state.checked = component() == c->component;
-        return true;
-    }
-    switch (id) {
-    case IdMoveSlice:
-    case IdAddSlice:
-    case IdDeleteSlice:
-        state.enabled = commandEnabled(id);
-        return true;
-    case IdRockMode:
-        state.enabled = component() == Hull;
-        state.checked = mouseMode() == MouseMode::Rotate;
-        return true;
-    case IdMeasureMode:
-        state.checked = mouseMode() == MouseMode::Measure;
-        return true;
-    case IdBackgroundPicture:
-        state.enabled = BackgroundPictures::traceable(component());
-        return true;
-    case IdBoxes:
-        state.enabled = component() == Outline && board().hasFittings();
-        state.checked = displayFlags().shows(Shown::Fittings);
-        return true;
-    // The decoration's frame is shown over the outline once its image is loaded.
-    case IdDecoration:
-        state.enabled = component() == Outline && board().decorationLoaded();
-        state.checked = displayFlags().shows(Shown::Decoration);
-        return true;
-    case IdGrid:
-        state.checked = displayFlags().shows(Shown::Grid);
-        return true;
-    case IdZoomToFit:
-        return true;
-    case IdGuidelines:
-        state.checked = displayFlags().shows(Shown::Guides);
-        return true;
-    case IdCursorPosition:
-        state.checked = showCursorBox_;
-        return true;
-    default:
-        return CMareluneView::onUpdateCommand(id, state);
-    }
+    return commands().update(*this, id, state) || CMareluneView::onUpdateCommand(id, state);
 }
 
 }  // namespace marelune
