@@ -7,6 +7,11 @@
 //
 // Logical units are 0.1 mm with y up (the top edge of the window at y = 0), as the camera's
 // transform and the drawing code use them; mouse positions arrive in pixels of the window.
+//
+// Its code is split by job: CMareluneView.cpp (life, focus, derived data, coordinates),
+// CMareluneViewPainting.cpp (back buffer), CMareluneViewScrolling.cpp (fit, zoom, scroll bars over
+// ScrollModel), CMareluneViewInput.cpp (mouse and keys), CMareluneViewCommands.cpp (its command
+// table) and CMareluneViewPrinting.cpp.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -200,6 +205,8 @@ private:
     void queueBringUpToDate();
     // How far the page is scrolled, logical units (0 without a page of its own).
     Point2d pageScroll() const;
+    // Each scroll bar's presses and released thumb reach the scroll model.
+    void connectScrollBars();
     QScrollBar* scrollBar(ScrollModel::Axis axis) const;
     // Copies the model's bar onto the real one, and shows or hides it.
     void mirrorScrollBar(ScrollModel::Axis axis);
