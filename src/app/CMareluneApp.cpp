@@ -258,15 +258,14 @@ void CMareluneApp::SetHelpTopic(const QString& topic)
         mainFrame_->SetHelpTopic(topic);
 }
 
-void CMareluneApp::RefreshCartouche(PlancheStd& board)
+void CMareluneApp::RefreshCartouche(const PlancheStd& board)
 {
-    const auto* standard = dynamic_cast<const PlancheStd*>(&board);
-    if (!standard || !mainFrame_ || !cartoucheWanted_)
+    if (!mainFrame_ || !cartoucheWanted_)
         return;
     // The board's document may compare it with another, whose numbers the panel shows beside.
     const CMareluneDoc* owner = nullptr;
     for (const CMareluneDoc* doc : documents_)
-        if (&doc->board() == standard)
+        if (&doc->board() == &board)
             owner = doc;
     const ComparedBoard compared{owner ? owner->comparedBoard() : nullptr, owner ? owner->comparedName() : QString()};
     if (!isCartoucheShown()) {
@@ -276,10 +275,10 @@ void CMareluneApp::RefreshCartouche(PlancheStd& board)
         mainFrame_->addDockWidget(Qt::RightDockWidgetArea, cartouche_);
         cartouche_->show();
     }
-    cartouche_->fill(*standard, compared);
+    cartouche_->fill(board, compared);
 }
 
-void CMareluneApp::setCartoucheShown(PlancheStd& board, bool shown)
+void CMareluneApp::setCartoucheShown(const PlancheStd& board, bool shown)
 {
     cartoucheWanted_ = shown;
     if (shown)

@@ -79,9 +79,9 @@ public:
     void ShowToolbar(MenuBar bar) override;
     void setStatusPane(int pane, const QString& text) override;
     void SetHelpTopic(const QString& topic) override;
-    void RefreshCartouche(PlancheStd& board) override;
+    void RefreshCartouche(const PlancheStd& board) override;
     bool isCartoucheShown() const override;
-    void setCartoucheShown(PlancheStd& board, bool shown) override;
+    void setCartoucheShown(const PlancheStd& board, bool shown) override;
     UserPrompts& prompts() override { return prompts_; }
     Settings& settings() override { return *settings_; }
     std::string planFontFace() const override { return planFontFace_; }

@@ -19,7 +19,7 @@ ViewPreset planPreset(DrawingMode mode)
     }
 }
 
-Camera planCamera(PlancheStd& board, DrawingMode mode, const LogicalSize& page, double station)
+Camera planCamera(const PlancheStd& board, DrawingMode mode, const LogicalSize& page, double station)
 {
     Camera camera;
     Eclairage light;
@@ -27,7 +27,7 @@ Camera planCamera(PlancheStd& board, DrawingMode mode, const LogicalSize& page, 
     camera.applyPreset(planPreset(mode), board.dimensionsBox(), 150, light);
     Point2d min;
     Point2d max;
-    board.viewExtent(camera, min, max, mode, station);
+    board.drawnExtent(camera, min, max, mode, station);
     camera.transform.fitExtent(min, max, isFullScale(mode));
     return isFullScale(mode) ? camera : sheetCameraForPage(camera, mode, page);
 }

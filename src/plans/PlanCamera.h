@@ -29,7 +29,7 @@ ViewPreset planPreset(DrawingMode mode);
 
 // A camera for `mode` on a page of `page` logical units: the full-scale drawings at true scale with
 // their top-left corner at the origin, the sheets fitted to the page. The board must be prepared.
-Camera planCamera(PlancheStd& board, DrawingMode mode, const LogicalSize& page, double station);
+Camera planCamera(const PlancheStd& board, DrawingMode mode, const LogicalSize& page, double station);
 
 // A copy of a view's camera for printing a sheet (not full-scale) on a page of `page` units.
 Camera sheetCameraForPage(const Camera& camera, DrawingMode mode, const LogicalSize& page);

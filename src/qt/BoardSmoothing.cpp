@@ -7,13 +7,13 @@
 
 namespace marelune {
 
-void BoardSmoothing::run(PlancheStd& board, DeviceContext& dc, Camera& camera, DrawingMode mode, Progress& progress)
+void BoardSmoothing::run(const PlancheStd& board, DeviceContext& dc, Camera& camera, DrawingMode mode, Progress& progress)
 {
     ViewTransform& t = camera.transform;
     t.setPixelMetrics(dc);
     Point2d min;
     Point2d max;
-    board.viewExtent(camera, min, max, mode);
+    board.drawnExtent(camera, min, max, mode);
     const LogicalRect clip = dc.clipBox();
     const PixelPoint size = t.logicalToPixel({double(clip.right), double(clip.bottom)});
     const PixelBox box = PixelSmoothing::boxAround(t, min, max, size.x + 1, size.y + 1);

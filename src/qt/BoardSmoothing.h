@@ -14,8 +14,9 @@ class Progress;
 class BoardSmoothing {
 public:
     // `camera` is the one the picture was just drawn with (its transform already scaled up);
-    // its pixel metrics are taken from `dc`. The box is clamped to the device's clip box.
-    static void run(PlancheStd& board, DeviceContext& dc, Camera& camera, DrawingMode mode, Progress& progress);
+    // its pixel metrics are taken from `dc`. The box is clamped to the device's clip box. The
+    // board is brought up to date for `mode` beforehand.
+    static void run(const PlancheStd& board, DeviceContext& dc, Camera& camera, DrawingMode mode, Progress& progress);
 };
 
 }  // namespace marelune

@@ -21,7 +21,7 @@ namespace marelune {
 class PlancheStd;
 
 struct PrintJob {
-    PlancheStd* board = nullptr;  // brought up to date for the mode (ensure)
+    const PlancheStd* board = nullptr;  // brought up to date for the mode (ensure)
     Camera camera;                // the view's, for a sheet; a full-scale drawing prints through its own
     DrawingMode mode = DrawingMode::GeneralPlan;
     DrawingOptions options{.displayFlags = DisplayFlags::all()};

@@ -11,7 +11,9 @@
 #include "board/ChangeMask.h"
 #include "board/EditKind.h"
 #include "io/BoardSession.h"
+#include "render/DrawingMode.h"
 #include "render/Scene.h"
+#include "units/SystemeMesure.h"
 #include "views/BackgroundPictures.h"
 #include "views/ViewHost.h"
 #include "views/ViewKind.h"
@@ -27,8 +29,11 @@
 
 namespace marelune {
 
+class Camera;
 class PlancheStd;
+class Progress;
 struct BoardContents;
+struct Point2d;
 
 class CMareluneDoc : public QObject {
     Q_OBJECT
@@ -62,6 +67,23 @@ public:
     // and the views (see BoardSession).
     void beginEdit(EditKind kind, BoardSession::Join join = BoardSession::Join::New);
     void endEdit(ChangeMask mask);
+    // The edits a view asks for by name, each one step of the history when it changes what is saved:
+    // the hull rested on z = 0 ("wedge"); the reference distances snapped to whole steps of
+    // `systeme` (10 cm, or a foot), as the Unit commands leave them.
+    void restHullOnZero();
+    void snapReferenceDistances(SystemeMesure systeme);
+
+    // --- what the views need of the board that is not an edit of what is saved ---
+    // Builds the derived data (sections, meshes, measurements) that drawing `mode` shows, as the
+    // board stands; with `progress`, the long builds report to it. Nothing saved changes.
+    void ensureDerived(DrawingMode mode, Progress& progress);
+    void ensureDerived(DrawingMode mode);
+    // The board's extent through `view` in `mode` (PlancheStd::viewExtent), building the
+    // sections it is measured on when they are out of date.
+    void viewExtent(const Camera& view, Point2d& min, Point2d& max, DrawingMode mode, double sectionStation = -1);
+    // Drops the design editor's selection, which is not saved (a new camera preset).
+    void clearSelection();
+
     // The history of edits, and undo and redo of it, followed by the panel and the views.
     const BoardSession& session() const { return session_; }
     // The board or the scene it is shown with changed since the board was opened or saved.

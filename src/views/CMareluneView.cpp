@@ -1,114 +1,21 @@
-// The view base: camera copy, back buffer, scroll bars, zoom clicks and the shared commands.
+// The view base's life: made for a document, shown, activated, given focus, and the derived data
+// its picture needs brought up to date with a progress window; the pixel <-> logical conversions.
 #include "views/CMareluneView.h"
 
 #include "views/CMareluneDoc.h"
-#include "board/Composant.h"
 #include "board/PlancheStd.h"
-#include "render/DrawingMode.h"
+#include "platform/Progress.h"
 #include "platform/Settings.h"
 #include "platform/UserError.h"
-#include "plans/BoardDrawing.h"
-#include "qt/BoardSmoothing.h"
-#include "qt/QtDeviceContext.h"
-#include "platform/Progress.h"
 #include "qt/QtProgress.h"
-#include "units/SystemeMesure.h"
-#include "views/CommandIds.h"
 #include "views/ViewHost.h"
-#include "views/ViewPrinting.h"
 
-#include <QPrinter>
-
-#include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPalette>
 #include <QScopeGuard>
-#include <QScrollBar>
-#include <QWheelEvent>
-#include <QSignalBlocker>
 #include <QTimer>
 
-#include <algorithm>
 #include <cmath>
-#include <exception>
 
 namespace marelune {
-
-namespace {
-
-// The three view commands come in the view kinds' order.
-ViewKind viewKindOf(int command)
-{
-    return ViewKind(command - IdDesignMode + int(ViewKind::Design));
-}
-
-Colour toColour(const QColor& c)
-{
-    return rgb(c.red(), c.green(), c.blue());
-}
-
-// The reference distance v (cm, >= 0) snapped to a whole number of steps of the unit system.
-double snapToStep(double v, double step)
-{
-    return std::trunc(v / step + 0.5) * step;
-}
-
-// How the Undo and Redo menu items name a step of the edit history ("move point").
-QString editName(std::optional<EditKind> kind)
-{
-    if (!kind)
-        return {};
-    switch (*kind) {
-    case EditKind::MovePoint:
-        return CMareluneView::tr("move point");
-    case EditKind::MoveHandle:
-        return CMareluneView::tr("move tangent");
-    case EditKind::ModifyPoint:
-        return CMareluneView::tr("modify point");
-    case EditKind::InsertPoint:
-        return CMareluneView::tr("add point");
-    case EditKind::DeletePoint:
-        return CMareluneView::tr("delete point");
-    case EditKind::MoveFitting:
-        return CMareluneView::tr("move fitting");
-    case EditKind::MoveDecoration:
-        return CMareluneView::tr("move decoration");
-    case EditKind::MoveGuide:
-        return CMareluneView::tr("move guideline");
-    case EditKind::AddGuide:
-        return CMareluneView::tr("add guideline");
-    case EditKind::ModifyGuide:
-        return CMareluneView::tr("modify guideline");
-    case EditKind::DeleteGuide:
-        return CMareluneView::tr("delete guideline");
-    case EditKind::AddSlice:
-        return CMareluneView::tr("add slice");
-    case EditKind::MoveSlice:
-        return CMareluneView::tr("move slice");
-    case EditKind::DeleteSlice:
-        return CMareluneView::tr("delete slice");
-    case EditKind::RockHull:
-        return CMareluneView::tr("rock");
-    case EditKind::Wedge:
-        return CMareluneView::tr("wedge");
-    case EditKind::Properties:
-        return CMareluneView::tr("properties");
-    case EditKind::Scale:
-        return CMareluneView::tr("scale");
-    }
-    return {};
-}
-
-// The Undo or Redo menu item's text: `action` followed by what it takes back or makes again.
-std::string undoItemText(const QString& action, const QString& edit)
-{
-    return (edit.isEmpty() ? action : CMareluneView::tr("%1 %2", "Undo or Redo, then the edit").arg(action, edit))
-        .toStdString();
-}
-
-}  // namespace
 
 CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent)
     : QAbstractScrollArea(parent), doc_(&doc), menuBar_(menuBar)
@@ -119,16 +26,7 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (auto orientation : {Qt::Horizontal, Qt::Vertical}) {
-        QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
-        // The picture moves when the thumb is released, not while it is dragged: each move
-        // redraws the whole board.
-        bar->setTracking(false);
-        connect(bar, &QScrollBar::actionTriggered, this,
-                [this, orientation](int action) { onScrollAction(orientation, action); });
-        connect(bar, &QScrollBar::valueChanged, this,
-                [this, orientation](int value) { onScrollValue(orientation, value); });
-    }
+    connectScrollBars();
     connect(&doc, &CMareluneDoc::boardChanged, this, [this] { refreshFromDocument(); });
     connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
         markDirty();
@@ -138,7 +36,7 @@ CMareluneView::CMareluneView(CMareluneDoc& doc, MenuBar menuBar, QWidget* parent
 
 CMareluneView::~CMareluneView() = default;
 
-PlancheStd& CMareluneView::board() const
+const PlancheStd& CMareluneView::board() const
 {
     return doc_->board();
 }
@@ -147,8 +45,6 @@ ViewHost& CMareluneView::host() const
 {
     return doc_->host();
 }
-
-// --- coordinates ---
 
 double CMareluneView::pixelsPerInch() const
 {
@@ -161,20 +57,6 @@ Point2d CMareluneView::pixelToLogical(const QPoint& px) const
     const double k = kLogicalPerInch / pixelsPerInch();
     const Point2d scroll = pageScroll();
     return {px.x() * k + scroll.x, -px.y() * k - scroll.y};
-}
-
-Point2d CMareluneView::pageScroll() const
-{
-    if (!fixedPage())
-        return {};
-    return {double(horizontal_.position), double(vertical_.position)};
-}
-
-void CMareluneView::scrollPageHome()
-{
-    horizontal_.position = 0;
-    vertical_.position = 0;
-    updateScrollBars();
 }
 
 QPoint CMareluneView::logicalToPixel(const Point2d& logical) const
@@ -192,8 +74,6 @@ double CMareluneView::clientHeight() const
 {
     return viewport()->height() * kLogicalPerInch / pixelsPerInch();
 }
-
-// --- life of the view ---
 
 void CMareluneView::OnInitialUpdate()
 {
@@ -235,11 +115,22 @@ void CMareluneView::refreshFromDocument()
     bringUpToDate();
 }
 
-// --- derived data ---
+void CMareluneView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    onFocus();
+}
+
+void CMareluneView::onFocus()
+{
+    realTimeRecompute_ = host().settings().readInt("Recalcul", 0) != 0;
+    if (host().isCartoucheShown())
+        host().RefreshCartouche(board());
+}
 
 void CMareluneView::ensureDerivedData(Progress& progress)
 {
-    board().ensure(drawingMode_, progress);
+    doc_->ensureDerived(drawingMode_, progress);
 }
 
 bool CMareluneView::isReadyToDraw() const
@@ -280,594 +171,6 @@ void CMareluneView::queueBringUpToDate()
         bringUpToDateQueued_ = false;
         bringUpToDate();
     });
-}
-
-void CMareluneView::startDragging()
-{
-    dragging_ = true;
-}
-
-// --- painting ---
-
-Colour CMareluneView::backgroundColour() const
-{
-    if (is3d(drawingMode_))
-        return background_;
-    return toColour(palette().color(QPalette::Base));
-}
-
-DrawingOptions CMareluneView::drawingOptions() const
-{
-    DrawingOptions options{mouseMode_, displayFlags_};
-    options.fontFace = host().planFontFace();
-    options.fontPointSize = host().planFontPointSize();
-    options.station = document()->shapeStation();
-    options.render.lighting = lighting_;
-    return options;
-}
-
-void CMareluneView::drawContent(DeviceContext& dc)
-{
-    // A paint lets no window event through: it takes milliseconds, and a progress window
-    // would let the board be rebuilt or another picture drawn under it.
-    SilentProgress silent;
-    DrawingOptions options = drawingOptions();
-    options.render.progress = &silent;
-    BoardDrawing::draw(board(), dc, camera_, drawingMode_, options);
-    if (oversampling_ > 0)
-        BoardSmoothing::run(board(), dc, camera_, drawingMode_, silent);
-}
-
-void CMareluneView::drawBackdrop(QPainter&, double) {}
-
-// The whole buffer is redrawn whenever the picture changed, even when only part of the window
-// is to be repainted: drawing just the exposed part and then calling the buffer clean would
-// leave the rest of it showing the old picture at the next repaint.
-void CMareluneView::redrawBackBuffer()
-{
-    // A repaint let through while a build shows its progress keeps the old picture.
-    if (buildingDerivedData_)
-        return;
-    const int k = std::max(oversampling_, 1);
-    const QSize size = viewport()->size() * k;
-    if (size.isEmpty())
-        return;
-    if (backBuffer_.size() != size)
-        backBuffer_ = QImage(size, QImage::Format_RGB32);
-    const int dotsPerMetre = int(std::lround(pixelsPerInch() / 0.0254));
-    backBuffer_.setDotsPerMeterX(dotsPerMetre);
-    backBuffer_.setDotsPerMeterY(dotsPerMetre);
-    QElapsedTimer clock;
-    clock.start();
-    const auto timed = qScopeGuard([this, &clock] { lastFrameMs_ = clock.nsecsElapsed() / 1e6; });
-    const Colour background = backgroundColour();
-    backBuffer_.fill(QColor(redOf(background), greenOf(background), blueOf(background)));
-    dirty_ = false;
-    // A page of its own is moved under the window by the painter, so that its texts and frames
-    // move with what is drawn through the camera.
-    QPainter painter(&backBuffer_);
-    const Point2d scroll = pageScroll();
-    const double pixelsPerLogical = k * pixelsPerInch() / kLogicalPerInch;
-    const QPointF shift(scroll.x * pixelsPerLogical, scroll.y * pixelsPerLogical);
-    painter.translate(-shift);
-    painter.setClipRect(QRectF(shift, QSizeF(size)));
-    QtDeviceContext dc(painter);
-    dc.setBrush(background);
-    dc.setPen(Pen{PenStyle::Solid, 0, 0xFFFFFF - background});
-    camera_.transform.scaleAll(k);
-    // However the drawing ends, the camera is back at the window's scale.
-    const auto restore = qScopeGuard([this, k] { camera_.transform.scaleAll(1.0 / k); });
-    camera_.transform.clipRect = dc.clipBox();
-    drawBackdrop(painter, pixelsPerInch() / kLogicalPerInch);
-    try {
-        drawContent(dc);
-    } catch (const UserError&) {
-        // A paint has nobody to report to: what was drawn before the failure stays shown, and
-        // the command that changed the board reports its own errors. Any other exception is a
-        // fault of the program and goes on up.
-    }
-}
-
-void CMareluneView::paintEvent(QPaintEvent* event)
-{
-    const int k = std::max(oversampling_, 1);
-    if (dirty_ || backBuffer_.size() != viewport()->size() * k) {
-        // A picture whose data is not built yet (something changed the board without telling
-        // the views) keeps the old one until the data is built outside the paint.
-        if (isReadyToDraw())
-            redrawBackBuffer();
-        else
-            queueBringUpToDate();
-    }
-    QPainter painter(viewport());
-    const QRect area = event->rect();
-    // Shrinking drops pixels (no filtering): the picture was smoothed before.
-    painter.drawImage(area, backBuffer_, QRect(area.topLeft() * k, area.size() * k));
-}
-
-void CMareluneView::resizeEvent(QResizeEvent* event)
-{
-    QAbstractScrollArea::resizeEvent(event);
-    if (!initialised_ || viewport()->width() <= 0 || viewport()->height() <= 0)
-        return;
-    if (board().isLoaded()) {
-        if (fixedPage()) {
-            updateScrollBars();  // the page keeps its size and place whatever the window's size
-        } else if (autoFit_) {
-            fitToClient();
-        } else {
-            // Keep the scale and the picture's place under the top-left corner; the device area
-            // follows the window so that zoom clicks still centre on the window.
-            ViewTransform& t = camera_.transform;
-            t.offsetY += clientHeight() - t.deviceHeight;
-            t.deviceWidth = clientWidth();
-            t.deviceHeight = clientHeight();
-            updateScrollBars();
-        }
-    }
-    markDirty();
-    viewport()->update();
-}
-
-// --- fitting, zoom, scroll bars ---
-
-void CMareluneView::setView(ViewPreset preset, bool printing)
-{
-    preset_ = preset;
-    camera_.applyPreset(preset, board().dimensionsBox(), lightDistance_, lighting_);
-    fitView(printing);
-    board().clearSelection();
-    markDirty();
-    updateScrollBars();
-    viewport()->update();
-}
-
-void CMareluneView::fitView(bool printing)
-{
-    Point2d min;
-    Point2d max;
-    fittedBox(min, max);
-    camera_.transform.fitExtent(min, max, printing);
-}
-
-void CMareluneView::fittedBox(Point2d& min, Point2d& max)
-{
-    board().viewExtent(camera_, min, max, drawingMode_, document()->shapeStationOnBoard());
-}
-
-void CMareluneView::fitToClient()
-{
-    camera_.transform.setDeviceSize(clientWidth(), clientHeight(), true);
-    updateScrollBars();
-}
-
-void CMareluneView::zoomAt(const QPoint& px, double factor)
-{
-    const Point2d at = pixelToLogical(px);
-    camera_.transform.centreOn(LogicalPoint{int(at.x), int(at.y)});
-    camera_.transform.zoom(factor);
-    markDirty();
-    updateScrollBars();
-    viewport()->update();
-}
-
-void CMareluneView::pictureExtent(Point2d& min, Point2d& max)
-{
-    board().viewExtent(camera_, min, max, drawingMode_);
-}
-
-void CMareluneView::updateScrollBars()
-{
-    if (updatingScrollBars_ || !board().isLoaded())
-        return;
-    updatingScrollBars_ = true;
-    if (const std::optional<LogicalSize> page = fixedPage()) {
-        const int width = int(clientWidth());
-        const int height = int(clientHeight());
-        setScrollAxis(Qt::Horizontal, width < page->cx ? page->cx : 0, width, horizontal_.position);
-        setScrollAxis(Qt::Vertical, height < page->cy ? page->cy : 0, height, vertical_.position);
-        updatingScrollBars_ = false;
-        return;
-    }
-    Point2d min;
-    Point2d max;
-    pictureExtent(min, max);
-    const Point2d margin = (max - min) * 0.03;
-    const Point2d low = camera_.transform.worldToLogical(min - margin);
-    const Point2d high = camera_.transform.worldToLogical(max + margin);
-    const Point2d drawnLow = camera_.transform.worldToLogical(min);
-    const Point2d drawnHigh = camera_.transform.worldToLogical(max);
-    const int width = int(clientWidth());
-    const int height = int(clientHeight());
-    // A bar appears when the picture sticks out of the window, whatever its size: a picture
-    // placed partly off the window (a curvature line below a fitted board) must be reachable.
-    // Its range spans the picture with a small margin and the window itself.
-    if (drawnLow.x < 0 || drawnHigh.x > width) {
-        const double left = std::min(low.x, 0.0);
-        const double right = std::max(high.x, double(width));
-        setScrollAxis(Qt::Horizontal, int(right - left), width, int(-left));
-    } else {
-        setScrollAxis(Qt::Horizontal, 0, 0, 0);
-    }
-    if (drawnHigh.y > 0 || drawnLow.y < -height) {
-        const double top = std::max(high.y, 0.0);
-        const double bottom = std::min(low.y, double(-height));
-        setScrollAxis(Qt::Vertical, int(top - bottom), height, int(top));
-    } else {
-        setScrollAxis(Qt::Vertical, 0, 0, 0);
-    }
-    updatingScrollBars_ = false;
-}
-
-// content 0 hides the bar. The position is kept within the range, as the bar itself keeps it.
-void CMareluneView::setScrollAxis(Qt::Orientation orientation, int content, int page, int position)
-{
-    ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
-    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
-    axis.shown = content > 0;
-    axis.maximum = content;
-    axis.page = page;
-    axis.position = std::clamp(position, 0, std::max(0, content - page));
-    {
-        const QSignalBlocker blocker(bar);
-        bar->setRange(0, std::max(0, content - page));
-        bar->setPageStep(std::max(1, page));
-        bar->setSingleStep(std::max(1, content * 5 / 100));
-        bar->setValue(axis.position);
-    }
-    const auto policy = axis.shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (orientation == Qt::Horizontal)
-        setHorizontalScrollBarPolicy(policy);
-    else
-        setVerticalScrollBarPolicy(policy);
-}
-
-// Line steps move 5 % of the content, page steps 33 %, never past either end.
-void CMareluneView::onScrollAction(Qt::Orientation orientation, int action)
-{
-    ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
-    const int range = axis.maximum;
-    int d = 0;
-    switch (action) {
-    case QAbstractSlider::SliderSingleStepSub:
-        d = std::max(-range * 5 / 100, -axis.position);
-        break;
-    case QAbstractSlider::SliderSingleStepAdd:
-        d = std::min(range * 5 / 100, range - axis.page - axis.position);
-        break;
-    case QAbstractSlider::SliderPageStepSub:
-        d = std::max(-range * 33 / 100, -axis.position);
-        break;
-    case QAbstractSlider::SliderPageStepAdd:
-        d = std::min(range * 33 / 100, range - axis.page - axis.position);
-        break;
-    default:
-        return;
-    }
-    scrollBy(orientation, d);
-    QScrollBar* bar = orientation == Qt::Horizontal ? horizontalScrollBar() : verticalScrollBar();
-    const QSignalBlocker blocker(bar);
-    bar->setSliderPosition(axis.position);
-}
-
-// A value the view did not set itself: the thumb was released (or the wheel turned) there.
-void CMareluneView::onScrollValue(Qt::Orientation orientation, int value)
-{
-    const ScrollAxis& axis = orientation == Qt::Horizontal ? horizontal_ : vertical_;
-    if (value != axis.position)
-        scrollBy(orientation, value - axis.position);
-}
-
-void CMareluneView::scrollBy(Qt::Orientation orientation, int d)
-{
-    if (d == 0)
-        return;
-    const bool page = fixedPage().has_value();
-    if (orientation == Qt::Horizontal) {
-        horizontal_.position += d;
-        if (!page)
-            camera_.transform.offsetX -= d;
-    } else {
-        vertical_.position += d;
-        if (!page)
-            camera_.transform.offsetY += d;
-    }
-    markDirty();
-    viewport()->update();
-}
-
-void CMareluneView::scrollContentsBy(int, int)
-{
-    // The view moves its picture through the camera's offsets (scrollBy), not by shifting pixels.
-}
-
-// --- mouse and keys ---
-
-QCursor CMareluneView::cursorFor(const Point2d&)
-{
-    switch (mouseMode_) {
-    case MouseMode::Rotate:
-        return Qt::OpenHandCursor;
-    case MouseMode::Zoom:
-        return Qt::CrossCursor;
-    case MouseMode::SpotLight:
-        return Qt::PointingHandCursor;
-    default:
-        return Qt::ArrowCursor;
-    }
-}
-
-void CMareluneView::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers)
-{
-    if (mouseMode_ == MouseMode::Zoom)
-        zoomAt(px, zoomFactor_);
-}
-
-void CMareluneView::onRightButtonDown(const QPoint& px)
-{
-    if (mouseMode_ == MouseMode::Zoom)
-        zoomAt(px, 1 / zoomFactor_);
-}
-
-void CMareluneView::onLeftButtonUp(const QPoint&)
-{
-    dragging_ = false;
-    updateScrollBars();
-}
-
-void CMareluneView::onMouseMove(const QPoint& px, Qt::MouseButtons)
-{
-    viewport()->setCursor(cursorFor(pixelToLogical(px)));
-}
-
-void CMareluneView::mousePressEvent(QMouseEvent* event)
-{
-    mouseModifiers_ = event->modifiers();
-    const QPoint px = event->position().toPoint();
-    if (event->button() == Qt::LeftButton)
-        onLeftButtonDown(px, event->modifiers());
-    else if (event->button() == Qt::RightButton)
-        onRightButtonDown(px);
-}
-
-void CMareluneView::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        onLeftButtonUp(event->position().toPoint());
-    else if (event->button() == Qt::RightButton)
-        onRightButtonUp(event->position().toPoint());
-}
-
-void CMareluneView::wheelEvent(QWheelEvent* event)
-{
-    const int steps = event->angleDelta().y();
-    if (steps == 0 || !board().isLoaded())
-        return;
-    if (fixedPage()) {
-        // A page of its own keeps its scale (its texts would not follow a zoom): the wheel
-        // scrolls it instead, a line step a notch.
-        const auto action = steps < 0 ? QAbstractSlider::SliderSingleStepAdd : QAbstractSlider::SliderSingleStepSub;
-        for (int notch = 0; notch < std::max(1, std::abs(steps) / 120); ++notch)
-            onScrollAction(Qt::Vertical, action);
-        event->accept();
-        return;
-    }
-    const double k = std::pow(zoomFactor_, steps / 120.0);
-    const Point2d at = pixelToLogical(event->position().toPoint());
-    ViewTransform& t = camera_.transform;
-    // Bring the point to the centre, enlarge there, then move the centre back under the mouse.
-    t.centreOn(LogicalPoint{int(std::lround(at.x)), int(std::lround(at.y))});
-    t.zoom(k);
-    const Point2d centre{t.deviceWidth / 2, -t.deviceHeight / 2};
-    t.centreOn(LogicalPoint{int(std::lround(2 * centre.x - at.x)), int(std::lround(2 * centre.y - at.y))});
-    autoFit_ = false;
-    markDirty();
-    updateScrollBars();
-    viewport()->update();
-    event->accept();
-}
-
-void CMareluneView::mouseMoveEvent(QMouseEvent* event)
-{
-    mouseModifiers_ = event->modifiers();
-    onMouseMove(event->position().toPoint(), event->buttons());
-}
-
-bool CMareluneView::onKey(int key, int, Qt::KeyboardModifiers)
-{
-    struct Step {
-        int key;
-        Qt::Orientation orientation;
-        QAbstractSlider::SliderAction action;
-    };
-    static constexpr Step steps[] = {
-        {Qt::Key_PageUp, Qt::Vertical, QAbstractSlider::SliderPageStepSub},
-        {Qt::Key_PageDown, Qt::Vertical, QAbstractSlider::SliderPageStepAdd},
-        {Qt::Key_Left, Qt::Horizontal, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_Right, Qt::Horizontal, QAbstractSlider::SliderSingleStepAdd},
-        {Qt::Key_Up, Qt::Vertical, QAbstractSlider::SliderSingleStepSub},
-        {Qt::Key_Down, Qt::Vertical, QAbstractSlider::SliderSingleStepAdd},
-    };
-    for (const Step& step : steps) {
-        if (step.key != key)
-            continue;
-        const ScrollAxis& axis = step.orientation == Qt::Horizontal ? horizontal_ : vertical_;
-        if (axis.shown)
-            onScrollAction(step.orientation, step.action);
-        return true;
-    }
-    return false;
-}
-
-void CMareluneView::keyPressEvent(QKeyEvent* event)
-{
-    // Keys a view does not use go to the frame, never to the scroll area's own scrolling.
-    if (!onKey(event->key(), std::max(1, event->count()), event->modifiers()))
-        event->ignore();
-}
-
-bool CMareluneView::focusNextPrevChild(bool)
-{
-    // Tab belongs to the views (next slice, next camera preset), not to focus moves.
-    return false;
-}
-
-void CMareluneView::focusInEvent(QFocusEvent* event)
-{
-    QAbstractScrollArea::focusInEvent(event);
-    onFocus();
-}
-
-void CMareluneView::onFocus()
-{
-    realTimeRecompute_ = host().settings().readInt("Recalcul", 0) != 0;
-    if (host().isCartoucheShown())
-        host().RefreshCartouche(board());
-}
-
-// --- commands ---
-
-void CMareluneView::snapReferenceDistances(SystemeMesure systeme)
-{
-    const double step = systeme == SystemeMesure::PiedsPouces ? 30.48 : 10.0;
-    PlancheStd& b = board();
-    b.setTailRefDistance(snapToStep(b.getTailRefDistance(), step));
-    b.setNoseRefDistance(-snapToStep(-b.getNoseRefDistance(), step));
-}
-
-void CMareluneView::chooseUnit(SystemeMesure systeme)
-{
-    chooseSystemeCourant(systeme, host().settings());
-    snapReferenceDistances(systeme);
-    // The document's views repaint on its boardChanged signal.
-    doc_->OnBoardChanged(Composant::Outline);
-}
-
-PrintJob CMareluneView::printJob()
-{
-    board().ensure(drawingMode_);
-    return PrintJob{&board(), camera_, drawingMode_, drawingOptions()};
-}
-
-void CMareluneView::printOrPreview(bool print)
-{
-    static QPrinter ownPrinter;
-    QPrinter* const shared = host().printer();
-    QPrinter& printer = shared ? *shared : ownPrinter;
-    const PrintJob job = printJob();
-    if (print)
-        ViewPrinting::print(this, job, printer);
-    else
-        ViewPrinting::preview(this, job, printer);
-    markDirty();
-    viewport()->update();
-}
-
-bool CMareluneView::onCommand(CommandId id)
-{
-    switch (id) {
-    case IdDesignMode:
-    case IdView3d:
-    case IdPlans:
-        host().ShowView(*doc_, viewKindOf(id));
-        return true;
-    case IdZoomMode:
-        mouseMode_ = MouseMode::Zoom;
-        autoFit_ = false;
-        return true;
-    case IdSelectMode:
-        mouseMode_ = MouseMode::Select;
-        return true;
-    case IdRotateMode:
-        mouseMode_ = MouseMode::Rotate;
-        return true;
-    case IdSpotLightMode:
-        mouseMode_ = MouseMode::SpotLight;
-        return true;
-    case IdUnitCentimetre:
-        chooseUnit(SystemeMesure::Cm);
-        return true;
-    case IdUnitMillimetre:
-        chooseUnit(SystemeMesure::Mm);
-        return true;
-    case IdUnitFoot:
-        chooseUnit(SystemeMesure::PiedsPouces);
-        return true;
-    case IdCartouche:
-        host().setCartoucheShown(board(), !host().isCartoucheShown());
-        return true;
-    case IdDesignUndo:
-    case IdEditUndo:
-        doc_->undo();
-        return true;
-    case IdEditRedo:
-        doc_->redo();
-        return true;
-    case IdFileSave:
-        doc_->save(this);
-        return true;
-    case IdFilePrint:
-    case IdFilePrintPreview:
-        printOrPreview(id == IdFilePrint);
-        return true;
-    case IdExportPdf:
-        ViewPrinting::exportPdf(this, printJob(), QString::fromStdString(board().getNom()) + QStringLiteral(".pdf"));
-        return true;
-    case IdFileSaveAs:
-        doc_->saveAs(this);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool CMareluneView::onUpdateCommand(CommandId id, CommandState& state)
-{
-    switch (id) {
-    case IdDesignMode:
-    case IdView3d:
-    case IdPlans:
-        state.checked = doc_->viewKind == viewKindOf(id);
-        return true;
-    case IdZoomMode:
-        state.checked = mouseMode_ == MouseMode::Zoom;
-        return true;
-    case IdSelectMode:
-        state.checked = mouseMode_ == MouseMode::Select;
-        return true;
-    case IdRotateMode:
-        state.enabled = !(drawingMode_ == DrawingMode::Design && !displayFlags_.shows(Composant::Hull));
-        state.checked = mouseMode_ == MouseMode::Rotate;
-        return true;
-    case IdSpotLightMode:
-        state.checked = mouseMode_ == MouseMode::SpotLight;
-        return true;
-    case IdUnitCentimetre:
-    case IdUnitMillimetre:
-    case IdUnitFoot:
-        state.checked = int(systemeCourant()) == id - IdUnitCentimetre + 1;
-        return true;
-    case IdCartouche:
-        state.checked = host().isCartoucheShown();
-        return true;
-    case IdDesignUndo:
-    case IdEditUndo:
-        state.enabled = doc_->session().canUndo();
-        state.text = undoItemText(tr("Undo"), editName(doc_->session().undoKind()));
-        return true;
-    case IdEditRedo:
-        state.enabled = doc_->session().canRedo();
-        state.text = undoItemText(tr("Redo"), editName(doc_->session().redoKind()));
-        return true;
-    case IdFileSave:
-    case IdFileSaveAs:
-    case IdFilePrint:
-    case IdFilePrintPreview:
-    case IdExportPdf:
-        return true;
-    default:
-        return false;
-    }
 }
 
 }  // namespace marelune

@@ -7,6 +7,11 @@
 //
 // Logical units are 0.1 mm with y up (the top edge of the window at y = 0), as the camera's
 // transform and the drawing code use them; mouse positions arrive in pixels of the window.
+//
+// Its code is split by job: CMareluneView.cpp (life, focus, derived data, coordinates),
+// CMareluneViewPainting.cpp (back buffer), CMareluneViewScrolling.cpp (fit, zoom, scroll bars over
+// ScrollModel), CMareluneViewInput.cpp (mouse and keys), CMareluneViewCommands.cpp (its command
+// table) and CMareluneViewPrinting.cpp.
 #pragma once
 
 #include "board/DisplayFlags.h"
@@ -18,7 +23,9 @@
 #include "render/ViewPreset.h"
 #include "units/SystemeMesure.h"
 #include "qt/PagePrinter.h"
+#include "views/CommandTable.h"
 #include "views/CommandTarget.h"
+#include "views/ScrollModel.h"
 #include "views/ViewKind.h"
 
 #include <QAbstractScrollArea>
@@ -42,7 +49,8 @@ public:
     ~CMareluneView() override;
 
     CMareluneDoc* document() const { return doc_; }
-    PlancheStd& board() const;
+    // The board as the view shows it. A view changes it only through its document.
+    const PlancheStd& board() const;
     // The menu bar and toolbar of the view's kind.
     MenuBar menuBar() const { return menuBar_; }
     virtual ViewKind viewKind() const = 0;
@@ -192,27 +200,25 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // One scroll bar's state, logical units: the content runs from 0 to `maximum`, `page` of it
-    // is shown and `position` is where the window stands.
-    struct ScrollAxis {
-        int maximum = 0;
-        int page = 0;
-        int position = 0;
-        bool shown = false;
-    };
-
     void redrawBackBuffer();
     // bringUpToDate once the running drawing or build is over; one call queued at a time.
     void queueBringUpToDate();
     // How far the page is scrolled, logical units (0 without a page of its own).
     Point2d pageScroll() const;
-    void setScrollAxis(Qt::Orientation orientation, int content, int page, int position);
-    void onScrollAction(Qt::Orientation orientation, int action);
-    void onScrollValue(Qt::Orientation orientation, int value);
-    void scrollBy(Qt::Orientation orientation, int d);
+    // Each scroll bar's presses and released thumb reach the scroll model.
+    void connectScrollBars();
+    QScrollBar* scrollBar(ScrollModel::Axis axis) const;
+    // Copies the model's bar onto the real one, and shows or hides it.
+    void mirrorScrollBar(ScrollModel::Axis axis);
+    // A press on a bar or a scroll key: the model moves the window, the picture follows.
+    void onScrollStep(ScrollModel::Axis axis, ScrollModel::Step step);
+    void onScrollValue(ScrollModel::Axis axis, int value);
+    // Moves the picture `d` logical units along `axis` under the window.
+    void scrollBy(ScrollModel::Axis axis, int d);
+    // The commands every view answers; a derived view's own table is looked in first.
+    static const CommandTable<CMareluneView>& commands();
     void chooseUnit(SystemeMesure systeme);
     void printOrPreview(bool print);
-    void snapReferenceDistances(SystemeMesure systeme);
     double pixelsPerInch() const;
 
     QPointer<CMareluneDoc> doc_;
@@ -236,8 +242,7 @@ private:
     static inline bool buildingDerivedData_ = false;
     bool bringUpToDateQueued_ = false;
     QImage backBuffer_;
-    ScrollAxis horizontal_;
-    ScrollAxis vertical_;
+    ScrollModel scroll_;
 };
 
 }  // namespace marelune

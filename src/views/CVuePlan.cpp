@@ -16,7 +16,7 @@ namespace marelune {
 
 namespace {
 
-constexpr std::pair<int, DrawingMode> kSheetCommands[] = {
+constexpr std::pair<CommandId, DrawingMode> kSheetCommands[] = {
     {IdGeneralPlan, DrawingMode::GeneralPlan},
     {IdShapePlans, DrawingMode::ShapePlansCheck},
     {IdVolumeCurve, DrawingMode::VolumeCurve},
@@ -82,12 +82,13 @@ void CVuePlan::setSheet(DrawingMode mode, DisplayFlags displayFlags, MouseMode m
     setDrawingMode(mode);
     setDisplayFlags(displayFlags);
     setMouseMode(mouseMode);
+    // The full-scale profile stands on z = 0, as it is cut.
+    if (mode == DrawingMode::FullScaleProfile)
+        document()->restHullOnZero();
     // Choosing a sheet is the change: what it shows is built before the page is fitted to it.
-    board().ensure(mode);
+    document()->ensureDerived(mode);
     if (isFullScale(mode)) {
         setAutoFit(false);
-        if (mode == DrawingMode::FullScaleProfile)
-            board().rockAboutZeroPoint(0);
         setView(preset, true);
         return;
     }
@@ -141,35 +142,38 @@ void CVuePlan::chooseFont()
     viewport()->update();
 }
 
+const CommandTable<CVuePlan>& CVuePlan::commands()
+{
+    static const CommandTable<CVuePlan> table = [] {
+        CommandTable<CVuePlan> t{
+            {IdFonts, [](CVuePlan& v) { v.chooseFont(); }, {}},
+            // Zooming serves the sheets drawn at the window's size; the base sets the mode.
+            {IdZoomMode, {},
+             [](const CVuePlan& v, CommandState& state) {
+                 state.enabled = v.drawingMode() == DrawingMode::ShapePlansCheck ||
+                                 v.drawingMode() == DrawingMode::VolumeCurve;
+                 state.checked = v.mouseMode() == MouseMode::Zoom;
+             }},
+        };
+        for (const auto& [command, sheet] : kSheetCommands) {
+            const CommandId id = command;
+            const DrawingMode mode = sheet;
+            t.add({id, [id](CVuePlan& v) { v.showSheet(id); },
+                   [mode](const CVuePlan& v, CommandState& state) { state.checked = v.drawingMode() == mode; }});
+        }
+        return t;
+    }();
+    return table;
+}
+
 bool CVuePlan::onCommand(CommandId id)
 {
-    if (sheetOf(id)) {
-        showSheet(id);
-        return true;
-    }
-    if (id == IdFonts) {
-        chooseFont();
-        return true;
-    }
-    return CMareluneView::onCommand(id);
+    return commands().run(*this, id) || CMareluneView::onCommand(id);
 }
 
 bool CVuePlan::onUpdateCommand(CommandId id, CommandState& state)
 {
-    if (const DrawingMode* mode = sheetOf(id)) {
-        state.checked = drawingMode() == *mode;
-        return true;
-    }
-    switch (id) {
-    case IdFonts:
-        return true;
-    case IdZoomMode:
-        state.enabled = drawingMode() == DrawingMode::ShapePlansCheck || drawingMode() == DrawingMode::VolumeCurve;
-        state.checked = mouseMode() == MouseMode::Zoom;
-        return true;
-    default:
-        return CMareluneView::onUpdateCommand(id, state);
-    }
+    return commands().update(*this, id, state) || CMareluneView::onUpdateCommand(id, state);
 }
 
 }  // namespace marelune

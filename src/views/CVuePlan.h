@@ -26,6 +26,7 @@ protected:
     std::optional<LogicalSize> fixedPage() const override;
 
 private:
+    static const CommandTable<CVuePlan>& commands();
     // Shows the sheet of a sheet command (General plan ... Projected Outline).
     void showSheet(CommandId id);
     // Asks for the shape station; false when cancelled.

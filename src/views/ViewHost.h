@@ -37,11 +37,11 @@ public:
 
     // The summary panel: refreshes it with `board`, creating it when it does not exist yet,
     // unless the shaper hid it with the Cartouche command.
-    virtual void RefreshCartouche(PlancheStd& board) = 0;
+    virtual void RefreshCartouche(const PlancheStd& board) = 0;
     virtual bool isCartoucheShown() const = 0;
     // The Cartouche command: shows the panel with `board`, or hides it until the command shows
     // it again.
-    virtual void setCartoucheShown(PlancheStd& board, bool shown) = 0;
+    virtual void setCartoucheShown(const PlancheStd& board, bool shown) = 0;
 
     // Every question, message and file or colour dialog put to the shaper.
     virtual UserPrompts& prompts() = 0;

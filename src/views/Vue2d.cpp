@@ -73,14 +73,6 @@ const ComponentView* componentViewOf(Composant component)
     return nullptr;
 }
 
-const ComponentView* componentByCommand(CommandId id)
-{
-    for (const ComponentView& c : kComponents)
-        if (c.id == id)
-            return &c;
-    return nullptr;
-}
-
 }  // namespace
 
 Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::Design, parent)
@@ -91,6 +83,11 @@ Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::D
     connect(&doc, &CMareluneDoc::overlaysChanged, this, [this] {
         host().setStatusPane(kDifferencesPane, differencesText());
     });
+}
+
+PlancheStd& Vue2d::editedBoard() const
+{
+    return document()->board();
 }
 
 void Vue2d::OnInitialUpdate()
@@ -133,7 +130,7 @@ void Vue2d::selectComponent(Composant component)
         return;
     setDisplayFlags(displayFlags().showingOnly(c->component));
     setMouseMode(MouseMode::Select);
-    board().editComponent(c->component);
+    editedBoard().editComponent(c->component);
     if (c->component == Composant::Outline)
         camera_.refPlane = {0, 0, 1, 0};  // z = 0
     else if (c->component == Composant::Hull || c->component == Composant::Thickness)
@@ -149,7 +146,7 @@ void Vue2d::selectComponent(Composant component)
 // In slice editing the mouse works on the plane of the current slice, and the editor on its curve.
 void Vue2d::followCurrentSlice()
 {
-    board().editComponent(Composant::Slices);
+    editedBoard().editComponent(Composant::Slices);
     const CourbeBezier* slice = board().currentSliceCurve();
     if (slice && slice->samples().count() > 0)
         camera_.refPlane = {1, 0, 0, -slice->samples()[0].x};
@@ -417,11 +414,11 @@ void Vue2d::onMouseMove(const QPoint& px, Qt::MouseButtons buttons)
             // 96 pixels per inch.
             const double angle = (at.y - rockAnchor_.y) / (10.0 * viewport()->height());
             rockAnchor_ = at;
-            board().rockAboutZeroPoint(angle);
+            editedBoard().rockAboutZeroPoint(angle);
             movedWhileHeld_ = true;
             boardChanged(Composant::Hull);
         } else {
-            const EditResult result = board().dragSelection(camera_, at, displayFlags());
+            const EditResult result = editedBoard().dragSelection(camera_, at, displayFlags());
             movedWhileHeld_ = movedWhileHeld_ || result != EditResult::NothingPicked;
             if (result == EditResult::PointDragged && realTimeRecompute())
                 boardEdited();
@@ -444,12 +441,12 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
     lastMouse_ = at;
     if (mouseMode() == MouseMode::Select) {
         bool pictureChanged = false;  // redrawn anyway: the readout shows while the button is held
-        selectionKind_ = board().selectAt(camera_, at, displayFlags(), pictureChanged);
+        selectionKind_ = editedBoard().selectAt(camera_, at, displayFlags(), pictureChanged);
         if (component() == Composant::Slices) {
             // A click on another slice makes it current, in the slices or in the small top view.
             if (selectionKind_ == EditResult::NothingPicked)
                 if (const std::optional<int> slice = DesignDrawing::sliceInMiniature(board(), camera_, at))
-                    board().selectSlice(*slice);
+                    editedBoard().selectSlice(*slice);
             followCurrentSlice();
         }
         cursorPoint_ = camera_.pickOnPlane(at);
@@ -460,7 +457,7 @@ void Vue2d::onLeftButtonDown(const QPoint& px, Qt::KeyboardModifiers modifiers)
         }
         redraw();
     } else if (mouseMode() == MouseMode::Rotate && component() == Composant::Hull) {
-        board().clearSelection();
+        editedBoard().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         rockAnchor_ = at;
         beginDragEdit(EditKind::RockHull);
@@ -503,7 +500,7 @@ void Vue2d::onRightButtonDown(const QPoint& px)
     lastMouse_ = pixelToLogical(px);
     cursorPoint_ = camera_.pickOnPlane(lastMouse_);
     bool pictureChanged = false;
-    selectionKind_ = board().selectAt(camera_, lastMouse_, displayFlags(), pictureChanged);
+    selectionKind_ = editedBoard().selectAt(camera_, lastMouse_, displayFlags(), pictureChanged);
     if (component() == Composant::Slices)
         followCurrentSlice();
     if (pictureChanged)
@@ -557,12 +554,12 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
         // nothing to walk.
         if (board().getSliceCount() < 3)
             return true;
-        board().clearSelection();
+        editedBoard().clearSelection();
         selectionKind_ = EditResult::NothingPicked;
         if (key == Qt::Key_Tab)
-            board().nextSlice();
+            editedBoard().nextSlice();
         else
-            board().previousSlice();
+            editedBoard().previousSlice();
         followCurrentSlice();
         redraw();
         return true;
@@ -609,7 +606,7 @@ void Vue2d::nudge(int key, int repeat, Qt::KeyboardModifiers modifiers)
         at.y -= displacement;
         break;
     }
-    board().dragSelection(camera_, at, flags);
+    editedBoard().dragSelection(camera_, at, flags);
     finishEdit(ChangeMask::ofEditIn(flags));
     redraw();
     cursorPoint_ = camera_.pickOnPlane(at);
@@ -628,12 +625,12 @@ void Vue2d::ensureDerivedData(Progress& progress)
 {
     CMareluneView::ensureDerivedData(progress);
     if (displayFlags().shows(Shown::Decoration))
-        board().ensure(DrawingMode::Decoration, progress);
+        document()->ensureDerived(DrawingMode::Decoration, progress);
 }
 
 bool Vue2d::commandEnabled(CommandId id) const
 {
-    PlancheStd& b = board();
+    const PlancheStd& b = board();
     switch (id) {
     case IdModifyPoint:
         return selectionKind_ == EditResult::PointPicked;
@@ -681,7 +678,7 @@ void Vue2d::deletePoint()
     if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeletePoint))))
         return;
     document()->beginEdit(EditKind::DeletePoint);
-    if (board().deleteSelectedPoint())
+    if (editedBoard().deleteSelectedPoint())
         selectionKind_ = EditResult::NothingPicked;
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
@@ -690,7 +687,7 @@ void Vue2d::deletePoint()
 void Vue2d::addPoint()
 {
     document()->beginEdit(EditKind::InsertPoint);
-    if (board().insertPointAt(camera_, lastMouse_, displayFlags()) >= 0)
+    if (editedBoard().insertPointAt(camera_, lastMouse_, displayFlags()) >= 0)
         selectionKind_ = EditResult::PointPicked;
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
     redraw();
@@ -709,9 +706,9 @@ void Vue2d::editGuideline(bool adding)
         return;
     document()->beginEdit(adding ? EditKind::AddGuide : EditKind::ModifyGuide);
     if (adding)
-        board().addRepere(dialog.guide());
+        editedBoard().addRepere(dialog.guide());
     else
-        board().setRepere(selected, dialog.guide());
+        editedBoard().setRepere(selected, dialog.guide());
     setDisplayFlags(displayFlags().with(Shown::Guides));
     finishEdit(ChangeMask());
     redraw();
@@ -723,7 +720,7 @@ void Vue2d::deleteGuideline()
     if (selected < 0)
         return;
     document()->beginEdit(EditKind::DeleteGuide);
-    board().deleteRepere(selected);
+    editedBoard().deleteRepere(selected);
     selectionKind_ = EditResult::NothingPicked;
     finishEdit(ChangeMask());
     redraw();
@@ -734,7 +731,7 @@ void Vue2d::moveSlice()
     if (component() != Composant::Slices)
         return;
     document()->beginEdit(EditKind::MoveSlice);
-    CDlgSlicePosition dialog(board(), document()->prompts(), this);
+    CDlgSlicePosition dialog(editedBoard(), document()->prompts(), this);
     dialog.exec();
     followCurrentSlice();
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
@@ -750,7 +747,7 @@ void Vue2d::addSlice()
         return;
     document()->beginEdit(EditKind::AddSlice);
     try {
-        if (board().addSlice(dialog.position())) {
+        if (editedBoard().addSlice(dialog.position())) {
             selectionKind_ = EditResult::NothingPicked;
             followCurrentSlice();
         }
@@ -768,7 +765,7 @@ void Vue2d::deleteSlice()
     if (!document()->prompts().askOkCancel(this, QString::fromUtf8(loadString(Str::AskDeleteSlice))))
         return;
     document()->beginEdit(EditKind::DeleteSlice);
-    board().deleteCurrentSlice();
+    editedBoard().deleteCurrentSlice();
     selectionKind_ = EditResult::NothingPicked;
     followCurrentSlice();
     finishEdit(ChangeMask::ofEditIn(displayFlags()));
@@ -813,135 +810,98 @@ void Vue2d::chooseBackgroundPicture()
 
 void Vue2d::wedge()
 {
-    document()->beginEdit(EditKind::Wedge);
-    board().rockAboutZeroPoint(0);
-    finishEdit(Composant::Hull);
+    document()->restHullOnZero();
     redraw();
+}
+
+const CommandTable<Vue2d>& Vue2d::commands()
+{
+    static const CommandTable<Vue2d> table = [] {
+        // The slice commands are enabled as in the context menu.
+        const auto asInContextMenu = [](CommandId id) {
+            return [id](const Vue2d& v, CommandState& state) { state.enabled = v.commandEnabled(id); };
+        };
+        CommandTable<Vue2d> t{
+            {IdModifyPoint, [](Vue2d& v) { v.modifyPoint(); }, {}},
+            {IdDeletePoint, [](Vue2d& v) { v.deletePoint(); }, {}},
+            {IdAddPoint, [](Vue2d& v) { v.addPoint(); }, {}},
+            {IdAddGuideline, [](Vue2d& v) { v.editGuideline(true); }, {}},
+            {IdModifyGuideline, [](Vue2d& v) { v.editGuideline(false); }, {}},
+            {IdDeleteGuideline, [](Vue2d& v) { v.deleteGuideline(); }, {}},
+            {IdMoveSlice, [](Vue2d& v) { v.moveSlice(); },
+             asInContextMenu(IdMoveSlice)},
+            {IdAddSlice, [](Vue2d& v) { v.addSlice(); },
+             asInContextMenu(IdAddSlice)},
+            {IdDeleteSlice, [](Vue2d& v) { v.deleteSlice(); },
+             asInContextMenu(IdDeleteSlice)},
+            {IdWedge, [](Vue2d& v) { v.wedge(); }, {}},
+            {IdZoomToFit, [](Vue2d& v) { v.zoomToFit(); }, {}},
+            {IdRockMode,
+             [](Vue2d& v) {
+                 v.setMouseMode(MouseMode::Rotate);
+                 v.redraw();
+             },
+             [](const Vue2d& v, CommandState& state) {
+                 state.enabled = v.component() == Composant::Hull;
+                 state.checked = v.mouseMode() == MouseMode::Rotate;
+             }},
+            {IdMeasureMode,
+             [](Vue2d& v) {
+                 v.editedBoard().clearSelection();
+                 v.selectionKind_ = EditResult::NothingPicked;
+                 v.measure_.reset();
+                 v.setMouseMode(MouseMode::Measure);
+                 v.redraw();
+             },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.mouseMode() == MouseMode::Measure; }},
+            {IdBackgroundPicture, [](Vue2d& v) { v.chooseBackgroundPicture(); },
+             [](const Vue2d& v, CommandState& state) { state.enabled = BackgroundPictures::traceable(v.component()); }},
+            {IdBoxes,
+             [](Vue2d& v) {
+                 v.editedBoard().clearSelection();
+                 v.selectionKind_ = EditResult::NothingPicked;
+                 v.toggleFlag(Shown::Fittings);
+             },
+             [](const Vue2d& v, CommandState& state) {
+                 state.enabled = v.component() == Composant::Outline && v.board().hasFittings();
+                 state.checked = v.displayFlags().shows(Shown::Fittings);
+             }},
+            // The decoration's frame is shown over the outline once its image is loaded.
+            {IdDecoration, [](Vue2d& v) { v.toggleFlag(Shown::Decoration); },
+             [](const Vue2d& v, CommandState& state) {
+                 state.enabled = v.component() == Composant::Outline && v.board().decorationLoaded();
+                 state.checked = v.displayFlags().shows(Shown::Decoration);
+             }},
+            {IdGrid, [](Vue2d& v) { v.toggleFlag(Shown::Grid); },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.displayFlags().shows(Shown::Grid); }},
+            {IdGuidelines, [](Vue2d& v) { v.toggleFlag(Shown::Guides); },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.displayFlags().shows(Shown::Guides); }},
+            {IdCursorPosition,
+             [](Vue2d& v) {
+                 v.showCursorBox_ = !v.showCursorBox_;
+                 if (!v.showCursorBox_)
+                     v.hideCursorBox();
+             },
+             [](const Vue2d& v, CommandState& state) { state.checked = v.showCursorBox_; }},
+        };
+        for (const ComponentView& c : kComponents) {
+            const Composant component = c.component;
+            t.add({c.id, [component](Vue2d& v) { v.selectComponent(component); },
+                   [component](const Vue2d& v, CommandState& state) { state.checked = v.component() == component; }});
+        }
+        return t;
+    }();
+    return table;
 }
 
 bool Vue2d::onCommand(CommandId id)
 {
-    if (const ComponentView* c = componentByCommand(id)) {
-        selectComponent(c->component);
-        return true;
-    }
-    switch (id) {
-    case IdModifyPoint:
-        modifyPoint();
-        return true;
-    case IdDeletePoint:
-        deletePoint();
-        return true;
-    case IdAddPoint:
-        addPoint();
-        return true;
-    case IdAddGuideline:
-        editGuideline(true);
-        return true;
-    case IdModifyGuideline:
-        editGuideline(false);
-        return true;
-    case IdDeleteGuideline:
-        deleteGuideline();
-        return true;
-    case IdMoveSlice:
-        moveSlice();
-        return true;
-    case IdAddSlice:
-        addSlice();
-        return true;
-    case IdDeleteSlice:
-        deleteSlice();
-        return true;
-    case IdWedge:
-        wedge();
-        return true;
-    case IdZoomToFit:
-        zoomToFit();
-        return true;
-    case IdRockMode:
-        setMouseMode(MouseMode::Rotate);
-        redraw();
-        return true;
-    case IdMeasureMode:
-        board().clearSelection();
-        selectionKind_ = EditResult::NothingPicked;
-        measure_.reset();
-        setMouseMode(MouseMode::Measure);
-        redraw();
-        return true;
-    case IdBackgroundPicture:
-        chooseBackgroundPicture();
-        return true;
-    case IdBoxes:
-        board().clearSelection();
-        selectionKind_ = EditResult::NothingPicked;
-        toggleFlag(Shown::Fittings);
-        return true;
-    case IdDecoration:
-        toggleFlag(Shown::Decoration);
-        return true;
-    case IdGrid:
-        toggleFlag(Shown::Grid);
-        return true;
-    case IdGuidelines:
-        toggleFlag(Shown::Guides);
-        return true;
-    case IdCursorPosition:
-        showCursorBox_ = !showCursorBox_;
-        if (!showCursorBox_)
-            hideCursorBox();
-        return true;
-    default:
-        return CMareluneView::onCommand(id);
-    }
+    return commands().run(*this, id) || CMareluneView::onCommand(id);
 }
 
 bool Vue2d::onUpdateCommand(CommandId id, CommandState& state)
 {
-    if (const ComponentView* c = componentByCommand(id)) {
-        state.checked = component() == c->component;
-        return true;
-    }
-    switch (id) {
-    case IdMoveSlice:
-    case IdAddSlice:
-    case IdDeleteSlice:
-        state.enabled = commandEnabled(id);
-        return true;
-    case IdRockMode:
-        state.enabled = component() == Composant::Hull;
-        state.checked = mouseMode() == MouseMode::Rotate;
-        return true;
-    case IdMeasureMode:
-        state.checked = mouseMode() == MouseMode::Measure;
-        return true;
-    case IdBackgroundPicture:
-        state.enabled = BackgroundPictures::traceable(component());
-        return true;
-    case IdBoxes:
-        state.enabled = component() == Composant::Outline && board().hasFittings();
-        state.checked = displayFlags().shows(Shown::Fittings);
-        return true;
-    // The decoration's frame is shown over the outline once its image is loaded.
-    case IdDecoration:
-        state.enabled = component() == Composant::Outline && board().decorationLoaded();
-        state.checked = displayFlags().shows(Shown::Decoration);
-        return true;
-    case IdGrid:
-        state.checked = displayFlags().shows(Shown::Grid);
-        return true;
-    case IdZoomToFit:
-        return true;
-    case IdGuidelines:
-        state.checked = displayFlags().shows(Shown::Guides);
-        return true;
-    case IdCursorPosition:
-        state.checked = showCursorBox_;
-        return true;
-    default:
-        return CMareluneView::onUpdateCommand(id, state);
-    }
+    return commands().update(*this, id, state) || CMareluneView::onUpdateCommand(id, state);
 }
 
 }  // namespace marelune

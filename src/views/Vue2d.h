@@ -84,6 +84,10 @@ protected:
     bool onKey(int key, int repeat, Qt::KeyboardModifiers modifiers) override;
 
 private:
+    static const CommandTable<Vue2d>& commands();
+    // The board this view edits: its selection, its curves, its guides. Every change is made
+    // inside one of the document's edits.
+    PlancheStd& editedBoard() const;
     void drawGridAndReferences(DeviceContext& dc);
     // The document recomputes what `mask` names; every view of the board follows.
     void boardChanged(ChangeMask mask);

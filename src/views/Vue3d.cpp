@@ -14,11 +14,11 @@
 #include <QKeyEvent>
 
 #include <cmath>
+#include <utility>
 
 namespace marelune {
 
 namespace {
-
 
 // The standard views, one command each.
 struct PresetCommand {
@@ -35,34 +35,12 @@ constexpr PresetCommand kPresetCommands[] = {
     {IdPerspectiveView, ViewPreset::Perspective},
 };
 
-// The drawing mode a drawing-mode command chooses.
-DrawingMode modeOfCommand(CommandId id)
-{
-    switch (id) {
-    case IdWireMode:
-        return DrawingMode::Wire;
-    case IdSolidFast:
-        return DrawingMode::SolidFast;
-    case IdSolidSmoothed:
-        return DrawingMode::SolidSmoothed;
-    case IdDecoration:
-        return DrawingMode::Decoration;
-    case IdShapeLines1:
-        return DrawingMode::ShapeLines1;
-    case IdShapeLines2:
-        return DrawingMode::ShapeLines2;
-    default:
-        return DrawingMode::None;
-    }
-}
-
-const PresetCommand* presetCommand(CommandId id)
-{
-    for (const PresetCommand& c : kPresetCommands)
-        if (c.id == id)
-            return &c;
-    return nullptr;
-}
+// The drawing modes chosen by a command each.
+constexpr std::pair<CommandId, DrawingMode> kModeCommands[] = {
+    {IdWireMode, DrawingMode::Wire},           {IdSolidFast, DrawingMode::SolidFast},
+    {IdSolidSmoothed, DrawingMode::SolidSmoothed}, {IdShapeLines1, DrawingMode::ShapeLines1},
+    {IdShapeLines2, DrawingMode::ShapeLines2},
+};
 
 }  // namespace
 
@@ -96,7 +74,7 @@ void Vue3d::ensureDerivedData(Progress& progress)
 {
     // First: the fast solid is built at the normal mesh level, which a later build keeps.
     if (turnsShaded(drawingMode()))
-        board().ensure(DrawingMode::SolidFast, progress);
+        document()->ensureDerived(DrawingMode::SolidFast, progress);
     CMareluneView::ensureDerivedData(progress);
 }
 
@@ -120,74 +98,67 @@ void Vue3d::chooseDrawingMode(DrawingMode mode)
     bringUpToDate();
 }
 
+const CommandTable<Vue3d>& Vue3d::commands()
+{
+    static const CommandTable<Vue3d> table = [] {
+        CommandTable<Vue3d> t{
+            {IdDecoration,
+             [](Vue3d& v) {
+                 if (v.board().decorationLoaded())
+                     v.chooseDrawingMode(DrawingMode::Decoration);
+             },
+             [](const Vue3d& v, CommandState& state) {
+                 state.enabled = v.board().decorationLoaded();
+                 state.checked = v.drawingMode() == DrawingMode::Decoration;
+             }},
+            {IdOversampling,
+             [](Vue3d& v) {
+                 v.oversamplingFactor_ = 3 - v.oversamplingFactor_;
+                 v.setOversampling(v.oversamplingFactor_);
+                 v.markDirty();
+                 v.viewport()->update();
+             },
+             [](const Vue3d& v, CommandState& state) { state.checked = v.oversampling() > 0; }},
+            {IdBoxes,
+             [](Vue3d& v) {
+                 v.setDisplayFlags(v.displayFlags().toggled(Shown::Fittings));
+                 v.markDirty();
+                 v.viewport()->update();
+             },
+             [](const Vue3d& v, CommandState& state) {
+                 state.enabled = v.board().hasFittings();
+                 state.checked = v.displayFlags().shows(Shown::Fittings);
+             }},
+            {IdAutoCentre,
+             [](Vue3d& v) {
+                 v.automaticCentring_ = !v.automaticCentring_;
+                 if (v.automaticCentring_)
+                     v.setAutoFit(true);
+             },
+             [](const Vue3d& v, CommandState& state) { state.checked = v.automaticCentring_; }},
+        };
+        for (const PresetCommand& c : kPresetCommands) {
+            const ViewPreset preset = c.preset;
+            t.add({c.id, [preset](Vue3d& v) { v.setView(preset, false); }, {}});
+        }
+        for (const auto& [command, chosen] : kModeCommands) {
+            const DrawingMode mode = chosen;
+            t.add({command, [mode](Vue3d& v) { v.chooseDrawingMode(mode); },
+                   [mode](const Vue3d& v, CommandState& state) { state.checked = v.drawingMode() == mode; }});
+        }
+        return t;
+    }();
+    return table;
+}
+
 bool Vue3d::onCommand(CommandId id)
 {
-    if (const PresetCommand* c = presetCommand(id)) {
-        setView(c->preset, false);
-        return true;
-    }
-    switch (id) {
-    case IdDecoration:
-        if (board().decorationLoaded())
-            chooseDrawingMode(DrawingMode::Decoration);
-        return true;
-    case IdWireMode:
-    case IdSolidFast:
-    case IdSolidSmoothed:
-    case IdShapeLines1:
-    case IdShapeLines2:
-        chooseDrawingMode(modeOfCommand(id));
-        return true;
-    case IdOversampling:
-        oversamplingFactor_ = 3 - oversamplingFactor_;
-        setOversampling(oversamplingFactor_);
-        markDirty();
-        viewport()->update();
-        return true;
-    case IdBoxes:
-        setDisplayFlags(displayFlags().toggled(Shown::Fittings));
-        markDirty();
-        viewport()->update();
-        return true;
-    case IdAutoCentre:
-        automaticCentring_ = !automaticCentring_;
-        if (automaticCentring_)
-            setAutoFit(true);
-        return true;
-    default:
-        return CMareluneView::onCommand(id);
-    }
+    return commands().run(*this, id) || CMareluneView::onCommand(id);
 }
 
 bool Vue3d::onUpdateCommand(CommandId id, CommandState& state)
 {
-    if (presetCommand(id))
-        return true;
-    switch (id) {
-    case IdWireMode:
-    case IdSolidFast:
-    case IdSolidSmoothed:
-    case IdShapeLines1:
-    case IdShapeLines2:
-        state.checked = drawingMode() == modeOfCommand(id);
-        return true;
-    case IdDecoration:
-        state.enabled = board().decorationLoaded();
-        state.checked = drawingMode() == DrawingMode::Decoration;
-        return true;
-    case IdOversampling:
-        state.checked = oversampling() > 0;
-        return true;
-    case IdBoxes:
-        state.enabled = board().hasFittings();
-        state.checked = displayFlags().shows(Shown::Fittings);
-        return true;
-    case IdAutoCentre:
-        state.checked = automaticCentring_;
-        return true;
-    default:
-        return CMareluneView::onUpdateCommand(id, state);
-    }
+    return commands().update(*this, id, state) || CMareluneView::onUpdateCommand(id, state);
 }
 
 bool Vue3d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)

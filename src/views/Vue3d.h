@@ -47,6 +47,7 @@ private:
         Point3d eAz;
         Point3d eEl;
     };
+    static const CommandTable<Vue3d>& commands();
     static Frame frameAround(const Point3d& p, const Point3d& target);
 
     void startDrag(const QPoint& px);

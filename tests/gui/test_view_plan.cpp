@@ -67,6 +67,31 @@ TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
     }
 }
 
+// The full-scale profile stands the hull on z = 0: a change of the board, and so one step of the
+// history that Undo takes back, never a change made behind the history's back.
+TEST_F(PlanViewTest, TheFullScaleProfileRestsTheHullOnZeroAsOneEdit)
+{
+    auto view = showView<CVuePlan>();
+    doc->beginEdit(EditKind::MovePoint);
+    doc->board().editComponent(Composant::Hull);
+    for (int i = 0; i < doc->board().getHull().pointCount(); ++i)
+        doc->board().movePoint(i, doc->board().getHull().controlPoint(i).position + Point3d{0, 0, 2});
+    doc->endEdit(Composant::Hull);
+    ASSERT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
+    const std::size_t steps = doc->session().undoDepth();
+
+    view->onCommand(IdFullScaleProfile);
+    EXPECT_NEAR(doc->board().getHull().samples().minZ(), 0, 1e-6);
+    EXPECT_EQ(doc->session().undoDepth(), steps + 1);
+    EXPECT_EQ(doc->session().undoKind(), EditKind::Wedge);
+
+    doc->undo();
+    EXPECT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
+    view->onCommand(IdFullScaleProfile);
+    view->onCommand(IdFullScaleProfile);
+    EXPECT_EQ(doc->session().undoDepth(), steps + 1) << "a hull already on z = 0 is no new step";
+}
+
 TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
 {
     auto view = showView<CVuePlan>();

@@ -98,13 +98,13 @@ public:
     void ShowToolbar(MenuBar bar) override { toolbar = bar; }
     void setStatusPane(int pane, const QString& text) override { panes[pane] = text; }
     void SetHelpTopic(const QString& topic) override { helpTopic = topic; }
-    void RefreshCartouche(PlancheStd&) override
+    void RefreshCartouche(const PlancheStd&) override
     {
         ++cartoucheRefreshes;
         cartoucheShown = true;
     }
     bool isCartoucheShown() const override { return cartoucheShown; }
-    void setCartoucheShown(PlancheStd& board, bool shown) override
+    void setCartoucheShown(const PlancheStd& board, bool shown) override
     {
         if (shown)
             RefreshCartouche(board);
