@@ -53,6 +53,7 @@ void PlancheStd::setIntermediateSlices(int n)
 {
     if (!assignIfDifferent(intermediateSlices, n))
         return;
+    modified = true;
     setActiveCounts();
     keepOnlyFittedCurves();
 }
@@ -61,6 +62,7 @@ void PlancheStd::setLineCount(int n)
 {
     if (!assignIfDifferent(lineCount, n))
         return;
+    modified = true;
     keepOnlyFittedCurves();
 }
 
@@ -68,6 +70,7 @@ void PlancheStd::setMeshesPerSlice(int n)
 {
     if (!assignIfDifferent(meshesPerSlice, n))
         return;
+    modified = true;
     setActiveCounts();
     keepOnlyFittedCurves();
 }
@@ -79,6 +82,7 @@ void PlancheStd::setPrecision(double p)
 {
     if (!assignIfDifferent(precision, p))
         return;
+    modified = true;
     for (CourbeBezier* curve : {&hull, &thickness, &thicknessScaled, &outline})
         curve->setPrecision(p);
     for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
@@ -101,7 +105,9 @@ void PlancheStd::setLargeur(double v)
 // The strips keep their geometry; only their colour and highlight change.
 void PlancheStd::setCouleur(Colour c)
 {
-    couleur = c;
+    if (!assignIfDifferent(couleur, c))
+        return;
+    modified = true;
     for (auto& strip : meshStrips)
         strip->setAllColours(c);
     for (Maille& cell : mesh_.cells)
@@ -110,7 +116,9 @@ void PlancheStd::setCouleur(Colour c)
 
 void PlancheStd::setCoefReflexion(int k)
 {
-    coefReflexion = k;
+    if (!assignIfDifferent(coefReflexion, k))
+        return;
+    modified = true;
     for (auto& strip : meshStrips)
         strip->setReflexion(k);
     for (Maille& cell : mesh_.cells)
@@ -174,7 +182,9 @@ std::vector<Boitier*> PlancheStd::fittingsInUse()
 
 void PlancheStd::setFittingsColour(Colour c)
 {
-    fittingsColour = c;
+    if (!assignIfDifferent(fittingsColour, c))
+        return;
+    modified = true;
     for (Boitier* fitting : fittingsInUse())
         fitting->setAllColours(c);
 }
@@ -182,7 +192,9 @@ void PlancheStd::setFittingsColour(Colour c)
 // Each fitting shades with its own highlight exponent, as the strips and cells with the board's.
 void PlancheStd::setFittingsCoef(int k)
 {
-    fittingsCoef = k;
+    if (!assignIfDifferent(fittingsCoef, k))
+        return;
+    modified = true;
     for (Boitier* fitting : fittingsInUse())
         fitting->setReflexion(k);
 }

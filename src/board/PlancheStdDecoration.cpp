@@ -56,21 +56,31 @@ bool PlancheStd::isOnSurface(const Camera& view, const Point2d& cursor) const
     return pickSurface(Segment3d(p, p + Point3d{0, 0, kReach})) >= 0;
 }
 
-void PlancheStd::setDecorationFile(const std::string& name) { decoration.fileName = name; }
+void PlancheStd::setDecorationFile(const std::string& name)
+{
+    modified |= name != decoration.fileName;
+    decoration.fileName = name;
+}
 
 void PlancheStd::setDecorationPosition(const Point3d& p)
 {
+    modified |= p != decorationPosition;
     decorationPosition = p;
     mesh_.computeTextureCoordinates({p.x, p.y});
 }
 
 void PlancheStd::setDecorationSize(double length, double width)
 {
+    modified |= length != decoration.width || width != decoration.height;
     decoration.width = length;
     decoration.height = width;
 }
 
-void PlancheStd::setDecorationTransparentColour(long colour) { decoration.transparentColour = colour; }
+void PlancheStd::setDecorationTransparentColour(long colour)
+{
+    modified |= colour != decoration.transparentColour;
+    decoration.transparentColour = colour;
+}
 
 Point3d PlancheStd::decorationCentre() const
 {
@@ -99,8 +109,7 @@ std::string PlancheStd::keepDecorationFoundFrom(const std::string& newBoardPath)
     const fs::path folder = fs::absolute(newBoardPath).parent_path().lexically_normal();
     const fs::path relative = image.lexically_relative(folder);
     const std::string name = relative.empty() ? image.string() : relative.string();
-    if (name != previous)
-        setDecorationFile(name);
+    decoration.fileName = name;  // the same image, found from the new folder: no change to save
     return previous;
 }
 

@@ -115,14 +115,19 @@ Boitier* PlancheStd::createFitting(TypeBoitier kind)
     d.colour = fittingsColour;
     d.reflexion = coefReflexion;
     *slot = std::make_unique<Boitier>(d);
+    modified = true;
     return slot->get();
 }
 
 void PlancheStd::setFittingSize(TypeBoitier kind, double longueur, double largeur, double hauteur)
 {
     const auto resize = [&](Boitier* fitting) {
-        if (fitting)
-            fitting->setDimensions(longueur, largeur, hauteur);
+        if (!fitting)
+            return;
+        if (fitting->longueur() == longueur && fitting->largeur() == largeur && fitting->hauteur() == hauteur)
+            return;
+        fitting->setDimensions(longueur, largeur, hauteur);
+        modified = true;
     };
     if (kind == TypeBoitier::PiedDeMat || kind == TypeBoitier::Aileron)
         resize(kind == TypeBoitier::PiedDeMat ? piedDeMat.get() : aileron.get());
@@ -142,14 +147,17 @@ void PlancheStd::deleteFitting(TypeBoitier kind)
     if (selection.fitting == slot->get())
         selection.fitting = nullptr;
     slot->reset();
+    modified = true;
 }
 
 void PlancheStd::setFrontPairCount(int n)
 {
     const double y = std::min(std::max((longueur - 245) * 0.2 + 2, 2.0), 0.85 * largeur);
+    const int before = frontPairCount;
     if (setPairCount(footstrapsAvant, frontPairCount, n, firstPair(*this, "Footstrap_avant", {80, y, 10}),
                      kNextFrontPair))
         selection.fitting = nullptr;
+    modified |= frontPairCount != before;
 }
 
 void PlancheStd::setRearPairCount(int n)
@@ -157,9 +165,11 @@ void PlancheStd::setRearPairCount(int n)
     // On a board shorter than 245 cm the corner lies on the other side of the centre plane: the
     // two straps of the pair overlap.
     const double y = (longueur - 245) * 0.1;
+    const int before = rearPairCount;
     if (setPairCount(footstrapsArriere, rearPairCount, n, firstPair(*this, "Footstrap_arriere", {25, y, 10}),
                      kNextRearPair))
         selection.fitting = nullptr;
+    modified |= rearPairCount != before;
 }
 
 namespace {
@@ -283,8 +293,10 @@ bool PlancheStd::moveFitting(Boitier& fitting, const Point3d& centre, const Came
 {
     const Boitier before = fitting;
     fitting.moveCentreTo(centre);
-    if (outline.samples().containsAll(view, fitting))
+    if (outline.samples().containsAll(view, fitting)) {
+        modified = true;
         return true;
+    }
     fitting = before;  // off the board: it stays exactly where it was
     return false;
 }

@@ -237,7 +237,8 @@ TEST(Appearance, ColourAndReflectionReachTheExistingStrips)
     }
 }
 
-TEST(Setters, DimensionsAndIdentityMarkTheBoardModifiedOnlyWhenTheyChange)
+// Everything here is saved with the board, so a change must be saved (and asked about on close).
+TEST(Setters, DimensionsIdentitySettingsAndLooksMarkTheBoardModifiedOnlyWhenTheyChange)
 {
     struct Case {
         const char* name;
@@ -251,6 +252,23 @@ TEST(Setters, DimensionsAndIdentityMarkTheBoardModifiedOnlyWhenTheyChange)
         {"sandwich", [](PlancheStd& b, bool same) { b.setSandwich(same ? 0 : 0.5); }},
         {"name", [](PlancheStd& b, bool same) { b.changeNom(same ? "" : "Fish"); }},
         {"shaper", [](PlancheStd& b, bool same) { b.changeAuteur(same ? "" : "Someone"); }},
+        {"sections", [](PlancheStd& b, bool same) { b.setIntermediateSlices(b.getIntermediateSlices() + !same); }},
+        {"lines", [](PlancheStd& b, bool same) { b.setLineCount(b.getLineCount() + !same); }},
+        {"meshes", [](PlancheStd& b, bool same) { b.setMeshesPerSlice(b.getMeshesPerSlice() + !same); }},
+        {"accuracy", [](PlancheStd& b, bool same) { b.setPrecision(b.getPrecision() + !same); }},
+        {"colour", [](PlancheStd& b, bool same) { b.setCouleur(same ? b.getCouleur() : 0x123456); }},
+        {"shine", [](PlancheStd& b, bool same) { b.setCoefReflexion(b.getCoefReflexion() + !same); }},
+        {"fittings colour", [](PlancheStd& b, bool same) { b.setFittingsColour(same ? b.getFittingsColour() : 0x123456); }},
+        {"fittings shine", [](PlancheStd& b, bool same) { b.setFittingsCoef(b.getFittingsCoef() + !same); }},
+        {"decoration file", [](PlancheStd& b, bool same) { b.setDecorationFile(same ? "" : "deck.png"); }},
+        {"decoration place",
+         [](PlancheStd& b, bool same) { b.setDecorationPosition(b.getDecorationPosition() + Point3d{same ? 0.0 : 1.0, 0, 0}); }},
+        {"decoration size",
+         [](PlancheStd& b, bool same) {
+             b.setDecorationSize(b.getDecoration().width + !same, b.getDecoration().height);
+         }},
+        {"decoration see-through colour",
+         [](PlancheStd& b, bool same) { b.setDecorationTransparentColour(b.getDecoration().transparentColour + !same); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

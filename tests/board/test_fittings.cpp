@@ -169,6 +169,44 @@ TEST(Fittings, MastFootAndFinBoxAreMadeOnceAndDeletedWithTheirSelection)
         EXPECT_EQ(board.createFitting(kind), nullptr) << fittingBit(kind);
 }
 
+// The fittings are saved with the board: whatever changes them must be saved, and nothing else.
+TEST(Fittings, WhatChangesThemMarksTheBoardModified)
+{
+    struct Case {
+        const char* what;
+        void (*change)(PlancheStd&);
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the mast foot deleted", [](PlancheStd& b) { b.deleteFitting(TypeBoitier::PiedDeMat); }, true},
+        {"the mast foot asked for again", [](PlancheStd& b) { b.createFitting(TypeBoitier::PiedDeMat); }, false},
+        {"a fin made after it was deleted",
+         [](PlancheStd& b) {
+             b.deleteFitting(TypeBoitier::Aileron);
+             BoardTestAccess::modified(b) = false;
+             b.createFitting(TypeBoitier::Aileron);
+         },
+         true},
+        {"one more front pair", [](PlancheStd& b) { b.setFrontPairCount(b.getFrontPairCount() + 1); }, true},
+        {"the same rear pairs", [](PlancheStd& b) { b.setRearPairCount(b.getRearPairCount()); }, false},
+        {"the mast foot resized", [](PlancheStd& b) { b.setFittingSize(TypeBoitier::PiedDeMat, 30, 4, 3); }, true},
+        {"the mast foot given its own size",
+         [](PlancheStd& b) {
+             const Boitier& mast = *b.getPiedDeMat();
+             b.setFittingSize(TypeBoitier::PiedDeMat, mast.longueur(), mast.largeur(), mast.hauteur());
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto board = loadedBoard("windsurf_v4.mrl");
+        ASSERT_NE(board->getPiedDeMat(), nullptr);
+        ASSERT_FALSE(board->isModified());
+        c.change(*board);
+        EXPECT_EQ(board->isModified(), c.changes);
+    }
+}
+
 TEST(SeatFittings, LaysTheBoxesOnTheSurfaceAndKeepsWhatTheShaperSet)
 {
     auto board = loadedBoard("windsurf_v4.mrl");  // recompute(Recompute::Sections) has seated them
@@ -294,7 +332,9 @@ TEST(MoveFitting, StaysOnTheBoardOrGoesBack)
         SCOPED_TRACE(c.what);
         Boitier& fitting = c.pair ? *BoardTestAccess::footstrapsAvant(*board)[0] : *BoardTestAccess::piedDeMat(*board);
         const Boitier before = fitting;
+        BoardTestAccess::modified(*board) = false;
         EXPECT_EQ(board->moveFitting(fitting, c.to, view), c.moves);
+        EXPECT_EQ(board->isModified(), c.moves);
         if (c.moves) {
             EXPECT_NEAR(fitting.centre().x, c.expectedCentre.x, 1e-9);
             EXPECT_NEAR(fitting.centre().y, c.pair ? c.expectedCentre.y : before.centre().y, 1e-9);
