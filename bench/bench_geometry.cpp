@@ -3,6 +3,7 @@
 #include "geometry/CourbeBezier.h"
 #include "geometry/Polygone3d.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 
 #include <benchmark/benchmark.h>
 
@@ -69,7 +70,7 @@ void projectMirroredOutline(benchmark::State& state)
     camera.roll = -1.5707963267948966;
     camera.updateAngles();
     for (auto _ : state)
-        benchmark::DoNotOptimize(list.projectThrough(camera, Projection::Absolute));
+        benchmark::DoNotOptimize(projectThrough(camera, list, Projection::Absolute));
 }
 BENCHMARK(projectMirroredOutline);
 

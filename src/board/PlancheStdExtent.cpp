@@ -5,6 +5,7 @@
 #include "board/EtatCalcul.h"
 #include "geometry/Polygone.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 
 #include <algorithm>
 #include <limits>
@@ -51,13 +52,13 @@ Point2d PlancheStd::drawnExtent(const Camera& view, Point2d& min, Point2d& max, 
     Bounds bounds;
     if (mode == DrawingMode::FullScaleSlice) {
         const double station = sectionStation < 0 ? longueur / 2 : sectionStation;
-        bounds.add(interpolateSection(station, true).projectThrough(view, projection));
+        bounds.add(projectThrough(view, interpolateSection(station, true), projection));
     } else {
-        bounds.add(projectedOutline.projectThrough(view, projection));
-        bounds.add(hull.samples().projectThrough(view, projection));
-        bounds.add(deck.projectThrough(view, projection));
+        bounds.add(projectThrough(view, projectedOutline, projection));
+        bounds.add(projectThrough(view, hull.samples(), projection));
+        bounds.add(projectThrough(view, deck, projection));
         for (int i = 0; i < std::min(sliceCount, kMaxSlices); ++i)
-            bounds.add(slices[std::size_t(i)].samples().projectThrough(view, projection));
+            bounds.add(projectThrough(view, slices[std::size_t(i)].samples(), projection));
     }
     if (bounds.empty)
         bounds.min = bounds.max = Point2d{};

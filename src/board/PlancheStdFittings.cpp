@@ -9,7 +9,9 @@
 #include "board/EtatCalcul.h"
 #include "board/TypeBoitier.h"
 #include "geometry/Boitier.h"
+#include "render/BoitierDrawing.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -278,13 +280,13 @@ const Boitier* PlancheStd::fittingAt(const Camera& view, const Point2d& cursor) 
 {
     const Point3d p = view.pickOnPlane(cursor);
     for (Boitier* fitting : {piedDeMat.get(), aileron.get()})
-        if (fitting && fitting->hitTest(view, p))
+        if (fitting && contains(view, *fitting, p))
             return fitting;
     for (int k = 0; k < frontPairCount; ++k)
-        if (footstrapsAvant[std::size_t(k)]->hitTest(view, p))
+        if (contains(view, *footstrapsAvant[std::size_t(k)], p))
             return footstrapsAvant[std::size_t(k)].get();
     for (int k = 0; k < rearPairCount; ++k)
-        if (footstrapsArriere[std::size_t(k)]->hitTest(view, p))
+        if (contains(view, *footstrapsArriere[std::size_t(k)], p))
             return footstrapsArriere[std::size_t(k)].get();
     return nullptr;
 }
@@ -293,7 +295,7 @@ bool PlancheStd::moveFitting(Boitier& fitting, const Point3d& centre, const Came
 {
     const Boitier before = fitting;
     fitting.moveCentreTo(centre);
-    if (outline.samples().containsAll(view, fitting)) {
+    if (containsAll(view, outline.samples(), fitting)) {
         modified = true;
         return true;
     }

@@ -3,7 +3,7 @@
 // The shaper gives a reference corner, the three sizes and a pitch; the box's six faces follow
 // from them (rebuild). Seating the box on the deck afterwards moves only its points: the corner
 // and pitch the shaper gave stay as they were, since the board file keeps those, and a rebuild
-// starts again from them.
+// starts again from them. render/BoitierDrawing.h hit-tests and draws it.
 #pragma once
 
 #include "geometry/Facettes.h"
@@ -62,16 +62,8 @@ public:
     // up along the deck. Two sections at one station only lift the box. Only the points move:
     // position() and angle() stay the shaper's.
     void placeOnSections(const Polygone3d& a, const Polygone3d& b);
-
-    // True when the point, seen through the camera, falls on the box or on its mirror twin.
-    bool hitTest(const Camera& camera, const Point3d& p) const;
-    // The wire picture of the box, and of its twin for a pair.
-    void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
-    // Which of its faces a shaded box shows: only its top, only its bottom, or either.
-    enum class Faces { Top, Bottom, TopAndBottom };
-    // Shaded drawing of those faces that face the eye; the twin of a pair is drawn with the same
-    // colours.
-    void drawFaces(DeviceContext& dc, const Scene& scene, Faces which);
+    // The twin of a pair: every point's y negated.
+    Boitier mirrorImage() const;
 
     // Corners and edge midpoints of the box as it stands (rotated, moved, seated), cm. Before
     // any turn, x0 is the tail end, y0 the corner's side and z0 its top, z1 = z0 - hauteur.
@@ -96,8 +88,6 @@ private:
     double hauteur_ = 0;
     double angle_ = 0;
     bool paire_ = false;
-
-    Boitier mirrorImage() const;  // the twin of a pair: every point's y negated
 };
 
 }  // namespace marelune

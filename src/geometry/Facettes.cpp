@@ -1,4 +1,4 @@
-// Facet meshes: their storage and the colours of their facets (shaded and drawn in render/).
+// Facet meshes: their storage and the base colours of their facets.
 #include "geometry/Facettes.h"
 
 namespace marelune {
@@ -8,8 +8,6 @@ Facettes::Facettes(int k, int facetCount, Colour colour, int reflexion, Mirror s
 {
     const std::size_t shown = std::size_t(symetrique != Mirror::None ? 2 * facetCount : facetCount);
     facetColours_.assign(shown, colour);
-    shadedColours_.assign(shown, 0);
-    visible_.assign(shown, 0);
 }
 
 void Facettes::setFacet(int f, const Point3d& p0, const Point3d& p1, const Point3d& p2, const Point3d& p3)
@@ -38,8 +36,6 @@ void Facettes::setSymetrique(Mirror s)
     const std::size_t shown = s != Mirror::None ? 2 * stored : stored;
     const std::size_t before = facetColours_.size();
     facetColours_.resize(shown);
-    shadedColours_.resize(shown, 0);
-    visible_.resize(shown, 0);
     // New twins take the colour of the facet they mirror.
     for (std::size_t twin = before; twin < shown; ++twin)
         facetColours_[twin] = facetColours_[shown - 1 - twin];

@@ -2,7 +2,7 @@
 // it pixel by pixel. Besides its corners it knows its flat normal, the normals at its corners
 // (the mean of the cells that share each corner, filled in by the mesh code) and its neighbours
 // in the mesh. A point inside the cell is lit with a normal blended from the corner normals, so
-// the surface looks smooth although the cells are flat.
+// the surface looks smooth although the cells are flat (render/MailleDrawing.h).
 #pragma once
 
 #include "geometry/Polygone3d.h"
@@ -10,11 +10,9 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace marelune {
 
-struct Scene;
 struct Segment3d;
 
 class Maille : public Polygone3d {
@@ -53,11 +51,6 @@ public:
     void setReflexion(int k);  // keeps highlightNorm() with the exponent
     // Zero corner normals and cleared corner flags, before the mesh code works them out again.
     void resetVertexNormals();
-    // True unless the cell's normal points away from the eye.
-    bool facesEye(const Camera& camera) const;
-    // The colour of point q (cm) of the cell under the scene's light, or nothing when the blended
-    // normal faces away from the eye there. Without a colour the cell's own is used.
-    std::optional<Colour> shadeAt(const Point3d& q, std::optional<Colour> baseColour, const Scene& scene) const;
     // 0..3 for the corner exactly equal to p, -1 when none.
     int cornerIndex(const Point3d& p) const;
     // Distance (cm) from corner i to corner (i + 1) mod 4, 0 <= i < 4.
@@ -65,8 +58,6 @@ public:
     // Where a line meets the plane of the cell (cm); the line's first point when it runs
     // parallel to the plane or the cell has no normal.
     Point3d intersectLine(const Segment3d& line) const;
-    // The closed outline, then each corner's normal as a stroke of 10 cm.
-    void draw(DeviceContext& dc, const Camera& camera, Projection projection) const override;
 
 private:
     int reflexion_ = 0;

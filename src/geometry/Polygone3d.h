@@ -3,19 +3,16 @@
 // half of a shape mirrored about the centre plane y = 0, and which axis plane it lies in.
 // Queries keep no state: a search that finds a point or a segment returns its index.
 // Lengths are centimetres. No operation checks an index: callers keep 0 <= i < count().
+// render/Polygone3dDrawing.h projects, hit-tests and draws it.
 #pragma once
 
 #include "geometry/Point3d.h"
 #include "geometry/Polygone.h"
-#include "geometry/Projection.h"
 
 #include <span>
 #include <vector>
 
 namespace marelune {
-
-class Camera;
-class DeviceContext;
 
 // Whether a list stands for itself or for one half of a shape mirrored about y = 0.
 enum class Mirror { None, AboutY };
@@ -159,16 +156,6 @@ public:
 
     // --- inside tests ---
     bool encloses(const Point3d& p) const;  // inside the closed list by the summed angles
-    virtual bool contains(const Camera& camera, const Point3d& p) const;
-    bool containsAll(const Camera& camera, const Polygone3d& other) const;
-
-    // --- projection and drawing (logical units of 0.1 mm, y up; defined in render/) ---
-    Polygone projectThrough(const Camera& camera, Projection projection) const;
-    virtual void draw(DeviceContext& dc, const Camera& camera, Projection projection) const;
-    void drawMarkers(DeviceContext& dc, const Camera& camera, double radius) const;
-    void drawCurvature(DeviceContext& dc, const Camera& camera, double scale) const;
-    // The line drawCurvature draws, in board coordinates.
-    Polygone3d curvatureGraph(const Camera& camera, double scale) const;
 
 private:
     bool open_ = true;

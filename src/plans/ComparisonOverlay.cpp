@@ -4,6 +4,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "plans/WireRenderer.h"
+#include "render/Polygone3dDrawing.h"
 
 namespace marelune {
 
@@ -13,19 +14,19 @@ void ComparisonOverlay::drawDesign(const PlancheStd& other, DeviceContext& dc, c
     PenScope pen(dc, kPen);
     switch (flags.component()) {
     case Composant::Outline:
-        other.getOutline().samples().draw(dc, camera, Projection::Absolute);
+        draw(dc, camera, other.getOutline().samples(), Projection::Absolute);
         break;
     case Composant::Hull:
-        other.getHull().samples().draw(dc, camera, Projection::Absolute);
-        other.getDeck().draw(dc, camera, Projection::Absolute);
+        draw(dc, camera, other.getHull().samples(), Projection::Absolute);
+        draw(dc, camera, other.getDeck(), Projection::Absolute);
         break;
     case Composant::Thickness:
-        other.getThicknessScaled().samples().draw(dc, camera, Projection::Absolute);
+        draw(dc, camera, other.getThicknessScaled().samples(), Projection::Absolute);
         break;
     case Composant::Slices:
         // The slices are edited standing on z = 0, as the flat section is built.
         if (other.getSliceCount() >= 2)
-            other.interpolateSection(sliceStation, true).draw(dc, camera, Projection::Absolute);
+            draw(dc, camera, other.interpolateSection(sliceStation, true), Projection::Absolute);
         break;
     default:
         break;

@@ -9,6 +9,7 @@
 #include "render/Camera.h"
 #include "render/CourbeBezierDrawing.h"
 #include "plans/WireRenderer.h"
+#include "render/Polygone3dDrawing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +29,13 @@ void drawCurvatureBelow(const Polygone3d& curve, DeviceContext& dc, const Camera
 {
     Camera lowered = camera;
     lowered.transform.pan(0, -kCurvatureDrop);
-    curve.drawCurvature(dc, lowered, kCurvatureScale);
+    drawCurvature(dc, lowered, curve, kCurvatureScale);
+}
+
+// A list as one line of the design view (DesignDrawing's own draw hides the free one there).
+void drawLine(DeviceContext& dc, const Camera& camera, const Polygone3d& list)
+{
+    draw(dc, camera, list, Projection::Absolute);
 }
 
 }  // namespace
@@ -68,7 +75,7 @@ void DesignDrawing::widenByCurvatureLine(const PlancheStd& board, const Camera& 
     // Without a device, one logical unit stands for the screen's half pixel: the curvature of
     // curves that fine has settled.
     const Polygone3d fine = DrawnLines(board, 1 / camera.transform.scale).curve(*curve);
-    const Polygone graph = fine.curvatureGraph(camera, kCurvatureScale).projectThrough(camera, Projection::Absolute);
+    const Polygone graph = projectThrough(camera, curvatureGraph(camera, fine, kCurvatureScale), Projection::Absolute);
     for (int i = 0; i < graph.count(); ++i) {
         const Point2d p = graph[i] + drop;
         min = {std::min(min.x, p.x), std::min(min.y, p.y)};
@@ -99,9 +106,9 @@ void DesignDrawing::draw()
 void DesignDrawing::drawOutline()
 {
     const Polygone3d outline = lines_.outline();
-    outline.draw(dc_, camera_, Projection::Absolute);
+    drawLine(dc_, camera_, outline);
     drawControlMarkers(dc_, camera_, board_.getOutline(), kMarkerRadius);
-    outline.drawCurvature(dc_, camera_, kCurvatureScale);
+    drawCurvature(dc_, camera_, outline, kCurvatureScale);
     drawFittingsWhenShown();
     if (flags_.shows(Shown::Decoration))
         DecorationFrame::draw(board_, dc_, camera_);
@@ -128,10 +135,10 @@ void DesignDrawing::drawHull()
     drawFittingsWhenShown();
     {
         PenScope pen(dc_, pens::kDottedGrey);
-        lines_.deck().draw(dc_, camera_, Projection::Absolute);
+        drawLine(dc_, camera_, lines_.deck());
     }
     const Polygone3d hull = lines_.hull();
-    hull.draw(dc_, camera_, Projection::Absolute);
+    drawLine(dc_, camera_, hull);
     drawControlMarkers(dc_, camera_, board_.getHull(), kMarkerRadius);
     drawCurvatureBelow(hull, dc_, camera_);
 }
@@ -147,12 +154,12 @@ void DesignDrawing::drawThickness()
     hull.translate(lift);
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
-        deck.draw(dc_, camera_, Projection::Absolute);
-        hull.draw(dc_, camera_, Projection::Absolute);
+        drawLine(dc_, camera_, deck);
+        drawLine(dc_, camera_, hull);
     }
     const Polygone3d thickness = lines_.thicknessScaled();
     drawControlMarkers(dc_, camera_, board_.getThicknessScaled(), kMarkerRadius);
-    thickness.draw(dc_, camera_, Projection::Absolute);
+    drawLine(dc_, camera_, thickness);
     drawCurvatureBelow(thickness, dc_, camera_);
 }
 
@@ -160,17 +167,17 @@ void DesignDrawing::drawSlices()
 {
     if (const Polygone3d* widest = board_.widestSection()) {
         PenScope pen(dc_, pens::kDottedTeal);
-        widest->draw(dc_, camera_, Projection::Absolute);
+        drawLine(dc_, camera_, *widest);
     }
     {
         PenScope pen(dc_, pens::kDottedLightGrey);
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            lines_.curve(board_.getSlices()[std::size_t(i)]).draw(dc_, camera_, Projection::Absolute);
+            drawLine(dc_, camera_, lines_.curve(board_.getSlices()[std::size_t(i)]));
     }
     const CourbeBezier* current = board_.currentSliceCurve();
     if (current) {
         PenScope pen(dc_, pens::kSolidBlack);
-        lines_.curve(*current).draw(dc_, camera_, Projection::Absolute);
+        drawLine(dc_, camera_, lines_.curve(*current));
         drawControlMarkers(dc_, camera_, *current, kMarkerRadius);
     }
     drawMiniatureTopView();
@@ -221,13 +228,13 @@ void DesignDrawing::drawMiniatureTopView()
     {
         PenScope pen(dc_, pens::kSolidGrey);
         const DrawnLines small(board_, drawingTolerance(dc_, top.transform));
-        small.projectedOutline().draw(dc_, top, Projection::Absolute);
+        drawLine(dc_, top, small.projectedOutline());
         for (int i = 0; i < board_.getSliceCount(); ++i)
-            board_.getSlices()[std::size_t(i)].samples().draw(dc_, top, Projection::Absolute);
+            drawLine(dc_, top, board_.getSlices()[std::size_t(i)].samples());
     }
     if (const CourbeBezier* current = board_.currentSliceCurve()) {
         PenScope pen(dc_, pens::kSolidRed);
-        current->samples().draw(dc_, top, Projection::Absolute);
+        drawLine(dc_, top, current->samples());
     }
 }
 

@@ -8,8 +8,10 @@
 #include "plans/DrawnLines.h"
 #include "plans/MarkStations.h"
 #include "platform/StringTable.h"
+#include "render/BoitierDrawing.h"
 #include "render/Camera.h"
 #include "plans/WireRenderer.h"
+#include "render/Polygone3dDrawing.h"
 #include "units/Mesure.h"
 
 #include <algorithm>
@@ -38,8 +40,8 @@ void drawTitle(DeviceContext& dc, DrawingMode mode)
 void drawWithOffset(DeviceContext& dc, const Camera& camera, const Polygone3d& curve, double sandwich,
                     const Point3d& inward)
 {
-    curve.draw(dc, camera, Projection::Absolute);
-    curve.offsetCurve(sandwich, inward).draw(dc, camera, Projection::Absolute);
+    draw(dc, camera, curve, Projection::Absolute);
+    draw(dc, camera, curve.offsetCurve(sandwich, inward), Projection::Absolute);
 }
 
 void drawSlice(DeviceContext& dc, const PlancheStd& board, const Camera& camera, double x)
@@ -73,9 +75,9 @@ void drawProfile(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     drawWithOffset(dc, camera, lines.hull(), board.getSandwich(), {l / 2, 0, 1e6});
     drawWithOffset(dc, camera, lines.deck(), board.getSandwich(), {l / 2, 0, -1e6});
     if (board.getPiedDeMat())
-        board.getPiedDeMat()->draw(dc, camera, Projection::Absolute);
+        draw(dc, camera, *board.getPiedDeMat(), Projection::Absolute);
     if (board.getAileron())
-        board.getAileron()->draw(dc, camera, Projection::Absolute);
+        draw(dc, camera, *board.getAileron(), Projection::Absolute);
 }
 
 void drawOutline(DeviceContext& dc, const PlancheStd& board, const Camera& camera, bool developed)

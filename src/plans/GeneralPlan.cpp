@@ -9,6 +9,7 @@
 #include "plans/SheetFrame.h"
 #include "render/Camera.h"
 #include "plans/WireRenderer.h"
+#include "render/Polygone3dDrawing.h"
 #include "units/Mesure.h"
 
 #include <algorithm>
@@ -109,8 +110,9 @@ void drawTopView(DeviceContext& dc, const PlancheStd& board, const Camera& camer
     }
     PenScope solid(dc, pens::kSolidBlack);
     for (const double x : {30.0, board.maxWidthStation(), l - 30})
-        sectionLaidFlat(board, x).draw(dc, camera, Projection::Absolute);
-    DrawnLines(board, drawingTolerance(dc, camera.transform)).projectedOutline().draw(dc, camera, Projection::Absolute);
+        draw(dc, camera, sectionLaidFlat(board, x), Projection::Absolute);
+    const DrawnLines lines(board, drawingTolerance(dc, camera.transform));
+    draw(dc, camera, lines.projectedOutline(), Projection::Absolute);
     WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 
@@ -138,8 +140,8 @@ void drawSideView(DeviceContext& dc, const PlancheStd& board, const Camera& came
     }
     PenScope solid(dc, pens::kSolidBlack);
     const DrawnLines lines(board, drawingTolerance(dc, camera.transform));
-    lines.hull().draw(dc, camera, Projection::Absolute);
-    lines.deck().draw(dc, camera, Projection::Absolute);
+    draw(dc, camera, lines.hull(), Projection::Absolute);
+    draw(dc, camera, lines.deck(), Projection::Absolute);
     WireRenderer::drawFittings(board, dc, camera, Projection::Absolute);
 }
 

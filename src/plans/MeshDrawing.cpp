@@ -8,6 +8,7 @@
 #include "platform/StringTable.h"
 #include "render/BandWorkers.h"
 #include "render/CellShader.h"
+#include "render/MailleDrawing.h"
 #include "render/PixelCanvas.h"
 #include "render/QuadSpan.h"
 #include "render/Scene.h"
@@ -208,7 +209,7 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
                 if (colour >= 0)
                     base = Colour(colour);
             }
-            return incremental ? p.shader.shade(q, base) : cell.shadeAt(q, base, painting.scene);
+            return incremental ? p.shader.shade(q, base) : shadeAt(painting.scene, cell, q, base);
         };
         const int from = std::max(pxLeft, canvas.left());
         const int to = std::min(pxRight, canvas.left() + canvas.width() - 1);
@@ -223,7 +224,7 @@ std::vector<const Maille*> MeshDrawing::cellsToPaint(const CellMesh& mesh, const
     const ViewTransform& t = camera.transform;
     std::vector<const Maille*> cells;
     for (const Maille& cell : mesh.cells) {
-        if (!cell.facesEye(camera))
+        if (!facesEye(camera, cell))
             continue;
         Point2d min = camera.project(cell[0], false);
         Point2d max = min;

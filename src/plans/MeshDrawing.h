@@ -22,8 +22,8 @@ struct Scene;
 
 // How a pixel's colour is worked out: along the row from the cell's constant parts, every few
 // pixels where the colours change slowly and blended between (the drawing's way), or for every
-// pixel by unprojecting it and asking Maille::shadeAt, the formula as it stands, which the fast
-// way is held against.
+// pixel by unprojecting it and asking shadeAt (render/MailleDrawing.h), the formula as it
+// stands, which the fast way is held against.
 enum class PixelShading { Incremental, PerPixel };
 
 class MeshDrawing {

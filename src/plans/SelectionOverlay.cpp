@@ -5,6 +5,7 @@
 #include "board/PlancheStd.h"
 #include "geometry/Boitier.h"
 #include "plans/DecorationFrame.h"
+#include "render/BoitierDrawing.h"
 #include "render/DrawingMode.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
@@ -45,7 +46,7 @@ void SelectionOverlay::draw(const PlancheStd& board, DeviceContext& dc, const Ca
         drawSelectedPoint(board, dc, camera);
         if (board.getSelectedFitting()) {
             PenScope pen(dc, pens::kSolidRed);
-            board.getSelectedFitting()->draw(dc, camera, Projection::Absolute);
+            marelune::draw(dc, camera, *board.getSelectedFitting(), Projection::Absolute);
         }
         if (board.isDecorationSelected()) {
             PenScope pen(dc, pens::kSolidRed);

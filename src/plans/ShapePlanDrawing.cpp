@@ -5,6 +5,7 @@
 #include "plans/CurveReadings.h"
 #include "plans/DrawingPens.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 
 #include <array>
 #include <utility>
@@ -29,8 +30,8 @@ void drawShapePlan(DeviceContext& dc, const PlancheStd& board, const Camera& cam
         dc.polyline(block);
     }
     PenScope solid(dc, pens::kSolidBlack);
-    section.draw(dc, camera, Projection::Absolute);
-    section.offsetCurve(board.getSandwich(), {x, 0, (top + bottom) / 2}).draw(dc, camera, Projection::Absolute);
+    draw(dc, camera, section, Projection::Absolute);
+    draw(dc, camera, section.offsetCurve(board.getSandwich(), {x, 0, (top + bottom) / 2}), Projection::Absolute);
 
     const HotWireCuts& cuts = board.getCuts();
     const std::array<std::pair<const Polygone3d*, const char*>, 8> labelled{{{&cuts.s1Y, "S1Y"},

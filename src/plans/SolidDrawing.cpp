@@ -6,22 +6,11 @@
 #include "geometry/Facettes.h"
 #include "platform/ProgressSteps.h"
 #include "platform/StringTable.h"
+#include "render/BoitierDrawing.h"
+#include "render/FacettesDrawing.h"
 #include "render/Scene.h"
 
 namespace marelune {
-
-namespace {
-
-// Projection mode of every 3D picture: relative to the camera's target.
-
-// Shading keeps its colours in the facet list; the board's own lists stay as they are.
-void drawShadedCopy(const Facettes& facets, DeviceContext& dc, const Scene& scene, Progress& progress)
-{
-    Facettes copy(facets);
-    copy.drawShaded(dc, scene, Projection::RelativeToTarget, progress);
-}
-
-}  // namespace
 
 void SolidDrawing::drawStrips(const PlancheStd& board, DeviceContext& dc, const Scene& scene, Progress& progress)
 {
@@ -30,7 +19,7 @@ void SolidDrawing::drawStrips(const PlancheStd& board, DeviceContext& dc, const 
     // The strips are far below the size at which filling reports on its own.
     SilentProgress inner;
     for (int k = 0; k < strips; ++k) {
-        drawShadedCopy(*board.getMeshStrips()[std::size_t(k)], dc, scene, inner);
+        drawShaded(dc, scene, *board.getMeshStrips()[std::size_t(k)], Projection::RelativeToTarget, inner);
         if (steps.step(100 * (k + 1) / strips))
             break;
     }
@@ -45,18 +34,13 @@ void SolidDrawing::drawShapeLines(const PlancheStd& board, DeviceContext& dc, co
     // In the board's colour and shine, as the fast solid: white without a highlight, every face
     // turned up toward the light came out within a few levels of white, and the facets between
     // the shape lines could not be told apart.
-    Facettes copy(*solid);
-    copy.setAllColours(board.getCouleur());
-    copy.setReflexion(board.getCoefReflexion());
-    copy.drawShaded(dc, scene, Projection::RelativeToTarget, progress);
+    drawShaded(dc, scene, *solid, Projection::RelativeToTarget, progress,
+               {.colour = board.getCouleur(), .reflexion = board.getCoefReflexion()});
 }
 
 void SolidDrawing::drawFittings(const PlancheStd& board, DeviceContext& dc, const Scene& scene)
 {
-    board.forEachFitting([&](const Boitier& box) {
-        Boitier copy(box);
-        copy.drawFaces(dc, scene, Boitier::Faces::TopAndBottom);
-    });
+    board.forEachFitting([&](const Boitier& box) { drawFaces(dc, scene, box, BoxFaces::TopAndBottom); });
 }
 
 }  // namespace marelune

@@ -6,7 +6,9 @@
 #include "geometry/Ellipse3d.h"
 #include "geometry/Tolerances.h"
 #include "platform/DeviceContext.h"
+#include "render/BoitierDrawing.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 
 namespace marelune {
 
@@ -18,26 +20,26 @@ namespace {
 
 void WireRenderer::drawPreview(const PlancheStd& board, DeviceContext& dc, const Camera& camera)
 {
-    board.getRailEdge().draw(dc, camera, Projection::RelativeToTarget);
-    board.getDeck().draw(dc, camera, Projection::RelativeToTarget);
+    draw(dc, camera, board.getRailEdge(), Projection::RelativeToTarget);
+    draw(dc, camera, board.getDeck(), Projection::RelativeToTarget);
 }
 
 void WireRenderer::drawWireView(const PlancheStd& board, DeviceContext& dc, const Camera& camera, bool withFittings)
 {
     for (int k = 0; k < board.getActiveIntermediates() && k < int(board.getIntermediates().size()); ++k)
-        board.getIntermediates()[std::size_t(k)].draw(dc, camera, Projection::RelativeToTarget);
+        draw(dc, camera, board.getIntermediates()[std::size_t(k)], Projection::RelativeToTarget);
     // Only the lines from the deck centre to the rail edge are walked out on the sections; the
     // ones past them stay heaped at the origin and would show as a stray dot.
     const int filledLines = board.getLineCount() / 2 + 1;
     for (int i = 0; i < filledLines && i < int(board.getShapeLines().size()); ++i)
-        board.getShapeLines()[std::size_t(i)].draw(dc, camera, Projection::RelativeToTarget);
+        draw(dc, camera, board.getShapeLines()[std::size_t(i)], Projection::RelativeToTarget);
     if (withFittings)
         drawFittings(board, dc, camera, Projection::RelativeToTarget);
 }
 
 void WireRenderer::drawFittings(const PlancheStd& board, DeviceContext& dc, const Camera& camera, Projection projection)
 {
-    board.forEachFitting([&](const Boitier& fitting) { fitting.draw(dc, camera, projection); });
+    board.forEachFitting([&](const Boitier& fitting) { draw(dc, camera, fitting, projection); });
 }
 
 void WireRenderer::drawSpotLightIndicator(DeviceContext& dc, const Camera& camera, const Point3d& light)
@@ -55,7 +57,7 @@ void WireRenderer::drawSpotLightIndicator(DeviceContext& dc, const Camera& camer
     camera.transform.drawSegment(dc, camera.project(camera.target, false), camera.project(end, false));
     Ellipse3d ring(light, kRingRadius, direction, kRingSides, 1);
     ring.moveCentreTo(end);
-    ring.draw(dc, camera, Projection::RelativeToTarget);
+    draw(dc, camera, ring, Projection::RelativeToTarget);
 }
 
 }  // namespace marelune

@@ -9,7 +9,7 @@
 namespace marelune {
 
 namespace {
-constexpr double kNear = 0.0001;  // cm, as in Maille::shadeAt
+constexpr double kNear = 0.0001;  // cm, as in shadeAt (render/MailleDrawing.h)
 }  // namespace
 
 CellShader::CellShader(const Maille& cell, const Scene& scene)

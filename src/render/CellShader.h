@@ -1,8 +1,8 @@
 // The lighting of one cell of the smoothed solid, worked out pixel after pixel along the rows the
-// cell covers. It gives the colours of Maille::shadeAt (corner normals blended by the inverse
-// distances to the cell's edges, then the spot-light formula) with everything that stays the same
-// over a cell worked out once: the edges' directions and lengths, the plane the pixels land on
-// and the light's inputs. Along a row the point under the pixel moves by a fixed step, so a
+// cell covers. It gives the colours of render/MailleDrawing.h's shadeAt (corner normals blended by
+// the inverse distances to the cell's edges, then the spot-light formula) with everything that
+// stays the same over a cell worked out once: the edges' directions and lengths, the plane the
+// pixels land on and the light's inputs. Along a row the point under the pixel moves by a fixed step, so a
 // pixel costs a few products and square roots instead of an unprojection and four line feet.
 // Only the rounding differs from shadeAt.
 #pragma once

@@ -5,12 +5,13 @@
 #include "geometry/CourbeBezier.h"
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 
 namespace marelune {
 
 void drawControlMarkers(DeviceContext& dc, const Camera& camera, const CourbeBezier& curve, double radius)
 {
-    curve.points().drawMarkers(dc, camera, radius);
+    drawMarkers(dc, camera, curve.points(), radius);
 }
 
 void drawHandles(DeviceContext& dc, const Camera& camera, const CourbeBezier& curve, int i, double radius1,

@@ -1,5 +1,7 @@
-// Facet meshes as the views see them: flat-shaded under the scene's light, projected through the
-// camera, hit-tested, drawn as outlines or filled.
+// Facet meshes as the views see them: flat shading handed back from a const mesh, projection,
+// hit test, outlines and the filled solid.
+#include "render/FacettesDrawing.h"
+
 #include "geometry/Facettes.h"
 #include "geometry/Facettes2d.h"
 #include "geometry/Polygone.h"
@@ -7,12 +9,14 @@
 #include "render/Camera.h"
 #include "render/Eclairage.h"
 #include "render/Facettes2dDrawing.h"
+#include "render/Polygone3dDrawing.h"
 #include "render/Scene.h"
 
 namespace marelune {
 
-void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
+FacetShading shadeFacets(const Facettes& mesh, const Eclairage& lighting, const Point3d& eye, const FacetLook& look)
 {
+    const int reflexion = look.reflexion.value_or(mesh.reflexion());
     // The light's channels come from its colour value here, as they do in the file.
     const ShadingInputs in{.light = lighting.position,
                            .red = redOf(lighting.colour),
@@ -20,65 +24,70 @@ void Facettes::shadePolygons(const Eclairage& lighting, const Point3d& eye)
                            .blue = blueOf(lighting.colour),
                            .intensity = lighting.intensity,
                            .eye = eye,
-                           .reflexion = reflexion_,
-                           .norm = lobeNorm(reflexion_)};
-    const int stored = facetCount();
-    const bool mirrored = symetrique() == Mirror::AboutY && int(facetColours_.size()) >= 2 * stored;
+                           .reflexion = reflexion,
+                           .norm = lobeNorm(reflexion)};
+    const std::vector<Colour>& base = mesh.facetColours();
+    const std::size_t shown = base.size();
+    FacetShading shading{std::vector<Colour>(shown, 0), std::vector<std::uint8_t>(shown, 0)};
+
+    const int k = mesh.pointsPerFacet();
+    const int stored = mesh.facetCount();
+    const bool mirrored = mesh.symetrique() == Mirror::AboutY && int(shown) >= 2 * stored;
     const Point3d flipY{1, -1, 1};
 
-    // Records the shading of facet f, leaving the last colour where the facet is turned away.
-    auto record = [this, &in](int f, const Point3d& p, const Point3d& n) {
-        const std::optional<Colour> colour = shade(p, n, facetColours_[std::size_t(f)], in);
-        visible_[std::size_t(f)] = colour ? 1 : 0;
-        if (colour)
-            shadedColours_[std::size_t(f)] = *colour;
+    // Facet f lit at p with normal n; one turned away stays unlit and hidden.
+    auto record = [&](int f, const Point3d& p, const Point3d& n) {
+        const std::size_t i = std::size_t(f);
+        const std::optional<Colour> colour = shade(p, n, look.colour.value_or(base[i]), in);
+        shading.visible[i] = colour ? 1 : 0;
+        shading.colours[i] = colour.value_or(0);
     };
 
     for (int f = 0; f < stored; ++f) {
-        const Point3d& p0 = (*this)[f * pointsPerFacet_];
-        const Point3d& p1 = (*this)[f * pointsPerFacet_ + 1];
-        const Point3d& p2 = (*this)[f * pointsPerFacet_ + 2];
+        const Point3d& p0 = mesh[f * k];
+        const Point3d& p1 = mesh[f * k + 1];
+        const Point3d& p2 = mesh[f * k + 2];
         // The surface code winds its triangles the other way round from its quadrilaterals.
-        Point3d n = pointsPerFacet_ == 3 ? cross(p2 - p0, p1 - p0) : cross(p1 - p0, p2 - p0);
-        if (n == Point3d{} && pointsPerFacet_ == 4) {
+        Point3d n = k == 3 ? cross(p2 - p0, p1 - p0) : cross(p1 - p0, p2 - p0);
+        if (n == Point3d{} && k == 4) {
             // A quadrilateral with a corner repeated (a row of shape lines meeting at one point)
             // is a triangle: the cross product of its diagonals still gives its side.
-            n = cross(p2 - p0, (*this)[f * pointsPerFacet_ + 3] - p1);
+            n = cross(p2 - p0, mesh[f * k + 3] - p1);
         }
-        const Point3d p = (p0 + p1 + p2) / 3;
-        if (n == Point3d{}) {
-            // No area, no side: nothing to see. Shaded, it would face every way and show as a
-            // lit line or sliver across whatever lies behind it.
-            visible_[std::size_t(f)] = 0;
-            if (mirrored)
-                visible_[std::size_t(2 * stored - 1 - f)] = 0;
+        // No area, no side: nothing to see. Shaded, it would face every way and show as a lit
+        // line or sliver across whatever lies behind it.
+        if (n == Point3d{})
             continue;
-        }
+        const Point3d p = (p0 + p1 + p2) / 3;
         record(f, p, n);
         if (mirrored)
             record(2 * stored - 1 - f, p * flipY, n * flipY);
     }
+    return shading;
 }
 
-Facettes2d Facettes::projectFacets(const Camera& camera, Projection projection) const
+Facettes2d projectFacets(const Camera& camera, const Facettes& mesh, Projection projection,
+                         const FacetShading& shading)
 {
-    return Facettes2d(projectThrough(camera, projection), pointsPerFacet_, shadedColours_, visible_);
+    return Facettes2d(projectThrough(camera, mesh, projection), mesh.pointsPerFacet(), shading.colours,
+                      shading.visible);
 }
 
-bool Facettes::contains(const Camera& camera, const Point3d& p) const
+bool contains(const Camera& camera, const Facettes& mesh, const Point3d& p)
 {
-    return projectFacets(camera, Projection::Absolute).contains(camera.project(p, true));
+    return projectFacets(camera, mesh, Projection::Absolute).contains(camera.project(p, true));
 }
 
-void Facettes::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
+void draw(DeviceContext& dc, const Camera& camera, const Facettes& mesh, Projection projection)
 {
-    drawOutlines(dc, camera.transform, projectFacets(camera, projection));
+    drawOutlines(dc, camera.transform, projectFacets(camera, mesh, projection));
 }
 
-void Facettes::drawShaded(DeviceContext& dc, const Scene& scene, Projection projection, Progress& progress)
+void drawShaded(DeviceContext& dc, const Scene& scene, const Facettes& mesh, Projection projection,
+                Progress& progress, const FacetLook& look)
 {
-    shadePolygons(scene.eclairage, scene.camera.eye);
-    fillPolygons(dc, scene.camera.transform, projectFacets(scene.camera, projection), progress);
+    const FacetShading shading = shadeFacets(mesh, scene.eclairage, scene.camera.eye, look);
+    fillPolygons(dc, scene.camera.transform, projectFacets(scene.camera, mesh, projection, shading), progress);
 }
 
 }  // namespace marelune

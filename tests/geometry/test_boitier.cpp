@@ -2,6 +2,8 @@
 // and moving; seating on two deck sections; hit test and drawing of pairs.
 #include "geometry/Boitier.h"
 #include "geometry/Segment3d.h"
+#include "render/BoitierDrawing.h"
+#include "render/FacettesDrawing.h"
 #include "render/Scene.h"
 #include "support/PointAssertions.h"
 #include "support/RecordingDeviceContext.h"
@@ -211,18 +213,18 @@ TEST(Boitier, APairIsHitAndDrawnOnBothSides)
     const Point3d onBox{85, 4, 0};
 
     const Boitier single(d);
-    EXPECT_TRUE(single.hitTest(camera, onBox));
-    EXPECT_FALSE(single.hitTest(camera, onTwin));
+    EXPECT_TRUE(contains(camera, single, onBox));
+    EXPECT_FALSE(contains(camera, single, onTwin));
     RecordingDeviceContext singleDc;
-    single.draw(singleDc, camera, Projection::Absolute);
+    draw(singleDc, camera, single, Projection::Absolute);
     EXPECT_EQ(singleDc.of(Recorded::Line).size(), 24u);
 
     d.paire = true;
     const Boitier pair(d);
-    EXPECT_TRUE(pair.hitTest(camera, onTwin));
-    EXPECT_FALSE(pair.hitTest(camera, {85, 0, 0}));
+    EXPECT_TRUE(contains(camera, pair, onTwin));
+    EXPECT_FALSE(contains(camera, pair, {85, 0, 0}));
     RecordingDeviceContext pairDc;
-    pair.draw(pairDc, camera, Projection::Absolute);
+    draw(pairDc, camera, pair, Projection::Absolute);
     const auto lines = pairDc.of(Recorded::Line);
     ASSERT_EQ(lines.size(), 48u);
     // The twin's lines are the box's seen across the axis, which lies at logical x = 500.
@@ -237,18 +239,18 @@ TEST(Boitier, APairIsHitAndDrawnOnBothSides)
 TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
 {
     const struct {
-        Boitier::Faces which;
+        BoxFaces which;
         Point3d eye;
         bool paire;
         std::size_t polygons;
         double polygonZ;  // of the face drawn, to tell top from bottom
     } cases[] = {
-        {Boitier::Faces::Top, {0, 0, 100}, false, 1, 10},  // top of a deck fitting, seen from above
-        {Boitier::Faces::Bottom, {0, 0, 100}, false, 0, 0},   // the bottom cannot be seen from above
-        {Boitier::Faces::Bottom, {0, 0, -100}, false, 1, 7},  // the fin box's bottom from below
-        {Boitier::Faces::Top, {0, 0, -100}, false, 0, 0},
-        {Boitier::Faces::TopAndBottom, {0, 0, 100}, false, 1, 10},  // only the top faces the eye
-        {Boitier::Faces::Top, {0, 0, 100}, true, 2, 10},  // a pair: the twin too, in the same colour
+        {BoxFaces::Top, {0, 0, 100}, false, 1, 10},  // top of a deck fitting, seen from above
+        {BoxFaces::Bottom, {0, 0, 100}, false, 0, 0},   // the bottom cannot be seen from above
+        {BoxFaces::Bottom, {0, 0, -100}, false, 1, 7},  // the fin box's bottom from below
+        {BoxFaces::Top, {0, 0, -100}, false, 0, 0},
+        {BoxFaces::TopAndBottom, {0, 0, 100}, false, 1, 10},  // only the top faces the eye
+        {BoxFaces::Top, {0, 0, 100}, true, 2, 10},  // a pair: the twin too, in the same colour
     };
     for (const auto& c : cases) {
         Boitier fitting(describe({80, 3, 10}, 10, 2, 3, 0, c.paire));
@@ -258,7 +260,7 @@ TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
         scene.camera.updateAngles();
         scene.eclairage.position = c.eye;
         RecordingDeviceContext dc;
-        fitting.drawFaces(dc, scene, c.which);
+        drawFaces(dc, scene, fitting, c.which);
         const auto polygons = dc.of(Recorded::Polygon);
         ASSERT_EQ(polygons.size(), c.polygons) << "which " << int(c.which) << ", eye z " << c.eye.z;
         if (c.polygons == 0)
@@ -267,7 +269,7 @@ TEST(Boitier, DrawFacesShowsOnlyTheChosenFace)
         // shaded colour; a twin shares that colour.
         const int face = c.polygonZ == 10 ? Boitier::FaceTop : Boitier::FaceBottom;
         for (const auto& p : polygons)
-            EXPECT_EQ(p.brush, fitting.shadedColours()[std::size_t(face)]);
+            EXPECT_EQ(p.brush, shadeFacets(fitting, scene.eclairage, scene.camera.eye).colours[std::size_t(face)]);
         for (int i = 0; i < 4; ++i) {
             const Point3d& p = fitting[4 * face + i];
             EXPECT_DOUBLE_EQ(p.z, c.polygonZ);

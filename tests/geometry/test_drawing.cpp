@@ -5,6 +5,7 @@
 #include "geometry/Polygone.h"
 #include "geometry/Polygone3d.h"
 #include "render/CourbeBezierDrawing.h"
+#include "render/Polygone3dDrawing.h"
 #include "render/PolygoneDrawing.h"
 
 #include "CurveTestSupport.h"
@@ -35,7 +36,7 @@ std::vector<Point2d> pointsOf(const Polygone& flat)
 TEST(Projection, MirroredHalfBecomesTheWholeShape)
 {
     const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
-    const Polygone flat = half.projectThrough(test::plainTopCamera(), Projection::Absolute);  // (x, y, 0) -> (-y, -x)
+    const Polygone flat = projectThrough(test::plainTopCamera(), half, Projection::Absolute);  // (x, y, 0) -> (-y, -x)
     EXPECT_FALSE(flat.open);
     EXPECT_EQ(pointsOf(flat), (std::vector<Point2d>{{0.0, 0.0}, {-3.0, -5.0}, {0.0, -10.0},  // this half
                                                     {0.0, -10.0}, {3.0, -5.0}, {0.0, 0.0}}));  // back on the other
@@ -44,9 +45,9 @@ TEST(Projection, MirroredHalfBecomesTheWholeShape)
     offCentre.target = {2, 0, 0};
     offCentre.eye = {2, 0, 200};
     offCentre.updateAngles();
-    const Polygone relative = polyline({{0, 0, 0}}).projectThrough(offCentre, Projection::RelativeToTarget);
+    const Polygone relative = projectThrough(offCentre, polyline({{0, 0, 0}}), Projection::RelativeToTarget);
     EXPECT_EQ(relative[0], (Point2d{0.0, 2.0}));  // mode 0: the target projects to the origin
-    EXPECT_EQ(polyline({{0, 0, 0}}).projectThrough(offCentre, Projection::Absolute)[0], (Point2d{0.0, 0.0}));
+    EXPECT_EQ(projectThrough(offCentre, polyline({{0, 0, 0}}), Projection::Absolute)[0], (Point2d{0.0, 0.0}));
 }
 
 TEST(Drawing, PolylinesInTheCurrentPen)
@@ -55,8 +56,8 @@ TEST(Drawing, PolylinesInTheCurrentPen)
     const Pen dotted{PenStyle::Dotted, 0, rgb(10, 20, 30)};
     dc.setPen(dotted);
     const Camera side = test::sideCamera();  // (x, 0, z) -> logical (10x, 10z)
-    polyline({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}).draw(dc, side, Projection::Absolute);
-    polyline({{0, 0, 1}, {5, 0, 1}, {5, 0, 3}}, false).draw(dc, side, Projection::Absolute);
+    draw(dc, side, polyline({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}), Projection::Absolute);
+    draw(dc, side, polyline({{0, 0, 1}, {5, 0, 1}, {5, 0, 3}}, false), Projection::Absolute);
     const auto lines = dc.of(Recorded::Polyline);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].points, (std::vector<LogicalPoint>{{0, 0}, {100, 20}, {200, 50}}));
@@ -65,7 +66,7 @@ TEST(Drawing, PolylinesInTheCurrentPen)
 
     const Polygone3d half = polyline({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
     RecordingDeviceContext top;
-    half.draw(top, test::plainTopCamera(), Projection::Absolute);
+    draw(top, test::plainTopCamera(), half, Projection::Absolute);
     EXPECT_EQ(top.of(Recorded::Polyline).at(0).points.size(), 7u);  // both halves and the closing line
 }
 
@@ -74,7 +75,7 @@ TEST(Drawing, MarkersAtSamplesOrAtControlPoints)
     const CourbeBezier hull =
         test::straightCurve({{0, 0, 0}, {10, 0, 2}, {20, 0, 5}}, true, Mirror::None, PlaneCode::XZ);
     RecordingDeviceContext samples;
-    hull.samples().drawMarkers(samples, test::sideCamera(), 3);
+    drawMarkers(samples, test::sideCamera(), hull.samples(), 3);
     EXPECT_EQ(int(samples.of(Recorded::Ellipse).size()), hull.samples().count());
 
     RecordingDeviceContext controls;
@@ -153,7 +154,7 @@ TEST(Drawing, CurvatureGraphAlongX)
     };
     for (const Case& c : cases) {
         RecordingDeviceContext dc;
-        arc.drawCurvature(dc, c.camera, 501.25);
+        drawCurvature(dc, c.camera, arc, 501.25);
         const auto lines = dc.of(Recorded::Polyline);
         ASSERT_EQ(lines.size(), 1u) << c.name;
         EXPECT_EQ(lines[0].points, c.expected) << c.name;
@@ -166,15 +167,15 @@ TEST(InsideTests, ClicksAndFittingsThroughTheCamera)
 {
     const Camera top = test::plainTopCamera();
     const Polygone3d half = polyline({{0, 0, 0}, {2, 4, 0}, {18, 4, 0}, {20, 0, 0}}, false, Mirror::AboutY, PlaneCode::XY);
-    EXPECT_TRUE(half.contains(top, {10, 2, 0}));
-    EXPECT_TRUE(half.contains(top, {10, -3, 0}));  // on the mirrored half
-    EXPECT_FALSE(half.contains(top, {10, 5, 0}));
+    EXPECT_TRUE(contains(top, half, {10, 2, 0}));
+    EXPECT_TRUE(contains(top, half, {10, -3, 0}));  // on the mirrored half
+    EXPECT_FALSE(contains(top, half, {10, 5, 0}));
 
     const Polygone3d box = polyline({{8, -1, 2}, {12, -1, 2}, {12, 1, 2}, {8, 1, 2}, {8, -1, 2}}, false);
-    EXPECT_TRUE(half.containsAll(top, box));
+    EXPECT_TRUE(containsAll(top, half, box));
     Polygone3d sticking = box;
     sticking[2] = {12, 6, 2};
-    EXPECT_FALSE(half.containsAll(top, sticking));
+    EXPECT_FALSE(containsAll(top, half, sticking));
 }
 
 TEST(PolygoneList, CheckedSetExtentsAndInside)

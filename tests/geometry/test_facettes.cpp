@@ -1,9 +1,12 @@
-// Facet meshes: their colour arrays, flat shading with mirror twins, and their drawing through
-// the projected polygons (wire outlines, filled solid with progress and Stop, hit test).
+// Facet meshes: their colour arrays, flat shading with mirror twins and another look, and their
+// drawing through the projected polygons (wire outlines, filled solid with progress and Stop,
+// hit test).
 #include "geometry/Facettes.h"
 #include "geometry/Facettes2d.h"
 #include "geometry/Polygone.h"
 #include "render/Facettes2dDrawing.h"
+#include "render/FacettesDrawing.h"
+#include "render/Polygone3dDrawing.h"
 #include "render/Scene.h"
 #include "support/RecordingDeviceContext.h"
 #include "VariantTestSupport.h"
@@ -41,13 +44,11 @@ TEST(Facettes, ConstructionSizesTheArraysForTheMirror)
     EXPECT_TRUE(plain.open());
     EXPECT_EQ(plain.facetCount(), 3);
     EXPECT_EQ(plain.facetColours(), std::vector<Colour>(3, rgb(1, 2, 3)));
-    EXPECT_EQ(plain.shadedColours(), std::vector<Colour>(3, 0));
 
     const Facettes mirrored(3, 5, rgb(1, 2, 3), 8, Mirror::AboutY);
     EXPECT_EQ(mirrored.count(), 15);
     EXPECT_EQ(mirrored.shownFacetCount(), 10);
     EXPECT_EQ(mirrored.facetColours().size(), 10u);
-    EXPECT_EQ(mirrored.visibility().size(), 10u);
 
     // A copy carries every array and the exponent.
     Facettes copy(mirrored);
@@ -63,7 +64,7 @@ TEST(Facettes, MirroringLaterGivesEachTwinItsFacetsColour)
     mesh.setFacetColour(1, rgb(20, 0, 0));
     mesh.setSymetrique(Mirror::AboutY);
     EXPECT_EQ(mesh.facetColours(), (std::vector<Colour>{rgb(10, 0, 0), rgb(20, 0, 0), rgb(20, 0, 0), rgb(10, 0, 0)}));
-    EXPECT_EQ(mesh.visibility().size(), 4u);
+    EXPECT_EQ(shadeFacets(mesh, Eclairage{}, kAbove).visible.size(), 4u);
     mesh.setAllColours(rgb(7, 7, 7));
     EXPECT_EQ(mesh.facetColours(), std::vector<Colour>(4, rgb(7, 7, 7)));
 }
@@ -78,26 +79,34 @@ TEST(Facettes, QuadrilateralsAndTrianglesFaceOppositeWaysForOneWinding)
     triangles.setFacet(0, {0, 0, 0}, {1, 0, 0}, {1, 1, 0});
 
     const Eclairage edgeOn = lightAt({100, 0, 0});  // half the colour whichever way a facet faces
-    quads.shadePolygons(edgeOn, kAbove);
-    triangles.shadePolygons(edgeOn, kAbove);
-    EXPECT_EQ(quads.visibility()[0], 1);
-    EXPECT_EQ(quads.shadedColours()[0], rgb(100, 50, 25));
-    EXPECT_EQ(triangles.visibility()[0], 0);
+    const FacetShading quadsAbove = shadeFacets(quads, edgeOn, kAbove);
+    EXPECT_EQ(quadsAbove.visible[0], 1);
+    EXPECT_EQ(quadsAbove.colours[0], rgb(100, 50, 25));
+    EXPECT_EQ(shadeFacets(triangles, edgeOn, kAbove).visible[0], 0);
 
-    triangles.shadePolygons(edgeOn, kBelow);
-    EXPECT_EQ(triangles.visibility()[0], 1);
-    EXPECT_EQ(triangles.shadedColours()[0], rgb(100, 50, 25));
+    const FacetShading trianglesBelow = shadeFacets(triangles, edgeOn, kBelow);
+    EXPECT_EQ(trianglesBelow.visible[0], 1);
+    EXPECT_EQ(trianglesBelow.colours[0], rgb(100, 50, 25));
 }
 
-TEST(Facettes, AFacetTurnedAwayKeepsItsLastShadedColour)
+TEST(Facettes, ALookShadesEveryFacetInItsColourAndHighlight)
 {
-    Facettes mesh(4, 1, rgb(200, 100, 50), 0, Mirror::None);
-    setSquare(mesh, 0, 0, 0);
-    mesh.shadePolygons(lightAt({100, 0, 0}), kAbove);  // lit edge-on: half the colour
-    ASSERT_EQ(mesh.shadedColours()[0], rgb(100, 50, 25));
-    mesh.shadePolygons(lightAt(kAbove), kBelow);
-    EXPECT_EQ(mesh.visibility()[0], 0);
-    EXPECT_EQ(mesh.shadedColours()[0], rgb(100, 50, 25));
+    // Two facets of different colours and no highlight, shaded as one colour with a sharp
+    // highlight: the same as a mesh made that way, whatever the mesh's own colours.
+    Facettes own(4, 2, rgb(200, 100, 50), 0, Mirror::AboutY);
+    own.setFacetColour(1, rgb(0, 0, 200));
+    Facettes made(4, 2, rgb(10, 120, 240), 30, Mirror::AboutY);
+    for (Facettes* mesh : {&own, &made}) {
+        setSquare(*mesh, 0, 0, 1);
+        mesh->setFacet(1, {3, 1, 0}, {4, 1, 0}, {4, 2, 1}, {3, 2, 1});
+    }
+    const Eclairage light = lightAt({2, 0, 60});
+    const FacetShading looked = shadeFacets(own, light, kAbove, {.colour = rgb(10, 120, 240), .reflexion = 30});
+    const FacetShading expected = shadeFacets(made, light, kAbove);
+    EXPECT_EQ(looked.colours, expected.colours);
+    EXPECT_EQ(looked.visible, expected.visible);
+    EXPECT_NE(shadeFacets(own, light, kAbove).colours, expected.colours) << "the mesh's own look differs";
+    EXPECT_EQ(own.facetColours()[1], rgb(0, 0, 200)) << "the mesh keeps its own colours";
 }
 
 TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
@@ -121,13 +130,13 @@ TEST(Facettes, MirrorTwinIsShadedAsTheMirroredFacet)
         byHand.setFacet(f, p[f][3] * flip, p[f][2] * flip, p[f][1] * flip, p[f][0] * flip);
     }
     const Eclairage light = lightAt({0, 100, 30});
-    half.shadePolygons(light, kAbove);
-    byHand.shadePolygons(light, kAbove);
+    const FacetShading halfShading = shadeFacets(half, light, kAbove);
+    const FacetShading byHandShading = shadeFacets(byHand, light, kAbove);
 
-    EXPECT_EQ(half.shadedColours()[3], byHand.shadedColours()[0]);
-    EXPECT_EQ(half.shadedColours()[2], byHand.shadedColours()[1]);
-    EXPECT_LT(redOf(half.shadedColours()[0]), 60);  // 200 at a quarter of the light
-    EXPECT_GT(redOf(half.shadedColours()[3]), 85);  // 100 almost fully lit
+    EXPECT_EQ(halfShading.colours[3], byHandShading.colours[0]);
+    EXPECT_EQ(halfShading.colours[2], byHandShading.colours[1]);
+    EXPECT_LT(redOf(halfShading.colours[0]), 60);  // 200 at a quarter of the light
+    EXPECT_GT(redOf(halfShading.colours[3]), 85);  // 100 almost fully lit
 }
 
 TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
@@ -135,11 +144,11 @@ TEST(Facettes, WireDrawingOutlinesEveryFacetInTheCurrentPen)
     Facettes mesh(4, 2, 0, 0, Mirror::None);
     setSquare(mesh, 0, 0, 0);
     setSquare(mesh, 1, 2, 0);
-    // Never shaded, so no facet counts as facing the eye: the wire picture ignores that.
+    // The wire picture takes no shading: every facet is drawn, whichever way it faces.
     RecordingDeviceContext dc;
     const Pen pen{PenStyle::Dotted, 3, rgb(1, 2, 3)};
     dc.setPen(pen);
-    mesh.draw(dc, lookingDown(), Projection::Absolute);
+    draw(dc, lookingDown(), mesh, Projection::Absolute);
 
     const auto lines = dc.of(Recorded::Line);
     ASSERT_EQ(lines.size(), 8u);
@@ -167,7 +176,7 @@ TEST(Facettes, ShadedDrawingFillsTheVisibleFacetsInTheirColours)
     dc.setPen(pen);
     dc.setBrush(rgb(9, 9, 9));
     RecordingProgress progress;
-    mesh.drawShaded(dc, scene, Projection::Absolute, progress);
+    drawShaded(dc, scene, mesh, Projection::Absolute, progress);
 
     const auto polygons = dc.of(Recorded::Polygon);
     ASSERT_EQ(polygons.size(), 1u);
@@ -187,7 +196,7 @@ Facettes2d squares(int n)
         setSquare(mesh, f, 2 * f, 0);
     const std::vector<Colour> colours(std::size_t(n), rgb(50, 60, 70));
     const std::vector<std::uint8_t> shown(std::size_t(n), 1);
-    return Facettes2d(mesh.projectThrough(lookingDown(), Projection::Absolute), 4, colours, shown);
+    return Facettes2d(projectThrough(lookingDown(), mesh, Projection::Absolute), 4, colours, shown);
 }
 
 TEST(Facettes2d, FillSkipsPolygonsOutsideTheRepaintedArea)
@@ -262,9 +271,9 @@ TEST(Facettes, ContainsAPointSeenOnAnyFacet)
     setSquare(mesh, 0, 0, 1);
     setSquare(mesh, 1, 3, 1);
     const Camera camera = lookingDown();
-    EXPECT_TRUE(mesh.contains(camera, {0.5, 1.5, 40}));  // height does not matter from above
-    EXPECT_TRUE(mesh.contains(camera, {3.5, -1.5, 0}));  // on the mirror half
-    EXPECT_FALSE(mesh.contains(camera, {2.5, 1.5, 0}));
+    EXPECT_TRUE(contains(camera, mesh, {0.5, 1.5, 40}));  // height does not matter from above
+    EXPECT_TRUE(contains(camera, mesh, {3.5, -1.5, 0}));  // on the mirror half
+    EXPECT_FALSE(contains(camera, mesh, {2.5, 1.5, 0}));
 }
 
 }  // namespace

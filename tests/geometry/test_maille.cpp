@@ -2,6 +2,7 @@
 // pixel, and the smooth shading of points inside the cell.
 #include "geometry/Maille.h"
 #include "geometry/Segment3d.h"
+#include "render/MailleDrawing.h"
 #include "render/Scene.h"
 #include "support/RecordingDeviceContext.h"
 #include "VariantTestSupport.h"
@@ -100,11 +101,11 @@ TEST(Maille, CornerQueries)
     EXPECT_DOUBLE_EQ(cell.edgeLength(3), 4);  // back from c3 to c0
 
     Camera camera = lookingDown();
-    EXPECT_TRUE(cell.facesEye(camera));
+    EXPECT_TRUE(facesEye(camera, cell));
     camera.eye = {0, 0, -100};
-    EXPECT_FALSE(cell.facesEye(camera));
+    EXPECT_FALSE(facesEye(camera, cell));
     camera.eye = {100, 2, 0};  // edge-on still counts
-    EXPECT_TRUE(cell.facesEye(camera));
+    EXPECT_TRUE(facesEye(camera, cell));
 }
 
 TEST(Maille, IntersectLineFindsThePointOfTheCellUnderALine)
@@ -150,7 +151,7 @@ TEST(Maille, ShadeAtBlendsTheCornerNormals)
         {"off the middle it leans a little", {0.25, 0.5, 0}, 189},
     };
     for (const auto& c : cases) {
-        const std::optional<Colour> colour = cell.shadeAt(c.q, std::nullopt, sceneAbove(c.q));
+        const std::optional<Colour> colour = shadeAt(sceneAbove(c.q), cell, c.q, std::nullopt);
         ASSERT_TRUE(colour.has_value()) << c.what;
         EXPECT_EQ(redOf(*colour), c.red) << c.what;
     }
@@ -161,9 +162,9 @@ TEST(Maille, ShadeAtUsesTheGivenColourAndHidesWhatFacesAway)
     Maille cell = unitCell(rgb(200, 100, 50));
     cell.vertexNormals = {Point3d{0, 0, 1}, Point3d{0, 0, 1}, Point3d{0, 0, -1}, Point3d{0, 0, -1}};
     const Scene scene = sceneAbove({0.5, 0, 0});
-    EXPECT_EQ(cell.shadeAt({0.5, 0, 0}, std::nullopt, scene), rgb(200, 100, 50)) << "the cell's own colour";
-    EXPECT_EQ(cell.shadeAt({0.5, 0, 0}, rgb(10, 20, 30), scene), rgb(10, 20, 30)) << "a decoration colour";
-    EXPECT_EQ(cell.shadeAt({0.5, 1, 0}, std::nullopt, scene), std::nullopt) << "normals turned down there";
+    EXPECT_EQ(shadeAt(scene, cell, {0.5, 0, 0}, std::nullopt), rgb(200, 100, 50)) << "the cell's own colour";
+    EXPECT_EQ(shadeAt(scene, cell, {0.5, 0, 0}, rgb(10, 20, 30)), rgb(10, 20, 30)) << "a decoration colour";
+    EXPECT_EQ(shadeAt(scene, cell, {0.5, 1, 0}, std::nullopt), std::nullopt) << "normals turned down there";
 }
 
 TEST(Maille, DrawShowsTheOutlineAndTheCornerNormals)
@@ -171,7 +172,7 @@ TEST(Maille, DrawShowsTheOutlineAndTheCornerNormals)
     Maille cell = unitCell();
     cell.vertexNormals[2] = {0, 0.5, 0};
     RecordingDeviceContext dc;
-    cell.draw(dc, lookingDown(), Projection::Absolute);
+    draw(dc, lookingDown(), cell, Projection::Absolute);
     const auto outline = dc.of(Recorded::Polyline);
     ASSERT_EQ(outline.size(), 1u);
     EXPECT_EQ(outline[0].points.size(), 5u);  // closed

@@ -1,9 +1,12 @@
 // A surface cell under the scene's light: whether it faces the eye, the smooth shading of a point
 // from its corner normals, and its wire drawing with the normals.
+#include "render/MailleDrawing.h"
+
 #include "geometry/Maille.h"
 #include "geometry/Segment3d.h"
 #include "geometry/Shading.h"
 #include "render/Camera.h"
+#include "render/Polygone3dDrawing.h"
 #include "render/Scene.h"
 
 #include <array>
@@ -11,13 +14,14 @@
 
 namespace marelune {
 
-bool Maille::facesEye(const Camera& camera) const
+bool facesEye(const Camera& camera, const Maille& cell)
 {
-    const Point3d middle = ((*this)[0] + (*this)[1] + (*this)[2] + (*this)[3]) / 4;
-    return cosAngle(normal_, camera.eye - middle) >= 0;
+    const Point3d middle = (cell[0] + cell[1] + cell[2] + cell[3]) / 4;
+    return cosAngle(cell.normal(), camera.eye - middle) >= 0;
 }
 
-std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> baseColour, const Scene& scene) const
+std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Point3d& q,
+                             std::optional<Colour> baseColour)
 {
     // On an edge, or at a corner, that edge alone decides: half the largest double, so that two
     // such weights still add up without overflow.
@@ -31,8 +35,8 @@ std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> ba
     double total = 0;
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        const Point3d& ci = (*this)[i];
-        const Point3d& cj = (*this)[j];
+        const Point3d& ci = cell[i];
+        const Point3d& cj = cell[j];
         const Point3d foot = footOnLine(Segment3d(ci, cj), q);
         const double a = norm(foot - cj);
         const double b = norm(foot - ci);
@@ -47,7 +51,7 @@ std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> ba
             wi = (1 / b) / sum;
             wj = (1 / a) / sum;
         }
-        edgeNormal[std::size_t(i)] = vertexNormals[std::size_t(i)] * wi + vertexNormals[std::size_t(j)] * wj;
+        edgeNormal[std::size_t(i)] = cell.vertexNormals[std::size_t(i)] * wi + cell.vertexNormals[std::size_t(j)] * wj;
         weight[std::size_t(i)] = e > kNear ? 1 / e : kOnEdge;
         total += weight[std::size_t(i)];
     }
@@ -62,18 +66,18 @@ std::optional<Colour> Maille::shadeAt(const Point3d& q, std::optional<Colour> ba
                            .blue = light.blue,
                            .intensity = light.intensity,
                            .eye = scene.camera.eye,
-                           .reflexion = reflexion_,
-                           .norm = highlightNorm_};
-    return shade(q, blended, baseColour.value_or(colour), in);
+                           .reflexion = cell.reflexion(),
+                           .norm = cell.highlightNorm()};
+    return shade(q, blended, baseColour.value_or(cell.colour), in);
 }
 
-void Maille::draw(DeviceContext& dc, const Camera& camera, Projection projection) const
+void draw(DeviceContext& dc, const Camera& camera, const Maille& cell, Projection projection)
 {
-    Polygone3d::draw(dc, camera, projection);
+    draw(dc, camera, static_cast<const Polygone3d&>(cell), projection);
     const bool absolute = projection == Projection::Absolute;
     for (int i = 0; i < 4; ++i) {
-        const Point3d& corner = (*this)[i];
-        const Point3d tip = corner + vertexNormals[std::size_t(i)] * 10;
+        const Point3d& corner = cell[i];
+        const Point3d tip = corner + cell.vertexNormals[std::size_t(i)] * 10;
         camera.transform.drawSegment(dc, camera.project(corner, absolute), camera.project(tip, absolute));
     }
 }

@@ -1,0 +1,26 @@
+// A surface cell under the scene's light: whether it faces the eye, the smooth shading of a point
+// from its corner normals, and its wire drawing with the normals.
+#pragma once
+
+#include "geometry/Projection.h"
+#include "platform/DeviceContext.h"  // Colour
+
+#include <optional>
+
+namespace marelune {
+
+class Camera;
+class Maille;
+struct Point3d;
+struct Scene;
+
+// True unless the cell's normal points away from the eye.
+bool facesEye(const Camera& camera, const Maille& cell);
+// The colour of point q (cm) of the cell under the scene's light, or nothing when the blended
+// normal faces away from the eye there. Without a colour the cell's own is used.
+std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Point3d& q,
+                             std::optional<Colour> baseColour);
+// The closed outline, then each corner's normal as a stroke of 10 cm.
+void draw(DeviceContext& dc, const Camera& camera, const Maille& cell, Projection projection);
+
+}  // namespace marelune
