@@ -1,6 +1,7 @@
 // Per-pixel lighting of a cell with its constant parts worked out once.
 #include "render/CellShader.h"
 
+#include "render/MailleDrawing.h"
 #include "render/Scene.h"
 
 #include <array>
@@ -31,15 +32,7 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
         e.endNormalX[lane] = endNormal.x, e.endNormalY[lane] = endNormal.y, e.endNormalZ[lane] = endNormal.z;
     }
 
-    const Eclairage& light = scene.eclairage;
-    light_ = {.light = light.position,
-              .red = light.red,
-              .green = light.green,
-              .blue = light.blue,
-              .intensity = light.intensity,
-              .eye = scene.camera.eye,
-              .reflexion = cell.reflexion(),
-              .norm = cell.highlightNorm()};
+    light_ = shadingInputs(scene, cell);
 
     // The view-plane point (x, y) is the line target + R·x + U·y + t·D, D the unit view
     // direction; it meets the plane through c0 with the cell's normal n at

@@ -59,16 +59,20 @@ std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Poin
     for (int i = 0; i < 4; ++i)
         blended += edgeNormal[std::size_t(i)] * (weight[std::size_t(i)] / total);
 
+    return shade(q, blended, baseColour.value_or(cell.colour), shadingInputs(scene, cell));
+}
+
+ShadingInputs shadingInputs(const Scene& scene, const Maille& cell)
+{
     const Eclairage& light = scene.eclairage;
-    const ShadingInputs in{.light = light.position,
-                           .red = light.red,
-                           .green = light.green,
-                           .blue = light.blue,
-                           .intensity = light.intensity,
-                           .eye = scene.camera.eye,
-                           .reflexion = cell.reflexion(),
-                           .norm = cell.highlightNorm()};
-    return shade(q, blended, baseColour.value_or(cell.colour), in);
+    return {.light = light.position,
+            .red = light.red,
+            .green = light.green,
+            .blue = light.blue,
+            .intensity = light.intensity,
+            .eye = scene.camera.eye,
+            .reflexion = cell.reflexion(),
+            .norm = cell.highlightNorm()};
 }
 
 void draw(DeviceContext& dc, const Camera& camera, const Maille& cell, Projection projection)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "geometry/Projection.h"
+#include "geometry/Shading.h"
 #include "platform/DeviceContext.h"  // Colour
 
 #include <optional>
@@ -14,6 +15,8 @@ class Maille;
 struct Point3d;
 struct Scene;
 
+// What shading the cell needs of the scene's light and eye, and its own highlight.
+ShadingInputs shadingInputs(const Scene& scene, const Maille& cell);
 // True unless the cell's normal points away from the eye.
 bool facesEye(const Camera& camera, const Maille& cell);
 // The colour of point q (cm) of the cell under the scene's light, or nothing when the blended
