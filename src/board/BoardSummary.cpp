@@ -3,6 +3,7 @@
 
 #include "board/PlancheStd.h"
 #include "board/ShapeMeasurements.h"
+#include "units/UnitFactors.h"
 
 #include <charconv>
 #include <cmath>
@@ -25,7 +26,7 @@ std::string Measurement::formatted(SystemeMesure systeme) const
     case Kind::Area:
         // to_chars writes a decimal point whatever the desktop's language.
         if (conversionSystem(systeme) == SystemeMesure::PiedsPouces) {
-            const auto end = std::to_chars(text, text + sizeof text, value / (30.48 * 30.48), std::chars_format::fixed, 2);
+            const auto end = std::to_chars(text, text + sizeof text, value / (kCmPerFoot * kCmPerFoot), std::chars_format::fixed, 2);
             return std::string(text, end.ptr) + " sq ft";
         }
         const auto end = std::to_chars(text, text + sizeof text, std::round(value), std::chars_format::fixed, 0);

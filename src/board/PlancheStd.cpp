@@ -8,6 +8,7 @@
 #include "board/EtatCalcul.h"
 #include "geometry/Boitier.h"
 #include "geometry/Facettes.h"
+#include "units/UnitFactors.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +30,7 @@ bool assignIfDifferent(T& field, const T& value)
 }  // namespace
 
 PlancheStd::PlancheStd(bool feetAndInches)
-    : noseRefDistance(feetAndInches ? -30.48 : -30), tailRefDistance(feetAndInches ? 30.48 : 30)
+    : noseRefDistance(feetAndInches ? -kCmPerFoot : -30), tailRefDistance(feetAndInches ? kCmPerFoot : 30)
 {
 }
 

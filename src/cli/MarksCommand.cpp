@@ -9,6 +9,7 @@
 #include "plans/MarksTable.h"
 #include "platform/UserError.h"
 #include "units/Mesure.h"
+#include "units/UnitFactors.h"
 
 #include <algorithm>
 #include <charconv>
@@ -64,7 +65,7 @@ std::optional<MarksOptions> parseOptions(const Arguments& args)
 // A length in the unit of the output: cm, mm, or inches for feet and inches.
 double inUnits(double cm, SystemeMesure units)
 {
-    return units == SystemeMesure::Mm ? cm * 10 : units == SystemeMesure::PiedsPouces ? cm / 2.54 : cm;
+    return units == SystemeMesure::Mm ? cm * 10 : units == SystemeMesure::PiedsPouces ? cm / kCmPerInch : cm;
 }
 
 std::string trimmed(const std::string& text)

@@ -6,6 +6,7 @@
 #include "plans/ComparisonOverlay.h"
 #include "plans/DrawingPens.h"
 #include "units/Mesure.h"
+#include "units/UnitFactors.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,7 @@ bool inFeetAndInches()
 // feet and inches) that cuts `largest` (cm) into at most four.
 double roundStep(double largest)
 {
-    const double unit = inFeetAndInches() ? 2.54 : 1;
+    const double unit = inFeetAndInches() ? kCmPerInch : 1;
     for (double decade = 0.1;; decade *= 10)
         for (const double m : {1.0, 2.0, 5.0})
             if (largest <= 4 * m * decade * unit)
@@ -204,7 +205,7 @@ void drawDifferences(DeviceContext& dc, const Panel& panel, std::span<const Comp
         dc.textOut(label.x - lineHeight / 2, label.y - lineHeight / 3, length(d, 2, StyleMesure::PoucesSeuls));
     }
     // Stations labelled every 30 cm (one foot in feet and inches) or more, ten labels at most.
-    const double unit = inFeetAndInches() ? 30.48 : 30;
+    const double unit = inFeetAndInches() ? kCmPerFoot : 30;
     const double labelStep = unit * std::max(1.0, std::ceil(last / unit / 10));
     dc.setTextAlign(AlignCentre | AlignTop);
     for (double x = 0; x <= last + kRoundingSlack; x += labelStep) {

@@ -3,6 +3,7 @@
 
 #include "platform/DeviceContext.h"
 #include "render/Camera.h"
+#include "units/UnitFactors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +12,6 @@ namespace marelune {
 
 namespace {
 
-constexpr double kCmPerInch = 2.54;
 constexpr Colour kGridColour = 0xC8C8C8;
 constexpr Colour kGridTextColour = 0x808080;
 constexpr Colour kReferenceColour = 0xC89696;

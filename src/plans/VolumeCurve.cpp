@@ -5,6 +5,7 @@
 #include "geometry/Tolerances.h"
 #include "platform/StringTable.h"
 #include "units/Mesure.h"
+#include "units/UnitFactors.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,18 +15,17 @@ namespace marelune {
 
 namespace {
 
-constexpr double kFoot = 30.48;  // cm
 
 // The stretch of board (cm) the scales count in: 10 cm, or a foot in feet and inches. Along the
 // board a tick falls every five of them in centimetres, every one in feet.
 double unitLength(SystemeMesure systeme)
 {
-    return conversionSystem(systeme) == SystemeMesure::PiedsPouces ? kFoot : 10;
+    return conversionSystem(systeme) == SystemeMesure::PiedsPouces ? kCmPerFoot : 10;
 }
 
 double lengthTick(SystemeMesure systeme)
 {
-    return conversionSystem(systeme) == SystemeMesure::PiedsPouces ? kFoot : 50;
+    return conversionSystem(systeme) == SystemeMesure::PiedsPouces ? kCmPerFoot : 50;
 }
 
 // A round step (1, 2 or 5 times a power of ten) that cuts [0, top] into at most about five.
@@ -106,7 +106,7 @@ void drawVolumeCurve(DeviceContext& dc, const PlancheStd& board, const LogicalRe
         }
     }
     dc.setTextAlign(AlignLeft | AlignBottom);
-    const int axisTitle = unitLength(systeme) == kFoot ? Str::VolumeAxisPerFoot : Str::VolumeAxisPer10cm;
+    const int axisTitle = unitLength(systeme) == kCmPerFoot ? Str::VolumeAxisPerFoot : Str::VolumeAxisPer10cm;
     dc.textOut(x0, y1 + line / 2, std::string(loadString(axisTitle)));
 
     // Under the length scale, so that the two never overlap.

@@ -13,13 +13,12 @@
 #include "geometry/Point3d.h"
 #include "platform/StringTable.h"
 #include "platform/UserError.h"
+#include "units/UnitFactors.h"
 
 namespace marelune {
 
 namespace {
 
-constexpr double kCmPerFoot = 30.48;
-constexpr double kCmPerInch = 2.54;
 constexpr double kFeetPerCm = 0.03280839895013123;  // 1 / 30.48
 constexpr double kInchesPerCm = 0.39370078740157477;  // 1 / 2.54
 constexpr double kInchesPerFoot = 12;

@@ -7,6 +7,7 @@
 #include "board/Composant.h"
 #include "board/PlancheStd.h"
 #include "platform/Progress.h"
+#include "units/UnitFactors.h"
 
 #include <cmath>
 
@@ -33,7 +34,7 @@ void CMareluneDoc::restHullOnZero()
 // views and the summary panel.
 void CMareluneDoc::snapReferenceDistances(SystemeMesure systeme)
 {
-    const double step = systeme == SystemeMesure::PiedsPouces ? 30.48 : 10.0;
+    const double step = systeme == SystemeMesure::PiedsPouces ? kCmPerFoot : 10.0;
     beginEdit(EditKind::Properties);
     board_->setTailRefDistance(snapToStep(board_->getTailRefDistance(), step));
     board_->setNoseRefDistance(-snapToStep(-board_->getNoseRefDistance(), step));
