@@ -4,13 +4,14 @@
 #include "render/MailleDrawing.h"
 #include "render/Scene.h"
 
-#include <array>
 #include <cmath>
 
 namespace marelune {
 
 namespace {
 constexpr double kNear = 0.0001;  // cm, as in shadeAt (render/MailleDrawing.h)
+// Two numbers worked on side by side.
+using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 }  // namespace
 
 CellShader::CellShader(const Maille& cell, const Scene& scene)
@@ -22,8 +23,8 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
         const Point3d direction = length > 0 ? (cell[j] - start) / length : Point3d{};
         const Point3d& startNormal = cell.vertexNormals[std::size_t(i)];
         const Point3d& endNormal = cell.vertexNormals[std::size_t(j)];
-        EdgePair& e = edges_[std::size_t(i / 2)];
-        const int lane = i % 2;
+        Edges& e = edges_;
+        const int lane = i;
         e.startX[lane] = start.x, e.startY[lane] = start.y, e.startZ[lane] = start.z;
         e.dirX[lane] = direction.x, e.dirY[lane] = direction.y, e.dirZ[lane] = direction.z;
         e.length[lane] = length;
@@ -54,8 +55,9 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
     }
 }
 
-inline CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point3d& q)
+inline CellShader::Blend CellShader::blend(const Point3d& q) const
 {
+    const Edges& edge = edges_;
     const Lanes zero = {};
     const Lanes one = zero + 1;
     const Lanes near = zero + kNear;
@@ -70,7 +72,8 @@ inline CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point
     const Lanes ry = py - edge.dirY * s;
     const Lanes rz = pz - edge.dirZ * s;
     const Lanes squared = rx * rx + ry * ry + rz * rz;
-    const Lanes distance = {std::sqrt(squared[0]), std::sqrt(squared[1])};
+    const Lanes distance = {std::sqrt(squared[0]), std::sqrt(squared[1]), std::sqrt(squared[2]),
+                            std::sqrt(squared[3])};
     // The inverse-distance weights of the foot between the two corners, not divided by their sum.
     const Lanes startWeight = fromStart > near ? (fromEnd <= near ? zero : fromEnd) : one;
     const Lanes endWeight = fromStart > near ? (fromEnd <= near ? one : fromStart) : zero;
@@ -82,7 +85,10 @@ inline CellShader::PairBlend CellShader::blend(const EdgePair& edge, const Point
             .distance = distance};
 }
 
-std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
+// Built twice, for machines with wide vector instructions and for the others, and picked when
+// the program starts: the four edges then go through one instruction at a time.
+__attribute__((target_clones("avx2", "default"))) std::optional<Colour> CellShader::shade(const Point3d& q,
+                                                                                        Colour base) const
 {
     // Each edge's normal is its corner normals blended by where the foot of q falls between
     // them, weighted by the inverse of q's distance from the edge; when q lies on an edge (or
@@ -90,35 +96,27 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
     // with scale_i = (startWeight + endWeight)·distance. Only the blended normal's direction
     // matters, so the sum is taken times the four scales: each term is multiplied by the other
     // three scales instead of divided by its own, which needs no division at all.
-    const PairBlend blends[] = {blend(edges_[0], q), blend(edges_[1], q)};
-    const auto term = [&](int i) {
-        const PairBlend& b = blends[i / 2];
-        return Point3d{b.termX[i % 2], b.termY[i % 2], b.termZ[i % 2]};
-    };
-    const auto distanceOf = [&](int i) { return blends[i / 2].distance[i % 2]; };
-    const Lanes near = Lanes{} + kNear;
-    const auto offEdges = (blends[0].distance > near) & (blends[1].distance > near);
-    const bool onAnEdge = !(offEdges[0] && offEdges[1]);
-    Point3d onEdges;
-    for (int i = 0; onAnEdge && i < 4; ++i) {
-        if (!(distanceOf(i) > kNear))
-            onEdges += term(i) / blends[i / 2].scale[i % 2];
+    const Blend b = blend(q);
+    Point3d n;
+    bool onAnEdge = false;
+    for (int i = 0; i < 4; ++i) {
+        if (!(b.distance[i] > kNear)) {
+            n += Point3d{b.termX[i], b.termY[i], b.termZ[i]} / b.scale[i];
+            onAnEdge = true;
+        }
     }
-    // The products of the other three scales, for edges 0 and 1 (s1·s2·s3, s0·s2·s3) and for
-    // edges 2 and 3 (s0·s1·s3, s0·s1·s2), each in the order the plain sum of terms multiplies them.
-    const Lanes& first = blends[0].scale;
-    const Lanes& second = blends[1].scale;
-    const Lanes others01 = Lanes{first[1], first[0]} * second[0] * second[1];
-    const Lanes others23 = first[0] * first[1] * Lanes{second[1], second[0]};
-    const auto blended = [&](const Lanes& terms01, const Lanes& terms23) {
-        const Lanes a = terms01 * others01;
-        const Lanes b = terms23 * others23;
-        return a[0] + a[1] + b[0] + b[1];
-    };
-    const Point3d n = onAnEdge ? onEdges
-                               : Point3d{blended(blends[0].termX, blends[1].termX),
-                                         blended(blends[0].termY, blends[1].termY),
-                                         blended(blends[0].termZ, blends[1].termZ)};
+    if (!onAnEdge) {
+        // The products of the other three scales, edge by edge (s1·s2·s3, s0·s2·s3, s0·s1·s3,
+        // s0·s1·s2), each in the order the plain sum of terms multiplies them.
+        const Lanes& s = b.scale;
+        const Lanes others = Lanes{s[1], s[0], s[0], s[0]} * Lanes{s[2], s[2], s[1], s[1]} *
+                             Lanes{s[3], s[3], s[3], s[2]};
+        const auto blended = [&](const Lanes& terms) {
+            const Lanes t = terms * others;
+            return t[0] + t[1] + t[2] + t[3];
+        };
+        n = {blended(b.termX), blended(b.termY), blended(b.termZ)};
+    }
 
     // The lighting formula with the cosines from dot products: r, the light mirrored about the
     // normal's line, has the light vector's length.
@@ -132,9 +130,9 @@ std::optional<Colour> CellShader::shade(const Point3d& q, Colour base) const
     const double nl = dot(n, l);
     const double re = (nn > 0 ? 2 * nl * ne / nn : 0) - dot(l, e);  // r·e with r = 2(l·n̂)n̂ - l
     // The two cosines (n, l) and (r, e) side by side; a zero vector counts as cosine 1.
-    const Lanes products = {nn * ll, ll * dot(e, e)};
-    const Lanes roots = {std::sqrt(products[0]), std::sqrt(products[1])};
-    const Lanes cosines = products == 0 ? Lanes{} + 1 : Lanes{nl, re} / roots;
+    const Pair products = {nn * ll, ll * dot(e, e)};
+    const Pair roots = {std::sqrt(products[0]), std::sqrt(products[1])};
+    const Pair cosines = products == 0 ? Pair{} + 1 : Pair{nl, re} / roots;
     const double diffuse = (cosines[0] + 1) / 2;
     const double reflectedCos = light_.reflexion > 0 ? cosines[1] : 0;
     return litColour(diffuse, reflectedCos, base, light_);

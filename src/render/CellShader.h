@@ -10,7 +10,6 @@
 #include "geometry/Maille.h"
 #include "geometry/Shading.h"
 
-#include <array>
 #include <optional>
 
 namespace marelune {
@@ -32,27 +31,28 @@ public:
     std::optional<Colour> shade(const Point3d& q, Colour base) const;
 
 private:
-    // Two numbers, one per edge, worked on side by side (the compiler's vector extension: the
+    // Four numbers, one per edge, worked on side by side (the compiler's vector extension: the
     // machine's vector instructions where it has them, plain code elsewhere).
-    using Lanes = double __attribute__((vector_size(2 * sizeof(double))));
-    // Two of the edges coordinate by coordinate, one in each lane.
-    struct EdgePair {
+    using Lanes = double __attribute__((vector_size(4 * sizeof(double))));
+    // The four edges coordinate by coordinate, edge i in lane i. Aligned for the widest vector
+    // instructions even where the code is built without them, as the shader is built both ways.
+    struct alignas(sizeof(Lanes)) Edges {
         Lanes startX, startY, startZ;  // corner i
         Lanes dirX, dirY, dirZ;        // unit, towards corner i + 1; zero for a collapsed edge
         Lanes length;
         Lanes startNormalX, startNormalY, startNormalZ;  // the corner normals at its two ends
         Lanes endNormalX, endNormalY, endNormalZ;
     };
-    // What a pair of edges gives a point: each edge's blended corner normal (times the weights'
-    // sum), its scale and the point's distance from it.
-    struct PairBlend {
+    // What the edges give a point: each edge's blended corner normal (times the weights' sum),
+    // its scale and the point's distance from it.
+    struct Blend {
         Lanes termX, termY, termZ;
         Lanes scale;
         Lanes distance;
     };
-    static PairBlend blend(const EdgePair& pair, const Point3d& q);
+    Blend blend(const Point3d& q) const;
 
-    std::array<EdgePair, 2> edges_{};  // edges 0 and 1, then 2 and 3
+    Edges edges_{};
     ShadingInputs light_;
     Point3d origin_;
     Point3d stepX_;
