@@ -18,22 +18,6 @@ double lobeNorm(int k)
     return value;
 }
 
-namespace {
-
-// One channel: the diffuse value when it is brighter than the highlight, else the highlight.
-// A value past full brightness stays at full brightness rather than wrapping round to dark.
-int channel(double diffuse, int base, double highlight, int light)
-{
-    const double lit = diffuse * base;
-    const double spot = highlight * light;
-    const double value = lit > spot ? lit : spot;
-    if (!(value > 0))  // also NaN from a nonsense intensity
-        return 0;
-    return value >= 255 ? 255 : int(value);
-}
-
-}  // namespace
-
 std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in)
 {
     const Point3d e = in.eye - p;
@@ -47,28 +31,6 @@ std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base
 
     const double diffuse = (cosAngle(normal, l) + 1) / 2;  // 0 turned away, 1/2 edge-on, 1 facing
     return litColour(diffuse, in.reflexion > 0 ? cosAngle(r, e) : 0, base, in);
-}
-
-Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
-{
-    double highlight = 0;
-    if (in.reflexion > 0) {
-        const double s = (reflectedCos + 1) / 2;
-        // s^(k + 1) by repeated squaring (multiplications only): this runs for every pixel.
-        double power = s;
-        double square = s;
-        for (int k = in.reflexion; k > 0; k >>= 1) {
-            if (k & 1)
-                power *= square;
-            square *= square;
-        }
-        highlight = in.intensity / in.norm * power;
-        if (s > 0.7 && highlight >= 1)
-            highlight = 1;
-    }
-
-    return rgb(channel(diffuse, redOf(base), highlight, in.red), channel(diffuse, greenOf(base), highlight, in.green),
-               channel(diffuse, blueOf(base), highlight, in.blue));
 }
 
 }  // namespace marelune

@@ -34,8 +34,46 @@ struct ShadingInputs {
 // diffuse value or the highlight, whichever is brighter, saturated at 255.
 std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in);
 
+namespace shading_detail {
+
+// One channel: the diffuse value when it is brighter than the highlight, else the highlight.
+// A value past full brightness stays at full brightness rather than wrapping round to dark.
+inline int channel(double diffuse, int base, double highlight, int light)
+{
+    const double lit = diffuse * base;
+    const double spot = highlight * light;
+    const double value = lit > spot ? lit : spot;
+    if (!(value > 0))  // also NaN from a nonsense intensity
+        return 0;
+    return value >= 255 ? 255 : int(value);
+}
+
+}  // namespace shading_detail
+
 // The last step of `shade`, for callers that work out the two cosines their own way: the colour
-// from the diffuse factor (0..1) and the cosine between the reflected light and the eye.
-Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in);
+// from the diffuse factor (0..1) and the cosine between the reflected light and the eye. Inline,
+// as it runs for every pixel of the smoothed solid.
+inline Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
+{
+    double highlight = 0;
+    if (in.reflexion > 0) {
+        const double s = (reflectedCos + 1) / 2;
+        // s^(k + 1) by repeated squaring (multiplications only): this runs for every pixel.
+        double power = s;
+        double square = s;
+        for (int k = in.reflexion; k > 0; k >>= 1) {
+            if (k & 1)
+                power *= square;
+            square *= square;
+        }
+        highlight = in.intensity / in.norm * power;
+        if (s > 0.7 && highlight >= 1)
+            highlight = 1;
+    }
+
+    using shading_detail::channel;
+    return rgb(channel(diffuse, redOf(base), highlight, in.red), channel(diffuse, greenOf(base), highlight, in.green),
+               channel(diffuse, blueOf(base), highlight, in.blue));
+}
 
 }  // namespace marelune
