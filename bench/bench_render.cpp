@@ -44,12 +44,15 @@ struct Setup {
     }
 };
 
+// The view's back buffer, kept from one frame to the next: its memory is touched once here, so
+// that the system's first mapping of its pages is not counted as drawing time.
 QImage backBuffer(int k)
 {
     QImage image(kWidth * k, kHeight * k, QImage::Format_RGB32);
     const int dotsPerMetre = int(96 / 0.0254 + 0.5);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::white);
     return image;
 }
 
