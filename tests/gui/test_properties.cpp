@@ -267,7 +267,7 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     auto* view = qobject_cast<Vue3d*>(activeChild()->view());
     ASSERT_NE(view, nullptr);
     CommandState drawing;
-    view->onUpdateCommand(IdDecoration, drawing);
+    view->onUpdateCommand(CommandId::Decoration, drawing);
     EXPECT_FALSE(drawing.enabled) << "the board's own image is missing";
     auto* page = sheet->page<DecorationPage>();
     const auto choose = [&](const QString& name) {
@@ -296,9 +296,9 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     ASSERT_TRUE(board().decorationLoaded());
     EXPECT_EQ(board().getDecorationImage().width(), png.width());
     EXPECT_NEAR(board().getDecoration().width, length, 0.005);  // as the board file keeps it
-    view->onUpdateCommand(IdDecoration, drawing);
+    view->onUpdateCommand(CommandId::Decoration, drawing);
     ASSERT_TRUE(drawing.enabled);
-    view->onCommand(IdDecoration);
+    view->onCommand(CommandId::Decoration);
     view->grab();
     const QImage first = view->backBuffer();
 
@@ -316,7 +316,7 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     EXPECT_TRUE(prompts.messages[1].text.startsWith("Image file of decoration not found : "))
         << prompts.messages[1].text.toStdString();
     EXPECT_FALSE(board().decorationLoaded());
-    view->onUpdateCommand(IdDecoration, drawing);
+    view->onUpdateCommand(CommandId::Decoration, drawing);
     EXPECT_FALSE(drawing.enabled);
 }
 

@@ -47,12 +47,12 @@ TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
     EXPECT_EQ(view->drawingMode(), DrawingMode::GeneralPlan);
     EXPECT_GT(inkedPixels(view->backBuffer()), 0);
     const std::pair<CommandId, DrawingMode> commands[] = {
-        {IdVolumeCurve, DrawingMode::VolumeCurve},
-        {IdBoardChart, DrawingMode::BoardChart},
-        {IdMarksOutlineProfile, DrawingMode::MarksOutline},
-        {IdMarksShapeLines, DrawingMode::MarksShapeLines},
-        {IdFullScaleProfile, DrawingMode::FullScaleProfile},
-        {IdFullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
+        {CommandId::VolumeCurve, DrawingMode::VolumeCurve},
+        {CommandId::BoardChart, DrawingMode::BoardChart},
+        {CommandId::MarksOutlineProfile, DrawingMode::MarksOutline},
+        {CommandId::MarksShapeLines, DrawingMode::MarksShapeLines},
+        {CommandId::FullScaleProfile, DrawingMode::FullScaleProfile},
+        {CommandId::FullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
     };
     for (const auto& [id, mode] : commands) {
         ASSERT_TRUE(view->onCommand(id));
@@ -61,7 +61,7 @@ TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
         view->onUpdateCommand(id, state);
         EXPECT_TRUE(state.checked);
         CommandState zoom;
-        view->onUpdateCommand(IdZoomMode, zoom);
+        view->onUpdateCommand(CommandId::ZoomMode, zoom);
         EXPECT_EQ(zoom.enabled, mode == DrawingMode::VolumeCurve);
         EXPECT_GT(inkedPixels(view->grab().toImage()), 0);
     }
@@ -80,15 +80,15 @@ TEST_F(PlanViewTest, TheFullScaleProfileRestsTheHullOnZeroAsOneEdit)
     ASSERT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
     const std::size_t steps = doc->session().undoDepth();
 
-    view->onCommand(IdFullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
     EXPECT_NEAR(doc->board().getHull().samples().minZ(), 0, 1e-6);
     EXPECT_EQ(doc->session().undoDepth(), steps + 1);
     EXPECT_EQ(doc->session().undoKind(), EditKind::Wedge);
 
     doc->undo();
     EXPECT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
-    view->onCommand(IdFullScaleProfile);
-    view->onCommand(IdFullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
     EXPECT_EQ(doc->session().undoDepth(), steps + 1) << "a hull already on z = 0 is no new step";
 }
 
@@ -96,7 +96,7 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
 {
     auto view = showView<CVuePlan>();
     whenShown<CDlgSlicePosition>([](CDlgSlicePosition& dialog) { dialog.reject(); });
-    view->onCommand(IdFullScaleSlices);
+    view->onCommand(CommandId::FullScaleSlices);
     EXPECT_EQ(view->drawingMode(), DrawingMode::GeneralPlan);
     EXPECT_LT(view->document()->shapeStation(), 0);
 
@@ -104,7 +104,7 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
         dialog.findChild<QLineEdit*>()->setText("80");
         dialog.accept();
     });
-    view->onCommand(IdFullScaleSlices);
+    view->onCommand(CommandId::FullScaleSlices);
     EXPECT_EQ(view->drawingMode(), DrawingMode::FullScaleSlice);
     EXPECT_DOUBLE_EQ(view->document()->shapeStation(), 80);
 }
@@ -124,7 +124,7 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
     auto view = showView<CVuePlan>(500, 400);
     EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << "the general plan is fitted to the window";
 
-    view->onCommand(IdMarksOutlineProfile);
+    view->onCommand(CommandId::MarksOutlineProfile);
     QApplication::processEvents();
     QScrollBar* vertical = view->verticalScrollBar();
     QScrollBar* horizontal = view->horizontalScrollBar();
@@ -145,7 +145,7 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
         << "the whole sheet moved up by one inch";
 
     // Another sheet starts at its top-left corner again.
-    view->onCommand(IdBoardChart);
+    view->onCommand(CommandId::BoardChart);
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(vertical->maximum() + vertical->pageStep(), 2970);
 
@@ -161,7 +161,7 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
 TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
 {
     auto view = showView<CVuePlan>();
-    view->onCommand(IdFullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
     QPrinter printer;
     const int expected = PagePrinter::pages(view->printJob(), printer).count();
     ASSERT_GT(expected, 1);
@@ -170,7 +170,7 @@ TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
         shown = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
         dialog.reject();
     });
-    view->onCommand(IdFilePrintPreview);
+    view->onCommand(CommandId::FilePrintPreview);
     EXPECT_EQ(shown, expected);
 }
 
@@ -218,7 +218,7 @@ void printToPdf(const PrintJob& job, const QString& path)
 TEST_F(PlanViewTest, AFullScaleDrawingPrintsAtScaleOneHoweverTheViewIsZoomedAndScrolled)
 {
     auto view = showView<CVuePlan>();
-    view->onCommand(IdFullScaleProjectedOutline);
+    view->onCommand(CommandId::FullScaleProjectedOutline);
     const double trueScale = view->camera().transform.scale;
     for (int notch = 0; notch < 3; ++notch) {
         QWheelEvent wheel(QPointF(300, 200), view->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),
