@@ -51,7 +51,7 @@ TEST_F(Documents, NewShowsTheTemplateBoardUntitledInA3dView)
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
     EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("Untitled[*]"));
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QStringLiteral("Shortboard 6'0"));
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name), QStringLiteral("Shortboard 6'0"));
     EXPECT_TRUE(app->recentFiles().files().isEmpty());
     EXPECT_TRUE(prompts.messages.empty());
 }

@@ -152,7 +152,7 @@ TEST_F(Frame, TheSummaryPanelComesBackWithTheNextChange)
 
     doc->OnBoardChanged(Composant::Outline);
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QString::fromStdString(doc->board().getNom()));
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name), QString::fromStdString(doc->board().getNom()));
 
     app->cartouche()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -193,8 +193,9 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
         EXPECT_EQ(frame().statusPane(1), QString::fromUtf8(c.label)) << c.label;
         EXPECT_TRUE(frame().statusPane(2).startsWith(QStringLiteral("X: "))) << c.label;
         ASSERT_NE(app->cartouche(), nullptr);
-        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Length), QString::fromStdString(c.panelLength)) << c.label;
-        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::StationCaption), c.station);
+        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Length), QString::fromStdString(c.panelLength))
+            << c.label;
+        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::StationCaption), c.station);
         EXPECT_TRUE(frame().action(c.command)->isChecked()) << c.label;
         EXPECT_EQ(settings->values["Systeme"], c.stored) << c.label;
     }

@@ -78,7 +78,7 @@ TEST_F(Windows, CartoucheShowsAndHidesTheSummaryPanelBesideTheBoards)
     frame().action(CommandId::Cartouche)->trigger();
     ASSERT_NE(app->cartouche(), nullptr);
     EXPECT_TRUE(frame().action(CommandId::Cartouche)->isChecked());
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QString::fromStdString(doc->board().getNom()));
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name), QString::fromStdString(doc->board().getNom()));
 }
 
 TEST_F(Windows, NoSummaryPanelStaysWithNoBoardOpen)
@@ -93,7 +93,7 @@ TEST_F(Windows, NoSummaryPanelStaysWithNoBoardOpen)
 
     ASSERT_NE(app->OpenDocumentFile(copyOfFixture("minimal_v3.mrl")), nullptr);
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name),
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name),
               QString::fromStdString(app->documents().front()->board().getNom()));
 }
 
