@@ -124,7 +124,7 @@ const CommandTable<CMareluneView>& CMareluneView::commands()
             {CommandId::FilePrintPreview, [](View& v) { v.printOrPreview(false); }, {}},
             {CommandId::ExportPdf,
              [](View& v) {
-                 ViewPrinting::exportPdf(&v, v.printJob(),
+                 ViewPrinting::exportPdf(&v, v.doc_->prompts(), v.printJob(),
                                          QString::fromStdString(v.board().getNom()) + QStringLiteral(".pdf"));
              },
              {}},

@@ -6,9 +6,8 @@
 #include "plans/PlanCamera.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CommandIds.h"
+#include "views/UserPrompts.h"
 #include "views/ViewHost.h"
-
-#include <QFontDialog>
 
 #include <utility>
 
@@ -134,10 +133,8 @@ void CVuePlan::chooseFont()
     ViewHost& h = host();
     QFont current(QString::fromStdString(h.planFontFace()));
     current.setPointSizeF(h.planFontPointSize() / 10.0);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, current, this);
-    if (ok)
-        h.setPlanFont(chosen.family().toStdString(), int(chosen.pointSizeF() * 10));
+    if (const std::optional<QFont> chosen = h.prompts().chooseFont(this, current))
+        h.setPlanFont(chosen->family().toStdString(), qRound(chosen->pointSizeF() * 10));
     markDirty();
     viewport()->update();
 }

@@ -1,6 +1,7 @@
-// The plans view: its sheet commands, the station question, the scroll bars of the A4 sheets,
-// Print preview of a full-scale drawing showing the tiled pages, and a full-scale drawing printed
-// at scale 1 whatever the view's zoom and scroll.
+// The plans view: its sheet commands, the station question, the plan font, the scroll bars of
+// the A4 sheets, Print preview of a full-scale drawing showing the tiled pages, Print and Export
+// to PDF through the prompts, and a full-scale drawing printed at scale 1 whatever the view's
+// zoom and scroll.
 #include "plans/PlanCamera.h"
 #include "test_view_support.h"
 #include "views/CDlgSlicePosition.h"
@@ -8,19 +9,24 @@
 #include "views/CommandIds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace marelune::test {
 namespace {
@@ -109,6 +115,28 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
     EXPECT_DOUBLE_EQ(view->document()->shapeStation(), 80);
 }
 
+// Fonts... opens the font dialog on the plan font; the sheet is drawn again in the font chosen,
+// kept in tenths of a point, and a cancel keeps it.
+TEST_F(PlanViewTest, FontsChangesThePlanFontAndACancelKeepsIt)
+{
+    auto view = showView<CVuePlan>();
+    const QImage before = view->grab().toImage();
+    prompts.fonts.push_back(QFont(QStringLiteral("DejaVu Serif"), 14));
+    ASSERT_TRUE(view->onCommand(CommandId::Fonts));
+    ASSERT_EQ(prompts.offeredFonts.size(), 1u);
+    EXPECT_EQ(prompts.offeredFonts[0].family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(prompts.offeredFonts[0].pointSizeF(), 8);
+    EXPECT_EQ(host.fontFace, "DejaVu Serif");
+    EXPECT_EQ(host.fontPointSize, 140);
+    EXPECT_NE(view->grab().toImage(), before) << "the sheet's texts in the new font";
+
+    ASSERT_TRUE(view->onCommand(CommandId::Fonts));
+    ASSERT_EQ(prompts.offeredFonts.size(), 2u);
+    EXPECT_EQ(prompts.offeredFonts[1].family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(host.fontFace, "DejaVu Serif");
+    EXPECT_EQ(host.fontPointSize, 140);
+}
+
 // Pixels of `a` from row `from` on that differ from `b` moved up by `shift` rows.
 int mismatchesWhenShifted(const QImage& a, const QImage& b, int shift)
 {
@@ -172,6 +200,85 @@ TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
     });
     view->onCommand(CommandId::FilePrintPreview);
     EXPECT_EQ(shown, expected);
+}
+
+// The pages of a PDF file: Qt writes one page object per page.
+int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))));
+}
+
+// Print offers every page of the drawing and prints the pages chosen; a cancelled print dialog
+// prints nothing.
+TEST_F(PlanViewTest, PrintOffersEveryPageAndPrintsThemWhereThePrintDialogSays)
+{
+    auto view = showView<CVuePlan>();
+    view->onCommand(CommandId::FullScaleProfile);
+    QPrinter printer;
+    const int expected = PagePrinter::pages(view->printJob(), printer).count();
+    ASSERT_GT(expected, 1);
+    QTemporaryDir dir;
+    const QString printed = dir.filePath("printed.pdf");
+    prompts.printFiles.push_back(printed);
+    view->onCommand(CommandId::FilePrint);
+    ASSERT_EQ(prompts.offeredPageCounts, std::vector<int>{expected});
+    EXPECT_EQ(pdfPageCount(printed), expected);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    QFile::remove(printed);
+    view->onCommand(CommandId::FilePrint);  // cancelled
+    EXPECT_EQ(prompts.offeredPageCounts.size(), 2u);
+    EXPECT_FALSE(QFile::exists(printed));
+}
+
+// Export to PDF asks for a file, proposing the board's name, then for the paper; a PDF that cannot
+// be written is a warning shown to the shaper, never a crash nor a file half there.
+TEST_F(PlanViewTest, ExportToPdfWritesTheFileAndPaperChosenOrSaysWhyNot)
+{
+    auto view = showView<CVuePlan>();
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QString file;              // empty: the save dialog is cancelled
+        std::optional<int> paper;  // 0 A4, 1 Letter; none: the paper question is cancelled
+        const char* mediaBox;      // of the file written; none when no file is
+        const char* message;       // the warning shown; none when all went well
+    } cases[] = {
+        {"A4", dir.filePath("a4.pdf"), 0, "/MediaBox [0 0 842.000000 595.000000]", nullptr},
+        {"Letter", dir.filePath("letter.pdf"), 1, "/MediaBox [0 0 792.000000 612.000000]", nullptr},
+        {"file cancelled", QString(), 0, nullptr, nullptr},
+        {"paper cancelled", dir.filePath("cancelled.pdf"), std::nullopt, nullptr, nullptr},
+        {"folder missing", dir.filePath("missing/plan.pdf"), 0, nullptr, "The printing could not be started."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.messages.clear();
+        prompts.proposedNames.clear();
+        prompts.items.clear();
+        prompts.fileNames = {c.file};
+        if (c.paper)
+            prompts.items.push_back(*c.paper);
+        ASSERT_TRUE(view->onCommand(CommandId::ExportPdf));
+        EXPECT_EQ(prompts.proposedNames, std::vector<QString>{QString::fromStdString(doc->board().getNom()) + ".pdf"});
+        QFile written(c.file);
+        EXPECT_EQ(written.exists(), c.mediaBox != nullptr);
+        if (c.mediaBox) {
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            const QByteArray text = written.readAll();
+            EXPECT_TRUE(text.startsWith("%PDF"));
+            EXPECT_TRUE(text.contains(c.mediaBox)) << "landscape, as the general plan reads best";
+        }
+        if (c.message) {
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Warning);
+            EXPECT_EQ(prompts.messages[0].text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(prompts.messages.empty());
+        }
+    }
 }
 
 // The pages of a PDF as pictures, 30 dots per inch (a dot is 0.85 mm), through poppler's tool.
