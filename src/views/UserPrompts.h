@@ -1,7 +1,7 @@
 // Every question and message the shell puts to the shaper (error boxes, "save the changes?",
 // the open and save file dialogs, the colour, font and print dialogs) goes through this one
-// object, which whoever shows them is given. The program gives the real dialogs; tests give their own answers so that nothing waits
-// in a modal loop.
+// object, which whoever shows them is given. The program gives the real dialogs; tests give
+// their own answers so that nothing waits in a modal loop.
 #pragma once
 
 #include <QColor>

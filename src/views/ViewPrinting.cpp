@@ -32,7 +32,8 @@ void ViewPrinting::print(QWidget* parent, UserPrompts& prompts, const PrintJob& 
     if (!prompts.choosePrinter(parent, printer, PagePrinter::pages(job, printer).count()))
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
-    printShowingErrors(parent, prompts, job, printer, range ? printer.fromPage() : 1, range ? printer.toPage() : kAllPages);
+    printShowingErrors(parent, prompts, job, printer, range ? printer.fromPage() : 1,
+                       range ? printer.toPage() : kAllPages);
 }
 
 void ViewPrinting::preview(QWidget* parent, UserPrompts& prompts, const PrintJob& job, QPrinter& printer)
@@ -47,7 +48,8 @@ void ViewPrinting::preview(QWidget* parent, UserPrompts& prompts, const PrintJob
 
 void ViewPrinting::exportPdf(QWidget* parent, UserPrompts& prompts, const PrintJob& job, const QString& suggestedName)
 {
-    const QString path = prompts.saveFileName(parent, suggestedName, tr("PDF files (*.pdf)") + QStringLiteral("|*.pdf||"));
+    const QString path =
+        prompts.saveFileName(parent, suggestedName, tr("PDF files (*.pdf)") + QStringLiteral("|*.pdf||"));
     if (path.isEmpty())
         return;
     const QStringList papers{QStringLiteral("A4"), tr("Letter")};
