@@ -71,18 +71,17 @@ void AutoSave::saveNow()
 {
     for (CMareluneDoc* doc : copies_.keys()) {
         if (doc->isModified())
-            save(doc);
+            save(*doc, copies_.value(doc));
         else
             removeCopy(doc);
     }
 }
 
-void AutoSave::save(CMareluneDoc* doc)
+void AutoSave::save(const CMareluneDoc& doc, const QString& copy)
 {
-    const QString copy = copies_.value(doc);
     try {
-        AtomicFile::replace(sidecar(copy).toStdString(), doc->path().toStdString());
-        AtomicFile::replace(copy.toStdString(), BoardFile::text(doc->board(), doc->scene()));
+        AtomicFile::replace(sidecar(copy).toStdString(), doc.path().toStdString());
+        AtomicFile::replace(copy.toStdString(), BoardFile::text(doc.board(), doc.scene()));
     } catch (const UserError&) {
         // A full disk or a folder gone: the next round tries again, the board itself is untouched.
     }

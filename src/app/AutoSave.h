@@ -55,7 +55,8 @@ public:
     static void discard(const Orphan& orphan);
 
 private:
-    void save(CMareluneDoc* doc);
+    // Writes the board of `doc` to its copy at `copy`.
+    static void save(const CMareluneDoc& doc, const QString& copy);
     void removeCopy(CMareluneDoc* doc);
 
     QString folder_;

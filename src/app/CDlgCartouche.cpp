@@ -49,7 +49,7 @@ CDlgCartouche::CDlgCartouche(QWidget* owner) : QDockWidget(owner)
     auto* body = new QWidget(this);
     setWidget(body);
     auto* layout = new QVBoxLayout(body);
-    QLabel* name = addValue(Name);
+    QLabel* name = addValue(Field::Name);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
@@ -58,44 +58,44 @@ CDlgCartouche::CDlgCartouche(QWidget* owner) : QDockWidget(owner)
 
     auto* dimensions = new QGridLayout;
     dimensions->addWidget(new QLabel(tr("Length : ")), 0, 0);
-    dimensions->addWidget(addValue(Length), 0, 1);
+    dimensions->addWidget(addValue(Field::Length), 0, 1);
     dimensions->addWidget(new QLabel(tr("Width : ")), 1, 0);
-    dimensions->addWidget(addValue(Width), 1, 1);
+    dimensions->addWidget(addValue(Field::Width), 1, 1);
     dimensions->addWidget(new QLabel(tr("at x=")), 1, 2);
-    dimensions->addWidget(addValue(MaxWidthStation), 1, 3);
+    dimensions->addWidget(addValue(Field::MaxWidthStation), 1, 3);
     dimensions->addWidget(new QLabel(tr("Thickness")), 2, 0);
-    dimensions->addWidget(addValue(Thickness), 2, 1);
+    dimensions->addWidget(addValue(Field::Thickness), 2, 1);
     dimensions->addWidget(new QLabel(tr("at x=")), 2, 2);
-    dimensions->addWidget(addValue(MaxThicknessStation), 2, 3);
+    dimensions->addWidget(addValue(Field::MaxThicknessStation), 2, 3);
     dimensions->addWidget(new QLabel(tr("Zero point: x=")), 3, 0, 1, 3);
-    dimensions->addWidget(addValue(ZeroPointStation), 3, 3);
+    dimensions->addWidget(addValue(Field::ZeroPointStation), 3, 3);
     layout->addLayout(dimensions);
 
     auto* rocker = new QGroupBox(tr("Rocker"));
     auto* rockerGrid = new QGridLayout(rocker);
     rockerGrid->addWidget(new QLabel(tr("Tail")), 0, 0);
-    rockerGrid->addWidget(addValue(TailRocker), 0, 1);
+    rockerGrid->addWidget(addValue(Field::TailRocker), 0, 1);
     rockerGrid->addWidget(new QLabel(tr("Nose")), 1, 0);
-    rockerGrid->addWidget(addValue(NoseRocker), 1, 1);
-    rockerGrid->addWidget(addValue(StationCaption), 2, 0);
-    rockerGrid->addWidget(addValue(HullHeightAtStation), 2, 1);
+    rockerGrid->addWidget(addValue(Field::NoseRocker), 1, 1);
+    rockerGrid->addWidget(addValue(Field::StationCaption), 2, 0);
+    rockerGrid->addWidget(addValue(Field::HullHeightAtStation), 2, 1);
     layout->addWidget(rocker);
 
     auto* widths = new QGroupBox(tr("Widths developed"));
     auto* widthsGrid = new QGridLayout(widths);
     widthsGrid->addWidget(new QLabel(tr("at")), 0, 0);
-    widthsGrid->addWidget(addValue(TailRefDistance), 0, 1);
+    widthsGrid->addWidget(addValue(Field::TailRefDistance), 0, 1);
     widthsGrid->addWidget(new QLabel(tr("from tail :")), 0, 2);
-    widthsGrid->addWidget(addValue(TailRefWidth), 0, 3);
+    widthsGrid->addWidget(addValue(Field::TailRefWidth), 0, 3);
     widthsGrid->addWidget(new QLabel(tr("at")), 1, 0);
-    widthsGrid->addWidget(addValue(NoseRefDistance), 1, 1);
+    widthsGrid->addWidget(addValue(Field::NoseRefDistance), 1, 1);
     widthsGrid->addWidget(new QLabel(tr("from nose:")), 1, 2);
-    widthsGrid->addWidget(addValue(NoseRefWidth), 1, 3);
+    widthsGrid->addWidget(addValue(Field::NoseRefWidth), 1, 3);
     layout->addWidget(widths);
 
     auto* volume = new QHBoxLayout;
     volume->addWidget(new QLabel(tr("Volume : ")));
-    volume->addWidget(addValue(Volume));
+    volume->addWidget(addValue(Field::Volume));
     layout->addLayout(volume);
 
     buildMore(layout);
@@ -176,7 +176,7 @@ void CDlgCartouche::fillComparison(const PlancheStd& board, const ComparedBoard&
 QLabel* CDlgCartouche::addValue(Field field)
 {
     auto* label = new QLabel;
-    label->setObjectName(QStringLiteral("field%1").arg(int(field)));
+    label->setObjectName(QStringLiteral("field%1").arg(static_cast<int>(field)));
     values_[field] = label;
     return label;
 }
@@ -185,27 +185,27 @@ void CDlgCartouche::fill(const PlancheStd& board, const ComparedBoard& compared)
 {
     // The fields and the board summary's measurements they show.
     static const std::pair<Field, std::string_view> shown[] = {
-        {Length, "longueur"},
-        {Width, "largeur"},
-        {Thickness, "epaisseur"},
-        {MaxWidthStation, "maxWidthStation"},
-        {MaxThicknessStation, "maxThicknessStation"},
-        {ZeroPointStation, "zeroPointStation"},
-        {TailRocker, "rocker"},
-        {NoseRocker, "scoop"},
-        {HullHeightAtStation, "hullHeightAt150"},
-        {TailRefDistance, "tailRefDistance"},
-        {TailRefWidth, "tailRefWidth"},
-        {NoseRefDistance, "noseRefDistance"},
-        {NoseRefWidth, "noseRefWidth"},
-        {Volume, "volume"},
+        {Field::Length, "longueur"},
+        {Field::Width, "largeur"},
+        {Field::Thickness, "epaisseur"},
+        {Field::MaxWidthStation, "maxWidthStation"},
+        {Field::MaxThicknessStation, "maxThicknessStation"},
+        {Field::ZeroPointStation, "zeroPointStation"},
+        {Field::TailRocker, "rocker"},
+        {Field::NoseRocker, "scoop"},
+        {Field::HullHeightAtStation, "hullHeightAt150"},
+        {Field::TailRefDistance, "tailRefDistance"},
+        {Field::TailRefWidth, "tailRefWidth"},
+        {Field::NoseRefDistance, "noseRefDistance"},
+        {Field::NoseRefWidth, "noseRefWidth"},
+        {Field::Volume, "volume"},
     };
     const BoardSummary summary = BoardSummary::of(board);
-    values_[Name]->setText(QString::fromStdString(summary.nom));
+    values_[Field::Name]->setText(QString::fromStdString(summary.nom));
     for (const auto& [field, key] : shown)
         values_[field]->setText(QString::fromStdString(summary.at(key).formatted()));
     const std::string station = stationText(PlancheStd::kHullHeightStation);
-    values_[StationCaption]->setText(tr("at %1").arg(QString::fromStdString(station)));
+    values_[Field::StationCaption]->setText(tr("at %1").arg(QString::fromStdString(station)));
     for (const auto& [key, label] : moreLabels_)
         label->setText(shownValue(summary.at(key)));
     fillComparison(board, compared);

@@ -32,8 +32,8 @@ struct ComparedBoard {
 class CDlgCartouche : public QDockWidget {
     Q_OBJECT
 public:
-    // The panel's fields, numbered as its controls.
-    enum Field : int {
+    // The panel's fields, numbered as its controls (their object names, "field1012"...).
+    enum class Field : int {
         Name = 1012,
         Length = 1014,
         Width = 1015,
@@ -77,7 +77,7 @@ private:
     void buildComparison(QLayout* layout);
     void fillComparison(const PlancheStd& board, const ComparedBoard& compared);
 
-    std::map<int, QLabel*> values_;
+    std::map<Field, QLabel*> values_;
     QToolButton* more_ = nullptr;
     QWidget* moreValues_ = nullptr;
     std::map<std::string_view, QLabel*> moreLabels_;

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <utility>
 
 namespace marelune {
 
@@ -139,7 +140,7 @@ void CDlgScale::accept()
 
 void CDlgScale::run(CMareluneDoc& doc, QWidget* owner)
 {
-    CDlgScale dialog(doc.board(), doc.prompts(), owner);
+    CDlgScale dialog(std::as_const(doc).board(), doc.prompts(), owner);
     if (dialog.exec() != QDialog::Accepted || !dialog.result())
         return;
     doc.takeScaledShape(*dialog.result());

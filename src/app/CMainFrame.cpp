@@ -101,10 +101,10 @@ CMainFrame::~CMainFrame()
 void CMainFrame::createActions()
 {
     for (CommandId id : CommandCatalog::commandIds()) {
-        if (id == IdFileMruFirst)
+        if (id == CommandId::FileMruFirst)
             continue;  // the recent files' place in the File menu, filled from the list
         auto* action = new QAction(this);
-        action->setData(int(id));
+        action->setData(QVariant::fromValue(id));
         action->setStatusTip(CommandCatalog::prompt(id));
         action->setIcon(CommandCatalog::icon(id));
         if (const QString tip = CommandCatalog::tooltip(id); !tip.isEmpty())
@@ -138,10 +138,10 @@ QMenu* CMainFrame::buildMenu(const MenuItem& popup)
             menu->addSeparator();
         else if (item.isPopup())
             menu->addMenu(buildMenu(item));
-        else if (item.id == IdFileMruFirst) {
+        else if (item.id == CommandId::FileMruFirst) {
             menu->addAction(recentPlaceholder_);
             menu->addActions(recentActions_);
-        } else if (item.id == IdWindowList)
+        } else if (item.id == CommandId::WindowList)
             connect(menu, &QMenu::aboutToShow, this, [this, menu] { listWindows(*menu); });
         else
             menu->addAction(actions_.at(item.id));
@@ -187,7 +187,7 @@ void CMainFrame::createToolbars()
         bar->setObjectName(QStringLiteral("toolbar%1").arg(number));
         bar->setAllowedAreas(Qt::AllToolBarAreas);
         for (CommandId id : CommandCatalog::toolbarButtons(kind)) {
-            if (id == 0)
+            if (id == CommandId::None)
                 bar->addSeparator();
             else
                 bar->addAction(actions_.at(id));
@@ -448,46 +448,46 @@ void CMainFrame::updateCommandStates()
 bool CMainFrame::onCommand(CommandId id)
 {
     switch (id) {
-    case IdAppExit:
+    case CommandId::AppExit:
         close();
         return true;
-    case IdViewToolbar:
+    case CommandId::ViewToolbar:
         if (QToolBar* bar = toolbar(shownToolbar_))
             bar->setVisible(!bar->isVisible());
         return true;
-    case IdViewStatusBar:
+    case CommandId::ViewStatusBar:
         statusBar()->setVisible(!statusBar()->isVisible());
         return true;
-    case IdWindowCascade:
+    case CommandId::WindowCascade:
         mdi_->cascadeSubWindows();
         return true;
-    case IdWindowTile:
+    case CommandId::WindowTile:
         mdi_->tileSubWindows();
         return true;
-    case IdWindowArrange:
+    case CommandId::WindowArrange:
         arrangeIcons();
         return true;
-    case IdNextPane:
-    case IdPreviousPane:
-        activateNeighbour(id == IdNextPane ? 1 : -1);
+    case CommandId::NextPane:
+    case CommandId::PreviousPane:
+        activateNeighbour(id == CommandId::NextPane ? 1 : -1);
         return true;
-    case IdHelpIndex:
-    case IdHelp:
-    case IdContextHelp:
+    case CommandId::HelpIndex:
+    case CommandId::Help:
+    case CommandId::ContextHelp:
         openHelp(helpTopic_);
         return true;
-    case IdDefaultHelp:
+    case CommandId::DefaultHelp:
         openHelp(kDefaultHelpTopic);
         return true;
-    case IdExport:
+    case CommandId::Export:
         if (CChildFrame* child = activeChildFrame())
             CDlgExport::run(*child->document(), this);
         return true;
-    case IdScale:
+    case CommandId::Scale:
         if (CChildFrame* child = activeChildFrame())
             CDlgScale::run(*child->document(), this);
         return true;
-    case IdProperties:
+    case CommandId::Properties:
         if (CChildFrame* child = activeChildFrame()) {
             CDlgProprietes sheet(*child->document(), app_.settings(), this);
             sheet.exec();
@@ -501,39 +501,39 @@ bool CMainFrame::onCommand(CommandId id)
 bool CMainFrame::onUpdateCommand(CommandId id, CommandState& state)
 {
     switch (id) {
-    case IdAppExit:
+    case CommandId::AppExit:
         return true;
-    case IdViewToolbar: {
+    case CommandId::ViewToolbar: {
         const QToolBar* bar = toolbar(shownToolbar_);
         state.checked = bar && bar->isVisible();
         return true;
     }
-    case IdViewStatusBar:
+    case CommandId::ViewStatusBar:
         state.checked = statusBar()->isVisible();
         return true;
-    case IdWindowCascade:
-    case IdWindowTile:
+    case CommandId::WindowCascade:
+    case CommandId::WindowTile:
         state.enabled = !mdi_->subWindowList().isEmpty();
         return true;
-    case IdWindowArrange: {
+    case CommandId::WindowArrange: {
         const QList<QMdiSubWindow*> windows = mdi_->subWindowList();
         state.enabled = std::any_of(windows.begin(), windows.end(),
                                     [](const QMdiSubWindow* window) { return window->isMinimized(); });
         return true;
     }
-    case IdNextPane:
-    case IdPreviousPane:
+    case CommandId::NextPane:
+    case CommandId::PreviousPane:
         state.enabled = mdi_->subWindowList().size() > 1;
         return true;
-    case IdProperties:
-    case IdExport:
-    case IdScale:
+    case CommandId::Properties:
+    case CommandId::Export:
+    case CommandId::Scale:
         state.enabled = activeChildFrame() != nullptr;
         return true;
-    case IdHelpIndex:
-    case IdHelp:
-    case IdContextHelp:
-    case IdDefaultHelp:
+    case CommandId::HelpIndex:
+    case CommandId::Help:
+    case CommandId::ContextHelp:
+    case CommandId::DefaultHelp:
         return true;
     default:
         return false;

@@ -314,39 +314,39 @@ QPrinter* CMareluneApp::printer()
 bool CMareluneApp::onCommand(CommandId id)
 {
     switch (id) {
-    case IdFileNew:
+    case CommandId::FileNew:
         OnFileNew();
         return true;
-    case IdFileOpen:
+    case CommandId::FileOpen:
         OnFileOpen();
         return true;
-    case IdFilePrintSetup: {
+    case CommandId::FilePrintSetup: {
         QPageSetupDialog dialog(printer(), mainFrame_);
         dialog.exec();
         return true;
     }
-    case IdTipOfTheDay: {
+    case CommandId::TipOfTheDay: {
         CDlgAstuces tips(*settings_, tipCounter_, mainFrame_);
         tips.exec();
         return true;
     }
-    case IdAppAbout: {
+    case CommandId::AppAbout: {
         CAboutDlg about(mainFrame_);
         about.exec();
         return true;
     }
-    case IdCompareWith:
+    case CommandId::CompareWith:
         if (CMareluneDoc* doc = activeDocument()) {
             const QString path = prompts_.openFileName(mainFrame_, tr("Compare with"), openFilter());
             if (!path.isEmpty())
                 doc->compareWith(path, mainFrame_);
         }
         return true;
-    case IdCompareWithSaved:
+    case CommandId::CompareWithSaved:
         if (CMareluneDoc* doc = activeDocument())
             doc->compareWithSaved(mainFrame_);
         return true;
-    case IdStopComparing:
+    case CommandId::StopComparing:
         if (CMareluneDoc* doc = activeDocument())
             doc->stopComparing();
         return true;
@@ -359,18 +359,18 @@ bool CMareluneApp::onUpdateCommand(CommandId id, CommandState& state)
 {
     const CMareluneDoc* doc = activeDocument();
     switch (id) {
-    case IdCompareWith:
+    case CommandId::CompareWith:
         state.enabled = doc != nullptr;
         return true;
-    case IdCompareWithSaved:
+    case CommandId::CompareWithSaved:
         state.enabled = doc && !doc->path().isEmpty();
         return true;
-    case IdStopComparing:
+    case CommandId::StopComparing:
         state.enabled = doc && doc->comparedBoard();
         return true;
     default:
-        return id == IdFileNew || id == IdFileOpen || id == IdFilePrintSetup || id == IdTipOfTheDay ||
-               id == IdAppAbout;
+        return id == CommandId::FileNew || id == CommandId::FileOpen || id == CommandId::FilePrintSetup ||
+               id == CommandId::TipOfTheDay || id == CommandId::AppAbout;
     }
 }
 

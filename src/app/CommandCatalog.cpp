@@ -17,127 +17,134 @@ const MenuItem kSeparator{};
 // The unit popup is the same in the three views' Display menus.
 MenuItem unitPopup()
 {
+    using enum CommandId;
     return {QT_TRANSLATE_NOOP("Menu", "Measure unit"),
-            {{IdUnitCentimetre, QT_TRANSLATE_NOOP("Menu", "Centimeter")},
-             {IdUnitMillimetre, QT_TRANSLATE_NOOP("Menu", "Millimeter")},
-             {IdUnitFoot, QT_TRANSLATE_NOOP("Menu", "Foot")}}};
+            {{UnitCentimetre, QT_TRANSLATE_NOOP("Menu", "Centimeter")},
+             {UnitMillimetre, QT_TRANSLATE_NOOP("Menu", "Millimeter")},
+             {UnitFoot, QT_TRANSLATE_NOOP("Menu", "Foot")}}};
 }
 
 // The File, Board, Windows and ? menus of a view: the same for the three kinds.
 MenuItem viewFileMenu()
 {
+    using enum CommandId;
     return {QT_TRANSLATE_NOOP("Menu", "&File"),
-            {{IdFileNew, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")},
-             {IdFileOpen, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")},
-             {IdFileSave, QT_TRANSLATE_NOOP("Menu", "Save")},
-             {IdFileSaveAs, QT_TRANSLATE_NOOP("Menu", "Save as...")},
+            {{FileNew, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")},
+             {FileOpen, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")},
+             {FileSave, QT_TRANSLATE_NOOP("Menu", "Save")},
+             {FileSaveAs, QT_TRANSLATE_NOOP("Menu", "Save as...")},
              kSeparator,
-             {IdExport, QT_TRANSLATE_NOOP("Menu", "Export...")},
-             {IdExportPdf, QT_TRANSLATE_NOOP("Menu", "Export to PDF...")},
+             {Export, QT_TRANSLATE_NOOP("Menu", "Export...")},
+             {ExportPdf, QT_TRANSLATE_NOOP("Menu", "Export to PDF...")},
              kSeparator,
-             {IdCompareWith, QT_TRANSLATE_NOOP("Menu", "Compare with...")},
-             {IdCompareWithSaved, QT_TRANSLATE_NOOP("Menu", "Compare with the saved version")},
-             {IdStopComparing, QT_TRANSLATE_NOOP("Menu", "Stop comparing")},
+             {CompareWith, QT_TRANSLATE_NOOP("Menu", "Compare with...")},
+             {CompareWithSaved, QT_TRANSLATE_NOOP("Menu", "Compare with the saved version")},
+             {StopComparing, QT_TRANSLATE_NOOP("Menu", "Stop comparing")},
              kSeparator,
-             {IdFilePrintPreview, QT_TRANSLATE_NOOP("Menu", "Print preview...")},
-             {IdFilePrint, QT_TRANSLATE_NOOP("Menu", "Print")},
-             {IdFilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Setup printer")},
+             {FilePrintPreview, QT_TRANSLATE_NOOP("Menu", "Print preview...")},
+             {FilePrint, QT_TRANSLATE_NOOP("Menu", "Print")},
+             {FilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Setup printer")},
              kSeparator,
-             {IdFileMruFirst, QT_TRANSLATE_NOOP("Menu", "Recent files")},
+             {FileMruFirst, QT_TRANSLATE_NOOP("Menu", "Recent files")},
              kSeparator,
-             {IdAppExit, QT_TRANSLATE_NOOP("Menu", "&Exit")}}};
+             {AppExit, QT_TRANSLATE_NOOP("Menu", "&Exit")}}};
 }
 
 // Undo and Redo of the board's editing history, in the design and 3D views alike.
 MenuItem editMenu()
 {
+    using enum CommandId;
     return {QT_TRANSLATE_NOOP("Menu", "&Edit"),
-            {{IdEditUndo, QT_TRANSLATE_NOOP("Menu", "Undo")}, {IdEditRedo, QT_TRANSLATE_NOOP("Menu", "Redo")}}};
+            {{EditUndo, QT_TRANSLATE_NOOP("Menu", "Undo")}, {EditRedo, QT_TRANSLATE_NOOP("Menu", "Redo")}}};
 }
 
 MenuItem boardMenu()
 {
+    using enum CommandId;
     return {QT_TRANSLATE_NOOP("Menu", "Board"),
-            {{IdProperties, QT_TRANSLATE_NOOP("Menu", "Properties")},
-             {IdScale, QT_TRANSLATE_NOOP("Menu", "Scale...")},
-             {IdDesignMode, QT_TRANSLATE_NOOP("Menu", "Design mode")},
-             {IdView3d, QT_TRANSLATE_NOOP("Menu", "3d View")},
-             {IdPlans, QT_TRANSLATE_NOOP("Menu", "Plans")},
-             {IdCartouche, QT_TRANSLATE_NOOP("Menu", "Cartouche")}}};
+            {{Properties, QT_TRANSLATE_NOOP("Menu", "Properties")},
+             {Scale, QT_TRANSLATE_NOOP("Menu", "Scale...")},
+             {DesignMode, QT_TRANSLATE_NOOP("Menu", "Design mode")},
+             {View3d, QT_TRANSLATE_NOOP("Menu", "3d View")},
+             {Plans, QT_TRANSLATE_NOOP("Menu", "Plans")},
+             {Cartouche, QT_TRANSLATE_NOOP("Menu", "Cartouche")}}};
 }
 
 MenuItem windowsMenu()
 {
+    using enum CommandId;
     return {QT_TRANSLATE_NOOP("Menu", "&Windows"),
-            {{IdViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Tool bar")},
-             {IdViewStatusBar, QT_TRANSLATE_NOOP("Menu", "Status bar")},
+            {{ViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Tool bar")},
+             {ViewStatusBar, QT_TRANSLATE_NOOP("Menu", "Status bar")},
              kSeparator,
-             {IdWindowCascade, QT_TRANSLATE_NOOP("Menu", "&Cascade")},
-             {IdWindowTile, QT_TRANSLATE_NOOP("Menu", "&Tile")},
-             {IdWindowArrange, QT_TRANSLATE_NOOP("Menu", "&Arrange &Icons")},
-             {IdWindowList, nullptr}}};
+             {WindowCascade, QT_TRANSLATE_NOOP("Menu", "&Cascade")},
+             {WindowTile, QT_TRANSLATE_NOOP("Menu", "&Tile")},
+             {WindowArrange, QT_TRANSLATE_NOOP("Menu", "&Arrange &Icons")},
+             {WindowList, nullptr}}};
 }
 
 MenuItem viewHelpMenu()
 {
+    using enum CommandId;
     return {QT_TRANSLATE_NOOP("Menu", "&?"),
-            {{IdHelpIndex, QT_TRANSLATE_NOOP("Menu", "&Contents")},
-             {IdTipOfTheDay, QT_TRANSLATE_NOOP("Menu", "Tip of the day")},
+            {{HelpIndex, QT_TRANSLATE_NOOP("Menu", "&Contents")},
+             {TipOfTheDay, QT_TRANSLATE_NOOP("Menu", "Tip of the day")},
              kSeparator,
-             {IdAppAbout, QT_TRANSLATE_NOOP("Menu", "&About Marelune.")}}};
+             {AppAbout, QT_TRANSLATE_NOOP("Menu", "&About Marelune.")}}};
 }
 
 const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
 {
+    using enum CommandId;
     static const std::map<MenuBar, std::vector<MenuItem>> bars = {
         {MenuBar::NoBoard,
          {{QT_TRANSLATE_NOOP("Menu", "&File"),
-           {{IdFileNew, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")},
-            {IdFileOpen, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")},
+           {{FileNew, QT_TRANSLATE_NOOP("Menu", "&New\tCtrl+N")},
+            {FileOpen, QT_TRANSLATE_NOOP("Menu", "&Open...\tCtrl+O")},
             kSeparator,
-            {IdFilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Printer S&etup...")},
+            {FilePrintSetup, QT_TRANSLATE_NOOP("Menu", "Printer S&etup...")},
             kSeparator,
-            {IdFileMruFirst, QT_TRANSLATE_NOOP("Menu", "Recent files")},
+            {FileMruFirst, QT_TRANSLATE_NOOP("Menu", "Recent files")},
             kSeparator,
-            {IdAppExit, QT_TRANSLATE_NOOP("Menu", "&Exit")}}},
+            {AppExit, QT_TRANSLATE_NOOP("Menu", "&Exit")}}},
           {QT_TRANSLATE_NOOP("Menu", "&View"),
-           {{IdViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Tools bar")},
-            {IdViewStatusBar, QT_TRANSLATE_NOOP("Menu", "Status bar")}}},
+           {{ViewToolbar, QT_TRANSLATE_NOOP("Menu", "&Tools bar")},
+            {ViewStatusBar, QT_TRANSLATE_NOOP("Menu", "Status bar")}}},
           {QT_TRANSLATE_NOOP("Menu", "&?"),
-           {{IdHelpIndex, QT_TRANSLATE_NOOP("Menu", "&Contents")},
-            {IdTipOfTheDay, QT_TRANSLATE_NOOP("Menu", "Tip of the day...")},
+           {{HelpIndex, QT_TRANSLATE_NOOP("Menu", "&Contents")},
+            {TipOfTheDay, QT_TRANSLATE_NOOP("Menu", "Tip of the day...")},
             kSeparator,
-            {IdAppAbout, QT_TRANSLATE_NOOP("Menu", "&About Marelune...")}}}}},
+            {AppAbout, QT_TRANSLATE_NOOP("Menu", "&About Marelune...")}}}}},
         {MenuBar::Design,
          {viewFileMenu(),
           editMenu(),
           boardMenu(),
           {QT_TRANSLATE_NOOP("Menu", "Components"),
-           {{IdOutline, QT_TRANSLATE_NOOP("Menu", "Outline")},
-            {IdHull, QT_TRANSLATE_NOOP("Menu", "Hull")},
-            {IdThickness, QT_TRANSLATE_NOOP("Menu", "Thickness")},
-            {IdSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
+           {{Outline, QT_TRANSLATE_NOOP("Menu", "Outline")},
+            {Hull, QT_TRANSLATE_NOOP("Menu", "Hull")},
+            {Thickness, QT_TRANSLATE_NOOP("Menu", "Thickness")},
+            {Slices, QT_TRANSLATE_NOOP("Menu", "Slices")},
             kSeparator,
-            {IdMoveSlice, QT_TRANSLATE_NOOP("Menu", "Move slice")},
-            {IdDeleteSlice, QT_TRANSLATE_NOOP("Menu", "Delete slice")},
-            {IdAddSlice, QT_TRANSLATE_NOOP("Menu", "Add new slice...")}}},
+            {MoveSlice, QT_TRANSLATE_NOOP("Menu", "Move slice")},
+            {DeleteSlice, QT_TRANSLATE_NOOP("Menu", "Delete slice")},
+            {AddSlice, QT_TRANSLATE_NOOP("Menu", "Add new slice...")}}},
           {QT_TRANSLATE_NOOP("Menu", "Mode"),
-           {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
-            {IdZoomToFit, QT_TRANSLATE_NOOP("Menu", "Zoom to fit\tHome")},
-            {IdRockMode, QT_TRANSLATE_NOOP("Menu", "Rock")},
-            {IdSelectMode, QT_TRANSLATE_NOOP("Menu", "Select")},
-            {IdMeasureMode, QT_TRANSLATE_NOOP("Menu", "Measure")}}},
+           {{ZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+            {ZoomToFit, QT_TRANSLATE_NOOP("Menu", "Zoom to fit\tHome")},
+            {RockMode, QT_TRANSLATE_NOOP("Menu", "Rock")},
+            {SelectMode, QT_TRANSLATE_NOOP("Menu", "Select")},
+            {MeasureMode, QT_TRANSLATE_NOOP("Menu", "Measure")}}},
           {QT_TRANSLATE_NOOP("Menu", "Display"),
            {unitPopup(),
             kSeparator,
-            {IdGrid, QT_TRANSLATE_NOOP("Menu", "Grid")},
-            {IdGuidelines, QT_TRANSLATE_NOOP("Menu", "Guidelines")},
-            {IdCursorPosition, QT_TRANSLATE_NOOP("Menu", "Cursor position")},
+            {Grid, QT_TRANSLATE_NOOP("Menu", "Grid")},
+            {Guidelines, QT_TRANSLATE_NOOP("Menu", "Guidelines")},
+            {CursorPosition, QT_TRANSLATE_NOOP("Menu", "Cursor position")},
             kSeparator,
-            {IdDesignBoxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
-            {IdDecoration, QT_TRANSLATE_NOOP("Menu", "Decoration")},
+            {DesignBoxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
+            {Decoration, QT_TRANSLATE_NOOP("Menu", "Decoration")},
             kSeparator,
-            {IdBackgroundPicture, QT_TRANSLATE_NOOP("Menu", "Background picture...")}}},
+            {BackgroundPicture, QT_TRANSLATE_NOOP("Menu", "Background picture...")}}},
           windowsMenu(),
           viewHelpMenu()}},
         {MenuBar::View3d,
@@ -145,55 +152,55 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
           editMenu(),
           boardMenu(),
           {QT_TRANSLATE_NOOP("Menu", "Drawing"),
-           {{IdWireMode, QT_TRANSLATE_NOOP("Menu", "Wire mode")},
-            {IdBoxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
-            {IdSolidFast, QT_TRANSLATE_NOOP("Menu", "Solid (fast)")},
-            {IdSolidSmoothed, QT_TRANSLATE_NOOP("Menu", "Solid (smoothed)")},
-            {IdDecoration, QT_TRANSLATE_NOOP("Menu", "Decoration")},
+           {{WireMode, QT_TRANSLATE_NOOP("Menu", "Wire mode")},
+            {Boxes, QT_TRANSLATE_NOOP("Menu", "Boxes")},
+            {SolidFast, QT_TRANSLATE_NOOP("Menu", "Solid (fast)")},
+            {SolidSmoothed, QT_TRANSLATE_NOOP("Menu", "Solid (smoothed)")},
+            {Decoration, QT_TRANSLATE_NOOP("Menu", "Decoration")},
             kSeparator,
-            {IdOversampling, QT_TRANSLATE_NOOP("Menu", "Oversampling")},
+            {Oversampling, QT_TRANSLATE_NOOP("Menu", "Oversampling")},
             kSeparator,
-            {IdShapeLines1, QT_TRANSLATE_NOOP("Menu", "Shape lines 1")},
-            {IdShapeLines2, QT_TRANSLATE_NOOP("Menu", "Shape lines 2")}}},
+            {ShapeLines1, QT_TRANSLATE_NOOP("Menu", "Shape lines 1")},
+            {ShapeLines2, QT_TRANSLATE_NOOP("Menu", "Shape lines 2")}}},
           {QT_TRANSLATE_NOOP("Menu", "View"),
-           {{IdSideView, QT_TRANSLATE_NOOP("Menu", "Side")},
-            {IdRearView, QT_TRANSLATE_NOOP("Menu", "Rear")},
-            {IdFrontView, QT_TRANSLATE_NOOP("Menu", "Front")},
-            {IdTopView, QT_TRANSLATE_NOOP("Menu", "Top")},
-            {IdBottomView, QT_TRANSLATE_NOOP("Menu", "Bottom")},
-            {IdPerspectiveView, QT_TRANSLATE_NOOP("Menu", "Perspective")}}},
+           {{SideView, QT_TRANSLATE_NOOP("Menu", "Side")},
+            {RearView, QT_TRANSLATE_NOOP("Menu", "Rear")},
+            {FrontView, QT_TRANSLATE_NOOP("Menu", "Front")},
+            {TopView, QT_TRANSLATE_NOOP("Menu", "Top")},
+            {BottomView, QT_TRANSLATE_NOOP("Menu", "Bottom")},
+            {PerspectiveView, QT_TRANSLATE_NOOP("Menu", "Perspective")}}},
           {QT_TRANSLATE_NOOP("Menu", "Mode"),
-           {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
-            {IdRotateMode, QT_TRANSLATE_NOOP("Menu", "Rotate")},
-            {IdSpotLightMode, QT_TRANSLATE_NOOP("Menu", "Spot light")}}},
+           {{ZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+            {RotateMode, QT_TRANSLATE_NOOP("Menu", "Rotate")},
+            {SpotLightMode, QT_TRANSLATE_NOOP("Menu", "Spot light")}}},
           {QT_TRANSLATE_NOOP("Menu", "Display"),
-           {{IdAutoCentre, QT_TRANSLATE_NOOP("Menu", "Automatic centring")}, unitPopup()}},
+           {{AutoCentre, QT_TRANSLATE_NOOP("Menu", "Automatic centring")}, unitPopup()}},
           windowsMenu(),
           viewHelpMenu()}},
         {MenuBar::Plans,
          {viewFileMenu(),
           boardMenu(),
           {QT_TRANSLATE_NOOP("Menu", "Plans"),
-           {{IdGeneralPlan, QT_TRANSLATE_NOOP("Menu", "General plan")},
-            {IdShapePlans, QT_TRANSLATE_NOOP("Menu", "Shape plans")},
-            {IdVolumeCurve, QT_TRANSLATE_NOOP("Menu", "Volume")},
+           {{GeneralPlan, QT_TRANSLATE_NOOP("Menu", "General plan")},
+            {ShapePlans, QT_TRANSLATE_NOOP("Menu", "Shape plans")},
+            {VolumeCurve, QT_TRANSLATE_NOOP("Menu", "Volume")},
             kSeparator,
-            {IdBoardChart, QT_TRANSLATE_NOOP("Menu", "Board chart")}}},
+            {BoardChart, QT_TRANSLATE_NOOP("Menu", "Board chart")}}},
           {QT_TRANSLATE_NOOP("Menu", "Marks"),
-           {{IdMarksOutlineProfile, QT_TRANSLATE_NOOP("Menu", "Outline and profile")},
-            {IdMarksSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
-            {IdMarksShapeLines, QT_TRANSLATE_NOOP("Menu", "Shape lines")}}},
+           {{MarksOutlineProfile, QT_TRANSLATE_NOOP("Menu", "Outline and profile")},
+            {MarksSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
+            {MarksShapeLines, QT_TRANSLATE_NOOP("Menu", "Shape lines")}}},
           {QT_TRANSLATE_NOOP("Menu", "Full scale"),
-           {{IdFullScaleSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
-            {IdFullScaleProfile, QT_TRANSLATE_NOOP("Menu", "Profile")},
-            {IdFullScaleDevelopedOutline, QT_TRANSLATE_NOOP("Menu", "Developed Outline")},
-            {IdFullScaleProjectedOutline, QT_TRANSLATE_NOOP("Menu", "Projected Outline")}}},
+           {{FullScaleSlices, QT_TRANSLATE_NOOP("Menu", "Slices")},
+            {FullScaleProfile, QT_TRANSLATE_NOOP("Menu", "Profile")},
+            {FullScaleDevelopedOutline, QT_TRANSLATE_NOOP("Menu", "Developed Outline")},
+            {FullScaleProjectedOutline, QT_TRANSLATE_NOOP("Menu", "Projected Outline")}}},
           {QT_TRANSLATE_NOOP("Menu", "Display"),
-           {{IdZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
+           {{ZoomMode, QT_TRANSLATE_NOOP("Menu", "Zoom")},
             kSeparator,
             unitPopup(),
             kSeparator,
-            {IdFonts, QT_TRANSLATE_NOOP("Menu", "Font...")}}},
+            {Fonts, QT_TRANSLATE_NOOP("Menu", "Font...")}}},
           windowsMenu(),
           viewHelpMenu()}},
     };
@@ -202,34 +209,35 @@ const std::map<MenuBar, std::vector<MenuItem>>& menuBars()
 
 const std::map<MenuBar, std::vector<CommandId>>& toolbars()
 {
+    using enum CommandId;
     static const std::map<MenuBar, std::vector<CommandId>> buttons = {
         {MenuBar::NoBoard,
-         {IdFileNew, IdFileOpen, NoCommand,
-          IdFilePrint, NoCommand,
-          IdProperties, IdView3d, IdDesignMode, IdPlans, NoCommand,
-          IdHelpIndex}},
+         {FileNew, FileOpen, None,
+          FilePrint, None,
+          Properties, View3d, DesignMode, Plans, None,
+          HelpIndex}},
         {MenuBar::Design,
-         {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
-          IdFilePrintPreview, IdFilePrint, IdDesignUndo, NoCommand,
-          IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdSelectMode, IdRockMode, IdZoomMode, IdZoomToFit, IdMeasureMode, IdGrid, IdGuidelines, NoCommand,
-          IdOutline, IdHull, IdThickness, IdSlices, NoCommand,
-          IdDecoration, IdBoxes, NoCommand,
-          IdHelpIndex}},
+         {FileNew, FileOpen, FileSave, None,
+          FilePrintPreview, FilePrint, DesignUndo, None,
+          Properties, DesignMode, Plans, View3d, None,
+          SelectMode, RockMode, ZoomMode, ZoomToFit, MeasureMode, Grid, Guidelines, None,
+          Outline, Hull, Thickness, Slices, None,
+          Decoration, Boxes, None,
+          HelpIndex}},
         {MenuBar::View3d,
-         {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
-          IdFilePrintPreview, IdFilePrint, NoCommand,
-          IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdZoomMode, IdRotateMode, IdSpotLightMode, NoCommand,
-          IdWireMode, IdSolidFast, IdSolidSmoothed, IdDecoration, IdBoxes, NoCommand,
-          IdOversampling, NoCommand,
-          IdShapeLines1, IdShapeLines2, NoCommand,
-          IdHelpIndex}},
+         {FileNew, FileOpen, FileSave, None,
+          FilePrintPreview, FilePrint, None,
+          Properties, DesignMode, Plans, View3d, None,
+          ZoomMode, RotateMode, SpotLightMode, None,
+          WireMode, SolidFast, SolidSmoothed, Decoration, Boxes, None,
+          Oversampling, None,
+          ShapeLines1, ShapeLines2, None,
+          HelpIndex}},
         {MenuBar::Plans,
-         {IdFileNew, IdFileOpen, IdFileSave, NoCommand,
-          IdFilePrintPreview, IdFilePrint, NoCommand,
-          IdProperties, IdDesignMode, IdPlans, IdView3d, NoCommand,
-          IdZoomMode, IdFonts, IdHelpIndex}},
+         {FileNew, FileOpen, FileSave, None,
+          FilePrintPreview, FilePrint, None,
+          Properties, DesignMode, Plans, View3d, None,
+          ZoomMode, Fonts, HelpIndex}},
     };
     return buttons;
 }
@@ -237,12 +245,13 @@ const std::map<MenuBar, std::vector<CommandId>>& toolbars()
 // Theme icon names for the buttons whose meaning is the desktop's usual one.
 const std::map<CommandId, const char*>& themeIcons()
 {
+    using enum CommandId;
     static const std::map<CommandId, const char*> names = {
-        {IdFileNew, "document-new"},   {IdFileOpen, "document-open"},
-        {IdFileSave, "document-save"}, {IdFilePrint, "document-print"},
-        {IdFilePrintPreview, "document-print-preview"}, {IdHelpIndex, "help-contents"},
-        {IdZoomMode, "zoom-in"},       {IdZoomToFit, "zoom-fit-best"}, {IdDesignUndo, "edit-undo"},
-        {IdFonts, "preferences-desktop-font"},
+        {FileNew, "document-new"},   {FileOpen, "document-open"},
+        {FileSave, "document-save"}, {FilePrint, "document-print"},
+        {FilePrintPreview, "document-print-preview"}, {HelpIndex, "help-contents"},
+        {ZoomMode, "zoom-in"},       {ZoomToFit, "zoom-fit-best"}, {DesignUndo, "edit-undo"},
+        {Fonts, "preferences-desktop-font"},
     };
     return names;
 }
@@ -250,19 +259,20 @@ const std::map<CommandId, const char*>& themeIcons()
 // Our own icons, drawn for this program: res/icons/<name>.svg.
 const std::map<CommandId, const char*>& ownIcons()
 {
+    using enum CommandId;
     static const std::map<CommandId, const char*> names = {
-        {IdFileNew, "new"},           {IdFileOpen, "open"},           {IdFileSave, "save"},
-        {IdFilePrint, "print"},       {IdFilePrintPreview, "preview"}, {IdHelpIndex, "help"},
-        {IdZoomMode, "zoom"},         {IdZoomToFit, "zoomfit"},        {IdDesignUndo, "undo"},
-        {IdFonts, "fonts"},
-        {IdProperties, "properties"}, {IdDesignMode, "design"},        {IdView3d, "view3d"},
-        {IdPlans, "plans"},           {IdSelectMode, "select"},        {IdRockMode, "rock"},
-        {IdGrid, "grid"},             {IdGuidelines, "guidelines"},    {IdOutline, "outline"},
-        {IdHull, "hull"},             {IdThickness, "thickness"},      {IdSlices, "slices"},
-        {IdDecoration, "decoration"}, {IdBoxes, "boxes"},              {IdRotateMode, "rotate"},
-        {IdSpotLightMode, "spotlight"}, {IdWireMode, "wire"},          {IdSolidFast, "solid"},
-        {IdSolidSmoothed, "smoothed"}, {IdOversampling, "oversampling"}, {IdShapeLines1, "shapelines1"},
-        {IdShapeLines2, "shapelines2"}, {IdMeasureMode, "measure"},
+        {FileNew, "new"},           {FileOpen, "open"},           {FileSave, "save"},
+        {FilePrint, "print"},       {FilePrintPreview, "preview"}, {HelpIndex, "help"},
+        {ZoomMode, "zoom"},         {ZoomToFit, "zoomfit"},        {DesignUndo, "undo"},
+        {Fonts, "fonts"},
+        {Properties, "properties"}, {DesignMode, "design"},        {View3d, "view3d"},
+        {Plans, "plans"},           {SelectMode, "select"},        {RockMode, "rock"},
+        {Grid, "grid"},             {Guidelines, "guidelines"},    {Outline, "outline"},
+        {Hull, "hull"},             {Thickness, "thickness"},      {Slices, "slices"},
+        {Decoration, "decoration"}, {Boxes, "boxes"},              {RotateMode, "rotate"},
+        {SpotLightMode, "spotlight"}, {WireMode, "wire"},          {SolidFast, "solid"},
+        {SolidSmoothed, "smoothed"}, {Oversampling, "oversampling"}, {ShapeLines1, "shapelines1"},
+        {ShapeLines2, "shapelines2"}, {MeasureMode, "measure"},
     };
     return names;
 }
@@ -271,16 +281,17 @@ const std::map<CommandId, const char*>& ownIcons()
 // table's form: the prompt, then after "\n" the tooltip.
 const std::map<CommandId, const char*>& laterPrompts()
 {
+    using enum CommandId;
     static const std::map<CommandId, const char*> prompts = {
-        {IdCompareWith, QT_TRANSLATE_NOOP("Command", "Draw another board behind this one, to compare them\nCompare with")},
-        {IdCompareWithSaved,
+        {CompareWith, QT_TRANSLATE_NOOP("Command", "Draw another board behind this one, to compare them\nCompare with")},
+        {CompareWithSaved,
          QT_TRANSLATE_NOOP("Command", "Draw this board as last saved behind it, to see what changed\nCompare with the saved version")},
-        {IdStopComparing, QT_TRANSLATE_NOOP("Command", "Stop drawing the board compared with\nStop comparing")},
-        {IdBackgroundPicture,
+        {StopComparing, QT_TRANSLATE_NOOP("Command", "Stop drawing the board compared with\nStop comparing")},
+        {BackgroundPicture,
          QT_TRANSLATE_NOOP("Command", "Trace a photo or a scan: show it under the curves, placed by two points\nBackground picture")},
-        {IdMeasureMode,
+        {MeasureMode,
          QT_TRANSLATE_NOOP("Command", "Measure the distance between two points; hold Ctrl to snap\nMeasure")},
-        {IdScale, QT_TRANSLATE_NOOP("Command", "Take the board to a new length, width, thickness or volume\nScale")},
+        {Scale, QT_TRANSLATE_NOOP("Command", "Take the board to a new length, width, thickness or volume\nScale")},
     };
     return prompts;
 }
@@ -291,13 +302,13 @@ QString promptString(CommandId id)
 {
     if (const auto it = laterPrompts().find(id); it != laterPrompts().end())
         return QCoreApplication::translate("Command", it->second);
-    return QString::fromUtf8(loadString(id == IdCartouche ? int(Str::PromptCartouche) : int(id)));
+    return QString::fromUtf8(loadString(id == CommandId::Cartouche ? int(Str::PromptCartouche) : commandNumber(id)));
 }
 
 void collectIds(const std::vector<MenuItem>& items, std::set<CommandId>& ids)
 {
     for (const MenuItem& item : items) {
-        if (item.id != NoCommand)
+        if (item.id != CommandId::None)
             ids.insert(item.id);
         collectIds(item.items, ids);
     }
@@ -317,21 +328,22 @@ const std::vector<CommandId>& CommandCatalog::toolbarButtons(MenuBar bar)
 
 const std::vector<std::pair<CommandId, QList<QKeySequence>>>& CommandCatalog::accelerators()
 {
+    using enum CommandId;
     static const std::vector<std::pair<CommandId, QList<QKeySequence>>> keys = {
-        {IdFileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {IdFileOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {IdFileSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {IdFilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-        {IdEditUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
-        {IdEditRedo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
-        {IdEditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {IdEditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {IdEditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {IdZoomToFit, {QKeySequence(Qt::Key_Home)}},
-        {IdNextPane, {QKeySequence(Qt::Key_F6)}},
-        {IdPreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
-        {IdContextHelp, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
-        {IdHelp, {QKeySequence(Qt::Key_F1)}},
+        {FileNew, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {FileOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {FileSave, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {FilePrint, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {EditUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {EditRedo, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
+        {EditCut, {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {EditCopy, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {EditPaste, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ZoomToFit, {QKeySequence(Qt::Key_Home)}},
+        {NextPane, {QKeySequence(Qt::Key_F6)}},
+        {PreviousPane, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {ContextHelp, {QKeySequence(Qt::SHIFT | Qt::Key_F1)}},
+        {Help, {QKeySequence(Qt::Key_F1)}},
     };
     return keys;
 }
@@ -345,7 +357,7 @@ std::vector<CommandId> CommandCatalog::commandIds()
         ids.insert(buttons.begin(), buttons.end());
     for (const auto& [id, keys] : accelerators())
         ids.insert(id);
-    ids.erase(NoCommand);
+    ids.erase(CommandId::None);
     return {ids.begin(), ids.end()};
 }
 

@@ -17,7 +17,7 @@
 
 namespace marelune {
 
-// One entry of a menu: a command, a separator (NoCommand and no text) or a popup (its items).
+// One entry of a menu: a command, a separator (CommandId::None and no text) or a popup (its items).
 struct MenuItem {
     CommandId id{};
     // In English, with its & mnemonic ("\t" precedes the shortcut shown); shown translated in the
@@ -32,7 +32,7 @@ struct MenuItem {
     {
     }
 
-    bool isSeparator() const { return id == NoCommand && items.empty(); }
+    bool isSeparator() const { return id == CommandId::None && items.empty(); }
     bool isPopup() const { return !items.empty(); }
 };
 
@@ -43,7 +43,7 @@ public:
 
     // The popups of menu bar `bar`.
     static const std::vector<MenuItem>& menuBar(MenuBar bar);
-    // The buttons of the toolbar that goes with `bar`, in order, with NoCommand between groups.
+    // The buttons of the toolbar that goes with `bar`, in order, with CommandId::None between groups.
     static const std::vector<CommandId>& toolbarButtons(MenuBar bar);
     // Each command with a shortcut and its keys.
     static const std::vector<std::pair<CommandId, QList<QKeySequence>>>& accelerators();

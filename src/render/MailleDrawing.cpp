@@ -1,12 +1,11 @@
-// A surface cell under the scene's light: whether it faces the eye, the smooth shading of a point
-// from its corner normals, and its wire drawing with the normals.
+// A surface cell under the scene's light: whether it faces the eye, and the smooth shading of a
+// point from its corner normals.
 #include "render/MailleDrawing.h"
 
 #include "geometry/Maille.h"
 #include "geometry/Segment3d.h"
 #include "geometry/Shading.h"
 #include "render/Camera.h"
-#include "render/Polygone3dDrawing.h"
 #include "render/Scene.h"
 
 #include <array>
@@ -73,17 +72,6 @@ ShadingInputs shadingInputs(const Scene& scene, const Maille& cell)
             .eye = scene.camera.eye,
             .reflexion = cell.reflexion(),
             .norm = cell.highlightNorm()};
-}
-
-void draw(DeviceContext& dc, const Camera& camera, const Maille& cell, Projection projection)
-{
-    draw(dc, camera, static_cast<const Polygone3d&>(cell), projection);
-    const bool absolute = projection == Projection::Absolute;
-    for (int i = 0; i < 4; ++i) {
-        const Point3d& corner = cell[i];
-        const Point3d tip = corner + cell.vertexNormals[std::size_t(i)] * 10;
-        camera.transform.drawSegment(dc, camera.project(corner, absolute), camera.project(tip, absolute));
-    }
 }
 
 }  // namespace marelune

@@ -1,8 +1,7 @@
-// A surface cell under the scene's light: whether it faces the eye, the smooth shading of a point
-// from its corner normals, and its wire drawing with the normals.
+// A surface cell under the scene's light: whether it faces the eye, and the smooth shading of a
+// point from its corner normals.
 #pragma once
 
-#include "geometry/Projection.h"
 #include "geometry/Shading.h"
 #include "platform/DeviceContext.h"  // Colour
 
@@ -23,7 +22,5 @@ bool facesEye(const Camera& camera, const Maille& cell);
 // normal faces away from the eye there. Without a colour the cell's own is used.
 std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Point3d& q,
                              std::optional<Colour> baseColour);
-// The closed outline, then each corner's normal as a stroke of 10 cm.
-void draw(DeviceContext& dc, const Camera& camera, const Maille& cell, Projection projection);
 
 }  // namespace marelune

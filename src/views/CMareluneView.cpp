@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <utility>
 
 namespace marelune {
 
@@ -38,7 +39,7 @@ CMareluneView::~CMareluneView() = default;
 
 const PlancheStd& CMareluneView::board() const
 {
-    return doc_->board();
+    return std::as_const(*doc_).board();
 }
 
 ViewHost& CMareluneView::host() const

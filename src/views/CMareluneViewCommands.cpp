@@ -18,11 +18,12 @@ namespace marelune {
 
 namespace {
 
-// The three view commands come in the view kinds' order.
-ViewKind viewKindOf(CommandId command)
-{
-    return ViewKind(command - IdDesignMode + int(ViewKind::Design));
-}
+// The commands that show the board in another kind of view.
+constexpr std::pair<CommandId, ViewKind> kViewCommands[] = {
+    {CommandId::DesignMode, ViewKind::Design},
+    {CommandId::View3d, ViewKind::View3d},
+    {CommandId::Plans, ViewKind::Plans},
+};
 
 // How the Undo and Redo menu items name a step of the edit history ("move point").
 QString editName(std::optional<EditKind> kind)
@@ -97,48 +98,51 @@ const CommandTable<CMareluneView>& CMareluneView::commands()
         };
         const auto print = [](View& v) { v.printOrPreview(true); };
         CommandTable<View> t{
-            {IdZoomMode,
+            {CommandId::ZoomMode,
              [](View& v) {
                  v.mouseMode_ = MouseMode::Zoom;
                  v.autoFit_ = false;
              },
              [](const View& v, CommandState& state) { state.checked = v.mouseMode_ == MouseMode::Zoom; }},
-            {IdRotateMode, [](View& v) { v.mouseMode_ = MouseMode::Rotate; },
+            {CommandId::RotateMode, [](View& v) { v.mouseMode_ = MouseMode::Rotate; },
              [](const View& v, CommandState& state) {
                  state.enabled = !(v.drawingMode_ == DrawingMode::Design && !v.displayFlags_.shows(Composant::Hull));
                  state.checked = v.mouseMode_ == MouseMode::Rotate;
              }},
-            {IdCartouche, [](View& v) { v.host().setCartoucheShown(v.board(), !v.host().isCartoucheShown()); },
+            {CommandId::Cartouche, [](View& v) { v.host().setCartoucheShown(v.board(), !v.host().isCartoucheShown()); },
              [](const View& v, CommandState& state) { state.checked = v.host().isCartoucheShown(); }},
-            {IdDesignUndo, undo, undoState},
-            {IdEditUndo, undo, undoState},
-            {IdEditRedo, [](View& v) { v.doc_->redo(); },
+            {CommandId::DesignUndo, undo, undoState},
+            {CommandId::EditUndo, undo, undoState},
+            {CommandId::EditRedo, [](View& v) { v.doc_->redo(); },
              [](const View& v, CommandState& state) {
                  state.enabled = v.doc_->session().canRedo();
                  state.text = undoItemText(tr("Redo"), editName(v.doc_->session().redoKind()));
              }},
-            {IdFileSave, [](View& v) { v.doc_->save(&v); }, {}},
-            {IdFileSaveAs, [](View& v) { v.doc_->saveAs(&v); }, {}},
-            {IdFilePrint, print, {}},
-            {IdFilePrintPreview, [](View& v) { v.printOrPreview(false); }, {}},
-            {IdExportPdf,
+            {CommandId::FileSave, [](View& v) { v.doc_->save(&v); }, {}},
+            {CommandId::FileSaveAs, [](View& v) { v.doc_->saveAs(&v); }, {}},
+            {CommandId::FilePrint, print, {}},
+            {CommandId::FilePrintPreview, [](View& v) { v.printOrPreview(false); }, {}},
+            {CommandId::ExportPdf,
              [](View& v) {
-                 ViewPrinting::exportPdf(&v, v.printJob(),
+                 ViewPrinting::exportPdf(&v, v.doc_->prompts(), v.printJob(),
                                          QString::fromStdString(v.board().getNom()) + QStringLiteral(".pdf"));
              },
              {}},
         };
-        for (const CommandId id : {IdDesignMode, IdView3d, IdPlans})
-            t.add({id, [id](View& v) { v.host().ShowView(*v.doc_, viewKindOf(id)); },
-                   [id](const View& v, CommandState& state) { state.checked = v.doc_->viewKind == viewKindOf(id); }});
-        for (const auto& [command, chosen] : {std::pair{IdSelectMode, MouseMode::Select}, {IdSpotLightMode, MouseMode::SpotLight}}) {
+        for (const auto& [command, shown] : kViewCommands) {
+            const ViewKind kind = shown;
+            t.add({command, [kind](View& v) { v.host().ShowView(*v.doc_, kind); },
+                   [kind](const View& v, CommandState& state) { state.checked = v.doc_->viewKind == kind; }});
+        }
+        for (const auto& [command, chosen] :
+             {std::pair{CommandId::SelectMode, MouseMode::Select}, {CommandId::SpotLightMode, MouseMode::SpotLight}}) {
             const MouseMode mode = chosen;
             t.add({command, [mode](View& v) { v.mouseMode_ = mode; },
                    [mode](const View& v, CommandState& state) { state.checked = v.mouseMode_ == mode; }});
         }
-        for (const auto& [command, chosen] : {std::pair{IdUnitCentimetre, SystemeMesure::Cm},
-                                               {IdUnitMillimetre, SystemeMesure::Mm},
-                                               {IdUnitFoot, SystemeMesure::PiedsPouces}}) {
+        for (const auto& [command, chosen] : {std::pair{CommandId::UnitCentimetre, SystemeMesure::Cm},
+                                               {CommandId::UnitMillimetre, SystemeMesure::Mm},
+                                               {CommandId::UnitFoot, SystemeMesure::PiedsPouces}}) {
             const SystemeMesure systeme = chosen;
             t.add({command, [systeme](View& v) { v.chooseUnit(systeme); },
                    [systeme](const View&, CommandState& state) { state.checked = systemeCourant() == systeme; }});

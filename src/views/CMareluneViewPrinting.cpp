@@ -24,9 +24,9 @@ void CMareluneView::printOrPreview(bool print)
     QPrinter& printer = shared ? *shared : ownPrinter;
     const PrintJob job = printJob();
     if (print)
-        ViewPrinting::print(this, job, printer);
+        ViewPrinting::print(this, doc_->prompts(), job, printer);
     else
-        ViewPrinting::preview(this, job, printer);
+        ViewPrinting::preview(this, doc_->prompts(), job, printer);
     markDirty();
     viewport()->update();
 }

@@ -6,9 +6,8 @@
 #include "plans/PlanCamera.h"
 #include "views/CDlgSlicePosition.h"
 #include "views/CommandIds.h"
+#include "views/UserPrompts.h"
 #include "views/ViewHost.h"
-
-#include <QFontDialog>
 
 #include <utility>
 
@@ -17,17 +16,17 @@ namespace marelune {
 namespace {
 
 constexpr std::pair<CommandId, DrawingMode> kSheetCommands[] = {
-    {IdGeneralPlan, DrawingMode::GeneralPlan},
-    {IdShapePlans, DrawingMode::ShapePlansCheck},
-    {IdVolumeCurve, DrawingMode::VolumeCurve},
-    {IdBoardChart, DrawingMode::BoardChart},
-    {IdMarksOutlineProfile, DrawingMode::MarksOutline},
-    {IdMarksSlices, DrawingMode::MarksSlices},
-    {IdMarksShapeLines, DrawingMode::MarksShapeLines},
-    {IdFullScaleSlices, DrawingMode::FullScaleSlice},
-    {IdFullScaleProfile, DrawingMode::FullScaleProfile},
-    {IdFullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
-    {IdFullScaleProjectedOutline, DrawingMode::FullScaleOutlineProjected},
+    {CommandId::GeneralPlan, DrawingMode::GeneralPlan},
+    {CommandId::ShapePlans, DrawingMode::ShapePlansCheck},
+    {CommandId::VolumeCurve, DrawingMode::VolumeCurve},
+    {CommandId::BoardChart, DrawingMode::BoardChart},
+    {CommandId::MarksOutlineProfile, DrawingMode::MarksOutline},
+    {CommandId::MarksSlices, DrawingMode::MarksSlices},
+    {CommandId::MarksShapeLines, DrawingMode::MarksShapeLines},
+    {CommandId::FullScaleSlices, DrawingMode::FullScaleSlice},
+    {CommandId::FullScaleProfile, DrawingMode::FullScaleProfile},
+    {CommandId::FullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
+    {CommandId::FullScaleProjectedOutline, DrawingMode::FullScaleOutlineProjected},
 };
 
 const DrawingMode* sheetOf(CommandId id)
@@ -58,7 +57,7 @@ void CVuePlan::OnInitialUpdate()
     CMareluneView::OnInitialUpdate();
     host().ShowToolbar(menuBar());
     host().SetHelpTopic(QStringLiteral("html\\plans.htm"));
-    showSheet(IdGeneralPlan);
+    showSheet(CommandId::GeneralPlan);
 }
 
 void CVuePlan::OnActivateView(bool activate)
@@ -134,10 +133,8 @@ void CVuePlan::chooseFont()
     ViewHost& h = host();
     QFont current(QString::fromStdString(h.planFontFace()));
     current.setPointSizeF(h.planFontPointSize() / 10.0);
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, current, this);
-    if (ok)
-        h.setPlanFont(chosen.family().toStdString(), int(chosen.pointSizeF() * 10));
+    if (const std::optional<QFont> chosen = h.prompts().chooseFont(this, current))
+        h.setPlanFont(chosen->family().toStdString(), qRound(chosen->pointSizeF() * 10));
     markDirty();
     viewport()->update();
 }
@@ -146,9 +143,9 @@ const CommandTable<CVuePlan>& CVuePlan::commands()
 {
     static const CommandTable<CVuePlan> table = [] {
         CommandTable<CVuePlan> t{
-            {IdFonts, [](CVuePlan& v) { v.chooseFont(); }, {}},
+            {CommandId::Fonts, [](CVuePlan& v) { v.chooseFont(); }, {}},
             // Zooming serves the sheets drawn at the window's size; the base sets the mode.
-            {IdZoomMode, {},
+            {CommandId::ZoomMode, {},
              [](const CVuePlan& v, CommandState& state) {
                  state.enabled = v.drawingMode() == DrawingMode::ShapePlansCheck ||
                                  v.drawingMode() == DrawingMode::VolumeCurve;

@@ -3,9 +3,11 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
-#include <QStringList>
 
 namespace marelune {
 
@@ -20,7 +22,8 @@ QString applicationTitle()
 
 void UserPrompts::message(QWidget* owner, Icon icon, const QString& text)
 {
-    QMessageBox box(icon == Icon::Error ? QMessageBox::Critical
+    QMessageBox box(icon == Icon::Error         ? QMessageBox::Critical
+                    : icon == Icon::Warning     ? QMessageBox::Warning
                     : icon == Icon::Information ? QMessageBox::Information
                                                 : QMessageBox::NoIcon,
                     applicationTitle(), text, QMessageBox::Ok, owner);
@@ -65,6 +68,28 @@ QString UserPrompts::openFileName(QWidget* owner, const QString& title, const QS
 QColor UserPrompts::chooseColour(QWidget* owner, const QColor& current)
 {
     return QColorDialog::getColor(current, owner);
+}
+
+std::optional<QFont> UserPrompts::chooseFont(QWidget* owner, const QFont& current)
+{
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, current, owner);
+    return ok ? std::optional(chosen) : std::nullopt;
+}
+
+std::optional<int> UserPrompts::chooseItem(QWidget* owner, const QString& title, const QString& label,
+                                           const QStringList& items)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(owner, title, label, items, 0, false, &ok);
+    return ok ? std::optional(int(items.indexOf(chosen))) : std::nullopt;
+}
+
+bool UserPrompts::choosePrinter(QWidget* owner, QPrinter& printer, int pageCount)
+{
+    QPrintDialog dialog(&printer, owner);
+    dialog.setMinMax(1, pageCount);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 QString UserPrompts::saveFileName(QWidget* owner, const QString& proposed, const QString& filter)

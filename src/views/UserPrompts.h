@@ -1,19 +1,24 @@
 // Every question and message the shell puts to the shaper (error boxes, "save the changes?",
-// the open and save file dialogs) goes through this one object, which whoever shows them is
-// given. The program gives the real dialogs; tests give their own answers so that nothing waits
-// in a modal loop.
+// the open and save file dialogs, the colour, font and print dialogs) goes through this one
+// object, which whoever shows them is given. The program gives the real dialogs; tests give
+// their own answers so that nothing waits in a modal loop.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
+
+class QPrinter;
 class QWidget;
 
 namespace marelune {
 
 class UserPrompts {
 public:
-    enum class Icon { Information, Error, Plain };
+    enum class Icon { Information, Warning, Error, Plain };
     enum class Answer { Yes, No, Cancel };
 
     virtual ~UserPrompts() = default;
@@ -37,6 +42,15 @@ public:
     virtual QString saveFileName(QWidget* owner, const QString& proposed, const QString& filter);
     // The colour dialog opened on `current`; the colour chosen, or an invalid one when cancelled.
     virtual QColor chooseColour(QWidget* owner, const QColor& current);
+    // The font dialog opened on `current`; the font chosen, or none when cancelled.
+    virtual std::optional<QFont> chooseFont(QWidget* owner, const QFont& current);
+    // A list of `items` under `label`, the first one proposed; the index of the one chosen, or
+    // none when cancelled.
+    virtual std::optional<int> chooseItem(QWidget* owner, const QString& title, const QString& label,
+                                          const QStringList& items);
+    // The print dialog over `printer`, offering pages 1 to `pageCount`: the shaper chooses the
+    // printer, its settings and the pages, which `printer` then holds. False when cancelled.
+    virtual bool choosePrinter(QWidget* owner, QPrinter& printer, int pageCount);
 
     // "Marelune files (*.mrl)|*.mrl|All files (*.*)|*.*||" -> "Marelune files (*.mrl);;All files (*)"
     static QString dialogFilter(const QString& tableFilter);

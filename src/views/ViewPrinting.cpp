@@ -2,13 +2,9 @@
 #include "views/ViewPrinting.h"
 
 #include "platform/UserError.h"
+#include "views/UserPrompts.h"
 
-#include <QComboBox>
-#include <QFileDialog>
-#include <QInputDialog>
-#include <QMessageBox>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -16,52 +12,53 @@ namespace marelune {
 
 namespace {
 
-void printShowingErrors(QWidget* parent, const PrintJob& job, QPagedPaintDevice& device, int first, int last)
+constexpr int kAllPages = 1 << 30;
+
+void printShowingErrors(QWidget* parent, UserPrompts& prompts, const PrintJob& job, QPagedPaintDevice& device,
+                        int first, int last)
 {
     try {
         PagePrinter::print(job, device, first, last);
     } catch (const UserError& e) {
-        QMessageBox::warning(parent, QString(), QString::fromStdString(e.what()));
+        prompts.message(parent, UserPrompts::Icon::Warning, QString::fromStdString(e.what()));
     }
 }
 
 }  // namespace
 
-void ViewPrinting::print(QWidget* parent, const PrintJob& job, QPrinter& printer)
+void ViewPrinting::print(QWidget* parent, UserPrompts& prompts, const PrintJob& job, QPrinter& printer)
 {
     printer.setPageOrientation(PagePrinter::orientationFor(job.mode));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, PagePrinter::pages(job, printer).count());
-    if (dialog.exec() != QDialog::Accepted)
+    if (!prompts.choosePrinter(parent, printer, PagePrinter::pages(job, printer).count()))
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
-    printShowingErrors(parent, job, printer, range ? printer.fromPage() : 1, range ? printer.toPage() : 1 << 30);
+    printShowingErrors(parent, prompts, job, printer, range ? printer.fromPage() : 1,
+                       range ? printer.toPage() : kAllPages);
 }
 
-void ViewPrinting::preview(QWidget* parent, const PrintJob& job, QPrinter& printer)
+void ViewPrinting::preview(QWidget* parent, UserPrompts& prompts, const PrintJob& job, QPrinter& printer)
 {
     printer.setPageOrientation(PagePrinter::orientationFor(job.mode));
     QPrintPreviewDialog dialog(&printer, parent);
-    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent,
-                     [parent, &job](QPrinter* p) { printShowingErrors(parent, job, *p, 1, 1 << 30); });
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, parent, [parent, &prompts, &job](QPrinter* p) {
+        printShowingErrors(parent, prompts, job, *p, 1, kAllPages);
+    });
     dialog.exec();
 }
 
-void ViewPrinting::exportPdf(QWidget* parent, const PrintJob& job, const QString& suggestedName)
+void ViewPrinting::exportPdf(QWidget* parent, UserPrompts& prompts, const PrintJob& job, const QString& suggestedName)
 {
-    const QString path = QFileDialog::getSaveFileName(parent, QObject::tr("Export to PDF"), suggestedName,
-                                                      QObject::tr("PDF files (*.pdf)"));
+    const QString path =
+        prompts.saveFileName(parent, suggestedName, tr("PDF files (*.pdf)") + QStringLiteral("|*.pdf||"));
     if (path.isEmpty())
         return;
-    bool ok = false;
-    const QStringList papers{QStringLiteral("A4"), QObject::tr("Letter")};
-    const QString paper = QInputDialog::getItem(parent, QObject::tr("Export to PDF"), QObject::tr("Paper"), papers,
-                                                0, false, &ok);
-    if (!ok)
+    const QStringList papers{QStringLiteral("A4"), tr("Letter")};
+    const std::optional<int> paper = prompts.chooseItem(parent, tr("Export to PDF"), tr("Paper"), papers);
+    if (!paper)
         return;
     QPdfWriter pdf(path);
-    PagePrinter::setUpPdf(pdf, paper == papers[0] ? QPageSize::A4 : QPageSize::Letter, job.mode);
-    printShowingErrors(parent, job, pdf, 1, 1 << 30);
+    PagePrinter::setUpPdf(pdf, *paper == 0 ? QPageSize::A4 : QPageSize::Letter, job.mode);
+    printShowingErrors(parent, prompts, job, pdf, 1, kAllPages);
 }
 
 }  // namespace marelune

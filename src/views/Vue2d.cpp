@@ -56,12 +56,13 @@ struct ComponentView {
 };
 
 constexpr ComponentView kComponents[] = {
-    {IdOutline, Composant::Outline, ViewPreset::Top, "html\\conception2.htm#outline",
+    {CommandId::Outline, Composant::Outline, ViewPreset::Top, "html\\conception2.htm#outline",
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Outline")},
-    {IdHull, Composant::Hull, ViewPreset::Side, "html\\conception2.htm#carene", QT_TRANSLATE_NOOP("marelune::Vue2d", "Hull")},
-    {IdThickness, Composant::Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur",
+    {CommandId::Hull, Composant::Hull, ViewPreset::Side, "html\\conception2.htm#carene",
+     QT_TRANSLATE_NOOP("marelune::Vue2d", "Hull")},
+    {CommandId::Thickness, Composant::Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur",
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Thickness")},
-    {IdSlices, Composant::Slices, ViewPreset::Front, "html\\conception2.htm#couples",
+    {CommandId::Slices, Composant::Slices, ViewPreset::Front, "html\\conception2.htm#couples",
      QT_TRANSLATE_NOOP("marelune::Vue2d", "Slices")},
 };
 
@@ -516,7 +517,7 @@ void Vue2d::onRightButtonUp(const QPoint& px)
     QMenu menu(this);
     fillContextMenu(menu);
     if (QAction* chosen = menu.exec(viewport()->mapToGlobal(px)))
-        onCommand(CommandId(chosen->data().toInt()));
+        onCommand(chosen->data().value<CommandId>());
 }
 
 void Vue2d::fillContextMenu(QMenu& menu)
@@ -526,23 +527,23 @@ void Vue2d::fillContextMenu(QMenu& menu)
         const char* text;
     };
     static constexpr Item items[] = {
-        {IdModifyPoint, QT_TR_NOOP("Modify point...")},
-        {IdDeletePoint, QT_TR_NOOP("Delete")},
-        {IdAddPoint, QT_TR_NOOP("Add new point")},
-        {IdAddGuideline, QT_TR_NOOP("Add a guideline")},
-        {IdModifyGuideline, QT_TR_NOOP("Modify guideline")},
-        {IdDeleteGuideline, QT_TR_NOOP("Delete guideline")},
-        {IdMoveSlice, QT_TR_NOOP("Move slice...")},
-        {IdDeleteSlice, QT_TR_NOOP("Delete slice")},
-        {IdAddSlice, QT_TR_NOOP("Add new slice")},
-        {IdWedge, QT_TR_NOOP("Rest the hull on z = 0")},
+        {CommandId::ModifyPoint, QT_TR_NOOP("Modify point...")},
+        {CommandId::DeletePoint, QT_TR_NOOP("Delete")},
+        {CommandId::AddPoint, QT_TR_NOOP("Add new point")},
+        {CommandId::AddGuideline, QT_TR_NOOP("Add a guideline")},
+        {CommandId::ModifyGuideline, QT_TR_NOOP("Modify guideline")},
+        {CommandId::DeleteGuideline, QT_TR_NOOP("Delete guideline")},
+        {CommandId::MoveSlice, QT_TR_NOOP("Move slice...")},
+        {CommandId::DeleteSlice, QT_TR_NOOP("Delete slice")},
+        {CommandId::AddSlice, QT_TR_NOOP("Add new slice")},
+        {CommandId::Wedge, QT_TR_NOOP("Rest the hull on z = 0")},
     };
     for (const Item& item : items) {
         QAction* action = menu.addAction(tr(item.text));
-        if (item.id == IdWedge)
+        if (item.id == CommandId::Wedge)
             action->setStatusTip(
                 tr("Moves the hull up or down so that its lowest point, the zero point, touches z = 0"));
-        action->setData(int(item.id));
+        action->setData(QVariant::fromValue(item.id));
         action->setEnabled(commandEnabled(item.id));
     }
 }
@@ -567,7 +568,7 @@ bool Vue2d::onKey(int key, int repeat, Qt::KeyboardModifiers modifiers)
     if (selectionKind_ == EditResult::NothingPicked)
         return false;
     if (key == Qt::Key_Delete) {
-        onCommand(IdDeletePoint);
+        onCommand(CommandId::DeletePoint);
         return true;
     }
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
@@ -632,22 +633,22 @@ bool Vue2d::commandEnabled(CommandId id) const
 {
     const PlancheStd& b = board();
     switch (id) {
-    case IdModifyPoint:
+    case CommandId::ModifyPoint:
         return selectionKind_ == EditResult::PointPicked;
-    case IdDeletePoint: {
+    case CommandId::DeletePoint: {
         const CourbeBezier* curve = b.getSelectedCurve();
         return selectionKind_ == EditResult::PointPicked && curve && curve->pointCount() >= 3;
     }
-    case IdAddPoint:
+    case CommandId::AddPoint:
         return selectionKind_ != EditResult::PointPicked;
-    case IdAddGuideline:
+    case CommandId::AddGuideline:
         return b.getSelectedRepere() < 0;
-    case IdModifyGuideline:
-    case IdDeleteGuideline:
+    case CommandId::ModifyGuideline:
+    case CommandId::DeleteGuideline:
         return b.getSelectedRepere() >= 0;
-    case IdMoveSlice:
-    case IdDeleteSlice:
-    case IdAddSlice:
+    case CommandId::MoveSlice:
+    case CommandId::DeleteSlice:
+    case CommandId::AddSlice:
         return component() == Composant::Slices;
     default:
         return true;
@@ -822,21 +823,21 @@ const CommandTable<Vue2d>& Vue2d::commands()
             return [id](const Vue2d& v, CommandState& state) { state.enabled = v.commandEnabled(id); };
         };
         CommandTable<Vue2d> t{
-            {IdModifyPoint, [](Vue2d& v) { v.modifyPoint(); }, {}},
-            {IdDeletePoint, [](Vue2d& v) { v.deletePoint(); }, {}},
-            {IdAddPoint, [](Vue2d& v) { v.addPoint(); }, {}},
-            {IdAddGuideline, [](Vue2d& v) { v.editGuideline(true); }, {}},
-            {IdModifyGuideline, [](Vue2d& v) { v.editGuideline(false); }, {}},
-            {IdDeleteGuideline, [](Vue2d& v) { v.deleteGuideline(); }, {}},
-            {IdMoveSlice, [](Vue2d& v) { v.moveSlice(); },
-             asInContextMenu(IdMoveSlice)},
-            {IdAddSlice, [](Vue2d& v) { v.addSlice(); },
-             asInContextMenu(IdAddSlice)},
-            {IdDeleteSlice, [](Vue2d& v) { v.deleteSlice(); },
-             asInContextMenu(IdDeleteSlice)},
-            {IdWedge, [](Vue2d& v) { v.wedge(); }, {}},
-            {IdZoomToFit, [](Vue2d& v) { v.zoomToFit(); }, {}},
-            {IdRockMode,
+            {CommandId::ModifyPoint, [](Vue2d& v) { v.modifyPoint(); }, {}},
+            {CommandId::DeletePoint, [](Vue2d& v) { v.deletePoint(); }, {}},
+            {CommandId::AddPoint, [](Vue2d& v) { v.addPoint(); }, {}},
+            {CommandId::AddGuideline, [](Vue2d& v) { v.editGuideline(true); }, {}},
+            {CommandId::ModifyGuideline, [](Vue2d& v) { v.editGuideline(false); }, {}},
+            {CommandId::DeleteGuideline, [](Vue2d& v) { v.deleteGuideline(); }, {}},
+            {CommandId::MoveSlice, [](Vue2d& v) { v.moveSlice(); },
+             asInContextMenu(CommandId::MoveSlice)},
+            {CommandId::AddSlice, [](Vue2d& v) { v.addSlice(); },
+             asInContextMenu(CommandId::AddSlice)},
+            {CommandId::DeleteSlice, [](Vue2d& v) { v.deleteSlice(); },
+             asInContextMenu(CommandId::DeleteSlice)},
+            {CommandId::Wedge, [](Vue2d& v) { v.wedge(); }, {}},
+            {CommandId::ZoomToFit, [](Vue2d& v) { v.zoomToFit(); }, {}},
+            {CommandId::RockMode,
              [](Vue2d& v) {
                  v.setMouseMode(MouseMode::Rotate);
                  v.redraw();
@@ -845,7 +846,7 @@ const CommandTable<Vue2d>& Vue2d::commands()
                  state.enabled = v.component() == Composant::Hull;
                  state.checked = v.mouseMode() == MouseMode::Rotate;
              }},
-            {IdMeasureMode,
+            {CommandId::MeasureMode,
              [](Vue2d& v) {
                  v.editedBoard().clearSelection();
                  v.selectionKind_ = EditResult::NothingPicked;
@@ -854,9 +855,9 @@ const CommandTable<Vue2d>& Vue2d::commands()
                  v.redraw();
              },
              [](const Vue2d& v, CommandState& state) { state.checked = v.mouseMode() == MouseMode::Measure; }},
-            {IdBackgroundPicture, [](Vue2d& v) { v.chooseBackgroundPicture(); },
+            {CommandId::BackgroundPicture, [](Vue2d& v) { v.chooseBackgroundPicture(); },
              [](const Vue2d& v, CommandState& state) { state.enabled = BackgroundPictures::traceable(v.component()); }},
-            {IdBoxes,
+            {CommandId::Boxes,
              [](Vue2d& v) {
                  v.editedBoard().clearSelection();
                  v.selectionKind_ = EditResult::NothingPicked;
@@ -867,16 +868,16 @@ const CommandTable<Vue2d>& Vue2d::commands()
                  state.checked = v.displayFlags().shows(Shown::Fittings);
              }},
             // The decoration's frame is shown over the outline once its image is loaded.
-            {IdDecoration, [](Vue2d& v) { v.toggleFlag(Shown::Decoration); },
+            {CommandId::Decoration, [](Vue2d& v) { v.toggleFlag(Shown::Decoration); },
              [](const Vue2d& v, CommandState& state) {
                  state.enabled = v.component() == Composant::Outline && v.board().decorationLoaded();
                  state.checked = v.displayFlags().shows(Shown::Decoration);
              }},
-            {IdGrid, [](Vue2d& v) { v.toggleFlag(Shown::Grid); },
+            {CommandId::Grid, [](Vue2d& v) { v.toggleFlag(Shown::Grid); },
              [](const Vue2d& v, CommandState& state) { state.checked = v.displayFlags().shows(Shown::Grid); }},
-            {IdGuidelines, [](Vue2d& v) { v.toggleFlag(Shown::Guides); },
+            {CommandId::Guidelines, [](Vue2d& v) { v.toggleFlag(Shown::Guides); },
              [](const Vue2d& v, CommandState& state) { state.checked = v.displayFlags().shows(Shown::Guides); }},
-            {IdCursorPosition,
+            {CommandId::CursorPosition,
              [](Vue2d& v) {
                  v.showCursorBox_ = !v.showCursorBox_;
                  if (!v.showCursorBox_)

@@ -27,19 +27,19 @@ struct PresetCommand {
 };
 
 constexpr PresetCommand kPresetCommands[] = {
-    {IdSideView, ViewPreset::Side},
-    {IdRearView, ViewPreset::Rear},
-    {IdFrontView, ViewPreset::Front},
-    {IdTopView, ViewPreset::Top},
-    {IdBottomView, ViewPreset::Bottom},
-    {IdPerspectiveView, ViewPreset::Perspective},
+    {CommandId::SideView, ViewPreset::Side},
+    {CommandId::RearView, ViewPreset::Rear},
+    {CommandId::FrontView, ViewPreset::Front},
+    {CommandId::TopView, ViewPreset::Top},
+    {CommandId::BottomView, ViewPreset::Bottom},
+    {CommandId::PerspectiveView, ViewPreset::Perspective},
 };
 
 // The drawing modes chosen by a command each.
 constexpr std::pair<CommandId, DrawingMode> kModeCommands[] = {
-    {IdWireMode, DrawingMode::Wire},           {IdSolidFast, DrawingMode::SolidFast},
-    {IdSolidSmoothed, DrawingMode::SolidSmoothed}, {IdShapeLines1, DrawingMode::ShapeLines1},
-    {IdShapeLines2, DrawingMode::ShapeLines2},
+    {CommandId::WireMode, DrawingMode::Wire},           {CommandId::SolidFast, DrawingMode::SolidFast},
+    {CommandId::SolidSmoothed, DrawingMode::SolidSmoothed}, {CommandId::ShapeLines1, DrawingMode::ShapeLines1},
+    {CommandId::ShapeLines2, DrawingMode::ShapeLines2},
 };
 
 }  // namespace
@@ -102,7 +102,7 @@ const CommandTable<Vue3d>& Vue3d::commands()
 {
     static const CommandTable<Vue3d> table = [] {
         CommandTable<Vue3d> t{
-            {IdDecoration,
+            {CommandId::Decoration,
              [](Vue3d& v) {
                  if (v.board().decorationLoaded())
                      v.chooseDrawingMode(DrawingMode::Decoration);
@@ -111,7 +111,7 @@ const CommandTable<Vue3d>& Vue3d::commands()
                  state.enabled = v.board().decorationLoaded();
                  state.checked = v.drawingMode() == DrawingMode::Decoration;
              }},
-            {IdOversampling,
+            {CommandId::Oversampling,
              [](Vue3d& v) {
                  v.oversamplingFactor_ = 3 - v.oversamplingFactor_;
                  v.setOversampling(v.oversamplingFactor_);
@@ -119,7 +119,7 @@ const CommandTable<Vue3d>& Vue3d::commands()
                  v.viewport()->update();
              },
              [](const Vue3d& v, CommandState& state) { state.checked = v.oversampling() > 0; }},
-            {IdBoxes,
+            {CommandId::Boxes,
              [](Vue3d& v) {
                  v.setDisplayFlags(v.displayFlags().toggled(Shown::Fittings));
                  v.markDirty();
@@ -129,7 +129,7 @@ const CommandTable<Vue3d>& Vue3d::commands()
                  state.enabled = v.board().hasFittings();
                  state.checked = v.displayFlags().shows(Shown::Fittings);
              }},
-            {IdAutoCentre,
+            {CommandId::AutoCentre,
              [](Vue3d& v) {
                  v.automaticCentring_ = !v.automaticCentring_;
                  if (v.automaticCentring_)

@@ -4,7 +4,6 @@
 #include "geometry/Segment3d.h"
 #include "render/MailleDrawing.h"
 #include "render/Scene.h"
-#include "support/RecordingDeviceContext.h"
 #include "VariantTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -15,8 +14,6 @@
 namespace marelune {
 namespace {
 
-using test::RecordingDeviceContext;
-using test::Recorded;
 using test::lookingDown;
 
 // The unit square in the plane z = 0, counterclockwise seen from above.
@@ -165,22 +162,6 @@ TEST(Maille, ShadeAtUsesTheGivenColourAndHidesWhatFacesAway)
     EXPECT_EQ(shadeAt(scene, cell, {0.5, 0, 0}, std::nullopt), rgb(200, 100, 50)) << "the cell's own colour";
     EXPECT_EQ(shadeAt(scene, cell, {0.5, 0, 0}, rgb(10, 20, 30)), rgb(10, 20, 30)) << "a decoration colour";
     EXPECT_EQ(shadeAt(scene, cell, {0.5, 1, 0}, std::nullopt), std::nullopt) << "normals turned down there";
-}
-
-TEST(Maille, DrawShowsTheOutlineAndTheCornerNormals)
-{
-    Maille cell = unitCell();
-    cell.vertexNormals[2] = {0, 0.5, 0};
-    RecordingDeviceContext dc;
-    draw(dc, lookingDown(), cell, Projection::Absolute);
-    const auto outline = dc.of(Recorded::Polyline);
-    ASSERT_EQ(outline.size(), 1u);
-    EXPECT_EQ(outline[0].points.size(), 5u);  // closed
-    const auto strokes = dc.of(Recorded::Line);
-    ASSERT_EQ(strokes.size(), 4u);
-    // Corner 2 at (1, 1) with normal (0, 0.5, 0): a stroke of 5 cm toward +y, leftward in the picture.
-    EXPECT_EQ(strokes[2].points[0], (LogicalPoint{490, -10}));
-    EXPECT_EQ(strokes[2].points[1], (LogicalPoint{440, -10}));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ TEST_F(Closing, OnlyTheLastViewOfABoardAsks)
     ASSERT_TRUE(start());
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
-    frame().action(IdDesignMode)->trigger();
+    frame().action(CommandId::DesignMode)->trigger();
     ASSERT_EQ(frame().childFrames().size(), 2);
     modify(*doc);
 
@@ -148,7 +148,7 @@ TEST_F(Closing, QuitClosesTheBoardsAndStopsAtOneThatRefuses)
     ASSERT_NE(app->OpenDocumentFile(copyOfFixture("windsurf_v4.mrl")), nullptr);
     prompts.answers = {Answer::Cancel};
 
-    frame().action(IdAppExit)->trigger();
+    frame().action(CommandId::AppExit)->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
     EXPECT_TRUE(frame().isVisible());
@@ -158,7 +158,7 @@ TEST_F(Closing, QuitClosesTheBoardsAndStopsAtOneThatRefuses)
 
     // Once the board may go, Quit closes everything.
     prompts.answers = {Answer::No};
-    frame().action(IdAppExit)->trigger();
+    frame().action(CommandId::AppExit)->trigger();
     EXPECT_FALSE(frame().isVisible());
     EXPECT_TRUE(app->documents().isEmpty());
 }

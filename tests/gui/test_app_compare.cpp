@@ -25,9 +25,9 @@ QString shown(const PlancheStd& board, std::string_view key)
 TEST_F(Comparing, TheSavedVersionComesBackBesideTheEditedBoard)
 {
     ASSERT_TRUE(start());
-    frame().action(IdFileNew)->trigger();
-    EXPECT_FALSE(frame().commandState(IdCompareWithSaved).enabled) << "a new board has no saved version";
-    EXPECT_FALSE(frame().commandState(IdStopComparing).enabled);
+    frame().action(CommandId::FileNew)->trigger();
+    EXPECT_FALSE(frame().commandState(CommandId::CompareWithSaved).enabled) << "a new board has no saved version";
+    EXPECT_FALSE(frame().commandState(CommandId::StopComparing).enabled);
 
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("retrofish_v1.mrl"));
     ASSERT_NE(doc, nullptr);
@@ -36,8 +36,8 @@ TEST_F(Comparing, TheSavedVersionComesBackBesideTheEditedBoard)
     doc->board().setLargeur(saved + 4);
     doc->OnBoardChanged(ChangeMask::everything());
 
-    ASSERT_TRUE(frame().commandState(IdCompareWithSaved).enabled);
-    frame().action(IdCompareWithSaved)->trigger();
+    ASSERT_TRUE(frame().commandState(CommandId::CompareWithSaved).enabled);
+    frame().action(CommandId::CompareWithSaved)->trigger();
     ASSERT_NE(doc->comparedBoard(), nullptr);
     EXPECT_DOUBLE_EQ(doc->comparedBoard()->getLargeur(), saved);
     EXPECT_EQ(doc->comparedName(), QStringLiteral("retrofish_v1.mrl"));
@@ -52,11 +52,11 @@ TEST_F(Comparing, TheSavedVersionComesBackBesideTheEditedBoard)
     EXPECT_NE(panel->comparedText("largeur", false), panel->comparedText("largeur", true));
     EXPECT_EQ(panel->comparedText("volume", true), shown(*doc->comparedBoard(), "volume"));
 
-    ASSERT_TRUE(frame().commandState(IdStopComparing).enabled);
-    frame().action(IdStopComparing)->trigger();
+    ASSERT_TRUE(frame().commandState(CommandId::StopComparing).enabled);
+    frame().action(CommandId::StopComparing)->trigger();
     EXPECT_EQ(doc->comparedBoard(), nullptr);
     EXPECT_TRUE(panel->comparison()->isHidden());
-    EXPECT_FALSE(frame().commandState(IdStopComparing).enabled);
+    EXPECT_FALSE(frame().commandState(CommandId::StopComparing).enabled);
 }
 
 TEST_F(Comparing, CompareWithReadsTheBoardChosenAndACancelChangesNothing)
@@ -64,11 +64,11 @@ TEST_F(Comparing, CompareWithReadsTheBoardChosenAndACancelChangesNothing)
     ASSERT_TRUE(start());
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
-    frame().action(IdCompareWith)->trigger();  // cancelled: no name
+    frame().action(CommandId::CompareWith)->trigger();  // cancelled: no name
     EXPECT_EQ(doc->comparedBoard(), nullptr);
 
     prompts.fileNames.push_back(QStringLiteral(MARELUNE_TEST_DATA "/windsurf_v4.mrl"));
-    frame().action(IdCompareWith)->trigger();
+    frame().action(CommandId::CompareWith)->trigger();
     ASSERT_NE(doc->comparedBoard(), nullptr);
     EXPECT_EQ(doc->comparedBoard()->getNom(), "Freeride 250");
     EXPECT_TRUE(prompts.messages.empty());

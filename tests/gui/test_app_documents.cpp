@@ -38,7 +38,7 @@ QByteArray contents(const QString& path)
 TEST_F(Documents, NewShowsTheTemplateBoardUntitledInA3dView)
 {
     ASSERT_TRUE(start());
-    frame().action(IdFileNew)->trigger();
+    frame().action(CommandId::FileNew)->trigger();
 
     ASSERT_EQ(app->documents().size(), 1);
     CMareluneDoc& doc = *app->documents().front();
@@ -51,7 +51,7 @@ TEST_F(Documents, NewShowsTheTemplateBoardUntitledInA3dView)
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
     EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("Untitled[*]"));
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QStringLiteral("Shortboard 6'0"));
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name), QStringLiteral("Shortboard 6'0"));
     EXPECT_TRUE(app->recentFiles().files().isEmpty());
     EXPECT_TRUE(prompts.messages.empty());
 }
@@ -61,7 +61,7 @@ TEST_F(Documents, NewWithoutItsTemplateSaysSoAndLeavesNoDocument)
     ASSERT_TRUE(start());
     const QString missing = folder.filePath(QStringLiteral("no-template.mrl"));
     app->setTemplatePath(missing);
-    frame().action(IdFileNew)->trigger();
+    frame().action(CommandId::FileNew)->trigger();
 
     EXPECT_TRUE(app->documents().isEmpty());
     EXPECT_TRUE(frame().childFrames().isEmpty());
@@ -77,7 +77,7 @@ TEST_F(Documents, EveryGoodBoardFileOpensTitledAndListedAsRecent)
     for (const char* name : fixtures) {
         const QString path = copyOfFixture(QString::fromLatin1(name));
         prompts.fileNames.push_back(path);
-        frame().action(IdFileOpen)->trigger();
+        frame().action(CommandId::FileOpen)->trigger();
         ASSERT_FALSE(app->documents().isEmpty()) << name;
         CMareluneDoc& doc = *app->documents().back();
         EXPECT_EQ(doc.path(), path) << name;
@@ -141,7 +141,7 @@ TEST_F(Documents, SaveAsThenReopenGivesTheSameBoard)
     const QString copy = folder.filePath(QStringLiteral("copy.mrl"));
     prompts.fileNames.push_back(copy);
 
-    frame().action(IdFileSaveAs)->trigger();
+    frame().action(CommandId::FileSaveAs)->trigger();
 
     ASSERT_EQ(prompts.proposedNames.size(), 1u);
     EXPECT_EQ(prompts.proposedNames[0], QStringLiteral("windsurf_v4"));
@@ -169,7 +169,7 @@ TEST_F(Documents, SaveOfAnUntitledBoardAsksForAName)
     const QString target = folder.filePath(QStringLiteral("my board.mrl"));
     prompts.fileNames.push_back(target);
 
-    frame().action(IdFileSave)->trigger();
+    frame().action(CommandId::FileSave)->trigger();
 
     ASSERT_EQ(prompts.proposedNames.size(), 1u);
     EXPECT_TRUE(prompts.proposedNames[0].isEmpty());
@@ -179,7 +179,7 @@ TEST_F(Documents, SaveOfAnUntitledBoardAsksForAName)
 
     // Saved once, Save writes to the same file without asking.
     modify(*doc);
-    frame().action(IdFileSave)->trigger();
+    frame().action(CommandId::FileSave)->trigger();
     EXPECT_EQ(prompts.proposedNames.size(), 1u);
     EXPECT_FALSE(doc->isModified());
     EXPECT_TRUE(contents(target).contains("(changed)"));

@@ -37,7 +37,7 @@ std::vector<CommandId> buttonsOf(const QToolBar& bar)
 {
     std::vector<CommandId> ids;
     for (QAction* action : bar.actions())
-        ids.push_back(action->isSeparator() ? NoCommand : CommandId(action->data().toInt()));
+        ids.push_back(action->isSeparator() ? CommandId::None : action->data().value<CommandId>());
     return ids;
 }
 
@@ -51,15 +51,15 @@ TEST_F(Frame, EachViewKindHasItsMenuBar)
     EXPECT_EQ(menuTitles(frame()),
               (QStringList{"&File", "&Edit", "Board", "Drawing", "View", "Mode", "Display", "&Windows", "&?"}));
 
-    frame().action(IdDesignMode)->trigger();
+    frame().action(CommandId::DesignMode)->trigger();
     EXPECT_NE(qobject_cast<Vue2d*>(activeChild()->view()), nullptr);
     EXPECT_EQ(frame().shownMenuBar(), MenuBar::Design);
     EXPECT_EQ(frame().shownToolbar(), MenuBar::Design);
     EXPECT_EQ(menuTitles(frame()),
               (QStringList{"&File", "&Edit", "Board", "Components", "Mode", "Display", "&Windows", "&?"}));
     // One action per command; its text is the one of the menu bar shown.
-    EXPECT_EQ(frame().action(IdDecoration)->text(), QStringLiteral("Decoration"));
-    EXPECT_EQ(frame().action(IdViewToolbar)->text(), QStringLiteral("&Tool bar"));
+    EXPECT_EQ(frame().action(CommandId::Decoration)->text(), QStringLiteral("Decoration"));
+    EXPECT_EQ(frame().action(CommandId::ViewToolbar)->text(), QStringLiteral("&Tool bar"));
 }
 
 TEST_F(Frame, ToolbarsFollowTheActiveView)
@@ -70,20 +70,20 @@ TEST_F(Frame, ToolbarsFollowTheActiveView)
 
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
-    frame().action(IdDesignMode)->trigger();
+    frame().action(CommandId::DesignMode)->trigger();
     ASSERT_EQ(frame().childFrames().size(), 2);
 
     // Back to the 3D view: the existing window is activated, none is added.
-    frame().action(IdView3d)->trigger();
+    frame().action(CommandId::View3d)->trigger();
     EXPECT_EQ(frame().childFrames().size(), 2);
     EXPECT_NE(qobject_cast<Vue3d*>(activeChild()->view()), nullptr);
     EXPECT_EQ(frame().shownToolbar(), MenuBar::View3d);
     for (const MenuBar bar : CommandCatalog::kMenuBars)
         EXPECT_EQ(frame().toolbar(bar)->isVisible(), bar == MenuBar::View3d) << int(bar);
 
-    frame().action(IdViewToolbar)->trigger();
+    frame().action(CommandId::ViewToolbar)->trigger();
     EXPECT_FALSE(frame().toolbar(MenuBar::View3d)->isVisible());
-    EXPECT_FALSE(frame().commandState(IdViewToolbar).checked);
+    EXPECT_FALSE(frame().commandState(CommandId::ViewToolbar).checked);
 }
 
 TEST_F(Frame, ActionsCarryTheirPromptTooltipAndKeys)
@@ -95,43 +95,44 @@ TEST_F(Frame, ActionsCarryTheirPromptTooltipAndKeys)
         const char* tooltip;
     };
     const Case cases[] = {
-        {IdWireMode, "Wire view", "Wire"},
-        {IdFileOpen, "Open existing file", "Open"},
-        {IdShapeLines2, "Second shape lines ", "Shape line 2"},
-        {IdGeneralPlan, "General view of the board", ""},
+        {CommandId::WireMode, "Wire view", "Wire"},
+        {CommandId::FileOpen, "Open existing file", "Open"},
+        {CommandId::ShapeLines2, "Second shape lines ", "Shape line 2"},
+        {CommandId::GeneralPlan, "General view of the board", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(frame().action(c.id)->statusTip(), QString::fromUtf8(c.prompt)) << c.id;
+        EXPECT_EQ(frame().action(c.id)->statusTip(), QString::fromUtf8(c.prompt)) << commandNumber(c.id);
         if (*c.tooltip) {
-            EXPECT_EQ(frame().action(c.id)->toolTip(), QString::fromUtf8(c.tooltip)) << c.id;
+            EXPECT_EQ(frame().action(c.id)->toolTip(), QString::fromUtf8(c.tooltip)) << commandNumber(c.id);
         }
     }
     // The summary panel's command has a prompt of its own, not the delete-slice question.
-    EXPECT_FALSE(frame().action(IdCartouche)->statusTip().contains(QStringLiteral("delete")));
-    EXPECT_EQ(frame().action(IdFileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(frame().action(IdEditUndo)->shortcuts(),
+    EXPECT_FALSE(frame().action(CommandId::Cartouche)->statusTip().contains(QStringLiteral("delete")));
+    EXPECT_EQ(frame().action(CommandId::FileNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(frame().action(CommandId::EditUndo)->shortcuts(),
               (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}));
-    for (CommandId id : {IdFileNew, IdFileOpen, IdFileSave, IdView3d, IdWireMode, IdOutline})
-        EXPECT_FALSE(frame().action(id)->icon().isNull()) << id;
+    for (CommandId id : {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, CommandId::View3d,
+                         CommandId::WireMode, CommandId::Outline})
+        EXPECT_FALSE(frame().action(id)->icon().isNull()) << commandNumber(id);
 }
 
 TEST_F(Frame, ACommandNobodyAnswersIsDisabled)
 {
     ASSERT_TRUE(start());
     frame().updateCommandStates();
-    EXPECT_TRUE(frame().action(IdFileNew)->isEnabled());
-    EXPECT_TRUE(frame().action(IdAppExit)->isEnabled());
-    EXPECT_FALSE(frame().action(IdFileSave)->isEnabled());  // no board open
-    EXPECT_FALSE(frame().action(IdExport)->isEnabled());
-    EXPECT_FALSE(frame().routeCommand(IdExport));
+    EXPECT_TRUE(frame().action(CommandId::FileNew)->isEnabled());
+    EXPECT_TRUE(frame().action(CommandId::AppExit)->isEnabled());
+    EXPECT_FALSE(frame().action(CommandId::FileSave)->isEnabled());  // no board open
+    EXPECT_FALSE(frame().action(CommandId::Export)->isEnabled());
+    EXPECT_FALSE(frame().routeCommand(CommandId::Export));
 
     ASSERT_NE(app->OpenDocumentFile(copyOfFixture("gun_v41.mrl")), nullptr);
     frame().updateCommandStates();
-    EXPECT_TRUE(frame().action(IdFileSave)->isEnabled());
-    EXPECT_TRUE(frame().action(IdExport)->isEnabled());  // answered once a board is open
-    EXPECT_FALSE(frame().action(IdDesignBoxes)->isEnabled());
-    EXPECT_TRUE(frame().action(IdView3d)->isChecked());
-    EXPECT_FALSE(frame().action(IdDesignMode)->isChecked());
+    EXPECT_TRUE(frame().action(CommandId::FileSave)->isEnabled());
+    EXPECT_TRUE(frame().action(CommandId::Export)->isEnabled());  // answered once a board is open
+    EXPECT_FALSE(frame().action(CommandId::DesignBoxes)->isEnabled());
+    EXPECT_TRUE(frame().action(CommandId::View3d)->isChecked());
+    EXPECT_FALSE(frame().action(CommandId::DesignMode)->isChecked());
 }
 
 TEST_F(Frame, TheSummaryPanelComesBackWithTheNextChange)
@@ -141,21 +142,21 @@ TEST_F(Frame, TheSummaryPanelComesBackWithTheNextChange)
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(app->cartouche(), nullptr);
     frame().updateCommandStates();
-    EXPECT_TRUE(frame().action(IdCartouche)->isChecked());
+    EXPECT_TRUE(frame().action(CommandId::Cartouche)->isChecked());
 
     app->cartouche()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(app->cartouche(), nullptr);
     frame().updateCommandStates();
-    EXPECT_FALSE(frame().action(IdCartouche)->isChecked());
+    EXPECT_FALSE(frame().action(CommandId::Cartouche)->isChecked());
 
     doc->OnBoardChanged(Composant::Outline);
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QString::fromStdString(doc->board().getNom()));
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name), QString::fromStdString(doc->board().getNom()));
 
     app->cartouche()->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    frame().action(IdCartouche)->trigger();
+    frame().action(CommandId::Cartouche)->trigger();
     EXPECT_NE(app->cartouche(), nullptr);
 }
 
@@ -165,7 +166,7 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
     ASSERT_TRUE(start());
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
-    frame().action(IdDesignMode)->trigger();
+    frame().action(CommandId::DesignMode)->trigger();
     auto* view = qobject_cast<Vue2d*>(activeChild()->view());
     ASSERT_NE(view, nullptr);
     const double length = doc->board().getLongueur();
@@ -176,11 +177,15 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
         const char* label;
         std::string panelLength;
         QString station;  // of the hull height, in the panel's language and units
+        int stored;       // the "Systeme" setting
     };
     const Case cases[] = {
-        {IdUnitMillimetre, "mm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Mm), "at 1500 mm"},
-        {IdUnitFoot, "Ft", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::PiedsPouces), "at 4'11\""},
-        {IdUnitCentimetre, "cm", Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Cm), "at 150 cm"},
+        {CommandId::UnitMillimetre, "mm",
+         Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Mm), "at 1500 mm", 2},
+        {CommandId::UnitFoot, "Ft",
+         Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::PiedsPouces), "at 4'11\"", 3},
+        {CommandId::UnitCentimetre, "cm",
+         Mesure(length).format(1, StyleMesure::Normal, SystemeMesure::Cm), "at 150 cm", 1},
     };
     for (const Case& c : cases) {
         frame().action(c.command)->trigger();
@@ -188,10 +193,11 @@ TEST_F(Frame, SwitchingUnitsChangesTheStatusBarAndTheSummaryPanel)
         EXPECT_EQ(frame().statusPane(1), QString::fromUtf8(c.label)) << c.label;
         EXPECT_TRUE(frame().statusPane(2).startsWith(QStringLiteral("X: "))) << c.label;
         ASSERT_NE(app->cartouche(), nullptr);
-        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Length), QString::fromStdString(c.panelLength)) << c.label;
-        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::StationCaption), c.station);
+        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Length), QString::fromStdString(c.panelLength))
+            << c.label;
+        EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::StationCaption), c.station);
         EXPECT_TRUE(frame().action(c.command)->isChecked()) << c.label;
-        EXPECT_EQ(settings->values["Systeme"], c.command - IdUnitCentimetre + 1);
+        EXPECT_EQ(settings->values["Systeme"], c.stored) << c.label;
     }
 }
 

@@ -58,7 +58,7 @@ TEST_F(Windows, CartoucheShowsAndHidesTheSummaryPanelBesideTheBoards)
     ASSERT_NE(doc, nullptr);
     ASSERT_NE(app->cartouche(), nullptr);
     frame().updateCommandStates();
-    EXPECT_TRUE(frame().action(IdCartouche)->isChecked());
+    EXPECT_TRUE(frame().action(CommandId::Cartouche)->isChecked());
     // Docked at the window's right edge: the boards' window area ends where the panel begins.
     EXPECT_EQ(frame().dockWidgetArea(app->cartouche()), Qt::RightDockWidgetArea);
     EXPECT_FALSE(app->cartouche()->isFloating());
@@ -66,19 +66,19 @@ TEST_F(Windows, CartoucheShowsAndHidesTheSummaryPanelBesideTheBoards)
     const QRect area(frame().mdiArea()->mapTo(&frame(), QPoint()), frame().mdiArea()->size());
     EXPECT_FALSE(panel.intersects(area));
 
-    frame().action(IdCartouche)->trigger();
+    frame().action(CommandId::Cartouche)->trigger();
     processDeletions();
     EXPECT_EQ(app->cartouche(), nullptr);
-    EXPECT_FALSE(frame().action(IdCartouche)->isChecked());
+    EXPECT_FALSE(frame().action(CommandId::Cartouche)->isChecked());
     // Hidden with the command, it stays hidden while the board changes and views take the focus.
     doc->OnBoardChanged(Composant::Outline);
     app->ShowView(*doc, ViewKind::Design);
     EXPECT_EQ(app->cartouche(), nullptr);
 
-    frame().action(IdCartouche)->trigger();
+    frame().action(CommandId::Cartouche)->trigger();
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_TRUE(frame().action(IdCartouche)->isChecked());
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name), QString::fromStdString(doc->board().getNom()));
+    EXPECT_TRUE(frame().action(CommandId::Cartouche)->isChecked());
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name), QString::fromStdString(doc->board().getNom()));
 }
 
 TEST_F(Windows, NoSummaryPanelStaysWithNoBoardOpen)
@@ -93,7 +93,7 @@ TEST_F(Windows, NoSummaryPanelStaysWithNoBoardOpen)
 
     ASSERT_NE(app->OpenDocumentFile(copyOfFixture("minimal_v3.mrl")), nullptr);
     ASSERT_NE(app->cartouche(), nullptr);
-    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Name),
+    EXPECT_EQ(app->cartouche()->text(CDlgCartouche::Field::Name),
               QString::fromStdString(app->documents().front()->board().getNom()));
 }
 
@@ -139,7 +139,7 @@ TEST_F(Windows, ArrangeIconsLinesUpTheMinimisedWindowsWhenThereAreAny)
     app->ShowView(*doc, ViewKind::Design);
     app->ShowView(*doc, ViewKind::Plans);
     frame().updateCommandStates();
-    EXPECT_FALSE(frame().action(IdWindowArrange)->isEnabled()) << "no window is minimised";
+    EXPECT_FALSE(frame().action(CommandId::WindowArrange)->isEnabled()) << "no window is minimised";
 
     const QList<CChildFrame*> frames = frame().childFrames();
     frames[0]->showMinimized();
@@ -147,8 +147,8 @@ TEST_F(Windows, ArrangeIconsLinesUpTheMinimisedWindowsWhenThereAreAny)
     frames[0]->move(300, 50);
     frames[1]->move(40, 200);
     frame().updateCommandStates();
-    ASSERT_TRUE(frame().action(IdWindowArrange)->isEnabled());
-    frame().action(IdWindowArrange)->trigger();
+    ASSERT_TRUE(frame().action(CommandId::WindowArrange)->isEnabled());
+    frame().action(CommandId::WindowArrange)->trigger();
     const int bottom = frame().mdiArea()->viewport()->height();
     EXPECT_EQ(frames[0]->geometry().topLeft(), QPoint(0, bottom - frames[0]->height()));
     EXPECT_EQ(frames[1]->geometry().topLeft(), QPoint(frames[0]->width(), bottom - frames[1]->height()));
@@ -162,7 +162,7 @@ TEST_F(Windows, TheDesignWindowNamesTheBoardAndTheComponent)
     ASSERT_NE(doc, nullptr);
     app->ShowView(*doc, ViewKind::Design);
     EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("gun_v41.mrl[*] - Design: Outline"));
-    frame().action(IdHull)->trigger();
+    frame().action(CommandId::Hull)->trigger();
     EXPECT_EQ(activeChild()->windowTitle(), QStringLiteral("gun_v41.mrl[*] - Design: Hull"));
     modify(*doc);
     doc->OnBoardChanged(ChangeMask());
@@ -178,12 +178,12 @@ TEST_F(Windows, ZoomToFitIsInTheDesignMenuToolbarAndKeys)
     CMareluneDoc* doc = app->OpenDocumentFile(copyOfFixture("gun_v41.mrl"));
     ASSERT_NE(doc, nullptr);
     frame().updateCommandStates();
-    EXPECT_FALSE(frame().action(IdZoomToFit)->isEnabled()) << "the 3D view has its own centring";
+    EXPECT_FALSE(frame().action(CommandId::ZoomToFit)->isEnabled()) << "the 3D view has its own centring";
 
     app->ShowView(*doc, ViewKind::Design);
     auto* view = qobject_cast<Vue2d*>(activeChild()->view());
     ASSERT_NE(view, nullptr);
-    QAction* fit = frame().action(IdZoomToFit);
+    QAction* fit = frame().action(CommandId::ZoomToFit);
     frame().updateCommandStates();
     EXPECT_TRUE(fit->isEnabled());
     EXPECT_EQ(fit->shortcut(), QKeySequence(Qt::Key_Home));
@@ -192,7 +192,7 @@ TEST_F(Windows, ZoomToFitIsInTheDesignMenuToolbarAndKeys)
 
     fit->trigger();
     const double fitted = view->camera().transform.scale;
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     click(*view, QPoint(50, 50));
     ASSERT_GT(view->camera().transform.scale, fitted);
     QApplication::setActiveWindow(&frame());
@@ -205,7 +205,7 @@ TEST_F(Windows, ZoomToFitIsInTheDesignMenuToolbarAndKeys)
 TEST_F(Windows, TheOpenDialogOffersEveryBoardTheProgramReadsFirst)
 {
     ASSERT_TRUE(start());
-    frame().action(IdFileOpen)->trigger();
+    frame().action(CommandId::FileOpen)->trigger();
     ASSERT_EQ(prompts.openFilters.size(), 1u);
     const QStringList filters = UserPrompts::dialogFilter(prompts.openFilters.front()).split(QStringLiteral(";;"));
     ASSERT_GE(filters.size(), 3);

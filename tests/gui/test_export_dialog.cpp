@@ -98,7 +98,7 @@ TEST_F(ExportDialog, WritesTheFileNamedInTheSaveDialog)
             });
             QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        frame().action(IdExport)->trigger();
+        frame().action(CommandId::Export)->trigger();
 
         EXPECT_EQ(linesOffered, c.linesOffered);
         EXPECT_EQ(fineOffered, !c.linesOffered);  // the resolution is a mesh's, the lines a drawing's
@@ -154,7 +154,7 @@ TEST_F(ExportDialog, WritesShopFilesWithTheirOwnSettings)
             inModal<QFileDialog>([&](QFileDialog& files) { typeFileName(files, folder.path(), c.typed); });
             QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         });
-        frame().action(IdExport)->trigger();
+        frame().action(CommandId::Export)->trigger();
 
         EXPECT_EQ(noteShown, c.noteShown);
         EXPECT_EQ(note.toStdString(),

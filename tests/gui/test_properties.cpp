@@ -96,13 +96,14 @@ TEST_F(Properties, ApplyWritesOnlyWhatWasTypedAsOneStep)
     const double thickness = board().getEpaisseur();
     const double noseRocker = board().getScoop();
     type(sheet->page<NameSizePage>()->nameField(), "Slalom 275");
-    type(sheet->page<ParametersPage>()->field(ParametersPage::Precision), "2.5");
+    type(sheet->page<ParametersPage>()->field(ParametersPage::Value::Precision), "2.5");
     pressApply();
     EXPECT_EQ(board().getNom(), "Slalom 275");
     EXPECT_EQ(board().getEpaisseur(), thickness);
     EXPECT_EQ(board().getScoop(), noseRocker);
     EXPECT_EQ(board().getPrecision(), 2.5);
-    EXPECT_EQ(CDlgProprietes(*doc, *settings).page<ParametersPage>()->field(ParametersPage::Precision)->text(), "2.5");
+    EXPECT_EQ(CDlgProprietes(*doc, *settings).page<ParametersPage>()->field(ParametersPage::Value::Precision)->text(),
+              "2.5");
     EXPECT_TRUE(board().isModified());
     EXPECT_EQ(doc->session().undoDepth(), 1u);
     EXPECT_EQ(doc->session().undoKind(), EditKind::Properties);
@@ -117,7 +118,7 @@ TEST_F(Properties, ApplyWritesOnlyWhatWasTypedAsOneStep)
 TEST_F(Properties, AnAbsurdSizeAsksBeforeItIsApplied)
 {
     const double length = board().getLongueur();
-    type(sheet->page<NameSizePage>()->field(NameSizePage::Length), "1");
+    type(sheet->page<NameSizePage>()->field(NameSizePage::Field::Length), "1");
     EXPECT_FALSE(sheet->apply());
     ASSERT_EQ(prompts.questions.size(), 1u);
     EXPECT_TRUE(prompts.questions[0].startsWith("A board 1.0")) << prompts.questions[0].toStdString();
@@ -136,8 +137,8 @@ TEST_F(Properties, NameAndSizeStretchesTheBoardAndMovesTheLastSlice)
     const double length = board().getLongueur();
     const double lastStation = board().getSlices()[std::size_t(board().getSliceCount() - 1)].samples()[0].x;
     auto* page = sheet->page<NameSizePage>();
-    type(page->field(NameSizePage::Length), QString::number(length + 10));
-    type(page->field(NameSizePage::TailRocker), "1.5");
+    type(page->field(NameSizePage::Field::Length), QString::number(length + 10));
+    type(page->field(NameSizePage::Field::TailRocker), "1.5");
     type(page->shaperField(), "Someone");
     ASSERT_TRUE(sheet->apply());
     EXPECT_DOUBLE_EQ(board().getLongueur(), length + 10);
@@ -151,8 +152,8 @@ TEST_F(Properties, EachPageWritesItsValues)
 {
     // Parameters: a slider writes its field; the setting follows the check box.
     auto* parameters = sheet->page<ParametersPage>();
-    parameters->slider(ParametersPage::MeshesPerSlice)->setValue(30);
-    EXPECT_EQ(parameters->field(ParametersPage::MeshesPerSlice)->text(), "30");
+    parameters->slider(ParametersPage::Value::MeshesPerSlice)->setValue(30);
+    EXPECT_EQ(parameters->field(ParametersPage::Value::MeshesPerSlice)->text(), "30");
     parameters->realTime()->setChecked(true);
     // Colors: the colour dialog's choice, and the shine.
     auto* colours = sheet->page<ColoursPage>();
@@ -167,15 +168,15 @@ TEST_F(Properties, EachPageWritesItsValues)
     type(sheet->page<GridLinesPage>()->noseLineField(), "35");
     // Boxes: no more front straps, a mast foot of a new size.
     auto* boxes = sheet->page<BoxesPage>();
-    boxes->count(BoxesPage::FrontStraps)->setValue(0);
-    EXPECT_FALSE(boxes->field(BoxesPage::FrontStraps, BoxesPage::Width)->isEnabled());
-    boxes->presence(BoxesPage::MastFoot)->setChecked(true);
-    type(boxes->field(BoxesPage::MastFoot, BoxesPage::Length), "25");
+    boxes->count(BoxesPage::Row::FrontStraps)->setValue(0);
+    EXPECT_FALSE(boxes->field(BoxesPage::Row::FrontStraps, BoxesPage::Dimension::Width)->isEnabled());
+    boxes->presence(BoxesPage::Row::MastFoot)->setChecked(true);
+    type(boxes->field(BoxesPage::Row::MastFoot, BoxesPage::Dimension::Length), "25");
     // Decoration: the record, and its picture loaded.
     auto* decoration = sheet->page<DecorationPage>();
     type(decoration->fileField(), "gun_v41-logo.bmp");
-    type(decoration->field(DecorationPage::Length), "40");
-    type(decoration->field(DecorationPage::X), "100");
+    type(decoration->field(DecorationPage::Field::Length), "40");
+    type(decoration->field(DecorationPage::Field::X), "100");
 
     QTest::mouseClick(sheet->buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
@@ -204,18 +205,19 @@ TEST_F(Properties, ABadEntryKeepsTheSheetOpenAndWritesNothing)
         QString message;  // its start
     };
     const Case cases[] = {
-        {"length not a length", [](CDlgProprietes& s) { return s.page<NameSizePage>()->field(NameSizePage::Length); },
-         "long", "Length: Format error"},
+        {"length not a length",
+         [](CDlgProprietes& s) { return s.page<NameSizePage>()->field(NameSizePage::Field::Length); }, "long",
+         "Length: Format error"},
         {"too many slices",
-         [](CDlgProprietes& s) { return s.page<ParametersPage>()->field(ParametersPage::IntermediateSlices); }, "200",
-         "Enter a whole number between 5 and 98."},
+         [](CDlgProprietes& s) { return s.page<ParametersPage>()->field(ParametersPage::Value::IntermediateSlices); },
+         "200", "Enter a whole number between 5 and 98."},
         {"grid step not a length", [](CDlgProprietes& s) { return s.page<GridLinesPage>()->gridField(); }, "x",
          "Step of the grid: Format error"},
         {"fin too wide",
-         [](CDlgProprietes& s) { return s.page<BoxesPage>()->field(BoxesPage::Fin, BoxesPage::Width); }, "50",
-         "Fin, Width: The value must be between 0.00 and 20.00"},
+         [](CDlgProprietes& s) { return s.page<BoxesPage>()->field(BoxesPage::Row::Fin, BoxesPage::Dimension::Width); },
+         "50", "Fin, Width: The value must be between 0.00 and 20.00"},
         {"decoration length negative",
-         [](CDlgProprietes& s) { return s.page<DecorationPage>()->field(DecorationPage::Length); }, "-3",
+         [](CDlgProprietes& s) { return s.page<DecorationPage>()->field(DecorationPage::Field::Length); }, "-3",
          "Length: The value must be between 0.00 and "},
     };
     for (const Case& c : cases) {
@@ -250,8 +252,8 @@ TEST_F(Properties, AChangeOfTheSceneAloneNeedsSaving)
 TEST_F(Properties, CancelLeavesTheBoardUntouched)
 {
     const double length = board().getLongueur();
-    type(sheet->page<NameSizePage>()->field(NameSizePage::Length), "300");
-    sheet->page<BoxesPage>()->count(BoxesPage::RearStraps)->setValue(0);
+    type(sheet->page<NameSizePage>()->field(NameSizePage::Field::Length), "300");
+    sheet->page<BoxesPage>()->count(BoxesPage::Row::RearStraps)->setValue(0);
     QTest::mouseClick(sheet->buttons()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_DOUBLE_EQ(board().getLongueur(), length);
@@ -267,7 +269,7 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     auto* view = qobject_cast<Vue3d*>(activeChild()->view());
     ASSERT_NE(view, nullptr);
     CommandState drawing;
-    view->onUpdateCommand(IdDecoration, drawing);
+    view->onUpdateCommand(CommandId::Decoration, drawing);
     EXPECT_FALSE(drawing.enabled) << "the board's own image is missing";
     auto* page = sheet->page<DecorationPage>();
     const auto choose = [&](const QString& name) {
@@ -287,8 +289,8 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
 
     choose("deco-alpha.png");
     const QSize png = QImage(QStringLiteral(MARELUNE_TEST_DATA "/images/deco-alpha.png")).size();
-    const double length = page->field(DecorationPage::Length)->cm();
-    const double width = page->field(DecorationPage::Width)->cm();
+    const double length = page->field(DecorationPage::Field::Length)->cm();
+    const double width = page->field(DecorationPage::Field::Width)->cm();
     EXPECT_NEAR(length / width, double(png.width()) / png.height(), 1e-9) << "the picture's own proportions";
     EXPECT_LT(width, board().getLargeur());
     pressApply();
@@ -296,9 +298,9 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     ASSERT_TRUE(board().decorationLoaded());
     EXPECT_EQ(board().getDecorationImage().width(), png.width());
     EXPECT_NEAR(board().getDecoration().width, length, 0.005);  // as the board file keeps it
-    view->onUpdateCommand(IdDecoration, drawing);
+    view->onUpdateCommand(CommandId::Decoration, drawing);
     ASSERT_TRUE(drawing.enabled);
-    view->onCommand(IdDecoration);
+    view->onCommand(CommandId::Decoration);
     view->grab();
     const QImage first = view->backBuffer();
 
@@ -316,7 +318,7 @@ TEST_F(Properties, ADecorationIsCheckedWhenChosenAndShownOnApply)
     EXPECT_TRUE(prompts.messages[1].text.startsWith("Image file of decoration not found : "))
         << prompts.messages[1].text.toStdString();
     EXPECT_FALSE(board().decorationLoaded());
-    view->onUpdateCommand(IdDecoration, drawing);
+    view->onUpdateCommand(CommandId::Decoration, drawing);
     EXPECT_FALSE(drawing.enabled);
 }
 
@@ -336,7 +338,7 @@ TEST_F(Properties, TheTransparentColourIsNoneUnlessOneIsChosen)
         EXPECT_TRUE(gunSheet.apply());
         return page->transparentSwatch()->isNone();
     };
-    EXPECT_TRUE(applied([](DecorationPage& page) { type(page.field(DecorationPage::X), "100"); }));
+    EXPECT_TRUE(applied([](DecorationPage& page) { type(page.field(DecorationPage::Field::X), "100"); }));
     EXPECT_DOUBLE_EQ(gun->board().getDecorationPosition().x, 100);
     EXPECT_EQ(decoration.transparentColour, -1) << "no choice is no transparent colour";
 
@@ -377,16 +379,16 @@ TEST_F(Properties, LengthFieldsReadAndShowTheChosenUnit)
         // Six sizes, the grid and two lines, four boxes of three, the decoration's four.
         EXPECT_EQ(fresh.findChildren<LengthField*>().size(), 25) << "every length field says its unit";
         EXPECT_EQ(LengthField::unitText(), c.unit);
-        EXPECT_EQ(fresh.page<NameSizePage>()->field(NameSizePage::Length)->text().toStdString(),
+        EXPECT_EQ(fresh.page<NameSizePage>()->field(NameSizePage::Field::Length)->text().toStdString(),
                   Mesure(boardLength).format(2));
         auto* decoration = fresh.page<DecorationPage>();
         type(decoration->fileField(), "gun_v41-logo.bmp");
-        type(decoration->field(DecorationPage::Length), c.length);
-        type(decoration->field(DecorationPage::Width), c.width);
-        type(decoration->field(DecorationPage::X), c.x);
+        type(decoration->field(DecorationPage::Field::Length), c.length);
+        type(decoration->field(DecorationPage::Field::Width), c.width);
+        type(decoration->field(DecorationPage::Field::X), c.x);
         auto* boxes = fresh.page<BoxesPage>();
-        boxes->presence(BoxesPage::Fin)->setChecked(true);
-        type(boxes->field(BoxesPage::Fin, BoxesPage::Width), c.finWidth);
+        boxes->presence(BoxesPage::Row::Fin)->setChecked(true);
+        type(boxes->field(BoxesPage::Row::Fin, BoxesPage::Dimension::Width), c.finWidth);
         QTest::mouseClick(fresh.buttons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
         EXPECT_EQ(fresh.result(), QDialog::Accepted);
         EXPECT_TRUE(prompts.messages.empty()) << prompts.messages.front().text.toStdString();

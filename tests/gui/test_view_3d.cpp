@@ -26,16 +26,17 @@ TEST_F(View3d, StartsInWireModeFromThePerspectivePreset)
     EXPECT_EQ(host.helpTopic, "html\\vue3d.htm");
     EXPECT_GT(inkedPixels(view->backBuffer()), 1000);
     CommandState wire;
-    view->onUpdateCommand(IdWireMode, wire);
+    view->onUpdateCommand(CommandId::WireMode, wire);
     EXPECT_TRUE(wire.checked);
-    for (CommandId id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2, IdOversampling}) {
+    for (CommandId id : {CommandId::SolidFast, CommandId::SolidSmoothed, CommandId::ShapeLines1, CommandId::ShapeLines2,
+                         CommandId::Oversampling}) {
         CommandState state;
         EXPECT_TRUE(view->onUpdateCommand(id, state));
-        EXPECT_TRUE(state.enabled) << id;
-        EXPECT_FALSE(state.checked) << id;
+        EXPECT_TRUE(state.enabled) << commandNumber(id);
+        EXPECT_FALSE(state.checked) << commandNumber(id);
     }
     CommandState decoration;
-    EXPECT_TRUE(view->onUpdateCommand(IdDecoration, decoration));
+    EXPECT_TRUE(view->onUpdateCommand(CommandId::Decoration, decoration));
     EXPECT_FALSE(decoration.enabled) << "the board has no decoration image";
 }
 
@@ -78,7 +79,7 @@ TEST_F(View3d, RealTimeRecomputeDragsTheFullWirePicture)
 TEST_F(View3d, SpotLightDragKeepsTheLightsDistanceAndLeavesTheEye)
 {
     auto view = showView<Vue3d>();
-    view->onCommand(IdSpotLightMode);
+    view->onCommand(CommandId::SpotLightMode);
     const Camera before = view->camera();
     const double lightDistance = distance(view->lighting().position, before.target);
     drag(*view, QPoint(400, 250), QPoint(300, 400));
@@ -96,9 +97,9 @@ TEST_F(View3d, PresetsFromTheMenuAndTabCycleThroughTheSixViews)
     const struct {
         CommandId command;
         ViewPreset preset;
-    } cases[] = {{IdSideView, ViewPreset::Side},   {IdRearView, ViewPreset::Rear},
-                 {IdFrontView, ViewPreset::Front}, {IdTopView, ViewPreset::Top},
-                 {IdBottomView, ViewPreset::Bottom}, {IdPerspectiveView, ViewPreset::Perspective}};
+    } cases[] = {{CommandId::SideView, ViewPreset::Side},   {CommandId::RearView, ViewPreset::Rear},
+                 {CommandId::FrontView, ViewPreset::Front}, {CommandId::TopView, ViewPreset::Top},
+                 {CommandId::BottomView, ViewPreset::Bottom}, {CommandId::PerspectiveView, ViewPreset::Perspective}};
     for (const auto& c : cases) {
         EXPECT_TRUE(view->onCommand(c.command));
         EXPECT_EQ(view->preset(), c.preset);
@@ -115,13 +116,13 @@ TEST_F(View3d, PresetsFromTheMenuAndTabCycleThroughTheSixViews)
 TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
 {
     auto view = showView<Vue3d>();
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     EXPECT_FALSE(view->autoFit());
-    view->onCommand(IdAutoCentre);
+    view->onCommand(CommandId::AutoCentre);
     EXPECT_TRUE(view->automaticCentring());
     EXPECT_TRUE(view->autoFit()) << "centring on brings refitting on resize back";
 
-    view->onCommand(IdRotateMode);
+    view->onCommand(CommandId::RotateMode);
     drag(*view, QPoint(400, 250), QPoint(480, 300));
     Point2d min;
     Point2d max;
@@ -130,7 +131,7 @@ TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
     EXPECT_NEAR((t.worldToLogical(min).x + t.worldToLogical(max).x) / 2, t.deviceWidth / 2, 2);
     release(*view, QPoint(480, 300));
 
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     click(*view, QPoint(300, 200));
     EXPECT_FALSE(view->automaticCentring());
 }
@@ -147,8 +148,8 @@ namespace {
 TEST_F(View3d, TurningASolidKeepsItShadedAndTheChosenPictureComesBackOnRelease)
 {
     auto view = showView<Vue3d>(400, 250);
-    ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
-    ASSERT_TRUE(view->onCommand(IdOversampling));
+    ASSERT_TRUE(view->onCommand(CommandId::SolidSmoothed));
+    ASSERT_TRUE(view->onCommand(CommandId::Oversampling));
     view->grab();
     const QImage solid = view->backBuffer();
     const int solidInk = inkedPixels(solid);
@@ -167,7 +168,7 @@ TEST_F(View3d, TurningASolidKeepsItShadedAndTheChosenPictureComesBackOnRelease)
     release(*view, end);
     EXPECT_EQ(view->drawingMode(), DrawingMode::SolidSmoothed);
     CommandState oversampled;
-    view->onUpdateCommand(IdOversampling, oversampled);
+    view->onUpdateCommand(CommandId::Oversampling, oversampled);
     EXPECT_TRUE(oversampled.checked);
     view->grab();
     EXPECT_GT(inkedPixels(view->backBuffer()), solidInk / 2);
@@ -178,31 +179,32 @@ TEST_F(View3d, ShadedModesAndOversamplingPaintTheBoardAndTickTheirCommand)
 {
     auto view = showView<Vue3d>(400, 250);
     const QImage wire = view->backBuffer();
-    for (const CommandId id : {IdSolidFast, IdSolidSmoothed, IdShapeLines1, IdShapeLines2}) {
+    for (const CommandId id :
+         {CommandId::SolidFast, CommandId::SolidSmoothed, CommandId::ShapeLines1, CommandId::ShapeLines2}) {
         ASSERT_TRUE(view->onCommand(id));
         view->grab();
         CommandState state;
         view->onUpdateCommand(id, state);
-        EXPECT_TRUE(state.checked) << id;
-        EXPECT_GT(inkedPixels(view->backBuffer()), 5000) << id;
-        EXPECT_NE(view->backBuffer(), wire) << id;
+        EXPECT_TRUE(state.checked) << commandNumber(id);
+        EXPECT_GT(inkedPixels(view->backBuffer()), 5000) << commandNumber(id);
+        EXPECT_NE(view->backBuffer(), wire) << commandNumber(id);
     }
 
-    ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
+    ASSERT_TRUE(view->onCommand(CommandId::SolidSmoothed));
     view->grab();
     const QImage sharp = view->backBuffer();
-    ASSERT_TRUE(view->onCommand(IdOversampling));
+    ASSERT_TRUE(view->onCommand(CommandId::Oversampling));
     view->grab();
     CommandState oversampling;
-    view->onUpdateCommand(IdOversampling, oversampling);
+    view->onUpdateCommand(CommandId::Oversampling, oversampling);
     EXPECT_TRUE(oversampling.checked);
     EXPECT_EQ(view->backBuffer().size(), sharp.size() * 2) << "drawn twice as large";
-    ASSERT_TRUE(view->onCommand(IdOversampling));
+    ASSERT_TRUE(view->onCommand(CommandId::Oversampling));
     view->grab();
     EXPECT_EQ(view->backBuffer().size(), sharp.size()) << "factor 1, still smoothed";
     EXPECT_NE(view->backBuffer(), sharp);
-    ASSERT_TRUE(view->onCommand(IdWireMode));
-    view->onUpdateCommand(IdOversampling, oversampling);
+    ASSERT_TRUE(view->onCommand(CommandId::WireMode));
+    view->onUpdateCommand(CommandId::Oversampling, oversampling);
     EXPECT_FALSE(oversampling.checked) << "a drawing mode ends oversampling";
 }
 
@@ -211,12 +213,12 @@ TEST_F(View3d, DecorationModeNeedsALoadedImage)
     ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
     auto view = showView<Vue3d>(400, 250);
     CommandState decoration;
-    view->onUpdateCommand(IdDecoration, decoration);
+    view->onUpdateCommand(CommandId::Decoration, decoration);
     EXPECT_TRUE(decoration.enabled);
-    ASSERT_TRUE(view->onCommand(IdSolidSmoothed));
+    ASSERT_TRUE(view->onCommand(CommandId::SolidSmoothed));
     view->grab();
     const QImage plain = view->backBuffer();
-    ASSERT_TRUE(view->onCommand(IdDecoration));
+    ASSERT_TRUE(view->onCommand(CommandId::Decoration));
     view->grab();
     EXPECT_EQ(view->drawingMode(), DrawingMode::Decoration);
     EXPECT_NE(view->backBuffer(), plain) << "the image shows on the deck";

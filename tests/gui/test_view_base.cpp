@@ -27,7 +27,7 @@ Point2d worldAt(const CMareluneView& view, const QPoint& px)
 TEST_F(BaseView, ZoomClickBringsThePointToTheCentreAndARightClickUndoesTheScale)
 {
     auto view = showView<Vue3d>();
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     EXPECT_FALSE(view->autoFit());
     const QPoint centre(view->viewport()->width() / 2, view->viewport()->height() / 2);
     const QPoint at(centre.x() + 150, centre.y() - 90);
@@ -96,7 +96,7 @@ TEST_F(BaseView, AutoFitKeepsTheBoardInTheWindowButAZoomSurvivesAResize)
     EXPECT_GE(low.y, -view->clientHeight() - 1);
     EXPECT_NEAR((low.x + high.x) / 2, view->clientWidth() / 2, 2) << "centred across";
 
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     click(*view, QPoint(500, 350));
     const double zoomed = t.scale;
     view->resize(900, 650);
@@ -107,7 +107,7 @@ TEST_F(BaseView, AutoFitKeepsTheBoardInTheWindowButAZoomSurvivesAResize)
 TEST_F(BaseView, ScrollStepsMoveAFixedShareOfTheContentAndStopAtItsEnds)
 {
     auto view = showView<Vue3d>();
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     for (int i = 0; i < 6; ++i)
         click(*view, QPoint(400, 250));
     QScrollBar* bar = view->horizontalScrollBar();
@@ -145,9 +145,9 @@ TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
         int systeme;
     };
     const Case cases[] = {
-        {IdUnitMillimetre, 30, -30, 2},
-        {IdUnitFoot, 30.48, -30.48, 3},
-        {IdUnitCentimetre, 30, -30, 1},
+        {CommandId::UnitMillimetre, 30, -30, 2},
+        {CommandId::UnitFoot, 30.48, -30.48, 3},
+        {CommandId::UnitCentimetre, 30, -30, 1},
     };
     for (const Case& c : cases) {
         doc->board().setTailRefDistance(31);
@@ -156,8 +156,8 @@ TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
         const auto connection = QObject::connect(doc.get(), &CMareluneDoc::boardChanged, [&] { ++changes; });
         view->onCommand(c.command);
         QObject::disconnect(connection);
-        EXPECT_NEAR(doc->board().getTailRefDistance(), c.tail, 1e-9) << c.command;
-        EXPECT_NEAR(doc->board().getNoseRefDistance(), c.nose, 1e-9) << c.command;
+        EXPECT_NEAR(doc->board().getTailRefDistance(), c.tail, 1e-9) << commandNumber(c.command);
+        EXPECT_NEAR(doc->board().getNoseRefDistance(), c.nose, 1e-9) << commandNumber(c.command);
         EXPECT_EQ(int(systemeCourant()), c.systeme);
         EXPECT_EQ(host.store.values["Systeme"], c.systeme);
         EXPECT_EQ(changes, 1);
@@ -170,7 +170,7 @@ TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
 TEST_F(BaseView, APartialRepaintAfterAChangeRedrawsTheWholePicture)
 {
     auto view = showView<Vue3d>();
-    view->onCommand(IdTopView);
+    view->onCommand(CommandId::TopView);
     view->viewport()->repaint(QRect(0, 0, 10, 10));
     const QImage partial = view->backBuffer().copy();
     view->markDirty();
@@ -222,13 +222,13 @@ TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
     view->OnActivateView(true);
     EXPECT_EQ(host.toolbar, MenuBar::View3d);
     EXPECT_EQ(doc->viewKind, ViewKind::View3d);
-    for (CommandId id : {IdDesignMode, IdView3d, IdPlans})
+    for (CommandId id : {CommandId::DesignMode, CommandId::View3d, CommandId::Plans})
         EXPECT_TRUE(view->onCommand(id));
     EXPECT_EQ(host.viewsAsked, (std::vector<ViewKind>{ViewKind::Design, ViewKind::View3d, ViewKind::Plans}));
     CommandState design;
     CommandState view3d;
-    view->onUpdateCommand(IdDesignMode, design);
-    view->onUpdateCommand(IdView3d, view3d);
+    view->onUpdateCommand(CommandId::DesignMode, design);
+    view->onUpdateCommand(CommandId::View3d, view3d);
     EXPECT_FALSE(design.checked);
     EXPECT_TRUE(view3d.checked);
 
@@ -236,9 +236,9 @@ TEST_F(BaseView, ViewSwitchingCommandsAskTheHostAndTickTheCurrentKind)
     host.cartoucheShown = false;
     for (bool shown : {true, false, true}) {
         const int refreshes = host.cartoucheRefreshes;
-        view->onCommand(IdCartouche);
+        view->onCommand(CommandId::Cartouche);
         CommandState cartouche;
-        view->onUpdateCommand(IdCartouche, cartouche);
+        view->onUpdateCommand(CommandId::Cartouche, cartouche);
         EXPECT_EQ(cartouche.checked, shown);
         EXPECT_EQ(host.cartoucheRefreshes, refreshes + (shown ? 1 : 0)) << "shown with the board's figures";
     }

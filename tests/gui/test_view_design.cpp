@@ -29,10 +29,10 @@ TEST_F(DesignView, StartsOnTheOutlineAndShowsEachComponent)
         const char* topic;
     };
     const Case cases[] = {
-        {IdHull, Composant::Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
-        {IdThickness, Composant::Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
-        {IdSlices, Composant::Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
-        {IdOutline, Composant::Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
+        {CommandId::Hull, Composant::Hull, ViewPreset::Side, "html\\conception2.htm#carene"},
+        {CommandId::Thickness, Composant::Thickness, ViewPreset::Side, "html\\conception2.htm#epaisseur"},
+        {CommandId::Slices, Composant::Slices, ViewPreset::Front, "html\\conception2.htm#couples"},
+        {CommandId::Outline, Composant::Outline, ViewPreset::Top, "html\\conception2.htm#outline"},
     };
     for (const Case& c : cases) {
         EXPECT_TRUE(view->onCommand(c.command));
@@ -96,14 +96,14 @@ TEST_F(DesignView, TheMousePicksPointsOnTheComponentsPlane)
     };
     const PlancheStd& board = doc->board();
     const Case cases[] = {
-        {IdOutline, &Point3d::z, 0},
-        {IdHull, &Point3d::y, 0},
-        {IdSlices, &Point3d::x, board.getSlices()[std::size_t(board.getCurrentSlice())].samples()[0].x},
+        {CommandId::Outline, &Point3d::z, 0},
+        {CommandId::Hull, &Point3d::y, 0},
+        {CommandId::Slices, &Point3d::x, board.getSlices()[std::size_t(board.getCurrentSlice())].samples()[0].x},
     };
     for (const Case& c : cases) {
         view->onCommand(c.command);
         moveMouse(*view, at);
-        EXPECT_NEAR(view->cursorPoint().*c.flat, c.value, 1e-9) << c.command;
+        EXPECT_NEAR(view->cursorPoint().*c.flat, c.value, 1e-9) << commandNumber(c.command);
     }
     EXPECT_EQ(host.panes[1], "cm");
     EXPECT_TRUE(host.panes[2].startsWith("X: "));
@@ -120,7 +120,7 @@ TEST_F(DesignView, TabAndShiftTabWalkTheInnerSlicesOnly)
     pressKey(*view, Qt::Key_Tab);
     EXPECT_EQ(doc->board().getCurrentSlice(), 1) << "Tab belongs to slice editing";
 
-    view->onCommand(IdSlices);
+    view->onCommand(CommandId::Slices);
     std::vector<int> visited;
     for (int i = 0; i < 2 * slices; ++i) {
         pressKey(*view, Qt::Key_Tab);
@@ -151,7 +151,7 @@ TEST_F(DesignView, TabAndShiftTabWalkTheInnerSlicesOnly)
 TEST_F(DesignView, AClickOnASliceInTheSmallTopViewMakesItCurrent)
 {
     auto view = showView<Vue2d>();
-    view->onCommand(IdSlices);
+    view->onCommand(CommandId::Slices);
     PlancheStd& board = doc->board();
     const int slices = board.getSliceCount();
     ASSERT_GE(slices, 4);
@@ -171,18 +171,18 @@ TEST_F(DesignView, AClickOnASliceInTheSmallTopViewMakesItCurrent)
 TEST_F(DesignView, ZoomToFitBringsTheWholeComponentBack)
 {
     auto view = showView<Vue2d>();
-    view->onCommand(IdZoomToFit);
+    view->onCommand(CommandId::ZoomToFit);
     const ViewTransform fitted = view->camera().transform;
-    view->onCommand(IdZoomMode);
+    view->onCommand(CommandId::ZoomMode);
     for (const QPoint at : {QPoint(100, 100), QPoint(600, 300), QPoint(200, 400)})
         click(*view, at);
     ASSERT_GT(view->camera().transform.scale, fitted.scale * 1.5);
     ASSERT_FALSE(view->autoFit());
 
     CommandState state;
-    EXPECT_TRUE(view->onUpdateCommand(IdZoomToFit, state));
+    EXPECT_TRUE(view->onUpdateCommand(CommandId::ZoomToFit, state));
     EXPECT_TRUE(state.enabled);
-    view->onCommand(IdZoomToFit);
+    view->onCommand(CommandId::ZoomToFit);
     EXPECT_DOUBLE_EQ(view->camera().transform.scale, fitted.scale);
     EXPECT_DOUBLE_EQ(view->camera().transform.offsetX, fitted.offsetX);
     EXPECT_DOUBLE_EQ(view->camera().transform.offsetY, fitted.offsetY);
@@ -194,26 +194,26 @@ TEST_F(DesignView, GridAndCommandStatesFollowTheComponent)
 {
     auto view = showView<Vue2d>();
     const int without = inkedPixels(view->backBuffer());
-    view->onCommand(IdGrid);
+    view->onCommand(CommandId::Grid);
     view->grab();
     EXPECT_GT(inkedPixels(view->backBuffer()), without + 100) << "grid lines and labels";
 
     CommandState rock;
-    view->onUpdateCommand(IdRockMode, rock);
+    view->onUpdateCommand(CommandId::RockMode, rock);
     EXPECT_FALSE(rock.enabled) << "rocking is for the hull";
     CommandState rotate;
-    view->onUpdateCommand(IdRotateMode, rotate);
+    view->onUpdateCommand(CommandId::RotateMode, rotate);
     EXPECT_FALSE(rotate.enabled);
-    view->onCommand(IdHull);
-    view->onUpdateCommand(IdRockMode, rock);
-    view->onUpdateCommand(IdRotateMode, rotate);
+    view->onCommand(CommandId::Hull);
+    view->onUpdateCommand(CommandId::RockMode, rock);
+    view->onUpdateCommand(CommandId::RotateMode, rotate);
     EXPECT_TRUE(rock.enabled);
     EXPECT_TRUE(rotate.enabled);
     CommandState boxes;
-    view->onUpdateCommand(IdBoxes, boxes);
+    view->onUpdateCommand(CommandId::Boxes, boxes);
     EXPECT_FALSE(boxes.enabled);
     CommandState nobody;
-    EXPECT_FALSE(view->onUpdateCommand(IdDesignBoxes, nobody)) << "no code answers the design menu's Boxes";
+    EXPECT_FALSE(view->onUpdateCommand(CommandId::DesignBoxes, nobody)) << "no code answers the design menu's Boxes";
 }
 
 TEST_F(DesignView, CursorBoxFollowsTheMouseAndStaysInsideTheWindow)
@@ -221,7 +221,7 @@ TEST_F(DesignView, CursorBoxFollowsTheMouseAndStaysInsideTheWindow)
     auto view = showView<Vue2d>();
     moveMouse(*view, QPoint(100, 100));
     EXPECT_TRUE(view->cursorBoxRect().isNull()) << "off until asked for";
-    view->onCommand(IdCursorPosition);
+    view->onCommand(CommandId::CursorPosition);
 
     moveMouse(*view, QPoint(100, 100));
     QRect box = view->cursorBoxRect();

@@ -70,7 +70,7 @@ protected:
     std::string undoText(CMareluneView& view)
     {
         CommandState undo;
-        view.onUpdateCommand(IdEditUndo, undo);
+        view.onUpdateCommand(CommandId::EditUndo, undo);
         return undo.text;
     }
 };
@@ -107,22 +107,22 @@ TEST_F(DesignEditing, UndoAndRedoGiveBackTheFileBytesExactly)
     ASSERT_NE(edited, original);
 
     CommandState undo;
-    view->onUpdateCommand(IdEditUndo, undo);
+    view->onUpdateCommand(CommandId::EditUndo, undo);
     EXPECT_TRUE(undo.enabled);
     EXPECT_EQ(undo.text, "Undo move point");
 
-    view->onCommand(IdEditUndo);
+    view->onCommand(CommandId::EditUndo);
     EXPECT_EQ(fileBytes(), original) << "one undo takes the whole drag back";
     CommandState redo;
-    view->onUpdateCommand(IdEditRedo, redo);
+    view->onUpdateCommand(CommandId::EditRedo, redo);
     EXPECT_TRUE(redo.enabled);
     EXPECT_EQ(redo.text, "Redo move point");
 
-    view->onCommand(IdEditRedo);
+    view->onCommand(CommandId::EditRedo);
     EXPECT_EQ(fileBytes(), edited);
-    view->onUpdateCommand(IdEditRedo, redo);
+    view->onUpdateCommand(CommandId::EditRedo, redo);
     EXPECT_FALSE(redo.enabled) << "nothing left to redo";
-    view->onCommand(IdDesignUndo);
+    view->onCommand(CommandId::DesignUndo);
     EXPECT_EQ(fileBytes(), original);
 }
 
@@ -180,11 +180,11 @@ TEST_F(DesignEditing, EachGestureIsOneStepOfTheHistory)
     ASSERT_EQ(doc->session().undoDepth(), 3u);
 
     EXPECT_EQ(undoText(*view), "Undo modify point");
-    view->onCommand(IdEditUndo);
+    view->onCommand(CommandId::EditUndo);
     EXPECT_EQ(fileBytes(), nudged);
-    view->onCommand(IdEditUndo);
+    view->onCommand(CommandId::EditUndo);
     EXPECT_EQ(fileBytes(), dragged) << "twenty presses, one step";
-    view->onCommand(IdEditUndo);
+    view->onCommand(CommandId::EditUndo);
     EXPECT_EQ(fileBytes(), original);
 }
 
@@ -213,7 +213,7 @@ TEST_F(DesignEditing, AddNewPointOnTheCurveLeavesTheCurveWhereItWas)
 TEST_F(DesignEditing, AddNewSliceIsOneStepAndNeverDoublesASlice)
 {
     auto view = showView<Vue2d>();
-    view->onCommand(IdSlices);
+    view->onCommand(CommandId::Slices);
     const std::string original = fileBytes();
     const int slices = doc->board().getSliceCount();
     const double volume = doc->board().getVolume();
@@ -222,7 +222,7 @@ TEST_F(DesignEditing, AddNewSliceIsOneStepAndNeverDoublesASlice)
             dialog.field()->setText(QString::number(station));
             dialog.accept();
         });
-        view->onCommand(IdAddSlice);
+        view->onCommand(CommandId::AddSlice);
     };
     addAt(100);
     ASSERT_EQ(doc->board().getSliceCount(), slices + 1);
@@ -234,7 +234,7 @@ TEST_F(DesignEditing, AddNewSliceIsOneStepAndNeverDoublesASlice)
     ASSERT_EQ(prompts.messages.size(), 1u);
     EXPECT_TRUE(prompts.messages[0].text.startsWith("There is already a slice at")) << prompts.messages[0].text.toStdString();
 
-    view->onCommand(IdEditUndo);
+    view->onCommand(CommandId::EditUndo);
     EXPECT_EQ(fileBytes(), original);
 }
 
@@ -276,43 +276,43 @@ TEST_F(DesignEditing, ContextMenuEnablesWhatTheSelectionAllows)
     const auto enabled = [&] {
         QMenu menu;
         view->fillContextMenu(menu);
-        std::map<int, bool> states;
+        std::map<CommandId, bool> states;
         for (QAction* a : menu.actions())
-            states[a->data().toInt()] = a->isEnabled();
+            states[a->data().value<CommandId>()] = a->isEnabled();
         EXPECT_EQ(states.size(), 10u);
         return states;
     };
     click(*view, QPoint(2, 2));  // nothing there
     auto states = enabled();
-    EXPECT_FALSE(states[IdModifyPoint]);
-    EXPECT_FALSE(states[IdDeletePoint]);
-    EXPECT_TRUE(states[IdAddPoint]);
-    EXPECT_TRUE(states[IdAddGuideline]);
-    EXPECT_FALSE(states[IdModifyGuideline]);
-    EXPECT_FALSE(states[IdMoveSlice]);
-    EXPECT_TRUE(states[IdWedge]);
+    EXPECT_FALSE(states[CommandId::ModifyPoint]);
+    EXPECT_FALSE(states[CommandId::DeletePoint]);
+    EXPECT_TRUE(states[CommandId::AddPoint]);
+    EXPECT_TRUE(states[CommandId::AddGuideline]);
+    EXPECT_FALSE(states[CommandId::ModifyGuideline]);
+    EXPECT_FALSE(states[CommandId::MoveSlice]);
+    EXPECT_TRUE(states[CommandId::Wedge]);
 
     pickOutlinePoint(*view, middleOutlinePoint());
     states = enabled();
-    EXPECT_TRUE(states[IdModifyPoint]);
-    EXPECT_TRUE(states[IdDeletePoint]);
-    EXPECT_FALSE(states[IdAddPoint]);
+    EXPECT_TRUE(states[CommandId::ModifyPoint]);
+    EXPECT_TRUE(states[CommandId::DeletePoint]);
+    EXPECT_FALSE(states[CommandId::AddPoint]);
 
-    view->onCommand(IdSlices);
+    view->onCommand(CommandId::Slices);
     states = enabled();
-    EXPECT_TRUE(states[IdMoveSlice]);
-    EXPECT_TRUE(states[IdDeleteSlice]);
-    EXPECT_TRUE(states[IdAddSlice]);
+    EXPECT_TRUE(states[CommandId::MoveSlice]);
+    EXPECT_TRUE(states[CommandId::DeleteSlice]);
+    EXPECT_TRUE(states[CommandId::AddSlice]);
 }
 
 TEST_F(DesignEditing, AFullHeightDragInRockModeTurnsTheHullByAQuarterRadian)
 {
     auto view = showView<Vue2d>();
-    view->onCommand(IdHull);
+    view->onCommand(CommandId::Hull);
     CommandState rock;
-    view->onUpdateCommand(IdRockMode, rock);
+    view->onUpdateCommand(CommandId::RockMode, rock);
     ASSERT_TRUE(rock.enabled);
-    view->onCommand(IdRockMode);
+    view->onCommand(CommandId::RockMode);
     const CourbeBezier& hull = doc->board().getHull();
     const auto chordAngle = [&] {
         const Point3d a = hull.points()[0];
@@ -443,20 +443,20 @@ TEST_F(DesignEditing, DecorationFrameIsOfferedOverTheOutlineOnceItsImageIsLoaded
 {
     auto plain = showView<Vue2d>();
     CommandState state;
-    ASSERT_TRUE(plain->onUpdateCommand(IdDecoration, state));
+    ASSERT_TRUE(plain->onUpdateCommand(CommandId::Decoration, state));
     EXPECT_FALSE(state.enabled) << "the template has no decoration image";
 
     ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
     auto painted = showView<Vue2d>();
-    ASSERT_TRUE(painted->onCommand(IdOutline));
-    painted->onUpdateCommand(IdDecoration, state);
+    ASSERT_TRUE(painted->onCommand(CommandId::Outline));
+    painted->onUpdateCommand(CommandId::Decoration, state);
     EXPECT_TRUE(state.enabled);
     EXPECT_FALSE(state.checked);
-    ASSERT_TRUE(painted->onCommand(IdDecoration));
-    painted->onUpdateCommand(IdDecoration, state);
+    ASSERT_TRUE(painted->onCommand(CommandId::Decoration));
+    painted->onUpdateCommand(CommandId::Decoration, state);
     EXPECT_TRUE(state.checked);
-    ASSERT_TRUE(painted->onCommand(IdHull));
-    painted->onUpdateCommand(IdDecoration, state);
+    ASSERT_TRUE(painted->onCommand(CommandId::Hull));
+    painted->onUpdateCommand(CommandId::Decoration, state);
     EXPECT_FALSE(state.enabled) << "the frame belongs to the outline";
 }
 
@@ -468,15 +468,15 @@ TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
     ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
     PlancheStd& board = doc->board();
     auto design = showView<Vue2d>();
-    ASSERT_TRUE(design->onCommand(IdOutline));
-    ASSERT_TRUE(design->onCommand(IdDecoration));
+    ASSERT_TRUE(design->onCommand(CommandId::Outline));
+    ASSERT_TRUE(design->onCommand(CommandId::Decoration));
     ASSERT_TRUE(board.builtState().has(EtatCalcul::RenderSurfaceBuilt)) << "showing the decoration built the surface it is picked on";
     const QPoint middle = pixelOf(*design, {board.getLongueur() / 2, 0, 0});
     EXPECT_EQ(board.hitTest(design->camera(), design->pixelToLogical(middle), design->displayFlags()),
               HitCode::HitPoint);
 
     auto solid = showView<Vue3d>();
-    ASSERT_TRUE(solid->onCommand(IdSolidSmoothed));
+    ASSERT_TRUE(solid->onCommand(CommandId::SolidSmoothed));
     const QImage shaded = solid->grab().toImage();
     ASSERT_GT(inkedPixels(shaded), 1000);
 

@@ -125,7 +125,7 @@ TEST_F(Overlays, ATracedPictureLiesWhereItsTwoPointsWerePlaced)
     EXPECT_NE(colourAt(length / 2, length / 6), qRgb(0, 0, 255)) << "beyond its edge";
     EXPECT_NE(colourAt(-1, 0), qRgb(0, 0, 255)) << "behind the tail";
 
-    view->onCommand(IdThickness);
+    view->onCommand(CommandId::Thickness);
     EXPECT_EQ(pixelsOf(view->grab().toImage(), qRgb(0, 0, 255)), 0) << "traced in the outline only";
 }
 
@@ -200,7 +200,7 @@ TEST_F(Overlays, ThePictureDialogPlacesByTwoClicksAndTwoTypedStations)
 TEST_F(Overlays, TwoClicksMeasureAndCtrlSnapsThemOnTheControlPoints)
 {
     auto view = showView<Vue2d>(900, 500);
-    view->onCommand(IdMeasureMode);
+    view->onCommand(CommandId::MeasureMode);
     const CourbeBezier& outline = doc->board().getOutline();
     const Point3d tail = outline.points()[0];
     const Point3d nose = outline.points()[outline.pointCount() - 1];
@@ -232,7 +232,7 @@ TEST_F(Overlays, CtrlPutsADraggedPointExactlyOnTheGrid)
 {
     auto view = showView<Vue2d>(900, 500);
     if (!view->displayFlags().shows(Shown::Grid))
-        view->onCommand(IdGrid);
+        view->onCommand(CommandId::Grid);
     const double step = view->camera().transform.gridStepShown;
     const CourbeBezier& outline = doc->board().getOutline();
     const int i = outline.pointCount() / 2;

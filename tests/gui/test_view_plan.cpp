@@ -1,6 +1,7 @@
-// The plans view: its sheet commands, the station question, the scroll bars of the A4 sheets,
-// Print preview of a full-scale drawing showing the tiled pages, and a full-scale drawing printed
-// at scale 1 whatever the view's zoom and scroll.
+// The plans view: its sheet commands, the station question, the plan font, the scroll bars of
+// the A4 sheets, Print preview of a full-scale drawing showing the tiled pages, Print and Export
+// to PDF through the prompts, and a full-scale drawing printed at scale 1 whatever the view's
+// zoom and scroll.
 #include "plans/PlanCamera.h"
 #include "test_view_support.h"
 #include "views/CDlgSlicePosition.h"
@@ -8,19 +9,24 @@
 #include "views/CommandIds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QLineEdit>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWheelEvent>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace marelune::test {
 namespace {
@@ -47,12 +53,12 @@ TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
     EXPECT_EQ(view->drawingMode(), DrawingMode::GeneralPlan);
     EXPECT_GT(inkedPixels(view->backBuffer()), 0);
     const std::pair<CommandId, DrawingMode> commands[] = {
-        {IdVolumeCurve, DrawingMode::VolumeCurve},
-        {IdBoardChart, DrawingMode::BoardChart},
-        {IdMarksOutlineProfile, DrawingMode::MarksOutline},
-        {IdMarksShapeLines, DrawingMode::MarksShapeLines},
-        {IdFullScaleProfile, DrawingMode::FullScaleProfile},
-        {IdFullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
+        {CommandId::VolumeCurve, DrawingMode::VolumeCurve},
+        {CommandId::BoardChart, DrawingMode::BoardChart},
+        {CommandId::MarksOutlineProfile, DrawingMode::MarksOutline},
+        {CommandId::MarksShapeLines, DrawingMode::MarksShapeLines},
+        {CommandId::FullScaleProfile, DrawingMode::FullScaleProfile},
+        {CommandId::FullScaleDevelopedOutline, DrawingMode::FullScaleOutlineDeveloped},
     };
     for (const auto& [id, mode] : commands) {
         ASSERT_TRUE(view->onCommand(id));
@@ -61,7 +67,7 @@ TEST_F(PlanViewTest, OpensOnTheGeneralPlanAndSwitchesSheetsByCommand)
         view->onUpdateCommand(id, state);
         EXPECT_TRUE(state.checked);
         CommandState zoom;
-        view->onUpdateCommand(IdZoomMode, zoom);
+        view->onUpdateCommand(CommandId::ZoomMode, zoom);
         EXPECT_EQ(zoom.enabled, mode == DrawingMode::VolumeCurve);
         EXPECT_GT(inkedPixels(view->grab().toImage()), 0);
     }
@@ -80,15 +86,15 @@ TEST_F(PlanViewTest, TheFullScaleProfileRestsTheHullOnZeroAsOneEdit)
     ASSERT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
     const std::size_t steps = doc->session().undoDepth();
 
-    view->onCommand(IdFullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
     EXPECT_NEAR(doc->board().getHull().samples().minZ(), 0, 1e-6);
     EXPECT_EQ(doc->session().undoDepth(), steps + 1);
     EXPECT_EQ(doc->session().undoKind(), EditKind::Wedge);
 
     doc->undo();
     EXPECT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
-    view->onCommand(IdFullScaleProfile);
-    view->onCommand(IdFullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
     EXPECT_EQ(doc->session().undoDepth(), steps + 1) << "a hull already on z = 0 is no new step";
 }
 
@@ -96,7 +102,7 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
 {
     auto view = showView<CVuePlan>();
     whenShown<CDlgSlicePosition>([](CDlgSlicePosition& dialog) { dialog.reject(); });
-    view->onCommand(IdFullScaleSlices);
+    view->onCommand(CommandId::FullScaleSlices);
     EXPECT_EQ(view->drawingMode(), DrawingMode::GeneralPlan);
     EXPECT_LT(view->document()->shapeStation(), 0);
 
@@ -104,9 +110,31 @@ TEST_F(PlanViewTest, TheStationIsAskedForAndACancelChangesNothing)
         dialog.findChild<QLineEdit*>()->setText("80");
         dialog.accept();
     });
-    view->onCommand(IdFullScaleSlices);
+    view->onCommand(CommandId::FullScaleSlices);
     EXPECT_EQ(view->drawingMode(), DrawingMode::FullScaleSlice);
     EXPECT_DOUBLE_EQ(view->document()->shapeStation(), 80);
+}
+
+// Fonts... opens the font dialog on the plan font; the sheet is drawn again in the font chosen,
+// kept in tenths of a point, and a cancel keeps it.
+TEST_F(PlanViewTest, FontsChangesThePlanFontAndACancelKeepsIt)
+{
+    auto view = showView<CVuePlan>();
+    const QImage before = view->grab().toImage();
+    prompts.fonts.push_back(QFont(QStringLiteral("DejaVu Serif"), 14));
+    ASSERT_TRUE(view->onCommand(CommandId::Fonts));
+    ASSERT_EQ(prompts.offeredFonts.size(), 1u);
+    EXPECT_EQ(prompts.offeredFonts[0].family(), QStringLiteral("Arial"));
+    EXPECT_DOUBLE_EQ(prompts.offeredFonts[0].pointSizeF(), 8);
+    EXPECT_EQ(host.fontFace, "DejaVu Serif");
+    EXPECT_EQ(host.fontPointSize, 140);
+    EXPECT_NE(view->grab().toImage(), before) << "the sheet's texts in the new font";
+
+    ASSERT_TRUE(view->onCommand(CommandId::Fonts));
+    ASSERT_EQ(prompts.offeredFonts.size(), 2u);
+    EXPECT_EQ(prompts.offeredFonts[1].family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(host.fontFace, "DejaVu Serif");
+    EXPECT_EQ(host.fontPointSize, 140);
 }
 
 // Pixels of `a` from row `from` on that differ from `b` moved up by `shift` rows.
@@ -124,7 +152,7 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
     auto view = showView<CVuePlan>(500, 400);
     EXPECT_FALSE(view->verticalScrollBar()->isVisible()) << "the general plan is fitted to the window";
 
-    view->onCommand(IdMarksOutlineProfile);
+    view->onCommand(CommandId::MarksOutlineProfile);
     QApplication::processEvents();
     QScrollBar* vertical = view->verticalScrollBar();
     QScrollBar* horizontal = view->horizontalScrollBar();
@@ -145,7 +173,7 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
         << "the whole sheet moved up by one inch";
 
     // Another sheet starts at its top-left corner again.
-    view->onCommand(IdBoardChart);
+    view->onCommand(CommandId::BoardChart);
     EXPECT_EQ(vertical->value(), 0);
     EXPECT_EQ(vertical->maximum() + vertical->pageStep(), 2970);
 
@@ -161,7 +189,7 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
 TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
 {
     auto view = showView<CVuePlan>();
-    view->onCommand(IdFullScaleProfile);
+    view->onCommand(CommandId::FullScaleProfile);
     QPrinter printer;
     const int expected = PagePrinter::pages(view->printJob(), printer).count();
     ASSERT_GT(expected, 1);
@@ -170,8 +198,87 @@ TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
         shown = dialog.findChild<QPrintPreviewWidget*>()->pageCount();
         dialog.reject();
     });
-    view->onCommand(IdFilePrintPreview);
+    view->onCommand(CommandId::FilePrintPreview);
     EXPECT_EQ(shown, expected);
+}
+
+// The pages of a PDF file: Qt writes one page object per page.
+int pdfPageCount(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(QString::fromLatin1(file.readAll()).count(QRegularExpression(QStringLiteral("/Type\\s*/Page\\b(?!s)"))));
+}
+
+// Print offers every page of the drawing and prints the pages chosen; a cancelled print dialog
+// prints nothing.
+TEST_F(PlanViewTest, PrintOffersEveryPageAndPrintsThemWhereThePrintDialogSays)
+{
+    auto view = showView<CVuePlan>();
+    view->onCommand(CommandId::FullScaleProfile);
+    QPrinter printer;
+    const int expected = PagePrinter::pages(view->printJob(), printer).count();
+    ASSERT_GT(expected, 1);
+    QTemporaryDir dir;
+    const QString printed = dir.filePath("printed.pdf");
+    prompts.printFiles.push_back(printed);
+    view->onCommand(CommandId::FilePrint);
+    ASSERT_EQ(prompts.offeredPageCounts, std::vector<int>{expected});
+    EXPECT_EQ(pdfPageCount(printed), expected);
+    EXPECT_TRUE(prompts.messages.empty());
+
+    QFile::remove(printed);
+    view->onCommand(CommandId::FilePrint);  // cancelled
+    EXPECT_EQ(prompts.offeredPageCounts.size(), 2u);
+    EXPECT_FALSE(QFile::exists(printed));
+}
+
+// Export to PDF asks for a file, proposing the board's name, then for the paper; a PDF that cannot
+// be written is a warning shown to the shaper, never a crash nor a file half there.
+TEST_F(PlanViewTest, ExportToPdfWritesTheFileAndPaperChosenOrSaysWhyNot)
+{
+    auto view = showView<CVuePlan>();
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        QString file;              // empty: the save dialog is cancelled
+        std::optional<int> paper;  // 0 A4, 1 Letter; none: the paper question is cancelled
+        const char* mediaBox;      // of the file written; none when no file is
+        const char* message;       // the warning shown; none when all went well
+    } cases[] = {
+        {"A4", dir.filePath("a4.pdf"), 0, "/MediaBox [0 0 842.000000 595.000000]", nullptr},
+        {"Letter", dir.filePath("letter.pdf"), 1, "/MediaBox [0 0 792.000000 612.000000]", nullptr},
+        {"file cancelled", QString(), 0, nullptr, nullptr},
+        {"paper cancelled", dir.filePath("cancelled.pdf"), std::nullopt, nullptr, nullptr},
+        {"folder missing", dir.filePath("missing/plan.pdf"), 0, nullptr, "The printing could not be started."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts.messages.clear();
+        prompts.proposedNames.clear();
+        prompts.items.clear();
+        prompts.fileNames = {c.file};
+        if (c.paper)
+            prompts.items.push_back(*c.paper);
+        ASSERT_TRUE(view->onCommand(CommandId::ExportPdf));
+        EXPECT_EQ(prompts.proposedNames, std::vector<QString>{QString::fromStdString(doc->board().getNom()) + ".pdf"});
+        QFile written(c.file);
+        EXPECT_EQ(written.exists(), c.mediaBox != nullptr);
+        if (c.mediaBox) {
+            ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+            const QByteArray text = written.readAll();
+            EXPECT_TRUE(text.startsWith("%PDF"));
+            EXPECT_TRUE(text.contains(c.mediaBox)) << "landscape, as the general plan reads best";
+        }
+        if (c.message) {
+            ASSERT_EQ(prompts.messages.size(), 1u);
+            EXPECT_EQ(prompts.messages[0].icon, UserPrompts::Icon::Warning);
+            EXPECT_EQ(prompts.messages[0].text, QString::fromUtf8(c.message));
+        } else {
+            EXPECT_TRUE(prompts.messages.empty());
+        }
+    }
 }
 
 // The pages of a PDF as pictures, 30 dots per inch (a dot is 0.85 mm), through poppler's tool.
@@ -218,7 +325,7 @@ void printToPdf(const PrintJob& job, const QString& path)
 TEST_F(PlanViewTest, AFullScaleDrawingPrintsAtScaleOneHoweverTheViewIsZoomedAndScrolled)
 {
     auto view = showView<CVuePlan>();
-    view->onCommand(IdFullScaleProjectedOutline);
+    view->onCommand(CommandId::FullScaleProjectedOutline);
     const double trueScale = view->camera().transform.scale;
     for (int notch = 0; notch < 3; ++notch) {
         QWheelEvent wheel(QPointF(300, 200), view->mapToGlobal(QPointF(300, 200)), QPoint(), QPoint(0, 120),

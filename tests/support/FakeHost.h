@@ -1,7 +1,8 @@
 // Stand-ins for the program around the documents and views: settings kept in memory, scripted
 // answers to the shell's questions and dialogs (recorded, so that a test can check what was
-// asked, and never waiting in a modal loop), and a host that records the toolbar, status-bar
-// panes and help topic the views ask for. Qt side: only the GUI tests and benchmarks use it.
+// asked, and never waiting in a modal loop; the print dialog prints into the PDF file it is
+// given), and a host that records the toolbar, status-bar panes and help topic the views ask for
+// and keeps the plan font. Qt side: only the GUI tests and benchmarks use it.
 #pragma once
 
 #include "platform/Settings.h"
@@ -9,6 +10,8 @@
 #include "views/ViewHost.h"
 
 #include <QColor>
+#include <QFont>
+#include <QPrinter>
 #include <QString>
 
 #include <deque>
@@ -42,6 +45,11 @@ public:
     std::deque<QString> fileNames;       // for the open and save dialogs; cancelled once used up
     std::vector<QString> openFilters;    // the filters the open dialog offered
     std::deque<QColor> colours;          // for the colour dialog; cancelled once used up
+    std::deque<QFont> fonts;             // for the font dialog; cancelled once used up
+    std::vector<QFont> offeredFonts;     // the fonts the font dialog opened on
+    std::deque<int> items;               // for the list choices, the index chosen; cancelled once used up
+    std::deque<QString> printFiles;      // for the print dialog, the PDF printed into; cancelled once used up
+    std::vector<int> offeredPageCounts;  // the pages the print dialog offered
 
     void message(QWidget*, Icon icon, const QString& text) override { messages.push_back({icon, text}); }
     bool askOkCancel(QWidget*, const QString& text) override
@@ -65,6 +73,29 @@ public:
         return next(fileNames, QString());
     }
     QColor chooseColour(QWidget*, const QColor&) override { return next(colours, QColor()); }
+    std::optional<QFont> chooseFont(QWidget*, const QFont& current) override
+    {
+        offeredFonts.push_back(current);
+        if (fonts.empty())
+            return std::nullopt;
+        return next(fonts, QFont());
+    }
+    std::optional<int> chooseItem(QWidget*, const QString&, const QString&, const QStringList&) override
+    {
+        if (items.empty())
+            return std::nullopt;
+        return next(items, 0);
+    }
+    bool choosePrinter(QWidget*, QPrinter& printer, int pageCount) override
+    {
+        offeredPageCounts.push_back(pageCount);
+        const QString file = next(printFiles, QString());
+        if (file.isEmpty())
+            return false;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
     QString saveFileName(QWidget*, const QString& proposed, const QString&) override
     {
         proposedNames.push_back(proposed);
@@ -93,6 +124,8 @@ public:
     std::vector<ViewKind> viewsAsked;
     MemorySettings store;
     ScriptedPrompts answers;
+    std::string fontFace = "Arial";  // the plan font
+    int fontPointSize = 80;          // tenths of a point
 
     void ShowView(CMareluneDoc&, ViewKind kind) override { viewsAsked.push_back(kind); }
     void ShowToolbar(MenuBar bar) override { toolbar = bar; }
@@ -113,8 +146,13 @@ public:
     }
     UserPrompts& prompts() override { return answers; }
     Settings& settings() override { return store; }
-    std::string planFontFace() const override { return "Arial"; }
-    int planFontPointSize() const override { return 80; }
+    std::string planFontFace() const override { return fontFace; }
+    int planFontPointSize() const override { return fontPointSize; }
+    void setPlanFont(const std::string& face, int pointSize) override
+    {
+        fontFace = face;
+        fontPointSize = pointSize;
+    }
 };
 
 }  // namespace marelune::test

@@ -17,19 +17,23 @@ namespace marelune {
 
 namespace {
 
+using Row = BoxesPage::Row;
+using Dimension = BoxesPage::Dimension;
+using Size = BoxesPage::PerDimension<double>;  // cm
+
 struct RowSpec {
     const char* label;
     TypeBoitier kind;
-    std::array<double, 3> defaults;    // width, length, height, cm
+    Size defaults;
 };
 
-constexpr RowSpec kRows[] = {
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Mast foot"), TypeBoitier::PiedDeMat, {3, 20, 3}},
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Fin"), TypeBoitier::Aileron, {3, 15, 5}},
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "Footstraps\nfront"), TypeBoitier::FootstrapsAvant, {1, 5, 3}},
-    {QT_TRANSLATE_NOOP("marelune::BoxesPage", "rear"), TypeBoitier::FootstrapsArriere, {1, 5, 3}},
+constexpr BoxesPage::PerRow<RowSpec> kRows = {
+    RowSpec{QT_TRANSLATE_NOOP("marelune::BoxesPage", "Mast foot"), TypeBoitier::PiedDeMat, {3, 20, 3}},
+    RowSpec{QT_TRANSLATE_NOOP("marelune::BoxesPage", "Fin"), TypeBoitier::Aileron, {3, 15, 5}},
+    RowSpec{QT_TRANSLATE_NOOP("marelune::BoxesPage", "Footstraps\nfront"), TypeBoitier::FootstrapsAvant, {1, 5, 3}},
+    RowSpec{QT_TRANSLATE_NOOP("marelune::BoxesPage", "rear"), TypeBoitier::FootstrapsArriere, {1, 5, 3}},
 };
-constexpr std::array<double, 3> kHighest = {20, 100, 20};  // width, length, height, cm
+constexpr Size kHighest = {20, 100, 20};
 
 const Boitier* firstOf(const std::vector<const Boitier*>& pairs)
 {
@@ -61,34 +65,38 @@ BoxesPage::BoxesPage(PlancheStd& board, UserPrompts& prompts, QWidget* parent)
     : PropertiesPage(prompts, parent), board_(board)
 {
     auto* grid = new QGridLayout(this);
-    const QString headings[] = {tr("Width"), tr("Length"), tr("Height")};
-    for (int d = 0; d < 3; ++d)
-        grid->addWidget(new QLabel(headings[d], this), 0, d + 2);
-    for (int r = 0; r < 4; ++r) {
+    const PerDimension<QString> headings = {tr("Width"), tr("Length"), tr("Height")};
+    constexpr int kFirstFieldColumn = 2;  // after the row's label and its check box or count
+    int column = kFirstFieldColumn;
+    for (const QString& heading : headings)
+        grid->addWidget(new QLabel(heading, this), 0, column++);
+    int line = 1;
+    for (const Row r : rows_.keys()) {
         const RowSpec& entry = kRows[r];
-        RowWidgets& row = rows_[std::size_t(r)];
+        RowWidgets& row = rows_[r];
         const QString rowLabel = tr(entry.label);
-        grid->addWidget(new QLabel(rowLabel, this), r + 1, 0);
+        grid->addWidget(new QLabel(rowLabel, this), line, 0);
         const QString rowName = QString(rowLabel).replace(QLatin1Char('\n'), QLatin1Char(' '));
         const Boitier* fitting = fittingOf(board, entry.kind);
-        if (r < FrontStraps) {
+        if (r == Row::MastFoot || r == Row::Fin) {
             row.present = new QCheckBox(this);
             row.present->setChecked(fitting != nullptr);
             connect(row.present, &QCheckBox::toggled, this, [this] { updateEnabled(); setModified(true); });
-            grid->addWidget(row.present, r + 1, 1);
+            grid->addWidget(row.present, line, 1);
         } else {
             row.count = new QSpinBox(this);
             row.count->setRange(0, kMaxPairs);
-            row.count->setValue(r == FrontStraps ? board.getFrontPairCount() : board.getRearPairCount());
+            row.count->setValue(r == Row::FrontStraps ? board.getFrontPairCount() : board.getRearPairCount());
             connect(row.count, &QSpinBox::valueChanged, this, [this] { updateEnabled(); setModified(true); });
-            grid->addWidget(row.count, r + 1, 1);
+            grid->addWidget(row.count, line, 1);
         }
-        const std::array<double, 3> size =
-            fitting ? std::array<double, 3>{fitting->largeur(), fitting->longueur(), fitting->hauteur()} : entry.defaults;
-        for (int d = 0; d < 3; ++d) {
-            row.fields[std::size_t(d)] = lengthField(tr("%1, %2").arg(rowName, headings[d]), size[std::size_t(d)]);
-            grid->addWidget(row.fields[std::size_t(d)], r + 1, d + 2);
+        const Size size = fitting ? Size{fitting->largeur(), fitting->longueur(), fitting->hauteur()} : entry.defaults;
+        column = kFirstFieldColumn;
+        for (const Dimension d : row.fields.keys()) {
+            row.fields[d] = lengthField(tr("%1, %2").arg(rowName, headings[d]), size[d]);
+            grid->addWidget(row.fields[d], line, column++);
         }
+        ++line;
     }
     grid->addWidget(new QLabel(tr("You can move the boxes in design mode (outline view)"), this), 5, 0, 1, 6);
     grid->setRowStretch(6, 1);
@@ -105,8 +113,8 @@ void BoxesPage::updateEnabled()
 bool BoxesPage::validate()
 {
     for (const RowWidgets& row : rows_)
-        for (int d = 0; d < 3 && row.enabled(); ++d)
-            if (!readLength(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]))
+        for (const Dimension d : row.fields.keys())
+            if (row.enabled() && !readLength(row.fields[d], 0, kHighest[d]))
                 return false;
     return true;
 }
@@ -114,13 +122,13 @@ bool BoxesPage::validate()
 void BoxesPage::apply()
 {
     const auto sizeOf = [this](const RowWidgets& row) {
-        std::array<double, 3> size{};
-        for (int d = 0; d < 3; ++d)
-            size[std::size_t(d)] = *readLength(row.fields[std::size_t(d)], 0, kHighest[std::size_t(d)]);
+        Size size;
+        for (const Dimension d : row.fields.keys())
+            size[d] = *readLength(row.fields[d], 0, kHighest[d]);
         return size;
     };
-    for (int r = 0; r < 4; ++r) {
-        const RowWidgets& row = rows_[std::size_t(r)];
+    for (const Row r : rows_.keys()) {
+        const RowWidgets& row = rows_[r];
         const TypeBoitier kind = kRows[r].kind;
         if (row.present && !row.enabled()) {
             board_.deleteFitting(kind);
@@ -133,8 +141,8 @@ void BoxesPage::apply()
         else
             board_.setRearPairCount(row.count->value());
         if (row.enabled()) {
-            const auto [width, length, height] = sizeOf(row);
-            board_.setFittingSize(kind, length, width, height);
+            const Size size = sizeOf(row);
+            board_.setFittingSize(kind, size[Dimension::Length], size[Dimension::Width], size[Dimension::Height]);
         }
     }
     board_.changed(ChangeMask::fittings());

@@ -3,9 +3,8 @@
 // measurement system. A row's three fields are enabled only while its fitting is there.
 #pragma once
 
+#include "app/properties/EnumArray.h"
 #include "app/properties/PropertiesPage.h"
-
-#include <array>
 
 class QCheckBox;
 class QSpinBox;
@@ -22,8 +21,12 @@ public:
     bool validate() override;
     void apply() override;
 
-    enum Row { MastFoot, Fin, FrontStraps, RearStraps };
-    enum Dimension { Width, Length, Height };
+    enum class Row { MastFoot, Fin, FrontStraps, RearStraps };
+    enum class Dimension { Width, Length, Height };
+    template <class T>
+    using PerRow = EnumArray<Row, T, 4>;
+    template <class T>
+    using PerDimension = EnumArray<Dimension, T, 3>;
     LengthField* field(Row row, Dimension d) const { return rows_[row].fields[d]; }
     QCheckBox* presence(Row row) const { return rows_[row].present; }  // mast foot and fin
     QSpinBox* count(Row row) const { return rows_[row].count; }        // footstrap sets
@@ -32,13 +35,13 @@ private:
     struct RowWidgets {
         QCheckBox* present = nullptr;
         QSpinBox* count = nullptr;
-        std::array<LengthField*, 3> fields{};
+        PerDimension<LengthField*> fields;
         bool enabled() const;
     };
     void updateEnabled();
 
     PlancheStd& board_;
-    std::array<RowWidgets, 4> rows_;
+    PerRow<RowWidgets> rows_;
 };
 
 }  // namespace marelune

@@ -22,13 +22,14 @@ namespace marelune {
 namespace {
 
 // cm: x and y anywhere near a board, a length and a width no image needs more of.
-constexpr double kLowest[] = {-1e6, -1e6, 0, 0};
-constexpr double kHighest[] = {1e6, 1e6, 1e6, 1e5};
+constexpr DecorationPage::PerField<double> kLowest = {-1e6, -1e6, 0, 0};
+constexpr DecorationPage::PerField<double> kHighest = {1e6, 1e6, 1e6, 1e5};
 
 // Y and the width run across the board: inches alone in feet and inches.
 StyleMesure styleOf(DecorationPage::Field f)
 {
-    return f == DecorationPage::Y || f == DecorationPage::Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+    using Field = DecorationPage::Field;
+    return f == Field::Y || f == Field::Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
 }
 
 }  // namespace
@@ -49,18 +50,18 @@ DecorationPage::DecorationPage(PlancheStd& board, UserPrompts& prompts, QWidget*
     layout->addWidget(new QLabel(tr("Decoration image file"), this));
     layout->addLayout(fileRow);
 
-    const QString names[] = {tr("X"), tr("Y"), tr("Length"), tr("Width")};
-    const double values[] = {corner.x, corner.y, decoration.width, decoration.height};
-    for (int f = X; f <= Width; ++f)
-        fields_[std::size_t(f)] = lengthField(names[f], values[f], styleOf(Field(f)));
+    const PerField<QString> names = {tr("X"), tr("Y"), tr("Length"), tr("Width")};
+    const PerField<double> values = {corner.x, corner.y, decoration.width, decoration.height};
+    for (const Field f : fields_.keys())
+        fields_[f] = lengthField(names[f], values[f], styleOf(f));
     auto* position = new QGroupBox(tr("Position of the rear right corner"), this);
     auto* positionForm = new QFormLayout(position);
-    positionForm->addRow(names[X], fields_[X]);
-    positionForm->addRow(names[Y], fields_[Y]);
+    positionForm->addRow(names[Field::X], fields_[Field::X]);
+    positionForm->addRow(names[Field::Y], fields_[Field::Y]);
     auto* size = new QGroupBox(tr("Real size"), this);
     auto* sizeForm = new QFormLayout(size);
-    sizeForm->addRow(names[Length], fields_[Length]);
-    sizeForm->addRow(names[Width], fields_[Width]);
+    sizeForm->addRow(names[Field::Length], fields_[Field::Length]);
+    sizeForm->addRow(names[Field::Width], fields_[Field::Width]);
     layout->addWidget(position);
     layout->addWidget(size);
     const bool none = decoration.transparentColour < 0;
@@ -106,9 +107,9 @@ void DecorationPage::chooseFile()
 
 void DecorationPage::showPlacement(const DecorationPlacement& placement)
 {
-    const double values[] = {placement.x, placement.y, placement.length, placement.width};
-    for (int f = X; f <= Width; ++f)
-        fields_[std::size_t(f)]->setCm(values[f], 2, styleOf(Field(f)));
+    const PerField<double> values = {placement.x, placement.y, placement.length, placement.width};
+    for (const Field f : fields_.keys())
+        fields_[f]->setCm(values[f], 2, styleOf(f));
 }
 
 void DecorationPage::updateEnabled()
@@ -119,8 +120,8 @@ void DecorationPage::updateEnabled()
 
 bool DecorationPage::validate()
 {
-    for (int f = X; f <= Width; ++f)
-        if (fields_[std::size_t(f)]->isEnabled() && !readLength(fields_[std::size_t(f)], kLowest[f], kHighest[f]))
+    for (const Field f : fields_.keys())
+        if (fields_[f]->isEnabled() && !readLength(fields_[f], kLowest[f], kHighest[f]))
             return false;
     return true;
 }
@@ -134,8 +135,9 @@ void DecorationPage::apply()
         return;
     }
     const Point3d corner = board_.getDecorationPosition();
-    if (file_->text().toStdString() != d.fileName || length(Length) != d.width || length(Width) != d.height ||
-        length(X) != corner.x || length(Y) != corner.y || transparentColour() != d.transparentColour)
+    if (file_->text().toStdString() != d.fileName || length(Field::Length) != d.width ||
+        length(Field::Width) != d.height || length(Field::X) != corner.x || length(Field::Y) != corner.y ||
+        transparentColour() != d.transparentColour)
         write();
 }
 
@@ -162,10 +164,10 @@ void DecorationPage::write()
         return;  // no decoration: its size and place are kept for the next image
     // An image named by hand without a size yet gets the size a chosen one would.
     const CDib& image = board_.getDecorationImage();
-    if (!image.empty() && !(length(Length) > 0 && length(Width) > 0))
+    if (!image.empty() && !(length(Field::Length) > 0 && length(Field::Width) > 0))
         showPlacement(board_.decorationOnDeck(image.width(), image.height()));
-    board_.setDecorationSize(length(Length), length(Width));
-    board_.setDecorationPosition({length(X), length(Y), 10});
+    board_.setDecorationSize(length(Field::Length), length(Field::Width));
+    board_.setDecorationPosition({length(Field::X), length(Field::Y), 10});
 }
 
 }  // namespace marelune

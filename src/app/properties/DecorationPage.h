@@ -6,9 +6,8 @@
 // and size fields are enabled only while a file is named.
 #pragma once
 
+#include "app/properties/EnumArray.h"
 #include "app/properties/PropertiesPage.h"
-
-#include <array>
 
 class QPushButton;
 
@@ -29,7 +28,9 @@ public:
     // board's.
     void apply() override;
 
-    enum Field { X, Y, Length, Width };
+    enum class Field { X, Y, Length, Width };
+    template <class T>
+    using PerField = EnumArray<Field, T, 4>;
     QLineEdit* fileField() const { return file_; }
     LengthField* field(Field f) const { return fields_[f]; }
     QPushButton* changeButton() const { return change_; }
@@ -49,7 +50,7 @@ private:
     QLineEdit* file_;
     QPushButton* change_;
     QPushButton* refresh_;
-    std::array<LengthField*, 4> fields_{};
+    PerField<LengthField*> fields_;
     ColourSwatch* transparent_;
 };
 

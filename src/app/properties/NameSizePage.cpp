@@ -20,14 +20,14 @@ NameSizePage::NameSizePage(PlancheStd& board, UserPrompts& prompts, QWidget* par
     shaper_ = watched(new QLineEdit(QString::fromStdString(board.getAuteur()), this));
     form->addRow(tr("Name of the board"), name_);
     form->addRow(tr("Shaper"), shaper_);
-    const QString labels[] = {tr("Length"), tr("Width"), tr("Thickness"), tr("Sandwich"), tr("Tail rocker"),
-                              tr("Nose rocker")};
-    const double values[] = {board.getLongueur(), board.getLargeur(),  board.getEpaisseur(),
-                             board.getSandwich(), board.getRocker(), board.getScoop()};
-    for (std::size_t i = 0; i < lengths_.size(); ++i) {
-        const StyleMesure style = i == Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
-        lengths_[i] = lengthField(labels[i], values[i], style);
-        form->addRow(labels[i], lengths_[i]);
+    const PerField<QString> labels = {tr("Length"),   tr("Width"),       tr("Thickness"),
+                                      tr("Sandwich"), tr("Tail rocker"), tr("Nose rocker")};
+    const PerField<double> values = {board.getLongueur(), board.getLargeur(), board.getEpaisseur(),
+                                     board.getSandwich(), board.getRocker(),  board.getScoop()};
+    for (const Field f : lengths_.keys()) {
+        const StyleMesure style = f == Field::Width ? StyleMesure::PoucesSeuls : StyleMesure::Normal;
+        lengths_[f] = lengthField(labels[f], values[f], style);
+        form->addRow(labels[f], lengths_[f]);
     }
 }
 
@@ -46,9 +46,9 @@ bool NameSizePage::sizesConfirmed()
     constexpr double kShortest = 50;   // cm
     constexpr double kLongest = 700;
     const auto size = [this](Field f, double current) { return touched(lengths_[f]) ? *readLength(lengths_[f]) : current; };
-    const double length = size(Length, board_.getLongueur());
-    const double width = size(Width, board_.getLargeur());
-    const double thickness = size(Thickness, board_.getEpaisseur());
+    const double length = size(Field::Length, board_.getLongueur());
+    const double width = size(Field::Width, board_.getLargeur());
+    const double thickness = size(Field::Thickness, board_.getEpaisseur());
     if (length >= kShortest && length <= kLongest && width < length && thickness < length)
         return true;
     const QString question =
@@ -57,7 +57,7 @@ bool NameSizePage::sizesConfirmed()
                  QString::fromStdString(Mesure(thickness).format(1)));
     if (prompts().askOkCancel(this, question))
         return true;
-    lengths_[Length]->setFocus();
+    lengths_[Field::Length]->setFocus();
     return false;
 }
 
@@ -71,12 +71,12 @@ void NameSizePage::apply()
         if (touched(lengths_[f]))
             (board_.*set)(*readLength(lengths_[f]));
     };
-    write(Thickness, &PlancheStd::setEpaisseur);
-    write(Width, &PlancheStd::setLargeur);
-    write(Length, &PlancheStd::setLongueur);
-    write(TailRocker, &PlancheStd::setRocker);
-    write(NoseRocker, &PlancheStd::setScoop);
-    write(Sandwich, &PlancheStd::setSandwich);
+    write(Field::Thickness, &PlancheStd::setEpaisseur);
+    write(Field::Width, &PlancheStd::setLargeur);
+    write(Field::Length, &PlancheStd::setLongueur);
+    write(Field::TailRocker, &PlancheStd::setRocker);
+    write(Field::NoseRocker, &PlancheStd::setScoop);
+    write(Field::Sandwich, &PlancheStd::setSandwich);
 }
 
 }  // namespace marelune

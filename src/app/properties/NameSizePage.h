@@ -2,9 +2,8 @@
 // width, thickness, sandwich skin, tail and nose rocker) in the shaper's measurement system.
 #pragma once
 
+#include "app/properties/EnumArray.h"
 #include "app/properties/PropertiesPage.h"
-
-#include <array>
 
 namespace marelune {
 
@@ -19,7 +18,9 @@ public:
     void apply() override;
 
     // Fields in the order shown: length, width, thickness, sandwich, tail rocker, nose rocker.
-    enum Field { Length, Width, Thickness, Sandwich, TailRocker, NoseRocker };
+    enum class Field { Length, Width, Thickness, Sandwich, TailRocker, NoseRocker };
+    template <class T>
+    using PerField = EnumArray<Field, T, 6>;
     LengthField* field(Field f) const { return lengths_[f]; }
     QLineEdit* nameField() const { return name_; }
     QLineEdit* shaperField() const { return shaper_; }
@@ -30,7 +31,7 @@ private:
     PlancheStd& board_;
     QLineEdit* name_;
     QLineEdit* shaper_;
-    std::array<LengthField*, 6> lengths_{};
+    PerField<LengthField*> lengths_;
 };
 
 }  // namespace marelune

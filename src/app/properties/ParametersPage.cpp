@@ -22,10 +22,17 @@ struct Range {
     int low, high;
 };
 
-constexpr Range kRanges[] = {{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of intermediate slices"), 5, 98},
-                             {QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of surface lines"), 2, 38},
-                             {QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of meshes per slice"), 2, 78},
-                             {QT_TRANSLATE_NOOP("marelune::ParametersPage", "Drawing accuracy"), 1, 20}};
+constexpr ParametersPage::PerValue<Range> kRanges = {
+    Range{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of intermediate slices"), 5, 98},
+    Range{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of surface lines"), 2, 38},
+    Range{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Nb. of meshes per slice"), 2, 78},
+    Range{QT_TRANSLATE_NOOP("marelune::ParametersPage", "Drawing accuracy"), 1, 20},
+};
+
+// The values typed as whole numbers; the drawing accuracy is a decimal one.
+constexpr ParametersPage::Value kWholeValues[] = {ParametersPage::Value::IntermediateSlices,
+                                                  ParametersPage::Value::LineCount,
+                                                  ParametersPage::Value::MeshesPerSlice};
 
 }  // namespace
 
@@ -34,9 +41,10 @@ ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, UserPrompt
 {
     auto* group = new QGroupBox(tr("Quality drawing parameters"), this);
     auto* grid = new QGridLayout(group);
-    const double values[] = {double(board.getIntermediateSlices()), double(board.getLineCount()),
-                             double(board.getMeshesPerSlice()), board.getPrecision()};
-    for (int v = 0; v < 4; ++v) {
+    const PerValue<double> values = {double(board.getIntermediateSlices()), double(board.getLineCount()),
+                                     double(board.getMeshesPerSlice()), board.getPrecision()};
+    int line = 0;
+    for (const Value v : fields_.keys()) {
         const Range& r = kRanges[v];
         auto* field = watched(new QLineEdit(QString::number(values[v]), group));
         auto* slider = new QSlider(Qt::Horizontal, group);
@@ -46,11 +54,12 @@ ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, UserPrompt
             field->setText(QString::number(position));
             touch(field);
         });
-        grid->addWidget(new QLabel(tr(r.label), group), v, 0);
-        grid->addWidget(field, v, 1);
-        grid->addWidget(slider, v, 2);
-        fields_[std::size_t(v)] = field;
-        sliders_[std::size_t(v)] = slider;
+        grid->addWidget(new QLabel(tr(r.label), group), line, 0);
+        grid->addWidget(field, line, 1);
+        grid->addWidget(slider, line, 2);
+        ++line;
+        fields_[v] = field;
+        sliders_[v] = slider;
     }
     realTime_ = new QCheckBox(tr("Real time recomputing"), this);
     realTime_->setChecked(settings.readInt("Recalcul", 0) != 0);
@@ -63,10 +72,11 @@ ParametersPage::ParametersPage(PlancheStd& board, Settings& settings, UserPrompt
 
 bool ParametersPage::validate()
 {
-    for (int v = 0; v < 3; ++v)
-        if (!readInteger(fields_[std::size_t(v)], kRanges[v].low, kRanges[v].high))
+    for (const Value v : kWholeValues)
+        if (!readInteger(fields_[v], kRanges[v].low, kRanges[v].high))
             return false;
-    return readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high).has_value();
+    const Range& precision = kRanges[Value::Precision];
+    return readNumber(fields_[Value::Precision], precision.low, precision.high).has_value();
 }
 
 void ParametersPage::apply()
@@ -75,11 +85,12 @@ void ParametersPage::apply()
         if (touched(fields_[v]))
             (board_.*set)(*readInteger(fields_[v], kRanges[v].low, kRanges[v].high));
     };
-    integer(IntermediateSlices, &PlancheStd::setIntermediateSlices);
-    integer(LineCount, &PlancheStd::setLineCount);
-    integer(MeshesPerSlice, &PlancheStd::setMeshesPerSlice);
-    if (touched(fields_[Precision]))
-        board_.setPrecision(*readNumber(fields_[Precision], kRanges[Precision].low, kRanges[Precision].high));
+    integer(Value::IntermediateSlices, &PlancheStd::setIntermediateSlices);
+    integer(Value::LineCount, &PlancheStd::setLineCount);
+    integer(Value::MeshesPerSlice, &PlancheStd::setMeshesPerSlice);
+    const Range& precision = kRanges[Value::Precision];
+    if (touched(fields_[Value::Precision]))
+        board_.setPrecision(*readNumber(fields_[Value::Precision], precision.low, precision.high));
     if (touched(realTime_))
         settings_.writeInt("Recalcul", realTime_->isChecked() ? 1 : 0);
 }

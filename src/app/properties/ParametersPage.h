@@ -3,9 +3,8 @@
 // and the "Real time recomputing" setting of the design view.
 #pragma once
 
+#include "app/properties/EnumArray.h"
 #include "app/properties/PropertiesPage.h"
-
-#include <array>
 
 class QCheckBox;
 class QSlider;
@@ -23,7 +22,9 @@ public:
     bool validate() override;
     void apply() override;
 
-    enum Value { IntermediateSlices, LineCount, MeshesPerSlice, Precision };
+    enum class Value { IntermediateSlices, LineCount, MeshesPerSlice, Precision };
+    template <class T>
+    using PerValue = EnumArray<Value, T, 4>;
     QLineEdit* field(Value v) const { return fields_[v]; }
     QSlider* slider(Value v) const { return sliders_[v]; }
     QCheckBox* realTime() const { return realTime_; }
@@ -31,8 +32,8 @@ public:
 private:
     PlancheStd& board_;
     Settings& settings_;
-    std::array<QLineEdit*, 4> fields_{};
-    std::array<QSlider*, 4> sliders_{};
+    PerValue<QLineEdit*> fields_;
+    PerValue<QSlider*> sliders_;
     QCheckBox* realTime_;
 };
 
