@@ -40,7 +40,7 @@ struct DragScene {
             wire->show();
         }
         QApplication::processEvents();
-        PlancheStd& board = doc.board();
+        PlancheStd& board = doc.editedBoard();
         const int i = board.getOutline().pointCount() / 2;
         const Camera& camera = design->camera();
         from = camera.transform.worldToLogical(camera.project(board.getOutline().points()[i], true));
@@ -52,7 +52,7 @@ struct DragScene {
     void step(int k)
     {
         const double d = (k % 2 ? 1 : -1) * design->camera().transform.scale * 0.1;
-        doc.board().dragSelection(design->camera(), {from.x, from.y + d}, design->displayFlags());
+        doc.editedBoard().dragSelection(design->camera(), {from.x, from.y + d}, design->displayFlags());
         doc.OnBoardChanged(ChangeMask::ofEditIn(design->displayFlags()));
         design->viewport()->repaint();
         if (wire)

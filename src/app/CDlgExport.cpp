@@ -150,7 +150,7 @@ CDlgExport::CDlgExport(const CMareluneDoc& doc, QWidget* parent)
 
 bool CDlgExport::exportTo(CMareluneDoc& doc, const QString& path)
 {
-    PlancheStd& board = doc.board();
+    PlancheStd& board = doc.editedBoard();
     const bool wasFine = board.isFineMode();
     const bool fine = fine_->isEnabled() && fine_->isChecked();
     if (fine != wasFine)

@@ -62,7 +62,7 @@ StyleMesure styleOf(int axis)
 }  // namespace
 
 CDlgPoint::CDlgPoint(CMareluneDoc& doc, DisplayFlags flags, ViewPreset preset, QWidget* parent)
-    : QDialog(parent), doc_(doc), board_(doc.board()), flags_(flags), preset_(preset),
+    : QDialog(parent), doc_(doc), board_(doc.editedBoard()), flags_(flags), preset_(preset),
       index_(board_.getSelectedPoint()), undoDepthAtOpening_(doc.session().undoDepth())
 {
     setWindowTitle(tr("Point coordinates and type of tangent"));

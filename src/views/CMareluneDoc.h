@@ -44,8 +44,11 @@ public:
     ViewHost& host() const { return host_; }
     UserPrompts& prompts() const { return host_.prompts(); }
 
-    PlancheStd& board() { return *board_; }
     const PlancheStd& board() const { return *board_; }
+    // The board for the few that change it (the design view, the point dialog, the properties
+    // sheet, the export's mesh level), inside an edit of this document so that it is settled,
+    // marked and undoable.
+    PlancheStd& editedBoard() { return *board_; }
     Scene& scene() { return scene_; }
     const Scene& scene() const { return scene_; }
 

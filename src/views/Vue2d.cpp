@@ -88,7 +88,7 @@ Vue2d::Vue2d(CMareluneDoc& doc, QWidget* parent) : CMareluneView(doc, MenuBar::D
 
 PlancheStd& Vue2d::editedBoard() const
 {
-    return document()->board();
+    return document()->editedBoard();
 }
 
 void Vue2d::OnInitialUpdate()

@@ -57,7 +57,7 @@ TEST_F(Closing, AModifiedBoardAsksAndFollowsTheAnswer)
         EXPECT_EQ(contents(path) != before, c.saved) << int(c.answer);
         if (!c.closes) {
             EXPECT_EQ(activeChild()->document(), doc);
-            BoardTestAccess::modified(doc->board()) = false;
+            BoardTestAccess::modified(doc->editedBoard()) = false;
             ASSERT_TRUE(closeFrame(activeChild()));
         }
     }
@@ -130,7 +130,7 @@ TEST_F(Closing, ASaveThatFailsOrOnlyExportsKeepsTheBoardOpen)
         EXPECT_FALSE(closeFrame(activeChild())) << target.toStdString();
         EXPECT_TRUE(app->documents().contains(doc));
         EXPECT_TRUE(doc->isModified());
-        BoardTestAccess::modified(doc->board()) = false;
+        BoardTestAccess::modified(doc->editedBoard()) = false;
         ASSERT_TRUE(closeFrame(activeChild()));
     }
     ASSERT_FALSE(prompts.messages.empty());

@@ -33,7 +33,7 @@ TEST_F(Comparing, TheSavedVersionComesBackBesideTheEditedBoard)
     ASSERT_NE(doc, nullptr);
     const PlancheStd& board = doc->board();
     const double saved = board.getLargeur();
-    doc->board().setLargeur(saved + 4);
+    doc->editedBoard().setLargeur(saved + 4);
     doc->OnBoardChanged(ChangeMask::everything());
 
     ASSERT_TRUE(frame().commandState(CommandId::CompareWithSaved).enabled);

@@ -72,7 +72,7 @@ protected:
     // Marks the board as changed by the shaper.
     static void modify(CMareluneDoc& doc)
     {
-        doc.board().changeNom(doc.board().getNom() + " (changed)");
+        doc.editedBoard().changeNom(doc.editedBoard().getNom() + " (changed)");
     }
     // Closes the window of a board and lets the event loop delete it.
     static bool closeFrame(CChildFrame* child)

@@ -118,7 +118,7 @@ QStringList interfaceTexts(CMainFrame& frame, CMareluneApp& app, MemorySettings&
     texts << design->caption();
     texts << windowTexts(*app.cartouche());
 
-    PlancheStd& board = doc.board();
+    PlancheStd& board = doc.editedBoard();
     texts << windowTexts(CDlgProprietes(doc, settings, &frame)) << windowTexts(CAboutDlg(&frame))
           << windowTexts(CDlgAstuces(settings, 1, &frame)) << windowTexts(CDlgExport(doc, &frame))
           << windowTexts(CDlgPoint(doc, design->displayFlags(), design->preset(), &frame))

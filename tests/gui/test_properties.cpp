@@ -59,7 +59,7 @@ protected:
         sheet.reset();
         AppTest::TearDown();
     }
-    PlancheStd& board() { return doc->board(); }
+    PlancheStd& board() { return doc->editedBoard(); }
     static void type(QLineEdit* field, const QString& text)
     {
         field->selectAll();

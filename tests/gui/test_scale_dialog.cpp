@@ -33,7 +33,7 @@ TEST_F(ScaleDialog, KeptProportionsFollowTheDimensionTyped)
 
 TEST_F(ScaleDialog, AVolumeIsReachedAndTheBoardTakesIt)
 {
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     const double width = board.getLargeur();
     const double litres = board.getVolume() * 0.001 * 1.1;
     CDlgScale dialog(board, prompts);

@@ -126,7 +126,7 @@ TEST_F(View3d, AutomaticCentringRefitsAfterTurnsUntilAZoomClick)
     drag(*view, QPoint(400, 250), QPoint(480, 300));
     Point2d min;
     Point2d max;
-    doc->board().viewExtent(view->camera(), min, max, view->drawingMode());
+    doc->editedBoard().viewExtent(view->camera(), min, max, view->drawingMode());
     const ViewTransform& t = view->camera().transform;
     EXPECT_NEAR((t.worldToLogical(min).x + t.worldToLogical(max).x) / 2, t.deviceWidth / 2, 2);
     release(*view, QPoint(480, 300));

@@ -86,7 +86,7 @@ TEST_F(BaseView, AutoFitKeepsTheBoardInTheWindowButAZoomSurvivesAResize)
     QApplication::processEvents();
     Point2d min;
     Point2d max;
-    doc->board().viewExtent(view->camera(), min, max, view->drawingMode());
+    doc->editedBoard().viewExtent(view->camera(), min, max, view->drawingMode());
     const ViewTransform& t = view->camera().transform;
     const Point2d low = t.worldToLogical(min);
     const Point2d high = t.worldToLogical(max);
@@ -150,8 +150,8 @@ TEST_F(BaseView, UnitCommandsSnapTheReferenceDistancesAndRememberTheSystem)
         {CommandId::UnitCentimetre, 30, -30, 1},
     };
     for (const Case& c : cases) {
-        doc->board().setTailRefDistance(31);
-        doc->board().setNoseRefDistance(-31);
+        doc->editedBoard().setTailRefDistance(31);
+        doc->editedBoard().setNoseRefDistance(-31);
         int changes = 0;
         const auto connection = QObject::connect(doc.get(), &CMareluneDoc::boardChanged, [&] { ++changes; });
         view->onCommand(c.command);

@@ -152,7 +152,7 @@ TEST_F(DesignView, AClickOnASliceInTheSmallTopViewMakesItCurrent)
 {
     auto view = showView<Vue2d>();
     view->onCommand(CommandId::Slices);
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     const int slices = board.getSliceCount();
     ASSERT_GE(slices, 4);
     const Camera top = DesignDrawing::miniatureCamera(board, view->camera());

@@ -333,7 +333,7 @@ TEST_F(DesignEditing, PointDialogGreysWhatTheViewCannotShowAndCancelTakesBackEve
     auto view = showView<Vue2d>();
     const int i = middleOutlinePoint();
     pickOutlinePoint(*view, i);
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     const CourbeBezier before = board.getOutline();
 
     CDlgPoint side(*doc, view->displayFlags(), ViewPreset::Side);
@@ -369,7 +369,7 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
     auto view = showView<Vue2d>();
     const int i = middleOutlinePoint();
     pickOutlinePoint(*view, i);
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     const CourbeBezier before = board.getOutline();
     CDlgPoint dialog(*doc, view->displayFlags(), ViewPreset::Top);
     LengthField* y = dialog.field(0, 1);
@@ -398,7 +398,7 @@ TEST_F(DesignEditing, PointDialogReadsInchesAndMovesTheHandlesWithThePoint)
 // A text the dialog cannot use shows why and keeps the dialog open with the typed text.
 TEST_F(DesignEditing, DialogsRefuseWhatTheyCannotUseAndKeepTheTypedText)
 {
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     CDlgAddSlice add(board.getLongueur(), prompts);
     EXPECT_EQ(add.field()->text(), "0.0");
     add.field()->setText(QStringLiteral("0"));
@@ -466,7 +466,7 @@ TEST_F(DesignEditing, DecorationFrameIsOfferedOverTheOutlineOnceItsImageIsLoaded
 TEST_F(DesignEditing, PaintingAndHoveringOnlyReadWhatTheChangesBuilt)
 {
     ASSERT_TRUE(doc->OnOpenDocument(QStringLiteral(MARELUNE_TEST_DATA "/gun_v41-painted.mrl")));
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     auto design = showView<Vue2d>();
     ASSERT_TRUE(design->onCommand(CommandId::Outline));
     ASSERT_TRUE(design->onCommand(CommandId::Decoration));

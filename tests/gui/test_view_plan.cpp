@@ -79,9 +79,9 @@ TEST_F(PlanViewTest, TheFullScaleProfileRestsTheHullOnZeroAsOneEdit)
 {
     auto view = showView<CVuePlan>();
     doc->beginEdit(EditKind::MovePoint);
-    doc->board().editComponent(Composant::Hull);
+    doc->editedBoard().editComponent(Composant::Hull);
     for (int i = 0; i < doc->board().getHull().pointCount(); ++i)
-        doc->board().movePoint(i, doc->board().getHull().controlPoint(i).position + Point3d{0, 0, 2});
+        doc->editedBoard().movePoint(i, doc->editedBoard().getHull().controlPoint(i).position + Point3d{0, 0, 2});
     doc->endEdit(Composant::Hull);
     ASSERT_NEAR(doc->board().getHull().samples().minZ(), 2, 1e-6);
     const std::size_t steps = doc->session().undoDepth();
@@ -338,7 +338,7 @@ TEST_F(PlanViewTest, AFullScaleDrawingPrintsAtScaleOneHoweverTheViewIsZoomedAndS
 
     QTemporaryDir dir;
     printToPdf(view->printJob(), dir.filePath("view.pdf"));
-    PlancheStd& board = doc->board();
+    PlancheStd& board = doc->editedBoard();
     const PrintJob commandLine{&board, planCamera(board, DrawingMode::FullScaleOutlineProjected, {1900, 2770}, -1),
                                DrawingMode::FullScaleOutlineProjected};
     printToPdf(commandLine, dir.filePath("cli.pdf"));

@@ -25,7 +25,7 @@ CDlgProprietes::CDlgProprietes(CMareluneDoc& doc, Settings& settings, QWidget* p
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Apply, this))
 {
     setWindowTitle(tr("Size and parameters"));
-    PlancheStd& board = doc.board();
+    PlancheStd& board = doc.editedBoard();
     UserPrompts& prompts = doc.prompts();
     pages_ = {new NameSizePage(board, prompts, this),
               new ParametersPage(board, settings, prompts, this),

@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     if (!application.InitInstance({QString::fromLocal8Bit(argv[2])}) || application.documents().size() != 1)
         return 1;
     marelune::CMareluneDoc& doc = *application.documents().front();
-    doc.board().setScoop(15);
+    doc.editedBoard().setScoop(15);
     doc.OnBoardChanged(marelune::ChangeMask::everything());
 
     QTimer poll;
