@@ -43,8 +43,13 @@ public:
         if (py < top_ || py >= top_ + height_)
             return;
         std::uint32_t* line = row(py) - left_;
-        for (int px = px0; px <= px1; ++px)
-            line[px] = inMemory_ ? memoryPixel(colourAt(px)) : colourAt(px);
+        if (inMemory_) {
+            for (int px = px0; px <= px1; ++px)
+                line[px] = memoryPixel(colourAt(px));
+        } else {
+            for (int px = px0; px <= px1; ++px)
+                line[px] = colourAt(px);
+        }
     }
 
     // Writes every painted pixel of the canvas's own to the device, each row as runs of equal
