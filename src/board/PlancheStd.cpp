@@ -4,6 +4,7 @@
 // the next consumer rebuilds sections, lines and meshes with the new counts without refitting.
 #include "board/PlancheStd.h"
 
+#include "board/AssignIfDifferent.h"
 #include "board/Composant.h"
 #include "board/EtatCalcul.h"
 #include "geometry/Boitier.h"
@@ -14,20 +15,6 @@
 #include <utility>
 
 namespace marelune {
-
-namespace {
-
-// Stores `value` in `field`; true when that changed it.
-template <class T>
-bool assignIfDifferent(T& field, const T& value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
-
-}  // namespace
 
 PlancheStd::PlancheStd(bool feetAndInches)
     : noseRefDistance(feetAndInches ? -kCmPerFoot : -30), tailRefDistance(feetAndInches ? kCmPerFoot : 30)

@@ -1,5 +1,6 @@
 // The board's operations on the decoration image and the rendered surface: loading the image,
 // its colour at a point of the board, placing it, and finding the surface under the mouse.
+#include "board/AssignIfDifferent.h"
 #include "board/EtatCalcul.h"
 #include "board/PlancheStd.h"
 #include "geometry/Segment3d.h"
@@ -58,28 +59,25 @@ bool PlancheStd::isOnSurface(const Camera& view, const Point2d& cursor) const
 
 void PlancheStd::setDecorationFile(const std::string& name)
 {
-    modified |= name != decoration.fileName;
-    decoration.fileName = name;
+    modified |= assignIfDifferent(decoration.fileName, name);
 }
 
 void PlancheStd::setDecorationPosition(const Point3d& p)
 {
-    modified |= p != decorationPosition;
-    decorationPosition = p;
+    modified |= assignIfDifferent(decorationPosition, p);
     mesh_.computeTextureCoordinates({p.x, p.y});
 }
 
 void PlancheStd::setDecorationSize(double length, double width)
 {
-    modified |= length != decoration.width || width != decoration.height;
-    decoration.width = length;
-    decoration.height = width;
+    const bool newLength = assignIfDifferent(decoration.width, length);
+    const bool newWidth = assignIfDifferent(decoration.height, width);
+    modified |= newLength || newWidth;
 }
 
 void PlancheStd::setDecorationTransparentColour(long colour)
 {
-    modified |= colour != decoration.transparentColour;
-    decoration.transparentColour = colour;
+    modified |= assignIfDifferent(decoration.transparentColour, colour);
 }
 
 Point3d PlancheStd::decorationCentre() const

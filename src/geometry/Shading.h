@@ -34,22 +34,6 @@ struct ShadingInputs {
 // diffuse value or the highlight, whichever is brighter, saturated at 255.
 std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in);
 
-namespace shading_detail {
-
-// One channel: the diffuse value when it is brighter than the highlight, else the highlight.
-// A value past full brightness stays at full brightness rather than wrapping round to dark.
-inline int channel(double diffuse, int base, double highlight, int light)
-{
-    const double lit = diffuse * base;
-    const double spot = highlight * light;
-    const double value = lit > spot ? lit : spot;
-    if (!(value > 0))  // also NaN from a nonsense intensity
-        return 0;
-    return value >= 255 ? 255 : int(value);
-}
-
-}  // namespace shading_detail
-
 // The last step of `shade`, for callers that work out the two cosines their own way: the colour
 // from the diffuse factor (0..1) and the cosine between the reflected light and the eye. Inline,
 // as it runs for every pixel of the smoothed solid.
@@ -71,9 +55,17 @@ inline Colour litColour(double diffuse, double reflectedCos, Colour base, const 
             highlight = 1;
     }
 
-    using shading_detail::channel;
-    return rgb(channel(diffuse, redOf(base), highlight, in.red), channel(diffuse, greenOf(base), highlight, in.green),
-               channel(diffuse, blueOf(base), highlight, in.blue));
+    // Each channel is the diffuse value when it is brighter than the highlight, else the
+    // highlight; past full brightness it stays at full brightness rather than wrapping to dark.
+    const auto channel = [diffuse, highlight](int baseLevel, int lightLevel) {
+        const double lit = diffuse * baseLevel;
+        const double spot = highlight * lightLevel;
+        const double value = lit > spot ? lit : spot;
+        if (!(value > 0))  // also NaN from a nonsense intensity
+            return 0;
+        return value >= 255 ? 255 : int(value);
+    };
+    return rgb(channel(redOf(base), in.red), channel(greenOf(base), in.green), channel(blueOf(base), in.blue));
 }
 
 }  // namespace marelune

@@ -1,6 +1,7 @@
 // Per-pixel lighting of a cell with its constant parts worked out once.
 #include "render/CellShader.h"
 
+#include "geometry/Tolerances.h"
 #include "render/MailleDrawing.h"
 #include "render/Scene.h"
 
@@ -9,7 +10,6 @@
 namespace marelune {
 
 namespace {
-constexpr double kNear = 0.0001;  // cm, as in shadeAt (render/MailleDrawing.h)
 // Two numbers worked on side by side.
 using Pair = double __attribute__((vector_size(2 * sizeof(double))));
 }  // namespace
@@ -60,7 +60,7 @@ inline CellShader::Blend CellShader::blend(const Point3d& q) const
     const Edges& edge = edges_;
     const Lanes zero = {};
     const Lanes one = zero + 1;
-    const Lanes near = zero + kNear;
+    const Lanes near = zero + kSamePoint;
     const Lanes px = q.x - edge.startX;  // q from each edge's start
     const Lanes py = q.y - edge.startY;
     const Lanes pz = q.z - edge.startZ;
@@ -100,7 +100,7 @@ __attribute__((target_clones("avx2", "default"))) std::optional<Colour> CellShad
     Point3d n;
     bool onAnEdge = false;
     for (int i = 0; i < 4; ++i) {
-        if (!(b.distance[i] > kNear)) {
+        if (!(b.distance[i] > kSamePoint)) {
             n += Point3d{b.termX[i], b.termY[i], b.termZ[i]} / b.scale[i];
             onAnEdge = true;
         }

@@ -5,6 +5,7 @@
 #include "geometry/Maille.h"
 #include "geometry/Segment3d.h"
 #include "geometry/Shading.h"
+#include "geometry/Tolerances.h"
 #include "render/Camera.h"
 #include "render/Scene.h"
 
@@ -25,7 +26,6 @@ std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Poin
     // On an edge, or at a corner, that edge alone decides: half the largest double, so that two
     // such weights still add up without overflow.
     constexpr double kOnEdge = std::numeric_limits<double>::max() / 2;
-    constexpr double kNear = 0.0001;  // cm
 
     // For each edge, the corner normals blended by where the foot of q falls between its ends,
     // and the edge's weight, the inverse of its distance from q.
@@ -41,9 +41,9 @@ std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Poin
         const double b = norm(foot - ci);
         const double e = norm(foot - q);
         double wi = 0, wj = 0;
-        if (b <= kNear)
+        if (b <= kSamePoint)
             wi = 1;
-        else if (a <= kNear)
+        else if (a <= kSamePoint)
             wj = 1;
         else {
             const double sum = 1 / b + 1 / a;
@@ -51,7 +51,7 @@ std::optional<Colour> shadeAt(const Scene& scene, const Maille& cell, const Poin
             wj = (1 / a) / sum;
         }
         edgeNormal[std::size_t(i)] = cell.vertexNormals[std::size_t(i)] * wi + cell.vertexNormals[std::size_t(j)] * wj;
-        weight[std::size_t(i)] = e > kNear ? 1 / e : kOnEdge;
+        weight[std::size_t(i)] = e > kSamePoint ? 1 / e : kOnEdge;
         total += weight[std::size_t(i)];
     }
     Point3d blended;  // not normalised: only its direction matters to the formula
