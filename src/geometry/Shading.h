@@ -34,38 +34,57 @@ struct ShadingInputs {
 // diffuse value or the highlight, whichever is brighter, saturated at 255.
 std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in);
 
-// The last step of `shade`, for callers that work out the two cosines their own way: the colour
-// from the diffuse factor (0..1) and the cosine between the reflected light and the eye. Inline,
-// as it runs for every pixel of the smoothed solid.
-inline Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
+// A colour's three levels before they are cut to whole numbers.
+template <typename Real>
+struct Levels {
+    Real red, green, blue;
+};
+
+// The last step of `shade`, for callers that work out the two cosines their own way: the levels
+// (0..255) `lit` from the diffuse factor (0..1), the cosine between the reflected light and the
+// eye and the base colour's levels (0..255). Real is double, or several points side by side (a
+// vector of doubles of the compiler's vector extension) each worked out with the same operations;
+// they are passed by reference, as vectors by value would be passed differently by code built
+// for different vector instructions. Inline, as it runs for every pixel of the smoothed solid.
+template <typename Real>
+[[gnu::always_inline]] inline void litLevels(const Real& diffuse, const Real& reflectedCos, const Levels<Real>& base,
+                                             const ShadingInputs& in, Levels<Real>& lit)
 {
-    double highlight = 0;
+    const Real zero{};
+    Real highlight = zero;
     if (in.reflexion > 0) {
-        const double s = (reflectedCos + 1) / 2;
+        const Real s = (reflectedCos + 1) / 2;
         // s^(k + 1) by repeated squaring (multiplications only): this runs for every pixel.
-        double power = s;
-        double square = s;
+        Real power = s;
+        Real square = s;
         for (int k = in.reflexion; k > 0; k >>= 1) {
             if (k & 1)
                 power *= square;
             square *= square;
         }
         highlight = in.intensity / in.norm * power;
-        if (s > 0.7 && highlight >= 1)
-            highlight = 1;
+        highlight = (s > 0.7) & (highlight >= 1) ? zero + 1 : highlight;
     }
 
     // Each channel is the diffuse value when it is brighter than the highlight, else the
     // highlight; past full brightness it stays at full brightness rather than wrapping to dark.
-    const auto channel = [diffuse, highlight](int baseLevel, int lightLevel) {
-        const double lit = diffuse * baseLevel;
-        const double spot = highlight * lightLevel;
-        const double value = lit > spot ? lit : spot;
-        if (!(value > 0))  // also NaN from a nonsense intensity
-            return 0;
-        return value >= 255 ? 255 : int(value);
+    const auto channel = [&](const Real& baseLevel, int lightLevel, Real& level) {
+        const Real fromLight = diffuse * baseLevel;
+        const Real spot = highlight * lightLevel;
+        const Real value = fromLight > spot ? fromLight : spot;
+        level = value > 0 ? (value >= 255 ? zero + 255 : value) : zero;  // NaN (a nonsense intensity) gives 0
     };
-    return rgb(channel(redOf(base), in.red), channel(greenOf(base), in.green), channel(blueOf(base), in.blue));
+    channel(base.red, in.red, lit.red);
+    channel(base.green, in.green, lit.green);
+    channel(base.blue, in.blue, lit.blue);
+}
+
+// The colour of litLevels for one point.
+inline Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
+{
+    Levels<double> levels;
+    litLevels(diffuse, reflectedCos, {double(redOf(base)), double(greenOf(base)), double(blueOf(base))}, in, levels);
+    return rgb(int(levels.red), int(levels.green), int(levels.blue));
 }
 
 }  // namespace marelune

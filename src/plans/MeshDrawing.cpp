@@ -144,25 +144,33 @@ void paintBetweenKnown(int row, int px, std::optional<Colour> a, int next, std::
     paintBetweenKnown(row, mid, m, next, b, colourAt, canvas);
 }
 
-// Pixels `from` to `to` of a row, coloured by colourAt(px) (none: left as it is). With a stride
-// above 1 the colour is worked out every `stride` pixels first and the pixels between are filled
-// by paintBetweenKnown; with a stride of 1 each pixel is worked out.
-template <typename ColourAt>
-void paintRow(int row, int from, int to, int stride, const ColourAt& colourAt, PixelCanvas& canvas)
+// Pixels `from` to `to` of a row, coloured by coloursAt (none: left as it is), which works out
+// the colours of up to kLanes pixels of the row at once. With a stride above 1 the colour is
+// worked out every `stride` pixels first and the pixels between are filled by paintBetweenKnown;
+// with a stride of 1 each pixel is worked out.
+template <typename ColoursAt>
+void paintRow(int row, int from, int to, int stride, const ColoursAt& coloursAt, PixelCanvas& canvas)
 {
-    if (from > to)
-        return;
-    std::optional<Colour> colour = colourAt(from);
-    if (colour)
-        canvas.set(from, row, *colour);
-    for (int px = from; px < to;) {
-        const int next = std::min(px + stride, to);
-        const std::optional<Colour> nextColour = colourAt(next);
-        if (nextColour)
-            canvas.set(next, row, *nextColour);
-        paintBetweenKnown(row, px, colour, next, nextColour, colourAt, canvas);
-        px = next;
-        colour = nextColour;
+    constexpr int kLanes = CellShader::kLanes;
+    const auto colourAt = [&](int px) { return coloursAt(std::array<int, kLanes>{px}, 1)[0]; };
+    int next = from;  // the next pixel on the stride's grid, up to `to`
+    int previous = from;
+    std::optional<Colour> previousColour;
+    while (next <= to) {
+        std::array<int, kLanes> at{};
+        int count = 0;
+        for (; count < kLanes && next <= to; ++count) {
+            at[std::size_t(count)] = next;
+            next = next < to ? std::min(next + stride, to) : to + 1;
+        }
+        const CellShader::Colours colours = coloursAt(at, count);
+        for (std::size_t k = 0; k < std::size_t(count); ++k) {
+            if (colours[k])
+                canvas.set(at[k], row, *colours[k]);
+            paintBetweenKnown(row, previous, previousColour, at[k], colours[k], colourAt, canvas);
+            previous = at[k];
+            previousColour = colours[k];
+        }
     }
 }
 
@@ -196,24 +204,40 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
         const int pxLeft = t.worldToPixel({span->left, y}).x;
         const int pxRight = t.worldToPixel({span->right, y}).x;
         const Point3d rowStart = p.shader.pointAt(span->left, y);
-        const auto colourAt = [&](int px) {
-            // Pixel px sits (px - pxLeft) pixel widths right of the span's left end.
-            const int k = px - pxLeft;
-            const Point3d q = incremental
-                                  ? rowStart + step * k
-                                  : cell.intersectLine(camera.unproject(span->left + k * t.pixelWorldSizeX, y, false));
-            Colour base = cell.colour;
-            if (painting.withDecoration) {
-                const Point2d uv = mesh.texturePoint(cell, q);
-                const long colour = painting.board.decorationColourAt(uv.x, uv.y);
-                if (colour >= 0)
-                    base = Colour(colour);
+        // The colours of pixels at[0 .. count - 1]; pixel px sits (px - pxLeft) pixel widths right
+        // of the span's left end.
+        const auto coloursAt = [&](const std::array<int, CellShader::kLanes>& at, int count) {
+            const auto baseAt = [&](const Point3d& q) {
+                if (painting.withDecoration) {
+                    const Point2d uv = mesh.texturePoint(cell, q);
+                    const long colour = painting.board.decorationColourAt(uv.x, uv.y);
+                    if (colour >= 0)
+                        return Colour(colour);
+                }
+                return cell.colour;
+            };
+            CellShader::Colours colours;
+            if (!incremental) {
+                for (std::size_t i = 0; i < std::size_t(count); ++i) {
+                    const double x = span->left + (at[i] - pxLeft) * t.pixelWorldSizeX;
+                    const Point3d q = cell.intersectLine(camera.unproject(x, y, false));
+                    colours[i] = shadeAt(painting.scene, cell, q, baseAt(q));
+                }
+                return colours;
             }
-            return incremental ? p.shader.shade(q, base) : shadeAt(painting.scene, cell, q, base);
+            CellShader::Lanes k;
+            for (std::size_t i = 0; i < std::size_t(CellShader::kLanes); ++i)
+                k[i] = at[i] - pxLeft;
+            const CellShader::Points q{rowStart.x + step.x * k, rowStart.y + step.y * k, rowStart.z + step.z * k};
+            std::array<Colour, CellShader::kLanes> base;
+            base.fill(cell.colour);
+            for (std::size_t i = 0; i < std::size_t(count); ++i)
+                base[i] = baseAt({q.x[i], q.y[i], q.z[i]});
+            return p.shader.shade(q, base);
         };
         const int from = std::max(pxLeft, canvas.left());
         const int to = std::min(pxRight, canvas.left() + canvas.width() - 1);
-        paintRow(row, from, to, to - from >= 2 * stride ? stride : 1, colourAt, canvas);
+        paintRow(row, from, to, to - from >= 2 * stride ? stride : 1, coloursAt, canvas);
     }
 }
 

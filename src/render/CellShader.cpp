@@ -10,27 +10,31 @@
 namespace marelune {
 
 namespace {
-// Two numbers worked on side by side.
-using Pair = double __attribute__((vector_size(2 * sizeof(double))));
+
+using Lanes = CellShader::Lanes;
+// A comparison's result, lane by lane: all bits set where it holds.
+using Mask = decltype(Lanes{} < Lanes{});
+
+// Each lane's square root, in place (inline, so that each build of the shader has it in its own
+// instructions; a vector passed by value would not be passed alike by both builds).
+[[gnu::always_inline]] inline void takeSquareRoots(Lanes& v)
+{
+    for (int i = 0; i < CellShader::kLanes; ++i)
+        v[i] = std::sqrt(v[i]);
+}
+
 }  // namespace
 
 CellShader::CellShader(const Maille& cell, const Scene& scene)
 {
     for (int i = 0; i < 4; ++i) {
         const int j = (i + 1) % 4;
-        const Point3d start = cell[i];
-        const double length = norm(cell[j] - start);
-        const Point3d direction = length > 0 ? (cell[j] - start) / length : Point3d{};
-        const Point3d& startNormal = cell.vertexNormals[std::size_t(i)];
-        const Point3d& endNormal = cell.vertexNormals[std::size_t(j)];
-        Edges& e = edges_;
-        const int lane = i;
-        e.startX[lane] = start.x, e.startY[lane] = start.y, e.startZ[lane] = start.z;
-        e.dirX[lane] = direction.x, e.dirY[lane] = direction.y, e.dirZ[lane] = direction.z;
-        e.length[lane] = length;
-        e.startNormalX[lane] = startNormal.x, e.startNormalY[lane] = startNormal.y;
-        e.startNormalZ[lane] = startNormal.z;
-        e.endNormalX[lane] = endNormal.x, e.endNormalY[lane] = endNormal.y, e.endNormalZ[lane] = endNormal.z;
+        Edge& edge = edges_[std::size_t(i)];
+        edge.start = cell[i];
+        edge.length = norm(cell[j] - edge.start);
+        edge.direction = edge.length > 0 ? (cell[j] - edge.start) / edge.length : Point3d{};
+        edge.startNormal = cell.vertexNormals[std::size_t(i)];
+        edge.endNormal = cell.vertexNormals[std::size_t(j)];
     }
 
     light_ = shadingInputs(scene, cell);
@@ -55,87 +59,105 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
     }
 }
 
-inline CellShader::Blend CellShader::blend(const Point3d& q) const
+// Built twice, for machines with wide vector instructions and for the others, and picked when
+// the program starts: the four points then go through one instruction at a time.
+__attribute__((target_clones("avx2", "default"))) CellShader::Colours
+CellShader::shade(const Points& q, const std::array<Colour, kLanes>& base) const
 {
-    const Edges& edge = edges_;
     const Lanes zero = {};
     const Lanes one = zero + 1;
     const Lanes near = zero + kSamePoint;
-    const Lanes px = q.x - edge.startX;  // q from each edge's start
-    const Lanes py = q.y - edge.startY;
-    const Lanes pz = q.z - edge.startZ;
-    const Lanes s = px * edge.dirX + py * edge.dirY + pz * edge.dirZ;  // the foot, from the start
-    const Lanes fromStart = s < zero ? -s : s;
-    const Lanes fromEndSigned = edge.length - s;
-    const Lanes fromEnd = fromEndSigned < zero ? -fromEndSigned : fromEndSigned;
-    const Lanes rx = px - edge.dirX * s;  // q from its foot
-    const Lanes ry = py - edge.dirY * s;
-    const Lanes rz = pz - edge.dirZ * s;
-    const Lanes squared = rx * rx + ry * ry + rz * rz;
-    const Lanes distance = {std::sqrt(squared[0]), std::sqrt(squared[1]), std::sqrt(squared[2]),
-                            std::sqrt(squared[3])};
-    // The inverse-distance weights of the foot between the two corners, not divided by their sum.
-    const Lanes startWeight = fromStart > near ? (fromEnd <= near ? zero : fromEnd) : one;
-    const Lanes endWeight = fromStart > near ? (fromEnd <= near ? one : fromStart) : zero;
-    const Lanes sum = startWeight + endWeight;
-    return {.termX = edge.startNormalX * startWeight + edge.endNormalX * endWeight,
-            .termY = edge.startNormalY * startWeight + edge.endNormalY * endWeight,
-            .termZ = edge.startNormalZ * startWeight + edge.endNormalZ * endWeight,
-            .scale = distance > near ? sum * distance : sum,
-            .distance = distance};
-}
 
-// Built twice, for machines with wide vector instructions and for the others, and picked when
-// the program starts: the four edges then go through one instruction at a time.
-__attribute__((target_clones("avx2", "default"))) std::optional<Colour> CellShader::shade(const Point3d& q,
-                                                                                        Colour base) const
-{
-    // Each edge's normal is its corner normals blended by where the foot of q falls between
-    // them, weighted by the inverse of q's distance from the edge; when q lies on an edge (or
-    // two), those edges alone decide. Edge i's term is (startWeight·n0 + endWeight·n1) / scale_i
-    // with scale_i = (startWeight + endWeight)·distance. Only the blended normal's direction
-    // matters, so the sum is taken times the four scales: each term is multiplied by the other
-    // three scales instead of divided by its own, which needs no division at all.
-    const Blend b = blend(q);
-    Point3d n;
-    bool onAnEdge = false;
-    for (int i = 0; i < 4; ++i) {
-        if (!(b.distance[i] > kSamePoint)) {
-            n += Point3d{b.termX[i], b.termY[i], b.termZ[i]} / b.scale[i];
-            onAnEdge = true;
-        }
+    // For each edge, its corner normals blended by where the foot of q falls between them,
+    // weighted by the inverse of q's distance from the edge; when q lies on an edge (or two),
+    // those edges alone decide. Edge i's term is (startWeight·n0 + endWeight·n1) / scale_i with
+    // scale_i = (startWeight + endWeight)·distance.
+    std::array<std::array<Lanes, 4>, 3> term;  // by coordinate, then edge
+    std::array<Lanes, 4> scale;
+    std::array<Mask, 4> away;  // q off the edge
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Edge& edge = edges_[i];
+        const Lanes px = q.x - edge.start.x;  // q from the edge's start
+        const Lanes py = q.y - edge.start.y;
+        const Lanes pz = q.z - edge.start.z;
+        const Lanes s = px * edge.direction.x + py * edge.direction.y + pz * edge.direction.z;  // the foot
+        const Lanes fromStart = s < zero ? -s : s;
+        const Lanes fromEndSigned = edge.length - s;
+        const Lanes fromEnd = fromEndSigned < zero ? -fromEndSigned : fromEndSigned;
+        const Lanes rx = px - edge.direction.x * s;  // q from its foot
+        const Lanes ry = py - edge.direction.y * s;
+        const Lanes rz = pz - edge.direction.z * s;
+        Lanes distance = rx * rx + ry * ry + rz * rz;
+        takeSquareRoots(distance);
+        // The inverse-distance weights of the foot between the two corners, not divided by their sum.
+        const Lanes startWeight = fromStart > near ? (fromEnd <= near ? zero : fromEnd) : one;
+        const Lanes endWeight = fromStart > near ? (fromEnd <= near ? one : fromStart) : zero;
+        const Lanes sum = startWeight + endWeight;
+        term[0][i] = edge.startNormal.x * startWeight + edge.endNormal.x * endWeight;
+        term[1][i] = edge.startNormal.y * startWeight + edge.endNormal.y * endWeight;
+        term[2][i] = edge.startNormal.z * startWeight + edge.endNormal.z * endWeight;
+        away[i] = distance > near;
+        scale[i] = away[i] ? sum * distance : sum;
     }
-    if (!onAnEdge) {
-        // The products of the other three scales, edge by edge (s1·s2·s3, s0·s2·s3, s0·s1·s3,
-        // s0·s1·s2), each in the order the plain sum of terms multiplies them.
-        const Lanes& s = b.scale;
-        const Lanes others = Lanes{s[1], s[0], s[0], s[0]} * Lanes{s[2], s[2], s[1], s[1]} *
-                             Lanes{s[3], s[3], s[3], s[2]};
-        const auto blended = [&](const Lanes& terms) {
-            const Lanes t = terms * others;
-            return t[0] + t[1] + t[2] + t[3];
-        };
-        n = {blended(b.termX), blended(b.termY), blended(b.termZ)};
+    const Mask onAnEdge = ~(away[0] & away[1] & away[2] & away[3]);
+    // The sum of the terms of the edges q lies on, where it lies on one (seldom: the divisions
+    // are only made then).
+    std::array<Lanes, 3> onEdges = {zero, zero, zero};
+    if (onAnEdge[0] || onAnEdge[1] || onAnEdge[2] || onAnEdge[3])
+        for (std::size_t i = 0; i < 4; ++i)
+            for (std::size_t axis = 0; axis < 3; ++axis)
+                onEdges[axis] = away[i] ? onEdges[axis] : onEdges[axis] + term[axis][i] / scale[i];
+    // Off the edges only the blended normal's direction matters, so the sum of the terms is taken
+    // times the four scales: each term is multiplied by the other three scales instead of divided
+    // by its own, which needs no division at all.
+    const std::array<Lanes, 4> others = {scale[1] * scale[2] * scale[3], scale[0] * scale[2] * scale[3],
+                                         scale[0] * scale[1] * scale[3], scale[0] * scale[1] * scale[2]};
+    std::array<Lanes, 3> n;
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const std::array<Lanes, 4>& t = term[axis];
+        n[axis] = onAnEdge ? onEdges[axis]
+                           : t[0] * others[0] + t[1] * others[1] + t[2] * others[2] + t[3] * others[3];
     }
+    const Lanes &nx = n[0], &ny = n[1], &nz = n[2];
 
     // The lighting formula with the cosines from dot products: r, the light mirrored about the
     // normal's line, has the light vector's length.
-    const Point3d e = light_.eye - q;
-    const double ne = dot(n, e);
-    if (ne < 0)
-        return std::nullopt;  // the surface faces away from the viewer
-    const Point3d l = light_.light - q;
-    const double nn = dot(n, n);
-    const double ll = dot(l, l);
-    const double nl = dot(n, l);
-    const double re = (nn > 0 ? 2 * nl * ne / nn : 0) - dot(l, e);  // r·e with r = 2(l·n̂)n̂ - l
-    // The two cosines (n, l) and (r, e) side by side; a zero vector counts as cosine 1.
-    const Pair products = {nn * ll, ll * dot(e, e)};
-    const Pair roots = {std::sqrt(products[0]), std::sqrt(products[1])};
-    const Pair cosines = products == 0 ? Pair{} + 1 : Pair{nl, re} / roots;
-    const double diffuse = (cosines[0] + 1) / 2;
-    const double reflectedCos = light_.reflexion > 0 ? cosines[1] : 0;
-    return litColour(diffuse, reflectedCos, base, light_);
+    const Lanes ex = light_.eye.x - q.x;
+    const Lanes ey = light_.eye.y - q.y;
+    const Lanes ez = light_.eye.z - q.z;
+    const Lanes lx = light_.light.x - q.x;
+    const Lanes ly = light_.light.y - q.y;
+    const Lanes lz = light_.light.z - q.z;
+    const Lanes ne = nx * ex + ny * ey + nz * ez;
+    const Lanes nn = nx * nx + ny * ny + nz * nz;
+    const Lanes ll = lx * lx + ly * ly + lz * lz;
+    const Lanes nl = nx * lx + ny * ly + nz * lz;
+    const Lanes re = (nn > zero ? 2 * nl * ne / nn : zero) - (lx * ex + ly * ey + lz * ez);  // r·e, r = 2(l·n̂)n̂ - l
+    // The two cosines (n, l) and (r, e); a zero vector counts as cosine 1.
+    const Lanes lightProduct = nn * ll;
+    const Lanes eyeProduct = ll * (ex * ex + ey * ey + ez * ez);
+    Lanes lightRoot = lightProduct;
+    Lanes eyeRoot = eyeProduct;
+    takeSquareRoots(lightRoot);
+    takeSquareRoots(eyeRoot);
+    const Lanes lightCos = lightProduct == zero ? one : nl / lightRoot;
+    const Lanes eyeCos = eyeProduct == zero ? one : re / eyeRoot;
+    const Lanes diffuse = (lightCos + 1) / 2;
+    const Lanes reflectedCos = light_.reflexion > 0 ? eyeCos : zero;
+
+    Levels<Lanes> baseLevels;
+    for (std::size_t i = 0; i < std::size_t(kLanes); ++i) {
+        baseLevels.red[i] = redOf(base[i]);
+        baseLevels.green[i] = greenOf(base[i]);
+        baseLevels.blue[i] = blueOf(base[i]);
+    }
+    Levels<Lanes> levels;
+    litLevels(diffuse, reflectedCos, baseLevels, light_, levels);
+    Colours colours;
+    for (std::size_t i = 0; i < std::size_t(kLanes); ++i)
+        if (!(ne[i] < 0))  // else the surface faces away from the viewer
+            colours[i] = rgb(int(levels.red[i]), int(levels.green[i]), int(levels.blue[i]));
+    return colours;
 }
 
 }  // namespace marelune
