@@ -11,12 +11,12 @@
 #include "render/MailleDrawing.h"
 #include "render/PixelCanvas.h"
 #include "render/QuadSpan.h"
+#include "render/RowPainter.h"
 #include "render/Scene.h"
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstdlib>
 #include <vector>
 
 namespace marelune {
@@ -95,87 +95,9 @@ struct Painting {
     PixelShading shading;
 };
 
-// The pixels strictly between x0 and x0 + n, from colour a at x0 to colour b at x0 + n in a
-// straight line per channel (in 16.16 fixed point, rounded to the nearest level).
-void paintBetween(int x0, int n, int row, Colour a, Colour b, PixelCanvas& canvas)
-{
-    struct Ramp {
-        int start;
-        int step;
-        int at(int i) const { return (start + step * i) >> 16; }
-    };
-    const auto ramp = [n](int from, int to) { return Ramp{(from << 16) + 0x8000, ((to - from) << 16) / n}; };
-    const Ramp red = ramp(redOf(a), redOf(b));
-    const Ramp green = ramp(greenOf(a), greenOf(b));
-    const Ramp blue = ramp(blueOf(a), blueOf(b));
-    canvas.setEach(x0 + 1, x0 + n - 1, row, [&](int px) {
-        const int i = px - x0;
-        return rgb(red.at(i), green.at(i), blue.at(i));
-    });
-}
-
-// Whether no channel of a and b differs by more than `levels`.
-bool closeColours(Colour a, Colour b, int levels)
-{
-    return std::abs(redOf(a) - redOf(b)) <= levels && std::abs(greenOf(a) - greenOf(b)) <= levels &&
-           std::abs(blueOf(a) - blueOf(b)) <= levels;
-}
-
-// The pixels strictly between px and next of a row, whose colours a and b are known (none: the
-// pixel is left as it is). Where a and b are close, the pixels between are blended from them, as
-// the lighting changes smoothly across a cell; elsewhere the pixel half-way is worked out and
-// each half is done the same way, down to single pixels where the colour turns quickly.
-template <typename ColourAt>
-void paintBetweenKnown(int row, int px, std::optional<Colour> a, int next, std::optional<Colour> b,
-                       const ColourAt& colourAt, PixelCanvas& canvas)
-{
-    constexpr int kCloseLevels = 2;
-    if (next - px < 2)
-        return;
-    if (a && b && closeColours(*a, *b, kCloseLevels)) {
-        paintBetween(px, next - px, row, *a, *b, canvas);
-        return;
-    }
-    const int mid = px + (next - px) / 2;
-    const std::optional<Colour> m = colourAt(mid);
-    if (m)
-        canvas.set(mid, row, *m);
-    paintBetweenKnown(row, px, a, mid, m, colourAt, canvas);
-    paintBetweenKnown(row, mid, m, next, b, colourAt, canvas);
-}
-
-// Pixels `from` to `to` of a row, coloured by coloursAt (none: left as it is), which works out
-// the colours of up to kLanes pixels of the row at once. With a stride above 1 the colour is
-// worked out every `stride` pixels first and the pixels between are filled by paintBetweenKnown;
-// with a stride of 1 each pixel is worked out.
-template <typename ColoursAt>
-void paintRow(int row, int from, int to, int stride, const ColoursAt& coloursAt, PixelCanvas& canvas)
-{
-    constexpr int kLanes = CellShader::kLanes;
-    const auto colourAt = [&](int px) { return coloursAt(std::array<int, kLanes>{px}, 1)[0]; };
-    int next = from;  // the next pixel on the stride's grid, up to `to`
-    int previous = from;
-    std::optional<Colour> previousColour;
-    while (next <= to) {
-        std::array<int, kLanes> at{};
-        int count = 0;
-        for (; count < kLanes && next <= to; ++count) {
-            at[std::size_t(count)] = next;
-            next = next < to ? std::min(next + stride, to) : to + 1;
-        }
-        const CellShader::Colours colours = coloursAt(at, count);
-        for (std::size_t k = 0; k < std::size_t(count); ++k) {
-            if (colours[k])
-                canvas.set(at[k], row, *colours[k]);
-            paintBetweenKnown(row, previous, previousColour, at[k], colours[k], colourAt, canvas);
-            previous = at[k];
-            previousColour = colours[k];
-        }
-    }
-}
-
 // Paints the rows of `p` that worker `band` of `bands` owns into the canvas.
-void paintCell(const ProjectedCell& p, const Painting& painting, int band, int bands, PixelCanvas& canvas)
+void paintCell(const ProjectedCell& p, const Painting& painting, int band, int bands, const PixelCanvas& canvas,
+               RowPainter& painter)
 {
     // The stride of the incremental shading without decoration (the image's colours change
     // from one pixel to the next); the exact formula works out every pixel, and so does a row
@@ -206,7 +128,7 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
         const Point3d rowStart = p.shader.pointAt(span->left, y);
         // The colours of pixels at[0 .. count - 1]; pixel px sits (px - pxLeft) pixel widths right
         // of the span's left end.
-        const auto coloursAt = [&](const std::array<int, CellShader::kLanes>& at, int count) {
+        const auto coloursAt = [&](const RowPainter::Pixels& at, int count) {
             const auto baseAt = [&](const Point3d& q) {
                 if (painting.withDecoration) {
                     const Point2d uv = mesh.texturePoint(cell, q);
@@ -237,7 +159,7 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
         };
         const int from = std::max(pxLeft, canvas.left());
         const int to = std::min(pxRight, canvas.left() + canvas.width() - 1);
-        paintRow(row, from, to, to - from >= 2 * stride ? stride : 1, coloursAt, canvas);
+        painter.paint(row, from, to, to - from >= 2 * stride ? stride : 1, coloursAt);
     }
 }
 
@@ -284,10 +206,11 @@ void MeshDrawing::draw(const PlancheStd& board, DeviceContext& dc, const Scene& 
         [&](int band, const std::atomic<bool>& stop) {
             const Scene own = scene;  // the camera keeps per-call state; each worker has its own
             const Painting painting{board, own, withDecoration, shading};
+            RowPainter painter(canvas);
             for (const ProjectedCell& cell : cells) {
                 if (stop.load(std::memory_order_relaxed))
                     break;
-                paintCell(cell, painting, band, bands, canvas);
+                paintCell(cell, painting, band, bands, canvas, painter);
                 done.fetch_add(1, std::memory_order_relaxed);
             }
         },
