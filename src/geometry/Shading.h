@@ -63,7 +63,8 @@ template <typename Real>
             square *= square;
         }
         highlight = in.intensity / in.norm * power;
-        highlight = (s > 0.7) & (highlight >= 1) ? zero + 1 : highlight;
+        const auto full = (s > 0.7) & (highlight >= 1);  // point by point
+        highlight = full ? zero + 1 : highlight;
     }
 
     // Each channel is the diffuse value when it is brighter than the highlight, else the

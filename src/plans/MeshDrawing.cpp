@@ -116,6 +116,16 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
     // neighbouring cells sample the same heights and meet without gaps.
     const double lowerY = t.pixelToWorld(0, p.lowerRow).y;
     const Point3d step = p.shader.stepX() * t.pixelWorldSizeX;
+    // The colour under point q of the cell: the decoration's where it has one.
+    const auto baseAt = [&](const Point3d& q) {
+        if (painting.withDecoration) {
+            const Point2d uv = mesh.texturePoint(cell, q);
+            const long colour = painting.board.decorationColourAt(uv.x, uv.y);
+            if (colour >= 0)
+                return Colour(colour);
+        }
+        return cell.colour;
+    };
     for (int row = first; row >= last; --row) {
         if (!BandWorkers::owns(band, bands, row))
             continue;
@@ -129,15 +139,6 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
         // The colours of pixels at[0 .. count - 1]; pixel px sits (px - pxLeft) pixel widths right
         // of the span's left end.
         const auto coloursAt = [&](const RowPainter::Pixels& at, int count) {
-            const auto baseAt = [&](const Point3d& q) {
-                if (painting.withDecoration) {
-                    const Point2d uv = mesh.texturePoint(cell, q);
-                    const long colour = painting.board.decorationColourAt(uv.x, uv.y);
-                    if (colour >= 0)
-                        return Colour(colour);
-                }
-                return cell.colour;
-            };
             CellShader::Colours colours;
             if (!incremental) {
                 for (std::size_t i = 0; i < std::size_t(count); ++i) {
