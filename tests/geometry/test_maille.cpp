@@ -2,13 +2,16 @@
 // pixel, and the smooth shading of points inside the cell.
 #include "geometry/Maille.h"
 #include "geometry/Segment3d.h"
+#include "render/CellShader.h"
 #include "render/MailleDrawing.h"
 #include "render/Scene.h"
 #include "VariantTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace marelune {
@@ -162,6 +165,52 @@ TEST(Maille, ShadeAtUsesTheGivenColourAndHidesWhatFacesAway)
     EXPECT_EQ(shadeAt(scene, cell, {0.5, 0, 0}, std::nullopt), rgb(200, 100, 50)) << "the cell's own colour";
     EXPECT_EQ(shadeAt(scene, cell, {0.5, 0, 0}, rgb(10, 20, 30)), rgb(10, 20, 30)) << "a decoration colour";
     EXPECT_EQ(shadeAt(scene, cell, {0.5, 1, 0}, std::nullopt), std::nullopt) << "normals turned down there";
+}
+
+// The smoothed solid shades four points of a row side by side. Each lane must come out as its
+// point alone would, whatever shares the batch with it (a point on an edge, a corner, one facing
+// away), and within a level of shadeAt, which works each point out from scratch.
+TEST(Maille, CellShaderShadesEachPointOfABatchAsAlone)
+{
+    Maille cell = unitCell(rgb(200, 160, 90), 12);
+    cell.vertexNormals = {Point3d{-1, 0, 1}, Point3d{1, 0.3, 1}, Point3d{1, 0, -0.2}, Point3d{-1, -0.4, 1}};
+    Scene scene;
+    scene.camera = lookingDown();
+    scene.eclairage.position = {3, -2, 40};
+    const CellShader shader(cell, scene);
+    const std::array<Point3d, 8> points = {Point3d{0.5, 0.5, 0}, Point3d{0, 0.5, 0},     Point3d{0, 0, 0},
+                                           Point3d{0.9, 0.05, 0}, Point3d{0.25, 0.1, 0}, Point3d{1, 0.3, 0},
+                                           Point3d{0.7, 0.6, 0},  Point3d{0.999, 0.999, 0}};
+    using Batch = std::array<Point3d, CellShader::kLanes>;
+    const auto shade = [&](const Batch& batch) {
+        CellShader::Points q;
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            q.x[i] = batch[i].x, q.y[i] = batch[i].y, q.z[i] = batch[i].z;
+        std::array<Colour, CellShader::kLanes> base;
+        base.fill(cell.colour);
+        return shader.shade(q, base);
+    };
+    const auto withinALevel = [](std::optional<Colour> a, std::optional<Colour> b) {
+        return a.has_value() == b.has_value() &&
+               (!a || (std::abs(redOf(*a) - redOf(*b)) <= 1 && std::abs(greenOf(*a) - greenOf(*b)) <= 1 &&
+                       std::abs(blueOf(*a) - blueOf(*b)) <= 1));
+    };
+
+    std::array<std::optional<Colour>, 8> alone;
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        const Point3d& q = points[p];
+        alone[p] = shade({q, q, q, q})[0];
+        EXPECT_TRUE(withinALevel(alone[p], shadeAt(scene, cell, q, std::nullopt))) << "point " << p;
+    }
+    EXPECT_FALSE(alone[7].has_value()) << "the corner whose normal turns down faces away";
+    for (std::size_t first = 0; first < points.size(); ++first) {
+        Batch batch;
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            batch[i] = points[(first + i) % points.size()];
+        const CellShader::Colours colours = shade(batch);
+        for (std::size_t i = 0; i < batch.size(); ++i)
+            EXPECT_EQ(colours[i], alone[(first + i) % points.size()]) << "lane " << i << " of batch " << first;
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
-// The pixel work of the smoothed solid that needs no board: row spans of a projected cell and
-// the smoothing filter of the oversampled picture.
+// The pixel work of the smoothed solid that needs no board: row spans of a projected cell, the
+// painting of a row from a few worked-out pixels and the smoothing filter of the oversampled
+// picture.
 #include "platform/Progress.h"
 #include "render/PixelSmoothing.h"
 #include "render/QuadSpan.h"
+#include "render/RowPainter.h"
 #include "support/RecordingDeviceContext.h"
 #include "support/StoppingProgress.h"
 
@@ -39,6 +41,46 @@ TEST(QuadRowSpan, SpansOfATiltedQuadrilateral)
             EXPECT_DOUBLE_EQ(span->right, c.expected->right) << c.why;
         }
     }
+}
+
+// A row whose colour holds, then jumps, then has pixels with no colour: where it holds it is
+// blended from every eighth pixel, the jump is found by halving down to the pixel, the pixels with
+// no colour keep the background, and no pixel's colour is asked for twice.
+TEST(RowPainter, BlendsWhereTheColourHoldsAndWorksOutWhereItTurns)
+{
+    constexpr int kWidth = 64;
+    RecordingDeviceContext dc(kWidth, 1, 254);
+    const Colour background = rgb(1, 2, 3);
+    for (int x = 0; x < kWidth; ++x)
+        dc.setPixel(x, 0, background);
+    const auto colourAt = [](int px) -> std::optional<Colour> {
+        if (px < 29)
+            return rgb(100, 120, 140);
+        if (px < 50)
+            return rgb(250, 250, 250);
+        return std::nullopt;
+    };
+    std::vector<int> asked(kWidth, 0);
+    {
+        PixelCanvas canvas(dc, 0, 0, kWidth, 1);
+        RowPainter painter(canvas);
+        painter.paint(0, 0, kWidth - 1, 8, [&](const RowPainter::Pixels& at, int count) {
+            EXPECT_LE(count, RowPainter::kLanes);
+            CellShader::Colours colours;
+            for (std::size_t i = 0; i < std::size_t(count); ++i) {
+                ++asked[std::size_t(at[i])];
+                colours[i] = colourAt(at[i]);
+            }
+            return colours;
+        });
+        canvas.writeTo(dc);
+    }
+    for (int x = 0; x < kWidth; ++x) {
+        EXPECT_EQ(dc.pixel(x, 0), colourAt(x).value_or(background)) << "pixel " << x;
+        EXPECT_LE(asked[std::size_t(x)], 1) << "pixel " << x;
+    }
+    EXPECT_EQ(asked[3], 0) << "where the colour holds the pixels are blended";
+    EXPECT_EQ(asked[28] + asked[29], 2) << "both sides of the jump are worked out";
 }
 
 TEST(PixelSmoothing, EachInnerPixelIsTheMeanOfItsCross)
