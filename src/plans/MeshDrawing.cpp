@@ -148,15 +148,15 @@ void paintCell(const ProjectedCell& p, const Painting& painting, int band, int b
                 }
                 return colours;
             }
-            CellShader::Lanes k;
-            for (std::size_t i = 0; i < std::size_t(CellShader::kLanes); ++i)
-                k[i] = at[i] - pxLeft;
-            const CellShader::Points q{rowStart.x + step.x * k, rowStart.y + step.y * k, rowStart.z + step.z * k};
+            CellShader::Offsets offsets;
+            for (std::size_t i = 0; i < offsets.size(); ++i)
+                offsets[i] = at[i] - pxLeft;
             std::array<Colour, CellShader::kLanes> base;
             base.fill(cell.colour);
-            for (std::size_t i = 0; i < std::size_t(count); ++i)
-                base[i] = baseAt({q.x[i], q.y[i], q.z[i]});
-            return p.shader.shade(q, base);
+            if (painting.withDecoration)
+                for (std::size_t i = 0; i < std::size_t(count); ++i)
+                    base[i] = baseAt(rowStart + step * offsets[i]);
+            return p.shader.shade(rowStart, step, offsets, base);
         };
         const int from = std::max(pxLeft, canvas.left());
         const int to = std::min(pxRight, canvas.left() + canvas.width() - 1);

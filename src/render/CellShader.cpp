@@ -62,11 +62,21 @@ CellShader::CellShader(const Maille& cell, const Scene& scene)
 // Built twice, for machines with wide vector instructions and for the others, and picked when
 // the program starts: the four points then go through one instruction at a time.
 __attribute__((target_clones("avx2", "default"))) CellShader::Colours
-CellShader::shade(const Points& q, const std::array<Colour, kLanes>& base) const
+CellShader::shade(const Point3d& start, const Point3d& step, Offsets offsets,
+                  const std::array<Colour, kLanes>& base) const
 {
     const Lanes zero = {};
     const Lanes one = zero + 1;
     const Lanes near = zero + kSamePoint;
+
+    // The points are worked out here rather than handed in, so that they never pass between the
+    // two builds of the code in vector registers of different widths.
+    Lanes k;
+    for (std::size_t i = 0; i < std::size_t(kLanes); ++i)
+        k[i] = offsets[i];
+    const struct {
+        Lanes x, y, z;
+    } q = {start.x + step.x * k, start.y + step.y * k, start.z + step.z * k};
 
     // For each edge, its corner normals blended by where the foot of q falls between them,
     // weighted by the inverse of q's distance from the edge; when q lies on an edge (or two),

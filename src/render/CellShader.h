@@ -24,10 +24,7 @@ public:
     // kLanes numbers, one per point (the compiler's vector extension: the machine's vector
     // instructions where it has them, plain code elsewhere).
     using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
-    // kLanes points, coordinate by coordinate.
-    struct Points {
-        Lanes x, y, z;
-    };
+    using Offsets = std::array<int, kLanes>;
     using Colours = std::array<std::optional<Colour>, kLanes>;
 
     // `cell` must outlive the shader; the scene's camera gives the eye and the view plane.
@@ -38,10 +35,12 @@ public:
     // How far that point moves for one cm to the right on the view plane.
     const Point3d& stepX() const { return stepX_; }
 
-    // The colour of each point q (cm, on the cell's plane) on its base colour, or none where
-    // the blended normal faces away from the eye. Each lane is worked out on its own, with the
-    // same operations in the same order.
-    Colours shade(const Points& q, const std::array<Colour, kLanes>& base) const;
+    // The colours of the points start + step·k (cm, on the cell's plane) for the offsets k, each
+    // on its base colour, or none where the blended normal faces away from the eye. Each point is
+    // worked out on its own, with the same operations in the same order, and comes out as
+    // start + step * k would alone.
+    Colours shade(const Point3d& start, const Point3d& step, Offsets offsets,
+                  const std::array<Colour, kLanes>& base) const;
 
 private:
     struct Edge {

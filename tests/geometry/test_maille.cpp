@@ -178,38 +178,36 @@ TEST(Maille, CellShaderShadesEachPointOfABatchAsAlone)
     scene.camera = lookingDown();
     scene.eclairage.position = {3, -2, 40};
     const CellShader shader(cell, scene);
-    const std::array<Point3d, 8> points = {Point3d{0.5, 0.5, 0}, Point3d{0, 0.5, 0},     Point3d{0, 0, 0},
-                                           Point3d{0.9, 0.05, 0}, Point3d{0.25, 0.1, 0}, Point3d{1, 0.3, 0},
-                                           Point3d{0.7, 0.6, 0},  Point3d{0.999, 0.999, 0}};
-    using Batch = std::array<Point3d, CellShader::kLanes>;
-    const auto shade = [&](const Batch& batch) {
-        CellShader::Points q;
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            q.x[i] = batch[i].x, q.y[i] = batch[i].y, q.z[i] = batch[i].z;
-        std::array<Colour, CellShader::kLanes> base;
-        base.fill(cell.colour);
-        return shader.shade(q, base);
-    };
+    std::array<Colour, CellShader::kLanes> base;
+    base.fill(cell.colour);
     const auto withinALevel = [](std::optional<Colour> a, std::optional<Colour> b) {
         return a.has_value() == b.has_value() &&
                (!a || (std::abs(redOf(*a) - redOf(*b)) <= 1 && std::abs(greenOf(*a) - greenOf(*b)) <= 1 &&
                        std::abs(blueOf(*a) - blueOf(*b)) <= 1));
     };
 
-    std::array<std::optional<Colour>, 8> alone;
-    for (std::size_t p = 0; p < points.size(); ++p) {
-        const Point3d& q = points[p];
-        alone[p] = shade({q, q, q, q})[0];
-        EXPECT_TRUE(withinALevel(alone[p], shadeAt(scene, cell, q, std::nullopt))) << "point " << p;
-    }
-    EXPECT_FALSE(alone[7].has_value()) << "the corner whose normal turns down faces away";
-    for (std::size_t first = 0; first < points.size(); ++first) {
-        Batch batch;
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            batch[i] = points[(first + i) % points.size()];
-        const CellShader::Colours colours = shade(batch);
-        for (std::size_t i = 0; i < batch.size(); ++i)
-            EXPECT_EQ(colours[i], alone[(first + i) % points.size()]) << "lane " << i << " of batch " << first;
+    // Rows along the bottom edge, through the middle and along the top edge; offsets from the
+    // left edge to the right one.
+    const Point3d step{0.111, 0, 0};
+    const std::array<int, 6> offsets = {0, 9, 2, 4, 7, 5};
+    for (const double y : {0.0, 0.5, 0.999}) {
+        const Point3d start{0, y, 0};
+        std::array<std::optional<Colour>, offsets.size()> alone;
+        for (std::size_t p = 0; p < offsets.size(); ++p) {
+            const int k = offsets[p];
+            alone[p] = shader.shade(start, step, {k, k, k, k}, base)[0];
+            EXPECT_TRUE(withinALevel(alone[p], shadeAt(scene, cell, start + step * k, std::nullopt)))
+                << "y " << y << ", offset " << k;
+        }
+        for (std::size_t first = 0; first < offsets.size(); ++first) {
+            CellShader::Offsets batch;
+            for (std::size_t i = 0; i < batch.size(); ++i)
+                batch[i] = offsets[(first + i) % offsets.size()];
+            const CellShader::Colours colours = shader.shade(start, step, batch, base);
+            for (std::size_t i = 0; i < batch.size(); ++i)
+                EXPECT_EQ(colours[i], alone[(first + i) % offsets.size()]) << "y " << y << ", lane " << i;
+        }
+        EXPECT_EQ(alone[1].has_value(), y < 0.9) << "near the corner whose normal turns down the cell faces away";
     }
 }
 
