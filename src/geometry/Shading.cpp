@@ -18,6 +18,18 @@ double lobeNorm(int k)
     return value;
 }
 
+namespace {
+
+// The colour of litLevels for one point.
+Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
+{
+    Levels<double> levels;
+    litLevels(diffuse, reflectedCos, {double(redOf(base)), double(greenOf(base)), double(blueOf(base))}, in, levels);
+    return rgb(int(levels.red), int(levels.green), int(levels.blue));
+}
+
+}  // namespace
+
 std::optional<Colour> shade(const Point3d& p, const Point3d& normal, Colour base, const ShadingInputs& in)
 {
     const Point3d e = in.eye - p;

@@ -80,12 +80,4 @@ template <typename Real>
     channel(base.blue, in.blue, lit.blue);
 }
 
-// The colour of litLevels for one point.
-inline Colour litColour(double diffuse, double reflectedCos, Colour base, const ShadingInputs& in)
-{
-    Levels<double> levels;
-    litLevels(diffuse, reflectedCos, {double(redOf(base)), double(greenOf(base)), double(blueOf(base))}, in, levels);
-    return rgb(int(levels.red), int(levels.green), int(levels.blue));
-}
-
 }  // namespace marelune

@@ -1,5 +1,6 @@
 // The station tables of the two kinds of measurement system.
 #include "plans/MarkStations.h"
+
 #include "units/UnitFactors.h"
 
 #include <array>

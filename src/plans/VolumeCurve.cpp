@@ -15,7 +15,6 @@ namespace marelune {
 
 namespace {
 
-
 // The stretch of board (cm) the scales count in: 10 cm, or a foot in feet and inches. Along the
 // board a tick falls every five of them in centimetres, every one in feet.
 double unitLength(SystemeMesure systeme)

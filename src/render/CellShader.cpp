@@ -11,7 +11,9 @@ namespace marelune {
 
 namespace {
 
-using Lanes = CellShader::Lanes;
+// kLanes numbers, one per point (the compiler's vector extension: the machine's vector
+// instructions where it has them, plain code elsewhere).
+using Lanes = double __attribute__((vector_size(CellShader::kLanes * sizeof(double))));
 // A comparison's result, lane by lane: all bits set where it holds.
 using Mask = decltype(Lanes{} < Lanes{});
 

@@ -21,9 +21,6 @@ class CellShader {
 public:
     // How many points are shaded side by side.
     static constexpr int kLanes = 4;
-    // kLanes numbers, one per point (the compiler's vector extension: the machine's vector
-    // instructions where it has them, plain code elsewhere).
-    using Lanes = double __attribute__((vector_size(kLanes * sizeof(double))));
     using Offsets = std::array<int, kLanes>;
     using Colours = std::array<std::optional<Colour>, kLanes>;
 

@@ -34,8 +34,10 @@ namespace {
 // in either order, which the compiler does many at a time: a sum of five bytes fits in 16 bits,
 // and dividing that by 5 is a product. Built twice, for machines with wide vector instructions
 // and for the others, and picked when the program starts.
-__attribute__((target_clones("avx2", "default"))) void meanOfCrosses(const std::uint32_t* above, const std::uint32_t* here, const std::uint32_t* below,
-                   std::span<std::uint32_t> out, std::uint32_t top)
+__attribute__((target_clones("avx2", "default"))) void meanOfCrosses(const std::uint32_t* above,
+                                                                    const std::uint32_t* here,
+                                                                    const std::uint32_t* below,
+                                                                    std::span<std::uint32_t> out, std::uint32_t top)
 {
     const auto* up = reinterpret_cast<const unsigned char*>(above + 1);
     const auto* row = reinterpret_cast<const unsigned char*>(here);

@@ -31,7 +31,6 @@ public:
     template <typename ColoursAt>
     void paint(int row, int from, int to, int stride, const ColoursAt& coloursAt)
     {
-        open_.clear();
         int next = from;  // the next pixel on the grid
         Gap last{from, std::nullopt, from, std::nullopt};
         while (next <= to) {

@@ -29,14 +29,6 @@ constexpr std::pair<CommandId, DrawingMode> kSheetCommands[] = {
     {CommandId::FullScaleProjectedOutline, DrawingMode::FullScaleOutlineProjected},
 };
 
-const DrawingMode* sheetOf(CommandId id)
-{
-    for (const auto& [command, mode] : kSheetCommands)
-        if (command == id)
-            return &mode;
-    return nullptr;
-}
-
 // A4 in logical units, upright and lying.
 constexpr double kA4Short = 2100;
 constexpr double kA4Long = 2970;
@@ -57,7 +49,7 @@ void CVuePlan::OnInitialUpdate()
     CMareluneView::OnInitialUpdate();
     host().ShowToolbar(menuBar());
     host().SetHelpTopic(QStringLiteral("html\\plans.htm"));
-    showSheet(CommandId::GeneralPlan);
+    showSheet(DrawingMode::GeneralPlan);
 }
 
 void CVuePlan::OnActivateView(bool activate)
@@ -116,9 +108,8 @@ std::optional<LogicalSize> CVuePlan::fixedPage() const
     return LogicalSize{int(t.worldWidth), int(t.worldHeight)};
 }
 
-void CVuePlan::showSheet(CommandId id)
+void CVuePlan::showSheet(DrawingMode mode)
 {
-    const DrawingMode mode = *sheetOf(id);
     const bool asksStation =
         mode == DrawingMode::ShapePlansCheck || mode == DrawingMode::MarksSlices || mode == DrawingMode::FullScaleSlice;
     if (asksStation && !askStation())
@@ -153,9 +144,8 @@ const CommandTable<CVuePlan>& CVuePlan::commands()
              }},
         };
         for (const auto& [command, sheet] : kSheetCommands) {
-            const CommandId id = command;
             const DrawingMode mode = sheet;
-            t.add({id, [id](CVuePlan& v) { v.showSheet(id); },
+            t.add({command, [mode](CVuePlan& v) { v.showSheet(mode); },
                    [mode](const CVuePlan& v, CommandState& state) { state.checked = v.drawingMode() == mode; }});
         }
         return t;

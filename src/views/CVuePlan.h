@@ -28,7 +28,7 @@ protected:
 private:
     static const CommandTable<CVuePlan>& commands();
     // Shows the sheet of a sheet command (General plan ... Projected Outline).
-    void showSheet(CommandId id);
+    void showSheet(DrawingMode sheet);
     // Asks for the shape station; false when cancelled.
     bool askStation();
     void chooseFont();

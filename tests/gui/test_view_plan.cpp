@@ -186,12 +186,18 @@ TEST_F(PlanViewTest, AnA4SheetLargerThanTheWindowScrollsUnderIt)
     EXPECT_DOUBLE_EQ(view->camera().transform.scale, scale);
 }
 
+// Shows the full-scale profile, tiled over several pages; the pages a default printer gets.
+int showFullScaleProfile(CVuePlan& view)
+{
+    view.onCommand(CommandId::FullScaleProfile);
+    QPrinter printer;
+    return PagePrinter::pages(view.printJob(), printer).count();
+}
+
 TEST_F(PlanViewTest, PrintPreviewOfAFullScaleProfileShowsEveryTile)
 {
     auto view = showView<CVuePlan>();
-    view->onCommand(CommandId::FullScaleProfile);
-    QPrinter printer;
-    const int expected = PagePrinter::pages(view->printJob(), printer).count();
+    const int expected = showFullScaleProfile(*view);
     ASSERT_GT(expected, 1);
     int shown = -1;
     whenShown<QPrintPreviewDialog>([&shown](QPrintPreviewDialog& dialog) {
@@ -216,9 +222,7 @@ int pdfPageCount(const QString& path)
 TEST_F(PlanViewTest, PrintOffersEveryPageAndPrintsThemWhereThePrintDialogSays)
 {
     auto view = showView<CVuePlan>();
-    view->onCommand(CommandId::FullScaleProfile);
-    QPrinter printer;
-    const int expected = PagePrinter::pages(view->printJob(), printer).count();
+    const int expected = showFullScaleProfile(*view);
     ASSERT_GT(expected, 1);
     QTemporaryDir dir;
     const QString printed = dir.filePath("printed.pdf");
